@@ -1,0 +1,50 @@
+# One static library per top-level folder: every .cpp below it except tests/,
+# and one test executable from its tests/ folder. Globbing keeps folders
+# independent: adding a file never means editing a CMakeLists.
+set(KELDRATH_GAME_LIBRARIES "" CACHE INTERNAL "")
+
+function(keldrath_library name)
+  cmake_parse_arguments(ARG "GAME" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${stub} "// Placeholder so the library links before it has sources.\n")
+    set(srcs ${stub})
+  endif()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  endif()
+  if(ARG_GAME)
+    set(KELDRATH_GAME_LIBRARIES ${KELDRATH_GAME_LIBRARIES} ${name} CACHE INTERNAL "")
+  endif()
+
+  if(KELDRATH_TESTS)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+    if(tests)
+      add_executable(${name}_tests ${tests})
+      target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest_main GTest::gmock)
+      if(ARG_GAME)
+        target_link_libraries(${name}_tests PRIVATE keldrath_content)
+      endif()
+      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120
+        PROPERTIES ENVIRONMENT "KELDRATH_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+    endif()
+  endif()
+endfunction()
+
+# The game's subsystems call each other both ways (the level flow reaches the
+# lobby, the lobby reads the level flow), so every game library sees all the
+# others; static libraries resolve the cycle at link time.
+function(keldrath_link_game_libraries)
+  foreach(lib ${KELDRATH_GAME_LIBRARIES})
+    foreach(other ${KELDRATH_GAME_LIBRARIES})
+      if(NOT lib STREQUAL other)
+        target_link_libraries(${lib} PUBLIC ${other})
+      endif()
+    endforeach()
+    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  endforeach()
+endfunction()

@@ -1,0 +1,311 @@
+#include "framework/levels/levels_regions_data.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/log/print.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "platform/core/random.h"
+#include "platform/core/static_reset.h"
+#include "platform/core/world.h"
+
+namespace Keldrath_Game::Scriptable {
+
+KELDRATH_STATIC_RESET(LevelsRegionsData) { LevelsRegionsData::ResetStatic(); }
+
+namespace {
+
+const LevelsRegionsData::Region& EmptyRegion() {
+    static const LevelsRegionsData::Region region;
+    return region;
+}
+
+bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+// ---- Region ----
+
+bool LevelsRegionsData::Region::ContainsLevel(std::string_view name) const {
+    return std::find(levels.begin(), levels.end(), name) != levels.end();
+}
+
+std::string LevelsRegionsData::Region::GetLevel(int index) const {
+    if (index >= LevelsCount()) {
+        // A boss flag without a boss scene would load nothing.
+        if (HaveBoss()) return bossLevel;
+        return levels.empty() ? std::string() : levels.front();
+    }
+    return levels[static_cast<std::size_t>(std::max(index, 0))];
+}
+
+std::pair<std::string, std::string> LevelsRegionsData::Region::GetIcons(int index) const {
+    std::string icon = bossIcon;
+    for (std::size_t i = static_cast<std::size_t>(std::max(index, 0)); i < levels.size(); ++i) {
+        if (!IsBossLevel(levels[i])) continue;
+        for (const auto& b : additionalBossesData) {
+            if (b.levelName == levels[i]) {
+                icon = b.bossIcon;
+                break;
+            }
+        }
+    }
+    return {locationIcon, icon};
+}
+
+// ---- the record ----
+
+void LevelsRegionsData::ResetStatic() {
+    data = mapData{};
+    loaded_ = false;
+}
+
+const LevelsRegionsData::Region& LevelsRegionsData::RegionAt(int index) const {
+    if (regions.empty()) return EmptyRegion();
+    return regions[static_cast<std::size_t>(std::clamp(index, 0, RegionsCount() - 1))];
+}
+
+const LevelsRegionsData::Region& LevelsRegionsData::GetRegionData() const { return RegionAt(data.curRegionNumber); }
+
+void LevelsRegionsData::SetGameCompleted(bool value) {
+    if (saveData) saveData->SetPref(Prefs::GameCompleted, value);
+}
+
+mapData& LevelsRegionsData::LoadData() {
+    loaded_ = true;
+    const std::string text = saveData ? saveData->GetString(Prefs::MapData) : std::string();
+    if (text.empty()) {
+        data = mapData{};
+    } else {
+        if (auto record = MapDataFromJson(text)) {
+            data = std::move(*record);
+        } else {
+            // Progress cannot be recovered from it; start over rather than fail the boot.
+            Print::LogError("LevelsRegionsData: unreadable map progress, starting a new one");
+            data = mapData{};
+        }
+        if (saveData) data.ReturnFromOldRandomLevels(*saveData);
+        if (!data.finishRegion && data.randomLevelNumber != 0 && data.randomRegionNumber != 0 && !AllRegionsCompleted()) {
+            data.randomLevelNumber = 0;
+            data.randomRegionNumber = 0;
+            data.finishRegion = true;
+            SetGameCompleted(false);
+            SaveData();
+        }
+    }
+    const int count = RegionsCount();
+    if (count > 0) {
+        const auto outside = [count](int r) { return r < 0 || r >= count; };
+        if (outside(data.randomRegionNumber) || outside(data.curRegionNumber)) {
+            data.randomRegionNumber = std::clamp(data.randomRegionNumber, 0, count - 1);
+            data.curRegionNumber = std::clamp(data.curRegionNumber, 0, count - 1);
+            if (!AllRegionsCompleted()) {
+                data.curLevelNumber = std::max(GetRegionData().LevelsCount() - 1, 0);
+                data.finishRegion = false;
+            }
+        }
+    }
+    return data;
+}
+
+bool LevelsRegionsData::SaveData() {
+    if (!saveData) {
+        Print::LogError("LevelsRegionsData: no save store to write the map progress to");
+        return false;
+    }
+    saveData->SetPref(Prefs::MapData, MapDataToJson(data));
+    return saveData->Save();
+}
+
+bool LevelsRegionsData::SetMapData(const mapData& record) {
+    data = record;
+    loaded_ = true;
+    return SaveData();
+}
+
+bool LevelsRegionsData::ReplaceData(const mapData& record) { return SetMapData(record); }
+
+// ---- questions ----
+
+bool LevelsRegionsData::AllRegionsCompleted() const {
+    return !regions.empty() && data.IsAllAvailableLevelsEnded(RegionsCount());
+}
+
+bool LevelsRegionsData::isRandom() {
+    if (!loaded_) LoadData();
+    return AllRegionsCompleted();
+}
+
+bool LevelsRegionsData::IsRegionSelect() const {
+    return data.curLevelNumber >= GetRegionData().LevelsCount() && data.finishRegion;
+}
+
+void LevelsRegionsData::ConfigureVisibility() {
+    auto add = [](std::int32_t r) {
+        if (!Contains(data.visibleRegions, r)) data.visibleRegions.push_back(r);
+    };
+    add(0);
+    add(data.curRegionNumber);
+    for (std::int32_t r : std::vector<std::int32_t>(data.openRegions)) add(r);
+}
+
+bool LevelsRegionsData::IsBossLevel(std::string_view name) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find("boss") != std::string::npos;
+}
+
+bool LevelsRegionsData::IsHardLevel() {
+    const std::string scene = GetCurrentLevel();
+    const auto& hard = GetRegionData().additionalHardLevels;
+    return std::any_of(hard.begin(), hard.end(), [&](const HardLevel& h) { return h.level == scene; });
+}
+
+bool LevelsRegionsData::CanOpenSkins() {
+    if (!isRandom()) {
+        if (data.curLevelNumber <= 0) return false;
+        if (IsBossLevel(GetRegionData().GetLevel(data.curLevelNumber - 1))) return false;
+    }
+    return !IsBossLevel(GetCurrentLevel());
+}
+
+std::vector<EUnitNation> LevelsRegionsData::GetOpenedUnits(int curLevelNumber, int curRegionNumber,
+                                                           const std::vector<std::int32_t>& openedRegions) const {
+    std::vector<EUnitNation> result;
+    for (const auto& holder : nations) {
+        int index = -1;
+        for (int i = 0; i < RegionsCount(); ++i) {
+            if (regions[static_cast<std::size_t>(i)].nationType == holder.region) {
+                index = i;
+                break;
+            }
+        }
+        if (Contains(openedRegions, index) || (index == curRegionNumber && curLevelNumber >= holder.levelNumber))
+            result.push_back(holder.unitNation);
+    }
+    return result;
+}
+
+// ---- choosing and advancing ----
+
+std::string LevelsRegionsData::GetCurrentLevel() {
+    if (regions.empty()) {
+        Print::LogError("LevelsRegionsData: the level plan has no regions");
+        return {};
+    }
+    if (isRandom()) {
+        if (data.randomRegionNumber == 0 && data.randomLevelNumber == 0) {
+            RandomRegionLevel();
+            SaveData();
+        }
+        return RegionAt(data.randomRegionNumber).GetLevel(data.randomLevelNumber);
+    }
+    if (!IsRegionSelect() && data.finishRegion) {
+        data.finishRegion = false;
+        SaveData();
+    }
+    const Region& region = GetRegionData();
+    if (IsRegionSelect()) return region.GetLevel(0);
+    if (data.curLevelNumber > region.LevelsCount() - 1) {
+        if (region.HaveBoss()) return region.bossLevel;
+        return region.levels.empty() ? std::string() : region.levels.back();
+    }
+    return region.GetLevel(data.curLevelNumber);
+}
+
+void LevelsRegionsData::RandomRegionLevel() {
+    auto& random = platform::World::Current().random();
+    // Region 0 is never replayed; a plan of one region can only replay it.
+    data.randomRegionNumber = RegionsCount() >= 2 ? random.Range(1, RegionsCount()) : 0;
+    // Drawn within the drawn region: its regular levels, plus its boss level as the top value.
+    const Region& region = RegionAt(data.randomRegionNumber);
+    const int top = region.HaveBoss() ? region.LevelsCount() : region.LevelsCount() - 1;
+    data.randomLevelNumber = random.Range(0, std::max(top, 0) + 1);
+}
+
+void LevelsRegionsData::GenerateRandomLevel() {
+    if (!isRandom()) return;
+    data.barProgress += progressFromLevel;
+    if (data.barProgress > 1) {
+        data.barProgress = 0;
+        data.barColor += 1;
+    }
+    const int previousRegion = data.randomRegionNumber;
+    const int previousLevel = data.randomLevelNumber;
+    for (int draw = 1; draw <= 10; ++draw) {
+        RandomRegionLevel();
+        if (draw == 10) break;
+        const std::string scene = RegionAt(data.randomRegionNumber).GetLevel(data.randomLevelNumber);
+        const bool allowed = randomLevelList.empty() ||
+                             std::find(randomLevelList.begin(), randomLevelList.end(), scene) != randomLevelList.end();
+        // Not the same level twice in a row.
+        const bool repeat = data.randomRegionNumber == previousRegion && data.randomLevelNumber == previousLevel;
+        if (allowed && !repeat) break;
+    }
+    SaveData();
+}
+
+void LevelsRegionsData::TrySetFinish() {
+    const Region& region = GetRegionData();
+    if (region.HaveBoss() && data.curLevelNumber != region.LevelsCount()) return;
+    data.finishRegion = true;
+    SaveData();
+    data.curLevelNumber = std::max(region.LevelsCount() - 1, 0);
+}
+
+void LevelsRegionsData::AddLevel() {
+    if (regions.empty()) return;
+    if (isRandom()) {
+        GenerateRandomLevel();
+        return;
+    }
+    const Region& region = GetRegionData();
+    if (data.curLevelNumber >= region.LevelsCount() - 1 && !region.HaveBoss()) {
+        TrySetFinish();
+        SaveData();
+        return;
+    }
+    data.curLevelNumber += 1;
+    SaveData();
+}
+
+void LevelsRegionsData::AddLevelFromBoss() { data.curLevelNumber += 1; }
+
+void LevelsRegionsData::SetFinishRegion() {
+    data.finishRegion = true;
+    SaveData();
+}
+
+void LevelsRegionsData::TrySetRandomLevels() {
+    const int count = RegionsCount();
+    if (count == 0) return;
+    if (static_cast<int>(data.openRegions.size()) < count - 1 || isRandom()) return;
+    data.finishRegion = false;
+    GenerateRandomLevel();
+    SetGameCompleted(true);
+    if (saveData) saveData->Save();
+    data.barProgress = 0;
+    AddLastRegion();
+}
+
+void LevelsRegionsData::AddLastRegion() {
+    for (int i = 0; i < RegionsCount(); ++i)
+        if (!Contains(data.openRegions, i)) data.openRegions.push_back(i);
+    SaveData();
+}
+
+LevelsRewardsData::RewardData LevelsRegionsData::GetReward() {
+    if (regions.empty()) return {};
+    const bool random = isRandom();
+    const int regionIndex = std::clamp(random ? data.randomRegionNumber : data.curRegionNumber, 0, RegionsCount() - 1);
+    const Region& region = RegionAt(regionIndex);
+    const int highest = std::max(region.HaveBoss() ? region.LevelsCount() : region.LevelsCount() - 1, 0);
+    const int level = std::clamp(random ? data.randomLevelNumber : data.curLevelNumber, 0, highest);
+    const LevelsRewardsData::RewardData row = rewardsData ? rewardsData->GetReward(regionIndex, level)
+                                                          : LevelsRewardsData::RewardData{};
+    return LevelsRewardsData::RewardData(row.coinsCount, random ? 300 : row.bricksCount, row.gemsCount);
+}
+
+}  // namespace Keldrath_Game::Scriptable

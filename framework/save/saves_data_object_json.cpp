@@ -1,0 +1,463 @@
+#include "framework/save/saves_data_object_json.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "platform/core/static_reset.h"
+#include "platform/core/world.h"
+#include "platform/io/files.h"
+#include "platform/json/json.h"
+#include "platform/log/log.h"
+
+namespace Template::Scriptable {
+
+KELDRATH_STATIC_RESET(SavesDataObjectJson) { SavesDataObjectJson::Path.clear(); }
+
+namespace {
+
+constexpr std::int32_t TypeNumber(PrefType t) { return static_cast<std::int32_t>(t); }
+
+// Integer arithmetic on saved counters saturates: a wrapped coin count would
+// turn a fortune into a debt.
+std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Truncates toward zero; values beyond the integer range clamp instead of
+// being undefined.
+std::int64_t TruncateFloat(float v) {
+    if (std::isnan(v)) return 0;
+    const double t = std::trunc(static_cast<double>(v));
+    return static_cast<std::int64_t>(std::clamp(t, -4294967296.0, 4294967296.0));
+}
+
+void RemoveAll(std::string& text, std::string_view part) {
+    if (part.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    for (std::size_t hit; (hit = text.find(part, pos)) != std::string::npos; pos = hit + part.size())
+        out.append(text, pos, hit - pos);
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+// A JSON number that reads back as the same float; integral values keep a
+// ".0" like the engine's writer. NaN and infinity are not JSON, so they are
+// written as 0 rather than producing a file that can never be read again.
+std::string FloatJson(float v) {
+    if (!std::isfinite(v)) return "0.0";
+    std::string s = FloatToText(v);
+    if (s.find_first_of(".eE") == std::string::npos) s += ".0";
+    return s;
+}
+
+std::string StringJson(const std::string& s) {
+    // Bytes that are not UTF-8 are replaced rather than making the save throw.
+    return platform::Json(s).dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+
+std::int32_t ClampedInt(const platform::Json& j) {
+    if (j.is_number_integer()) {
+        if (j.is_number_unsigned())
+            return static_cast<std::int32_t>(std::min<std::uint64_t>(j.get<std::uint64_t>(),
+                                                                      std::numeric_limits<std::int32_t>::max()));
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(j.get<std::int64_t>(),
+                                                                  std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
+    }
+    if (j.is_number_float()) return static_cast<std::int32_t>(TruncateFloat(static_cast<float>(j.get<double>())));
+    return 0;
+}
+
+}  // namespace
+
+// ---- PrefData ----
+
+PrefValue SavesDataObjectJson::PrefData::Value() const {
+    switch (type) {
+        case TypeNumber(PrefType::String): return PrefValue(strVal);
+        case TypeNumber(PrefType::Int): return PrefValue(intVal);
+        case TypeNumber(PrefType::Float): return PrefValue(floatVal);
+        case TypeNumber(PrefType::Bool): return PrefValue(boolVal);
+        default: return PrefValue(0);
+    }
+}
+
+void SavesDataObjectJson::PrefData::SetDefault() {
+    switch (type) {
+        case TypeNumber(PrefType::String): strVal.clear(); break;
+        case TypeNumber(PrefType::Int): intVal = 0; break;
+        case TypeNumber(PrefType::Float): floatVal = 0; break;
+        case TypeNumber(PrefType::Bool): boolVal = false; break;
+        default: break;
+    }
+}
+
+// ---- PrefMap ----
+
+SavesDataObjectJson::PrefData* SavesDataObjectJson::PrefMap::Find(Prefs key) {
+    const int n = PrefNumber(key);
+    if (!IsValidPref(n)) return nullptr;
+    auto& slot = values_[static_cast<std::size_t>(n)];
+    return slot ? &*slot : nullptr;
+}
+
+const SavesDataObjectJson::PrefData* SavesDataObjectJson::PrefMap::Find(Prefs key) const {
+    const int n = PrefNumber(key);
+    if (!IsValidPref(n)) return nullptr;
+    const auto& slot = values_[static_cast<std::size_t>(n)];
+    return slot ? &*slot : nullptr;
+}
+
+bool SavesDataObjectJson::PrefMap::Add(Prefs key, PrefData data) {
+    const int n = PrefNumber(key);
+    if (!IsValidPref(n) || values_[static_cast<std::size_t>(n)]) return false;
+    values_[static_cast<std::size_t>(n)] = std::move(data);
+    order_.push_back(key);
+    return true;
+}
+
+// ---- SaveData ----
+
+SavesDataObjectJson::PrefMap SavesDataObjectJson::SaveData::GetDictionary() const {
+    PrefMap map;
+    const std::size_t n = std::min(prefsValue.size(), prefsData.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (IsValidPref(prefsValue[i])) map.Add(static_cast<Prefs>(prefsValue[i]), prefsData[i]);
+    return map;
+}
+
+void SavesDataObjectJson::SaveData::FromDictionary(const PrefMap& map) {
+    prefsValue.clear();
+    prefsData.clear();
+    for (Prefs key : map.Order()) {
+        prefsValue.push_back(PrefNumber(key));
+        prefsData.push_back(*map.Find(key));
+    }
+}
+
+std::string SavesDataObjectJson::SaveData::ToJson() const {
+    std::string out = "{\"prefsValue\":[";
+    for (std::size_t i = 0; i < prefsValue.size(); ++i) {
+        if (i) out += ',';
+        out += std::to_string(prefsValue[i]);
+    }
+    out += "],\"prefsData\":[";
+    for (std::size_t i = 0; i < prefsData.size(); ++i) {
+        const PrefData& d = prefsData[i];
+        if (i) out += ',';
+        out += "{\"type\":" + std::to_string(d.type) + ",\"intVal\":" + std::to_string(d.intVal) +
+               ",\"floatVal\":" + FloatJson(d.floatVal) + ",\"strVal\":" + StringJson(d.strVal) +
+               ",\"boolVal\":" + (d.boolVal ? "true" : "false") + "}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::SaveData::FromJson(const std::string& text) {
+    const platform::Json root = platform::Json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+    SaveData record;
+    if (auto it = root.find("prefsValue"); it != root.end() && !it->is_null()) {
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& k : *it) {
+            if (!k.is_number_integer()) return std::nullopt;
+            record.prefsValue.push_back(ClampedInt(k));
+        }
+    }
+    if (auto it = root.find("prefsData"); it != root.end() && !it->is_null()) {
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& e : *it) {
+            if (!e.is_object()) return std::nullopt;
+            PrefData d;
+            if (auto f = e.find("type"); f != e.end() && f->is_number()) d.type = ClampedInt(*f);
+            if (auto f = e.find("intVal"); f != e.end() && f->is_number()) d.intVal = ClampedInt(*f);
+            if (auto f = e.find("floatVal"); f != e.end() && f->is_number())
+                d.floatVal = static_cast<float>(f->get<double>());
+            if (auto f = e.find("strVal"); f != e.end() && f->is_string()) d.strVal = f->get<std::string>();
+            if (auto f = e.find("boolVal"); f != e.end() && f->is_boolean()) d.boolVal = f->get<bool>();
+            record.prefsData.push_back(std::move(d));
+        }
+    }
+    if (record.prefsValue.size() != record.prefsData.size()) return std::nullopt;
+    std::vector<std::int32_t> sorted = record.prefsValue;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return std::nullopt;
+    return record;
+}
+
+// ---- SOData ----
+
+SavesDataObjectJson::SOData SavesDataObjectJson::SOData::Standard() {
+    SOData list;
+    list.prefsDatas.reserve(kPrefsCount);
+    for (int n = 0; n < kPrefsCount; ++n) {
+        const auto key = static_cast<Prefs>(n);
+        list.prefsDatas.push_back({key, RequiredPrefType(key)});
+    }
+    return list;
+}
+
+PrefType SavesDataObjectJson::SOData::GetTypeByPref(Prefs key) const {
+    if (!lookup_) {
+        lookup_.emplace();
+        lookup_->fill(PrefType::Int);
+        std::array<bool, kPrefsCount> seen{};
+        for (const auto& e : prefsDatas) {
+            const int n = PrefNumber(e.pref);
+            if (!IsValidPref(n) || seen[static_cast<std::size_t>(n)]) continue;
+            seen[static_cast<std::size_t>(n)] = true;
+            (*lookup_)[static_cast<std::size_t>(n)] = e.type;
+        }
+    }
+    const int n = PrefNumber(key);
+    return IsValidPref(n) ? (*lookup_)[static_cast<std::size_t>(n)] : PrefType::Int;
+}
+
+SavesDataObjectJson::PrefMap SavesDataObjectJson::SOData::GetDictionary() const {
+    PrefMap map;
+    for (const auto& e : prefsDatas) map.Add(e.pref, PrefData(e.type));
+    return map;
+}
+
+bool SavesDataObjectJson::SOData::TryAdd(Prefs key) {
+    for (const auto& e : prefsDatas)
+        if (e.pref == key) return false;
+    prefsDatas.push_back({key, PrefType::Int});
+    Invalidate();
+    return true;
+}
+
+void SavesDataObjectJson::SOData::Add(PrefsData entry) {
+    prefsDatas.push_back(entry);
+    Invalidate();
+}
+
+void SavesDataObjectJson::SOData::Remove() {
+    if (!prefsDatas.empty()) prefsDatas.pop_back();
+    Invalidate();
+}
+
+bool SavesDataObjectJson::SOData::ChangeType(Prefs key, PrefType type) {
+    for (auto& e : prefsDatas) {
+        if (e.pref == key) {
+            e.type = type;
+            Invalidate();
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- the store ----
+
+void SavesDataObjectJson::SetPath() { Path = platform::World::Current().files().DataPath() + kFileName; }
+
+bool SavesDataObjectJson::InvalidType(Prefs key, const PrefValue& value, const char* operation) {
+    static constexpr const char* kKinds[] = {"nothing", "text", "integer", "float", "boolean"};
+    platform::LogError(std::string("Save Data: invalid type; ") + operation + " of " +
+                       kKinds[value.storage().index()] + " on " + std::string(PrefName(key)));
+    return false;
+}
+
+SavesDataObjectJson::ReadResult SavesDataObjectJson::TryRead(const std::string& path, SaveData& out,
+                                                             std::string& text) {
+    auto& files = platform::World::Current().files();
+    if (!files.Exists(path)) return ReadResult::Missing;
+    auto content = files.ReadText(path);
+    if (!content) return ReadResult::Bad;
+    if (std::all_of(content->begin(), content->end(), [](unsigned char c) { return std::isspace(c); }))
+        return ReadResult::Bad;
+    auto record = SaveData::FromJson(*content);
+    if (!record || record->prefsValue.empty()) return ReadResult::Bad;
+    out = std::move(*record);
+    text = std::move(*content);
+    return ReadResult::Good;
+}
+
+void SavesDataObjectJson::Init() {
+    SetPath();
+    auto& files = platform::World::Current().files();
+    const std::string mainPath = Path;
+    SaveData record;
+    std::string text;
+    const ReadResult main = TryRead(mainPath, record, text);
+    if (main == ReadResult::Good) {
+        saveData = std::move(record);
+        prefsData = saveData.GetDictionary();
+        AddPrefs();
+        lastGoodText_ = std::move(text);
+        return;
+    }
+    if (main == ReadResult::Bad) {
+        // Kept for inspection and so the backup below is not overwritten by it.
+        if (files.Rename(mainPath, mainPath + kCorruptSuffix))
+            platform::LogWarning("Save Data: unreadable save file moved to " + mainPath + kCorruptSuffix);
+        else
+            platform::LogError("Save Data: unreadable save file could not be moved aside: " + mainPath);
+    }
+    if (TryRead(mainPath + kBackupSuffix, record, text) == ReadResult::Good) {
+        platform::LogWarning("Save Data: progress restored from the backup save file");
+        saveData = std::move(record);
+        prefsData = saveData.GetDictionary();
+        AddPrefs();
+        lastGoodText_ = std::move(text);
+        Save();
+        return;
+    }
+    Clear();
+}
+
+void SavesDataObjectJson::AddPrefs() {
+    if (!prefsData) prefsData.emplace();
+    for (int n = 0; n < kPrefsCount; ++n) {
+        const auto key = static_cast<Prefs>(n);
+        const PrefType type = fieldsData.GetTypeByPref(key);
+        PrefData* entry = prefsData->Find(key);
+        if (!entry) prefsData->Add(key, PrefData(type));
+        else if (entry->type != TypeNumber(type)) entry->type = TypeNumber(type);
+    }
+}
+
+bool SavesDataObjectJson::Clear() {
+    if (!prefsData) {
+        if (!saveData.prefsValue.empty() && fieldsData.FieldsCount() > 0) prefsData = fieldsData.GetDictionary();
+        else prefsData.emplace();
+    }
+    AddPrefs();
+    for (Prefs key : prefsData->Order()) prefsData->Find(key)->SetDefault();
+    return Save();
+}
+
+bool SavesDataObjectJson::Save() {
+    SetPath();
+    if (prefsData) saveData.FromDictionary(*prefsData);
+    std::string text = saveData.ToJson();
+    auto& files = platform::World::Current().files();
+    if (!lastGoodText_.empty() && lastGoodText_ != text) {
+        if (!files.WriteText(BackupPath(), lastGoodText_))
+            platform::LogWarning("Save Data: could not write the backup save file " + BackupPath());
+    }
+    if (!files.WriteText(Path, text)) {
+        platform::LogError("Save Data: could not write the save file " + Path);
+        return false;
+    }
+    lastGoodText_ = std::move(text);
+    return true;
+}
+
+void SavesDataObjectJson::Reset() {
+    prefsData.reset();
+    Init();
+}
+
+void SavesDataObjectJson::LoadCheck() {
+    if (!prefsData) Init();
+}
+
+SavesDataObjectJson::PrefData* SavesDataObjectJson::GetLoadedPrefData(Prefs key) {
+    LoadCheck();
+    return prefsData->Find(key);
+}
+
+bool SavesDataObjectJson::ChangeLoadPrefsDataType(Prefs key, PrefType type) {
+    PrefData* entry = GetLoadedPrefData(key);
+    if (!entry) return false;
+    entry->type = TypeNumber(type);
+    return true;
+}
+
+PrefValue SavesDataObjectJson::GetPref(Prefs key) {
+    LoadCheck();
+    const PrefData* entry = prefsData->Find(key);
+    return entry ? entry->Value() : PrefValue(0);
+}
+
+bool SavesDataObjectJson::SetPref(Prefs key, const PrefValue& value) {
+    LoadCheck();
+    PrefData* entry = prefsData->Find(key);
+    if (!entry) return false;
+    switch (entry->type) {
+        case TypeNumber(PrefType::String):
+            if (value.IsNone()) entry->strVal.clear();
+            else if (value.IsString()) entry->strVal = value.AsString();
+            else return InvalidType(key, value, "set");
+            return true;
+        case TypeNumber(PrefType::Int):
+            if (!value.IsInt()) return InvalidType(key, value, "set");
+            entry->intVal = value.AsInt();
+            return true;
+        case TypeNumber(PrefType::Float):
+            if (!value.IsFloat()) return InvalidType(key, value, "set");
+            entry->floatVal = value.AsFloat();
+            return true;
+        case TypeNumber(PrefType::Bool):
+            if (!value.IsBool()) return InvalidType(key, value, "set");
+            entry->boolVal = value.AsBool();
+            return true;
+        default: return false;
+    }
+}
+
+bool SavesDataObjectJson::AddToPref(Prefs key, const PrefValue& value) {
+    LoadCheck();
+    PrefData* entry = prefsData->Find(key);
+    if (!entry) return false;
+    switch (entry->type) {
+        case TypeNumber(PrefType::String):
+            if (value.IsNone()) return false;
+            entry->strVal += value.ToText();
+            return true;
+        case TypeNumber(PrefType::Int):
+            if (value.IsInt()) entry->intVal = SaturatingAdd(entry->intVal, value.AsInt());
+            else if (value.IsFloat()) entry->intVal = SaturatingAdd(entry->intVal, TruncateFloat(value.AsFloat()));
+            else return false;
+            return true;
+        case TypeNumber(PrefType::Float):
+            if (value.IsFloat()) entry->floatVal += value.AsFloat();
+            else if (value.IsInt()) entry->floatVal += static_cast<float>(value.AsInt());
+            else return false;
+            return true;
+        case TypeNumber(PrefType::Bool):
+            if (!value.IsBool()) return InvalidType(key, value, "add");
+            entry->boolVal = value.AsBool();
+            return true;
+        default: return false;
+    }
+}
+
+bool SavesDataObjectJson::SubToPref(Prefs key, const PrefValue& value) {
+    LoadCheck();
+    PrefData* entry = prefsData->Find(key);
+    if (!entry) return false;
+    switch (entry->type) {
+        case TypeNumber(PrefType::String):
+            if (!value.IsString()) return InvalidType(key, value, "subtract");
+            // Removing empty text would never end; it removes nothing.
+            if (value.AsString().empty()) return false;
+            RemoveAll(entry->strVal, value.AsString());
+            return true;
+        case TypeNumber(PrefType::Int):
+            if (!value.IsInt()) return InvalidType(key, value, "subtract");
+            entry->intVal = SaturatingAdd(entry->intVal, -static_cast<std::int64_t>(value.AsInt()));
+            return true;
+        case TypeNumber(PrefType::Float):
+            if (!value.IsFloat()) return InvalidType(key, value, "subtract");
+            entry->floatVal -= value.AsFloat();
+            return true;
+        case TypeNumber(PrefType::Bool):
+            if (!value.IsBool()) return InvalidType(key, value, "subtract");
+            entry->boolVal = value.AsBool();
+            return true;
+        default: return false;
+    }
+}
+
+}  // namespace Template::Scriptable

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/save/abstract_saves_data_object.h"
+
+namespace Template::Scriptable {
+
+// The save store in use: every value in memory, written as one JSON file,
+// "/Save.json" in the app's data folder, at the caller's save points.
+//
+// The file never loses progress: it is replaced atomically, the previous good
+// file is kept as "/Save.json.bak", and a file that cannot be read is moved
+// aside to "/Save.json.corrupt" before the backup is tried.
+class SavesDataObjectJson : public AbstractSavesDataObject {
+public:
+    static constexpr const char* kFileName = "/Save.json";
+    static constexpr const char* kBackupSuffix = ".bak";
+    static constexpr const char* kCorruptSuffix = ".corrupt";
+
+    // One saved value; only the field named by `type` counts.
+    struct PrefData {
+        std::int32_t type = static_cast<std::int32_t>(PrefType::Int);
+        std::int32_t intVal = 0;
+        float floatVal = 0;
+        std::string strVal;
+        bool boolVal = false;
+
+        PrefData() = default;
+        explicit PrefData(PrefType t) : type(static_cast<std::int32_t>(t)) {}
+        [[nodiscard]] PrefValue Value() const;
+        // Back to the default of its type, keeping the type.
+        void SetDefault();
+        bool operator==(const PrefData&) const = default;
+    };
+
+    // The map from key to value in insertion order; the file is written in that order.
+    class PrefMap {
+    public:
+        [[nodiscard]] PrefData* Find(Prefs key);
+        [[nodiscard]] const PrefData* Find(Prefs key) const;
+        [[nodiscard]] bool Contains(Prefs key) const { return Find(key) != nullptr; }
+        // Appends a key; false (and no change) when it is already present.
+        bool Add(Prefs key, PrefData data);
+        [[nodiscard]] const std::vector<Prefs>& Order() const noexcept { return order_; }
+        [[nodiscard]] std::size_t Size() const noexcept { return order_.size(); }
+        [[nodiscard]] bool Empty() const noexcept { return order_.empty(); }
+
+    private:
+        std::vector<Prefs> order_;
+        std::array<std::optional<PrefData>, kPrefsCount> values_{};
+    };
+
+    // The file record: two parallel lists, entry i of prefsData belongs to key prefsValue[i].
+    struct SaveData {
+        std::vector<std::int32_t> prefsValue;
+        std::vector<PrefData> prefsData;
+
+        // Only key numbers 0 to 66 are kept, in list order.
+        [[nodiscard]] PrefMap GetDictionary() const;
+        void FromDictionary(const PrefMap& map);
+        // Compact JSON in the file format.
+        [[nodiscard]] std::string ToJson() const;
+        // Nothing when the text is not a record of this shape, when its lists
+        // differ in length or when a key repeats.
+        [[nodiscard]] static std::optional<SaveData> FromJson(const std::string& text);
+    };
+
+    // The type list: which type each key holds. A key it does not list is Int.
+    struct SOData {
+        struct PrefsData {
+            Prefs pref = Prefs::Level;
+            PrefType type = PrefType::Int;
+            [[nodiscard]] Prefs Pref() const noexcept { return pref; }
+            [[nodiscard]] PrefType Type() const noexcept { return type; }
+            void SetType(PrefType t) noexcept { type = t; }
+        };
+
+        std::vector<PrefsData> prefsDatas;
+
+        // Every key with the type the game's code uses for it.
+        [[nodiscard]] static SOData Standard();
+
+        [[nodiscard]] PrefType GetTypeByPref(Prefs key) const;
+        // One default value of the listed type per listed key, in list order.
+        [[nodiscard]] PrefMap GetDictionary() const;
+        bool TryAdd(Prefs key);
+        void Add(PrefsData entry);
+        void Remove();
+        bool ChangeType(Prefs key, PrefType type);
+        [[nodiscard]] int FieldsCount() const noexcept { return static_cast<int>(prefsDatas.size()); }
+
+    private:
+        void Invalidate() { lookup_.reset(); }
+        mutable std::optional<std::array<PrefType, kPrefsCount>> lookup_;
+    };
+
+    SavesDataObjectJson() : fieldsData(SOData::Standard()) {}
+    explicit SavesDataObjectJson(SOData types) : fieldsData(std::move(types)) {}
+
+    // The save file's full path; set again before every load and write.
+    static inline std::string Path;
+
+    bool SetPref(Prefs key, const PrefValue& value) override;
+    bool AddToPref(Prefs key, const PrefValue& value) override;
+    bool SubToPref(Prefs key, const PrefValue& value) override;
+    [[nodiscard]] PrefValue GetPref(Prefs key) override;
+    bool Save() override;
+
+    // Every key back to its type's default, then written; false when the write failed.
+    bool Clear();
+    // Forgets the loaded values and loads the file again.
+    void Reset();
+    void LoadCheck();
+    [[nodiscard]] bool IsLoaded() const noexcept { return prefsData.has_value(); }
+
+    [[nodiscard]] SOData& FieldsData() noexcept { return fieldsData; }
+    // Authoring aids; the store is loaded first.
+    [[nodiscard]] PrefData* GetLoadedPrefData(Prefs key);
+    bool ChangeLoadPrefsDataType(Prefs key, PrefType type);
+
+    [[nodiscard]] const SaveData& saveRecord() const noexcept { return saveData; }
+    [[nodiscard]] static std::string BackupPath() { return Path + kBackupSuffix; }
+    [[nodiscard]] static std::string CorruptPath() { return Path + kCorruptSuffix; }
+
+private:
+    enum class ReadResult { Missing, Bad, Good };
+    void Init();
+    ReadResult TryRead(const std::string& path, SaveData& out, std::string& text);
+    void AddPrefs();
+    static void SetPath();
+    static bool InvalidType(Prefs key, const PrefValue& value, const char* operation);
+
+    SOData fieldsData;
+    SaveData saveData;
+    std::optional<PrefMap> prefsData;
+    // The text last read from or written to the save file: the good file that
+    // the next save keeps as the backup.
+    std::string lastGoodText_;
+};
+
+}  // namespace Template::Scriptable

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/object.h"
+
+namespace platform {
+
+// Weak handle to a scene object or component. Reads as null once the target is
+// destroyed, wherever the handle is kept (fields, lists, statics).
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) {
+        if (target) cell_ = static_cast<const Object*>(target)->cell();
+    }
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    [[nodiscard]] T* get() const noexcept {
+        return cell_ && cell_->object ? static_cast<T*>(cell_->object) : nullptr;
+    }
+    T* operator->() const noexcept { return get(); }
+    T& operator*() const noexcept { return *get(); }
+    explicit operator bool() const noexcept { return get() != nullptr; }
+    operator T*() const noexcept { return get(); }
+
+    void Reset() noexcept { cell_.reset(); }
+    friend bool operator==(const Ref& a, const Ref& b) noexcept { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) noexcept { return a.get() == nullptr; }
+
+private:
+    std::shared_ptr<ObjectCell> cell_;
+};
+
+}  // namespace platform

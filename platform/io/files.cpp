@@ -1,0 +1,177 @@
+#include "platform/io/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+std::string EnvOr(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; failure here does not undo the write.
+void SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Files::Files(fs::path dataDir, fs::path assetsDir)
+    : dataDir_(std::move(dataDir)), assetsDir_(std::move(assetsDir)) {}
+
+fs::path Files::DefaultDataDir() {
+    if (auto d = EnvOr("KELDRATH_DATA_DIR"); !d.empty()) return d;
+    if (auto x = EnvOr("XDG_DATA_HOME"); !x.empty()) return fs::path(x) / "keldrath";
+    if (auto h = EnvOr("HOME"); !h.empty()) return fs::path(h) / ".local" / "share" / "keldrath";
+    return fs::temp_directory_path() / "keldrath";
+}
+
+fs::path Files::DefaultAssetsDir() {
+    if (auto a = EnvOr("KELDRATH_ASSETS"); !a.empty()) return a;
+#ifdef KELDRATH_ASSETS_DIR
+    return KELDRATH_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+
+std::string Files::DataPath() const {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    std::string s = dataDir_.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+std::string Files::AssetsPath() const {
+    std::string s = assetsDir_.string();
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+
+fs::path Files::Resolve(const std::string& path) const {
+    fs::path p(path);
+    return p.is_absolute() ? p : dataDir_ / p;
+}
+
+std::optional<std::string> Files::ReadText(const std::string& path) const {
+    const fs::path p = Resolve(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+bool Files::WriteText(const std::string& path, const std::string& content) {
+    if (failWrites_) return false;
+    const fs::path target = Resolve(path);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+
+    static std::atomic<unsigned> serial{0};
+    const fs::path temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
+                                    std::to_string(serial++));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(folder);
+    ++writeCount_;
+    return true;
+}
+
+bool Files::Exists(const std::string& path) const {
+    std::error_code ec;
+    return fs::exists(Resolve(path), ec);
+}
+
+bool Files::Delete(const std::string& path) {
+    std::error_code ec;
+    fs::remove(Resolve(path), ec);
+    return !fs::exists(Resolve(path), ec);
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::rename(Resolve(from), Resolve(to), ec);
+    return !ec;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to, bool overwrite) {
+    std::error_code ec;
+    const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
+    return fs::copy_file(Resolve(from), Resolve(to), options, ec) && !ec;
+}
+
+std::vector<std::string> Files::List(const std::string& folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(Resolve(folder), ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<std::string> Files::LoadResourceText(const std::string& name) const {
+    for (const char* ext : {"", ".json", ".csv", ".txt"}) {
+        const fs::path p = assetsDir_ / (name + ext);
+        std::error_code ec;
+        if (!fs::is_regular_file(p, ec)) continue;
+        std::ifstream in(p, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream out;
+        out << in.rdbuf();
+        return std::move(out).str();
+    }
+    return std::nullopt;
+}
+
+bool Files::ResourceExists(const std::string& name) const {
+    for (const char* ext : {"", ".json", ".csv", ".txt"}) {
+        std::error_code ec;
+        if (fs::is_regular_file(assetsDir_ / (name + ext), ec)) return true;
+    }
+    return false;
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/io/stored_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/io/files.h"
+#include "platform/log/log.h"
+
+namespace platform {
+
+// File layout: one JSON object, keys sorted; integers as JSON integers, floats
+// as JSON reals (always written with a fraction or exponent, so the two read
+// back apart), texts as strings.
+
+StoredSettings::StoredSettings(Files& files, std::string fileName) : files_(files), fileName_(std::move(fileName)) {}
+
+std::string StoredSettings::FilePath() const { return files_.DataPath() + "/" + fileName_; }
+
+void StoredSettings::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    values_.clear();
+    const auto text = files_.ReadText(FilePath());
+    if (!text) return;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        LogWarning("StoredSettings: unreadable " + FilePath() + ", starting empty");
+        return;
+    }
+    for (const auto& [key, v] : json.items()) {
+        if (v.is_number_integer()) values_[key] = static_cast<int>(v.get<int64_t>());
+        else if (v.is_number_float()) values_[key] = v.get<float>();
+        else if (v.is_string()) values_[key] = v.get<std::string>();
+    }
+}
+
+int StoredSettings::GetInt(const std::string& key, int defaultValue) {
+    EnsureLoaded();
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float StoredSettings::GetFloat(const std::string& key, float defaultValue) {
+    EnsureLoaded();
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string StoredSettings::GetString(const std::string& key, const std::string& defaultValue) {
+    EnsureLoaded();
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+void StoredSettings::SetInt(const std::string& key, int value) {
+    EnsureLoaded();
+    values_[key] = value;
+    dirty_ = true;
+}
+
+void StoredSettings::SetFloat(const std::string& key, float value) {
+    EnsureLoaded();
+    values_[key] = value;
+    dirty_ = true;
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+    EnsureLoaded();
+    values_[key] = value;
+    dirty_ = true;
+}
+
+bool StoredSettings::HasKey(const std::string& key) {
+    EnsureLoaded();
+    return values_.count(key) != 0;
+}
+
+void StoredSettings::DeleteKey(const std::string& key) {
+    EnsureLoaded();
+    if (values_.erase(key) != 0) dirty_ = true;
+}
+
+void StoredSettings::DeleteAll() {
+    EnsureLoaded();
+    if (!values_.empty()) dirty_ = true;
+    values_.clear();
+}
+
+bool StoredSettings::Save() {
+    if (!loaded_ || !dirty_) return true;
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [key, v] : values_) {
+        std::visit([&, k = &key](const auto& x) { json[*k] = x; }, v);
+    }
+    if (!files_.WriteText(FilePath(), json.dump(1, '\t'))) {
+        LogError("StoredSettings: could not write " + FilePath());
+        return false;
+    }
+    dirty_ = false;
+    return true;
+}
+
+void StoredSettings::Unload() {
+    values_.clear();
+    loaded_ = false;
+    dirty_ = false;
+}
+
+}  // namespace platform

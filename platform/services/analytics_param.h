@@ -1,0 +1,28 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// One named event parameter. The analytics service takes text, 64-bit
+// integers and doubles; bools and smaller integers widen to int64.
+struct AnalyticsParam {
+    using Value = std::variant<std::string, std::int64_t, double>;
+
+    AnalyticsParam(std::string n, std::string v) : name(std::move(n)), value(std::move(v)) {}
+    AnalyticsParam(std::string n, const char* v) : name(std::move(n)), value(std::string(v)) {}
+    template <std::integral I>
+    AnalyticsParam(std::string n, I v) : name(std::move(n)), value(static_cast<std::int64_t>(v)) {}
+    template <std::floating_point F>
+    AnalyticsParam(std::string n, F v) : name(std::move(n)), value(static_cast<double>(v)) {}
+
+    friend bool operator==(const AnalyticsParam&, const AnalyticsParam&) = default;
+
+    std::string name;
+    Value value;
+};
+
+}  // namespace platform

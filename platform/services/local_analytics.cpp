@@ -1,0 +1,63 @@
+#include "platform/services/local_analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/io/files.h"
+#include "platform/log/log.h"
+
+namespace platform {
+
+LocalAnalytics::LocalAnalytics(Dispatcher& dispatcher, Files& files) : poster_(dispatcher), files_(files) {}
+
+std::string LocalAnalytics::FilePath() const { return files_.Resolve(kFileName).string(); }
+
+void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) {
+    if (!enabled_) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const AnalyticsParam& p : params)
+        std::visit([&](const auto& v) { values[p.name] = v; }, p.value);
+    nlohmann::ordered_json line;
+    line["event"] = name;
+    line["params"] = std::move(values);
+    WriteLine(line.dump());
+}
+
+void LocalAnalytics::LogAdRevenue(const AdRevenue& revenue) {
+    if (!enabled_) return;
+    nlohmann::ordered_json r;
+    r["ad_platform"] = revenue.adPlatform;
+    r["source"] = revenue.source;
+    r["unit"] = revenue.unit;
+    r["format"] = revenue.format;
+    r["value"] = revenue.value;
+    r["currency"] = revenue.currency;
+    nlohmann::ordered_json line;
+    line["ad_revenue"] = std::move(r);
+    WriteLine(line.dump());
+}
+
+void LocalAnalytics::WriteLine(const std::string& line) {
+    if (!out_.is_open()) {
+        // Touching DataPath creates the folder on a first run.
+        (void)files_.DataPath();
+        out_.open(files_.Resolve(kFileName), std::ios::app);
+        if (!out_) {
+            LogWarning("[analytics] cannot open the local event log");
+            return;
+        }
+    }
+    out_ << line << '\n';
+    ++lines_;
+}
+
+void LocalAnalytics::Flush() {
+    if (out_.is_open()) out_.flush();
+}
+
+void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    poster_.Post([done = std::move(done)] {
+        if (done) done(DependencyStatus::Available);
+    });
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <fstream>
+#include <string>
+
+#include "platform/services/i_analytics.h"
+#include "platform/services/service_poster.h"
+
+namespace platform {
+
+class Files;
+
+// Writes every event as one JSON line to "analytics.jsonl" in the data
+// folder, appending across runs, so a headless session leaves a readable
+// trace of what the game reported.
+class LocalAnalytics final : public IAnalytics {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    LocalAnalytics(Dispatcher& dispatcher, Files& files);
+
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params = {}) override;
+    void Flush() override;
+    void SetCollectionEnabled(bool enabled) override { enabled_ = enabled; }
+    [[nodiscard]] bool collectionEnabled() const override { return enabled_; }
+    void CheckDependencies(std::function<void(DependencyStatus)> done) override;
+    void LogAdRevenue(const AdRevenue& revenue) override;
+
+    [[nodiscard]] int linesWritten() const noexcept { return lines_; }
+    [[nodiscard]] std::string FilePath() const;
+
+private:
+    void WriteLine(const std::string& line);
+
+    ServicePoster poster_;
+    Files& files_;
+    std::ofstream out_;
+    bool enabled_ = true;
+    int lines_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class Files;
+class StoredSettings;
+
+// The secrets and ids a shipped build carries for its outside services. The
+// defaults are placeholders; a build overrides them from "service_keys.json"
+// in the data folder or from stored settings under the same names. Never log
+// these values.
+struct ServiceKeys {
+    static constexpr const char* kFileName = "service_keys.json";
+
+    std::string adSdkKey = "ad-sdk-key";
+    std::string attributionDevKey = "attribution-dev-key";
+    std::string appId = "app-id";  // the store's app id given to the attribution SDK
+    std::string interstitialAdUnitAndroid = "inter-ad-unit-android";
+    std::string rewardedAdUnitAndroid = "rewarded-ad-unit-android";
+    std::string interstitialAdUnitIos = "inter-ad-unit-ios";
+    std::string rewardedAdUnitIos = "rewarded-ad-unit-ios";
+
+    // Fields present as strings replace the current values; others stay.
+    void Apply(const nlohmann::ordered_json& json);
+    void Apply(StoredSettings& settings);
+    // Defaults, then the data folder's file when it exists and reads as JSON.
+    [[nodiscard]] static ServiceKeys Load(Files& files);
+};
+
+}  // namespace platform

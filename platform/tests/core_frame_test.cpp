@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/tests/world_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::WorldTest;
+
+std::vector<std::string> order;
+
+struct Stepper : Component {
+    int fixed = 0;
+    void Update() override { order.push_back("Update"); }
+    void LateUpdate() override { order.push_back("LateUpdate"); }
+    void FixedUpdate() override { ++fixed; }
+};
+
+Routine Logger(std::string tag) {
+    for (;;) {
+        order.push_back(tag);
+        co_await NextFrame();
+    }
+}
+
+class FrameTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        order.clear();
+    }
+};
+
+TEST_F(FrameTest, PerFrameStepsRunBeforeRoutinesAndDelayedCalls) {
+    auto& o = world().CreateObject("o");
+    auto* s = o.AddComponent<Stepper>();
+    world().Step(0.016f);  // start
+    order.clear();
+    s->StartCoroutine(Logger("routine"));  // first segment runs at once
+    world().Delay(0, [] { order.push_back("delayed"); });
+    world().Step(0.016f);
+    EXPECT_EQ(order, (std::vector<std::string>{"routine", "Update", "routine", "delayed", "LateUpdate"}));
+}
+
+TEST_F(FrameTest, PhysicsStepsFollowTheAccumulator) {
+    auto* s = world().CreateObject("o").AddComponent<Stepper>();
+    world().Step(0.016f);
+    world().time().fixedDeltaTime = 0.02f;
+    const int before = s->fixed;
+    world().StepFrames(10, 0.05f);  // 0.5 s -> 25 steps
+    EXPECT_EQ(s->fixed - before, 25);
+}
+
+TEST_F(FrameTest, TimeScaleZeroStopsScaledTimeButNotRealTime) {
+    auto* s = world().CreateObject("o").AddComponent<Stepper>();
+    world().Step(0.016f);
+    world().time().timeScale = 0;
+    const float t = world().time().time;
+    const int fixed = s->fixed;
+    bool scaledRan = false, realRan = false;
+    world().Delay(0.1f, [&] { scaledRan = true; });
+    world().Delay(0.1f, [&] { realRan = true; }, {.realTime = true});
+    world().StepSeconds(1);
+    EXPECT_EQ(world().time().time, t);
+    EXPECT_EQ(world().time().deltaTime, 0);
+    EXPECT_EQ(s->fixed, fixed);
+    EXPECT_FALSE(scaledRan);
+    EXPECT_TRUE(realRan);
+}
+
+Routine WaitThenMark(float seconds, bool& done) {
+    co_await WaitSeconds(seconds);
+    done = true;
+}
+
+TEST_F(FrameTest, RoutineWaitsAndDiesWithItsOwner) {
+    struct Cases {
+        const char* name;
+        bool destroy;
+        bool deactivate;
+        bool expectDone;
+    } cases[] = {{"runs to the end", false, false, true},
+                 {"owner destroyed", true, false, false},
+                 {"owner deactivated", false, true, false}};
+    for (const auto& c : cases) {
+        auto& o = world().CreateObject("o");
+        auto* s = o.AddComponent<Stepper>();
+        bool done = false;
+        s->StartCoroutine(WaitThenMark(0.5f, done));
+        world().StepSeconds(0.25f);
+        if (c.destroy) world().Destroy(o);
+        if (c.deactivate) o.SetActive(false);
+        world().StepSeconds(0.5f);
+        EXPECT_EQ(done, c.expectDone) << c.name;
+        if (c.deactivate) {
+            o.SetActive(true);
+            world().StepSeconds(1);
+            EXPECT_FALSE(done) << "a stopped routine stays stopped";
+        }
+    }
+    EXPECT_EQ(world().routines().Count(), 0u);
+}
+
+Routine Child(std::vector<std::string>& log) {
+    log.push_back("child start");
+    co_await WaitFrames(2);
+    log.push_back("child end");
+}
+
+Routine Parent(std::vector<std::string>& log) {
+    log.push_back("parent start");
+    co_await Child(log);
+    log.push_back("parent resumed");
+    co_await WaitUntil([] { return true; });
+    log.push_back("until passed at once");
+}
+
+TEST_F(FrameTest, AwaitingAChildResumesWhenItEnds) {
+    auto* s = world().CreateObject("o").AddComponent<Stepper>();
+    std::vector<std::string> log;
+    s->StartCoroutine(Parent(log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start"}));
+    world().StepFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"parent start", "child start", "child end", "parent resumed",
+                                             "until passed at once"}));
+}
+
+TEST_F(FrameTest, StoppedRoutineNeverResumes) {
+    auto* s = world().CreateObject("o").AddComponent<Stepper>();
+    bool done = false;
+    auto h = s->StartCoroutine(WaitThenMark(0.1f, done));
+    EXPECT_TRUE(world().routines().IsRunning(h));
+    s->StopCoroutine(h);
+    world().StepSeconds(1);
+    EXPECT_FALSE(done);
+}
+
+TEST_F(FrameTest, LinkedDelayedCallsPauseWhileInactiveAndDieWithTheObject) {
+    auto& o = world().CreateObject("o");
+    int scaled = 0, real = 0;
+    world().Delay(0.1f, [&] { ++scaled; }, {.link = &o});
+    world().Delay(0.1f, [&] { ++real; }, {.realTime = true, .link = &o});
+    o.SetActive(false);
+    world().StepSeconds(0.5f);
+    EXPECT_EQ(scaled, 0);
+    EXPECT_EQ(real, 1);
+    world().Delay(0.1f, [&] { ++real; }, {.realTime = true, .link = &o});
+    world().Destroy(o);
+    world().StepSeconds(0.5f);
+    EXPECT_EQ(scaled, 0);
+    EXPECT_EQ(real, 1);
+}
+
+}  // namespace
+}  // namespace platform

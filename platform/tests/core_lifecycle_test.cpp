@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/tests/world_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::WorldTest;
+
+std::vector<std::string> calls;
+
+struct Recorder : Component {
+    std::string id = "r";
+    void Awake() override { calls.push_back(id + ".Awake"); }
+    void OnEnable() override { calls.push_back(id + ".OnEnable"); }
+    void Start() override { calls.push_back(id + ".Start"); }
+    void Update() override { calls.push_back(id + ".Update"); }
+    void LateUpdate() override { calls.push_back(id + ".LateUpdate"); }
+    void FixedUpdate() override { calls.push_back(id + ".FixedUpdate"); }
+    void OnDisable() override { calls.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { calls.push_back(id + ".OnDestroy"); }
+};
+
+struct Early : Recorder {
+    static constexpr int kExecutionOrder = -100;
+};
+
+class LifecycleTest : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        calls.clear();
+    }
+};
+
+TEST_F(LifecycleTest, StepsRunInEngineOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(World&)> act;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"created active wakes at once",
+         [](World& w) { w.CreateObject("a").AddComponent<Recorder>(); },
+         {"r.Awake", "r.OnEnable"}},
+        {"first frame starts before update, fixed step first",
+         [](World& w) {
+             w.CreateObject("a").AddComponent<Recorder>();
+             w.Step(0.02f);
+         },
+         {"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}},
+        {"created inactive wakes on first activation",
+         [](World& w) {
+             auto& o = w.CreateObject("a");
+             o.SetActive(false);
+             o.AddComponent<Recorder>();
+             calls.push_back("--");
+             o.SetActive(true);
+             o.SetActive(false);
+         },
+         {"--", "r.Awake", "r.OnEnable", "r.OnDisable"}},
+        {"disabled component wakes but does not enable",
+         [](World& w) {
+             auto& o = w.CreateObject("a");
+             o.SetActive(false);
+             o.AddComponent<Recorder>()->SetEnabled(false);
+             o.SetActive(true);
+             w.Step(0.02f);
+         },
+         {"r.Awake"}},
+        {"destroy waits for the end of the frame",
+         [](World& w) {
+             auto& o = w.CreateObject("a");
+             o.AddComponent<Recorder>();
+             w.Destroy(o);
+             calls.push_back("--");
+             w.Step(0.001f);
+         },
+         {"r.Awake", "r.OnEnable", "--", "r.Start", "r.Update", "r.LateUpdate", "r.OnDisable",
+          "r.OnDestroy"}},
+    };
+    for (const auto& c : cases) {
+        calls.clear();
+        World& w = world();
+        c.act(w);
+        EXPECT_EQ(calls, c.expected) << c.name;
+        for (auto* r : w.FindObjectsOfType<Recorder>(true)) w.DestroyImmediate(&r->gameObject());
+    }
+}
+
+TEST_F(LifecycleTest, ExecutionOrderDecidesCreationInSceneBuild) {
+    world().scenes().Register("S", [](Scene& s) {
+        s.CreateObject("late").AddComponent<Recorder>()->id = "late";
+        s.CreateObject("early").AddComponent<Early>()->id = "early";
+    });
+    world().scenes().LoadScene("S");
+    EXPECT_EQ(calls, (std::vector<std::string>{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, HandlesReadNullAfterDestroyEverywhere) {
+    auto& a = world().CreateObject("a");
+    auto* r = a.AddComponent<Recorder>();
+    std::vector<Ref<Recorder>> list{r, r};
+    static Ref<GameObject> staticRef;
+    staticRef = &a;
+    world().Destroy(a);
+    EXPECT_TRUE(list[0]);  // still there until the frame ends
+    world().Step(0.016f);
+    EXPECT_FALSE(list[0]);
+    EXPECT_FALSE(list[1]);
+    EXPECT_EQ(staticRef.get(), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    auto& a = world().CreateObject("a");
+    auto* r = a.AddComponent<Recorder>();
+    Ref<Recorder> ref(r);
+    world().Destroy(r);
+    world().Step(0.016f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(world().Find("a"), &a);
+}
+
+TEST_F(LifecycleTest, ChildrenFollowParentActivity) {
+    auto& parent = world().CreateObject("p");
+    auto& child = world().CreateObject("c", &parent.transform());
+    child.AddComponent<Recorder>()->id = "c";
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    // The id is set after AddComponent, so the creation steps still log the default.
+    EXPECT_EQ(calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "c.OnDisable", "c.OnEnable"}));
+    EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), child.GetComponent<Recorder>());
+    child.SetActive(false);
+    EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(parent.GetComponentInChildren<Recorder>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesAllButPersistent) {
+    world().scenes().Register("A", [](Scene& s) { s.CreateObject("fromA"); });
+    world().scenes().Register("B", [](Scene& s) { s.CreateObject("fromB"); });
+    world().scenes().LoadScene("A");
+    auto& keeper = world().CreateObject("keeper");
+    world().DontDestroyOnLoad(keeper);
+    auto& moved = world().CreateObject("moved");
+    world().scenes().LoadScene("B");
+    EXPECT_EQ(world().Find("fromA"), nullptr);
+    EXPECT_NE(world().Find("fromB"), nullptr);
+    EXPECT_EQ(world().Find("keeper"), &keeper);
+    (void)moved;
+    EXPECT_EQ(world().Find("moved"), nullptr);
+    EXPECT_EQ(world().scenes().GetActiveScene()->name(), "B");
+}
+
+TEST_F(LifecycleTest, UnloadDestroysObjectsParentedIntoTheScene) {
+    world().scenes().Register("Main", [](Scene& s) { s.CreateObject("root"); });
+    world().scenes().Register("Extra", [](Scene& s) { s.CreateObject("extraRoot"); });
+    world().scenes().LoadScene("Main");
+    world().scenes().LoadScene("Extra", LoadSceneMode::Additive);
+    auto& stray = world().CreateObject("stray");  // active scene is Main
+    stray.transform().SetParent(&world().Find("extraRoot")->transform());
+    Ref<GameObject> ref(&stray);
+    auto op = world().scenes().UnloadSceneAsync("Extra");
+    world().Step(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(world().scenes().IsLoaded("Extra"));
+    EXPECT_NE(world().Find("root"), nullptr);
+}
+
+TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercent) {
+    world().scenes().Register("Next", [](Scene& s) { s.CreateObject("next"); });
+    auto op = world().scenes().LoadSceneAsync("Next");
+    op->allowSceneActivation = false;
+    EXPECT_FALSE(op->isDone());
+    for (int i = 0; i < 20; ++i) world().Step(0.016f);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(world().Find("next"), nullptr);
+    bool completed = false;
+    op->completed.Add([&](AsyncOperation&) { completed = true; });
+    op->allowSceneActivation = true;
+    world().Step(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(completed);
+    EXPECT_NE(world().Find("next"), nullptr);
+}
+
+TEST_F(LifecycleTest, TemplatesBuildClonesAndAnswerBeforeInstances) {
+    auto& tmpl = world().templates().Register("Archer", [](GameObject& root) {
+        root.AddComponent<Recorder>()->id = "archer";
+        root.world().CreateObject("Bow", &root.transform());
+    });
+    ASSERT_NE(tmpl.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(calls.empty());  // the prototype never wakes
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(true), nullptr);
+    auto& a = world().Instantiate(tmpl, Vector3{1, 2, 3}, Quaternion::Identity());
+    EXPECT_EQ(a.name, "Archer (Clone)");
+    EXPECT_NE(a.transform().Find("Bow"), nullptr);
+    EXPECT_EQ(a.transform().position(), (Vector3{1, 2, 3}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"archer.Awake", "archer.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace platform
