@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "framework/config/config_assets.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "framework/save/saves_store_loader.h"
+#include "platform/json/json.h"
 #include "platform/core/random.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
@@ -53,6 +56,29 @@ std::pair<std::string, std::string> LevelsRegionsData::Region::GetIcons(int inde
         }
     }
     return {locationIcon, icon};
+}
+
+// ---- the asset ----
+
+std::shared_ptr<LevelsRegionsData> LevelsRegionsData::Load(const std::string& name) {
+    if (auto found = ConfigAssets::Find<LevelsRegionsData>(name)) return found;
+    auto asset = std::make_shared<LevelsRegionsData>();
+    if (!ConfigAssets::Read(name, *asset)) return nullptr;
+    asset->ResolveReferences();
+    return ConfigAssets::Put(name, asset);
+}
+
+void LevelsRegionsData::ResolveReferences() {
+    if (!saveData && !saveDataAsset.empty()) saveData = Template::Scriptable::SavesStoreLoader::Get(saveDataAsset);
+    if (!rewardsData && !rewardsDataAsset.empty()) rewardsData = LevelsRewardsData::Load(rewardsDataAsset);
+}
+
+std::string LevelsRegionsData::MapDataToJson(const mapData& record) { return platform::ToJson(record); }
+
+std::optional<mapData> LevelsRegionsData::MapDataFromJson(const std::string& text) {
+    mapData record;
+    if (!platform::FromJson(text, record)) return std::nullopt;
+    return record;
 }
 
 // ---- the record ----

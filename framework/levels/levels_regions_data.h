@@ -25,56 +25,56 @@ namespace Keldrath_Game::Scriptable {
 // region is open. Pictures, chests and scenes are referenced by name.
 class LevelsRegionsData : public Template::Scriptable::CustomConfigAsset {
 public:
-    struct AdittionalBosses {
-        std::string levelName;
-        std::string bossIcon;
-        [[nodiscard]] const std::string& LevelName() const noexcept { return levelName; }
-        [[nodiscard]] const std::string& BossIcon() const noexcept { return bossIcon; }
-        template <class V>
-        void Visit(V& v) {
-            v("levelName", levelName);
-            v("bossIcon", bossIcon);
-        }
-    };
-
-    struct BonusLevel {
-        enum class Icon : std::int32_t { Money = 0, Key = 1, Chest = 2, HardLevel = 3 };
-        std::string level;           // scene after which the bonus comes
-        std::string bonusLevelName;  // the bonus scene
-        Icon icon = Icon::Money;
-        [[nodiscard]] const std::string& Level() const noexcept { return level; }
-        [[nodiscard]] const std::string& BonusLevelName() const noexcept { return bonusLevelName; }
-        [[nodiscard]] Icon Sprite() const noexcept { return icon; }
-        template <class V>
-        void Visit(V& v) {
-            v("level", level);
-            v("bonusLevelName", bonusLevelName);
-            v("icon", icon);
-        }
-    };
-
-    struct ChestReward {
-        std::string level;
-        std::string chestSo;  // name of a chest asset of the lobby
-        [[nodiscard]] const std::string& Level() const noexcept { return level; }
-        [[nodiscard]] const std::string& ChestSo() const noexcept { return chestSo; }
-        template <class V>
-        void Visit(V& v) {
-            v("level", level);
-            v("chestSo", chestSo);
-        }
-    };
-
-    struct HardLevel {
-        std::string level;
-        [[nodiscard]] const std::string& Level() const noexcept { return level; }
-        template <class V>
-        void Visit(V& v) {
-            v("level", level);
-        }
-    };
-
     struct Region {
+        struct AdittionalBosses {
+            std::string levelName;
+            std::string bossIcon;
+            [[nodiscard]] const std::string& LevelName() const noexcept { return levelName; }
+            [[nodiscard]] const std::string& BossIcon() const noexcept { return bossIcon; }
+            template <class V>
+            void Visit(V& v) {
+                v("levelName", levelName);
+                v("bossIcon", bossIcon);
+            }
+        };
+
+        struct BonusLevel {
+            enum class Icon : std::int32_t { Money = 0, Key = 1, Chest = 2, HardLevel = 3 };
+            std::string level;           // scene after which the bonus comes
+            std::string bonusLevelName;  // the bonus scene
+            Icon icon = Icon::Money;
+            [[nodiscard]] const std::string& Level() const noexcept { return level; }
+            [[nodiscard]] const std::string& BonusLevelName() const noexcept { return bonusLevelName; }
+            [[nodiscard]] Icon Sprite() const noexcept { return icon; }
+            template <class V>
+            void Visit(V& v) {
+                v("level", level);
+                v("bonusLevelName", bonusLevelName);
+                v("icon", icon);
+            }
+        };
+
+        struct ChestReward {
+            std::string level;
+            std::string chestSo;  // name of a chest asset of the lobby
+            [[nodiscard]] const std::string& Level() const noexcept { return level; }
+            [[nodiscard]] const std::string& ChestSo() const noexcept { return chestSo; }
+            template <class V>
+            void Visit(V& v) {
+                v("level", level);
+                v("chestSo", chestSo);
+            }
+        };
+
+        struct HardLevel {
+            std::string level;
+            [[nodiscard]] const std::string& Level() const noexcept { return level; }
+            template <class V>
+            void Visit(V& v) {
+                v("level", level);
+            }
+        };
+
         std::string regionName;
         EUnitNation nationType = EUnitNation::NoNation;
         std::string locationIcon;
@@ -124,6 +124,11 @@ public:
         }
     };
 
+    using AdittionalBosses = Region::AdittionalBosses;
+    using BonusLevel = Region::BonusLevel;
+    using ChestReward = Region::ChestReward;
+    using HardLevel = Region::HardLevel;
+
     struct OpenNationHolder {
         EUnitNation unitNation = EUnitNation::NoNation;
         EUnitNation region = EUnitNation::NoNation;  // the region whose nationType equals it
@@ -141,7 +146,9 @@ public:
 
     std::vector<Region> regions;
     std::vector<OpenNationHolder> nations;
+    std::string saveDataAsset = "Saves";  // names of the referenced assets
     std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> saveData;
+    std::string rewardsDataAsset = "LevelsRewardsData";
     std::shared_ptr<LevelsRewardsData> rewardsData;
     float progressFromLevel = 0.1f;
     // The scenes allowed as random replay levels (the root asset's list); empty allows all.
@@ -206,6 +213,11 @@ public:
     // Nothing when the text is not a record.
     [[nodiscard]] static std::optional<mapData> MapDataFromJson(const std::string& text);
 
+    // Reads the plan's asset file and attaches its store and reward table;
+    // null when there is no such file.
+    [[nodiscard]] static std::shared_ptr<LevelsRegionsData> Load(const std::string& name);
+    void ResolveReferences();
+
     // Forgets the running progress (a new world starts unloaded).
     static void ResetStatic();
 
@@ -213,6 +225,8 @@ public:
     void Visit(V& v) {
         v("regions", regions);
         v("nations", nations);
+        v("saveData", saveDataAsset);
+        v("rewardsData", rewardsDataAsset);
         v("progressFromLevel", progressFromLevel);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     // 1-based position of the first row of region 0 that gives gems; 0 when none does.
     [[nodiscard]] int GetFirstLevelRewardWithGems() const;
     void SetNationRewards(std::vector<NationRewardData> list) { nationsRewards = std::move(list); }
+
+    // The shared asset of that name; an empty table (logged) when its file is missing.
+    [[nodiscard]] static std::shared_ptr<LevelsRewardsData> Load(const std::string& name);
 
     template <class V>
     void Visit(V& v) {

@@ -78,10 +78,20 @@ public:
             [[nodiscard]] Prefs Pref() const noexcept { return pref; }
             [[nodiscard]] PrefType Type() const noexcept { return type; }
             void SetType(PrefType t) noexcept { type = t; }
+            template <class V>
+            void Visit(V& v) {
+                v("pref", pref);
+                v("type", type);
+            }
         };
 
         std::vector<PrefsData> prefsDatas;
 
+        template <class V>
+        void Visit(V& v) {
+            v("prefsDatas", prefsDatas);
+            Invalidate();
+        }
         // Every key with the type the game's code uses for it.
         [[nodiscard]] static SOData Standard();
 
@@ -124,6 +134,12 @@ public:
     bool ChangeLoadPrefsDataType(Prefs key, PrefType type);
 
     [[nodiscard]] const SaveData& saveRecord() const noexcept { return saveData; }
+
+    // The authored part of the store asset: its type list.
+    template <class V>
+    void Visit(V& v) {
+        v("fieldsData", fieldsData);
+    }
     [[nodiscard]] static std::string BackupPath() { return Path + kBackupSuffix; }
     [[nodiscard]] static std::string CorruptPath() { return Path + kCorruptSuffix; }
 

@@ -97,7 +97,6 @@ std::optional<std::string> Files::ReadText(const std::string& path) const {
 }
 
 bool Files::WriteText(const std::string& path, const std::string& content) {
-    if (failWrites_) return false;
     const fs::path target = Resolve(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
@@ -108,7 +107,9 @@ bool Files::WriteText(const std::string& path, const std::string& content) {
                                     std::to_string(serial++));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    // The test switch fails the flush, after the temporary file has been
+    // written: the same path a full disk takes.
+    bool ok = WriteAll(fd, content) && !failWrites_ && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {

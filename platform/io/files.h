@@ -43,7 +43,8 @@ public:
     [[nodiscard]] std::optional<std::string> LoadResourceText(const std::string& name) const;
     [[nodiscard]] bool ResourceExists(const std::string& name) const;
 
-    // Makes every WriteText fail (before touching the disk) to test failed saves.
+    // Makes every WriteText fail at the flush (the temporary file is written,
+    // then dropped) to test failed saves.
     void SetFailWrites(bool fail) noexcept { failWrites_ = fail; }
     [[nodiscard]] bool failWrites() const noexcept { return failWrites_; }
     [[nodiscard]] int writeCount() const noexcept { return writeCount_; }

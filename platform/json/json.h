@@ -58,7 +58,7 @@ template <class T>
 concept Visitable = requires(T& t, Writer& w) { t.Visit(w); };
 
 template <class T> Json Encode(const T& value);
-template <class T> void Decode(const Json& j, T& out);
+template <class T> bool Decode(const Json& j, T& out);
 
 struct Writer {
     Json& target;
@@ -73,7 +73,7 @@ struct Reader {
     template <class M>
     void operator()(std::string_view name, M& member) {
         const auto it = source.find(std::string(name));
-        if (it != source.end()) Decode(*it, member);
+        if (it != source.end()) (void)Decode(*it, member);
     }
 };
 
@@ -145,55 +145,71 @@ Json Encode(const T& value) {
     }
 }
 
-// A value of the wrong type leaves `out` as it was.
+// A value of the wrong type leaves `out` as it was and returns false.
 template <class T>
-void Decode(const Json& j, T& out) {
+bool Decode(const Json& j, T& out) {
     if constexpr (std::is_same_v<T, Json>) {
         out = j;
+        return true;
     } else if constexpr (std::is_same_v<T, bool>) {
         if (j.is_boolean()) out = j.get<bool>();
         else if (j.is_number_integer() || j.is_number_unsigned()) out = j.get<int64_t>() != 0;
+        else return false;
+        return true;
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> raw{};
-        if (ReadInteger(j, raw)) out = static_cast<T>(raw);
+        if (!ReadInteger(j, raw)) return false;
+        out = static_cast<T>(raw);
+        return true;
     } else if constexpr (std::is_integral_v<T>) {
         T v{};
-        if (ReadInteger(j, v)) out = v;
+        if (!ReadInteger(j, v)) return false;
+        out = v;
+        return true;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) out = static_cast<T>(j.get<double>());
+        if (!j.is_number()) return false;
+        out = static_cast<T>(j.get<double>());
+        return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string()) out = j.get<std::string>();
+        if (!j.is_string()) return false;
+        out = j.get<std::string>();
+        return true;
     } else if constexpr (IsOptional<T>::value) {
         if (j.is_null()) {
             out.reset();
-        } else {
-            typename T::value_type v{};
-            Decode(j, v);
-            out = std::move(v);
+            return true;
         }
+        typename T::value_type v{};
+        if (!Decode(j, v)) return false;
+        out = std::move(v);
+        return true;
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) return;
+        if (!j.is_array()) return false;
         T list;
         list.reserve(j.size());
         for (const auto& e : j) {
+            // A bad element becomes a default one so indices stay aligned.
             typename T::value_type v{};
-            Decode(e, v);
+            (void)Decode(e, v);
             list.push_back(std::move(v));
         }
         out = std::move(list);
+        return true;
     } else if constexpr (IsMap<T>::value) {
-        if (!j.is_object()) return;
+        if (!j.is_object()) return false;
         T map;
         for (const auto& [k, e] : j.items()) {
             typename T::mapped_type v{};
-            Decode(e, v);
+            (void)Decode(e, v);
             map[k] = std::move(v);
         }
         out = std::move(map);
+        return true;
     } else if constexpr (Visitable<T>) {
-        if (!j.is_object()) return;
+        if (!j.is_object()) return false;
         Reader r{j};
         out.Visit(r);
+        return true;
     } else {
         static_assert(sizeof(T) == 0, "type cannot be read from JSON");
     }
@@ -216,10 +232,11 @@ template <class T>
 }
 
 // Lenient: a missing member keeps the value `out` had, an unknown one is
-// ignored, one of the wrong type keeps its value too.
+// ignored, one of the wrong type keeps its value too. False when `json` as a
+// whole has the wrong type for T.
 template <class T>
-void FromJsonValue(const Json& json, T& out) {
-    json_detail::Decode(json, out);
+bool FromJsonValue(const Json& json, T& out) {
+    return json_detail::Decode(json, out);
 }
 
 // Text that is not JSON, or not an object for a record, gives an error status
@@ -232,7 +249,7 @@ template <class T>
     if constexpr (json_detail::Visitable<T>) {
         if (!json->is_object()) return JsonStatus::Error("expected a JSON object");
     }
-    json_detail::Decode(*json, out);
+    (void)json_detail::Decode(*json, out);
     return JsonStatus::Ok();
 }
 

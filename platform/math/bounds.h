@@ -5,13 +5,14 @@
 
 namespace platform {
 
-// Axis-aligned box. Note the constructor takes the full size, as the engine's does.
+// Axis-aligned box. Note the constructor takes the full size, not the extents.
 struct Bounds {
     Vector3 center;
     Vector3 extents;
 
     constexpr Bounds() = default;
-    constexpr Bounds(const Vector3& center_, const Vector3& size) : center(center_), extents(size * 0.5f) {}
+    constexpr Bounds(const Vector3& center_, const Vector3& size)
+        : center(center_), extents(size * 0.5f) {}
     [[nodiscard]] static constexpr Bounds FromMinMax(const Vector3& min, const Vector3& max) {
         Bounds b;
         b.SetMinMax(min, max);
@@ -29,7 +30,9 @@ struct Bounds {
         center = min + extents;
     }
 
-    constexpr void Encapsulate(const Vector3& point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
+    constexpr void Encapsulate(const Vector3& point) {
+        SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point));
+    }
     constexpr void Encapsulate(const Bounds& b) {
         Encapsulate(b.center - b.extents);
         Encapsulate(b.center + b.extents);
@@ -42,18 +45,22 @@ struct Bounds {
     [[nodiscard]] constexpr bool Contains(const Vector3& p) const {
         const Vector3 lo = min();
         const Vector3 hi = max();
-        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z &&
+               p.z <= hi.z;
     }
     // Touching faces intersect.
     [[nodiscard]] constexpr bool Intersects(const Bounds& b) const {
         const Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
-        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
+        return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z &&
+               hi.z >= blo.z;
     }
     // The point itself when inside.
     [[nodiscard]] constexpr Vector3 ClosestPoint(const Vector3& p) const {
         return Vector3::Min(Vector3::Max(p, min()), max());
     }
-    [[nodiscard]] constexpr float SqrDistance(const Vector3& p) const { return (ClosestPoint(p) - p).SqrMagnitude(); }
+    [[nodiscard]] constexpr float SqrDistance(const Vector3& p) const {
+        return (ClosestPoint(p) - p).SqrMagnitude();
+    }
 
     // Slab test. `distance` is where the ray enters the box, 0 when the origin is inside.
     [[nodiscard]] bool IntersectRay(const Ray& ray, float& distance) const {
@@ -91,6 +98,8 @@ struct Bounds {
 [[nodiscard]] constexpr bool operator==(const Bounds& a, const Bounds& b) {
     return a.center == b.center && a.extents == b.extents;
 }
-[[nodiscard]] constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+[[nodiscard]] constexpr bool operator!=(const Bounds& a, const Bounds& b) {
+    return !(a == b);
+}
 
 }  // namespace platform

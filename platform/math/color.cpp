@@ -19,18 +19,30 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         const float q = v * (1.0f - s * f);
         const float t = v * (1.0f - s * (1.0f - f));
         switch (sector) {
-            case 0: c = {v, t, p}; break;
-            case 1: c = {q, v, p}; break;
-            case 2: c = {p, v, t}; break;
-            case 3: c = {p, q, v}; break;
-            case 4: c = {t, p, v}; break;
-            default: c = {v, p, q}; break;
+            case 0:
+                c = {v, t, p};
+                break;
+            case 1:
+                c = {q, v, p};
+                break;
+            case 2:
+                c = {p, v, t};
+                break;
+            case 3:
+                c = {p, q, v};
+                break;
+            case 4:
+                c = {t, p, v};
+                break;
+            default:
+                c = {v, p, q};
+                break;
         }
-        if (!hdr) {
-            c.r = Mathf::Clamp01(c.r);
-            c.g = Mathf::Clamp01(c.g);
-            c.b = Mathf::Clamp01(c.b);
-        }
+    }
+    if (!hdr) {
+        c.r = Mathf::Clamp01(c.r);
+        c.g = Mathf::Clamp01(c.g);
+        c.b = Mathf::Clamp01(c.b);
     }
     c.a = 1.0f;
     return c;
@@ -92,7 +104,9 @@ std::optional<Color> Color::ParseHex(std::string_view text) {
 
 namespace {
 
-int ToByte(float f) { return static_cast<int>(Mathf::Round(Mathf::Clamp01(f) * 255.0f)); }
+int ToByte(float f) {
+    return static_cast<int>(Mathf::Round(Mathf::Clamp01(f) * 255.0f));
+}
 
 }  // namespace
 

@@ -27,8 +27,10 @@ struct Color {
     [[nodiscard]] static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-    // The engine's yellow is a touch warmer than pure (1, 1, 0).
-    [[nodiscard]] static constexpr Color Yellow() { return {1.0f, 0.921568632f, 0.0156862754f, 1.0f}; }
+    // Slightly warm yellow, not pure (1, 1, 0).
+    [[nodiscard]] static constexpr Color Yellow() {
+        return {1.0f, 0.921568632f, 0.0156862754f, 1.0f};
+    }
     [[nodiscard]] static constexpr Color Cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
     [[nodiscard]] static constexpr Color Gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
@@ -37,20 +39,30 @@ struct Color {
 
     [[nodiscard]] constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Color index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Color index");
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
         switch (i) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Color index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Color index");
         }
     }
 
@@ -61,7 +73,8 @@ struct Color {
     [[nodiscard]] constexpr Color Alpha(float alpha) const { return {r, g, b, alpha}; }
 
     [[nodiscard]] static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+                x.a + (y.a - x.a) * t};
     }
     [[nodiscard]] static constexpr Color Lerp(const Color& x, const Color& y, float t) {
         return LerpUnclamped(x, y, Mathf::Clamp01(t));
@@ -77,21 +90,67 @@ struct Color {
     [[nodiscard]] std::string ToHexRGB() const;
     [[nodiscard]] std::string ToHexRGBA() const;
 
-    constexpr Color& operator+=(const Color& o) { r += o.r; g += o.g; b += o.b; a += o.a; return *this; }
-    constexpr Color& operator-=(const Color& o) { r -= o.r; g -= o.g; b -= o.b; a -= o.a; return *this; }
-    constexpr Color& operator*=(const Color& o) { r *= o.r; g *= o.g; b *= o.b; a *= o.a; return *this; }
-    constexpr Color& operator*=(float s) { r *= s; g *= s; b *= s; a *= s; return *this; }
-    constexpr Color& operator/=(float s) { r /= s; g /= s; b /= s; a /= s; return *this; }
+    constexpr Color& operator+=(const Color& o) {
+        r += o.r;
+        g += o.g;
+        b += o.b;
+        a += o.a;
+        return *this;
+    }
+    constexpr Color& operator-=(const Color& o) {
+        r -= o.r;
+        g -= o.g;
+        b -= o.b;
+        a -= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(const Color& o) {
+        r *= o.r;
+        g *= o.g;
+        b *= o.b;
+        a *= o.a;
+        return *this;
+    }
+    constexpr Color& operator*=(float s) {
+        r *= s;
+        g *= s;
+        b *= s;
+        a *= s;
+        return *this;
+    }
+    constexpr Color& operator/=(float s) {
+        r /= s;
+        g /= s;
+        b /= s;
+        a /= s;
+        return *this;
+    }
 };
 
-[[nodiscard]] constexpr Color operator+(Color x, const Color& y) { return x += y; }
-[[nodiscard]] constexpr Color operator-(Color x, const Color& y) { return x -= y; }
-[[nodiscard]] constexpr Color operator*(Color x, const Color& y) { return x *= y; }
-[[nodiscard]] constexpr Color operator*(Color x, float s) { return x *= s; }
-[[nodiscard]] constexpr Color operator*(float s, Color x) { return x *= s; }
-[[nodiscard]] constexpr Color operator/(Color x, float s) { return x /= s; }
+[[nodiscard]] constexpr Color operator+(Color x, const Color& y) {
+    return x += y;
+}
+[[nodiscard]] constexpr Color operator-(Color x, const Color& y) {
+    return x -= y;
+}
+[[nodiscard]] constexpr Color operator*(Color x, const Color& y) {
+    return x *= y;
+}
+[[nodiscard]] constexpr Color operator*(Color x, float s) {
+    return x *= s;
+}
+[[nodiscard]] constexpr Color operator*(float s, Color x) {
+    return x *= s;
+}
+[[nodiscard]] constexpr Color operator/(Color x, float s) {
+    return x /= s;
+}
 // Approximate, like vectors.
-[[nodiscard]] constexpr bool operator==(const Color& x, const Color& y) { return x.ToVector4() == y.ToVector4(); }
-[[nodiscard]] constexpr bool operator!=(const Color& x, const Color& y) { return !(x == y); }
+[[nodiscard]] constexpr bool operator==(const Color& x, const Color& y) {
+    return x.ToVector4() == y.ToVector4();
+}
+[[nodiscard]] constexpr bool operator!=(const Color& x, const Color& y) {
+    return !(x == y);
+}
 
 }  // namespace platform

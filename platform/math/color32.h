@@ -17,7 +17,7 @@ struct Color32 {
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
         : r(r_), g(g_), b(b_), a(a_) {}
-    // Implicit both ways, like the engine's; channels are clamped to 0..1 then rounded.
+    // Implicit both ways; channels are clamped to 0..1 then rounded.
     Color32(const Color& c)  // NOLINT(google-explicit-constructor)
         : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     constexpr operator Color() const {  // NOLINT(google-explicit-constructor)
@@ -31,11 +31,11 @@ struct Color32 {
         return LerpUnclamped(x, y, Mathf::Clamp01(t));
     }
 
-private:
+  private:
     static std::uint8_t ToByte(float f) {
         return static_cast<std::uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f));
     }
-    // Truncates, as the engine does, and clamps so unclamped t cannot wrap around.
+    // Truncates towards zero; clamps so unclamped t cannot wrap around.
     static std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
         const float v = static_cast<float>(from) + static_cast<float>(to - from) * t;
         return static_cast<std::uint8_t>(Mathf::Clamp(v, 0.0f, 255.0f));
@@ -45,6 +45,8 @@ private:
 [[nodiscard]] constexpr bool operator==(const Color32& x, const Color32& y) {
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
-[[nodiscard]] constexpr bool operator!=(const Color32& x, const Color32& y) { return !(x == y); }
+[[nodiscard]] constexpr bool operator!=(const Color32& x, const Color32& y) {
+    return !(x == y);
+}
 
 }  // namespace platform

@@ -10,32 +10,70 @@ namespace platform::Mathf {
 inline constexpr float PI = 3.14159265358979f;
 inline constexpr float Infinity = std::numeric_limits<float>::infinity();
 inline constexpr float NegativeInfinity = -std::numeric_limits<float>::infinity();
-// Smallest positive subnormal, as the engine defines it.
+// Smallest positive subnormal float.
 inline constexpr float Epsilon = 1.401298e-45f;
 inline constexpr float Deg2Rad = PI / 180.0f;
 inline constexpr float Rad2Deg = 57.29578f;
 
-[[nodiscard]] inline float Sin(float f) { return std::sin(f); }
-[[nodiscard]] inline float Cos(float f) { return std::cos(f); }
-[[nodiscard]] inline float Tan(float f) { return std::tan(f); }
-[[nodiscard]] inline float Asin(float f) { return std::asin(f); }
-[[nodiscard]] inline float Acos(float f) { return std::acos(f); }
-[[nodiscard]] inline float Atan(float f) { return std::atan(f); }
-[[nodiscard]] inline float Atan2(float y, float x) { return std::atan2(y, x); }
-[[nodiscard]] inline float Sqrt(float f) { return std::sqrt(f); }
-[[nodiscard]] inline float Pow(float f, float p) { return std::pow(f, p); }
-[[nodiscard]] inline float Exp(float p) { return std::exp(p); }
-[[nodiscard]] inline float Log(float f) { return std::log(f); }
-[[nodiscard]] inline float Log(float f, float base) { return std::log(f) / std::log(base); }
-[[nodiscard]] inline float Log10(float f) { return std::log10(f); }
+[[nodiscard]] inline float Sin(float f) {
+    return std::sin(f);
+}
+[[nodiscard]] inline float Cos(float f) {
+    return std::cos(f);
+}
+[[nodiscard]] inline float Tan(float f) {
+    return std::tan(f);
+}
+[[nodiscard]] inline float Asin(float f) {
+    return std::asin(f);
+}
+[[nodiscard]] inline float Acos(float f) {
+    return std::acos(f);
+}
+[[nodiscard]] inline float Atan(float f) {
+    return std::atan(f);
+}
+[[nodiscard]] inline float Atan2(float y, float x) {
+    return std::atan2(y, x);
+}
+[[nodiscard]] inline float Sqrt(float f) {
+    return std::sqrt(f);
+}
+[[nodiscard]] inline float Pow(float f, float p) {
+    return std::pow(f, p);
+}
+[[nodiscard]] inline float Exp(float p) {
+    return std::exp(p);
+}
+[[nodiscard]] inline float Log(float f) {
+    return std::log(f);
+}
+[[nodiscard]] inline float Log(float f, float base) {
+    return std::log(f) / std::log(base);
+}
+[[nodiscard]] inline float Log10(float f) {
+    return std::log10(f);
+}
 
-[[nodiscard]] constexpr float Abs(float f) { return f < 0.0f ? -f : f; }
-[[nodiscard]] constexpr int Abs(int v) { return v < 0 ? -v : v; }
-[[nodiscard]] constexpr float Min(float a, float b) { return a < b ? a : b; }
-[[nodiscard]] constexpr int Min(int a, int b) { return a < b ? a : b; }
-[[nodiscard]] constexpr float Max(float a, float b) { return a > b ? a : b; }
-[[nodiscard]] constexpr int Max(int a, int b) { return a > b ? a : b; }
-// An empty list gives 0, as in the engine.
+[[nodiscard]] constexpr float Abs(float f) {
+    return f < 0.0f ? -f : f;
+}
+[[nodiscard]] constexpr int Abs(int v) {
+    return v < 0 ? -v : v;
+}
+[[nodiscard]] constexpr float Min(float a, float b) {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr int Min(int a, int b) {
+    return a < b ? a : b;
+}
+[[nodiscard]] constexpr float Max(float a, float b) {
+    return a > b ? a : b;
+}
+[[nodiscard]] constexpr int Max(int a, int b) {
+    return a > b ? a : b;
+}
+// An empty list gives 0.
 [[nodiscard]] constexpr float Min(std::initializer_list<float> values) {
     return values.size() == 0 ? 0.0f : std::min(values);
 }
@@ -50,7 +88,9 @@ inline constexpr float Rad2Deg = 57.29578f;
 }
 
 // 1 for zero as well, unlike std::signbit-based signs.
-[[nodiscard]] constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+[[nodiscard]] constexpr float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 [[nodiscard]] constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
@@ -58,12 +98,22 @@ inline constexpr float Rad2Deg = 57.29578f;
 [[nodiscard]] constexpr int Clamp(int value, int min, int max) {
     return value < min ? min : (value > max ? max : value);
 }
-[[nodiscard]] constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+[[nodiscard]] constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-[[nodiscard]] inline float Floor(float f) { return std::floor(f); }
-[[nodiscard]] inline float Ceil(float f) { return std::ceil(f); }
-[[nodiscard]] inline int FloorToInt(float f) { return static_cast<int>(std::floor(f)); }
-[[nodiscard]] inline int CeilToInt(float f) { return static_cast<int>(std::ceil(f)); }
+[[nodiscard]] inline float Floor(float f) {
+    return std::floor(f);
+}
+[[nodiscard]] inline float Ceil(float f) {
+    return std::ceil(f);
+}
+[[nodiscard]] inline int FloorToInt(float f) {
+    return static_cast<int>(std::floor(f));
+}
+[[nodiscard]] inline int CeilToInt(float f) {
+    return static_cast<int>(std::ceil(f));
+}
 
 // Halves go to the even neighbour; done by hand so the FPU rounding mode cannot change it.
 [[nodiscard]] inline float Round(float f) {
@@ -73,10 +123,16 @@ inline constexpr float Rad2Deg = 57.29578f;
     if (diff > 0.5f) return lower + 1.0f;
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
-[[nodiscard]] inline int RoundToInt(float f) { return static_cast<int>(Round(f)); }
+[[nodiscard]] inline int RoundToInt(float f) {
+    return static_cast<int>(Round(f));
+}
 
-[[nodiscard]] constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-[[nodiscard]] constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+[[nodiscard]] constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+[[nodiscard]] constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 [[nodiscard]] constexpr float InverseLerp(float a, float b, float value) {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
@@ -121,8 +177,8 @@ inline constexpr float Rad2Deg = 57.29578f;
 }
 
 // Critically damped spring; the cubic stands in for exp(-omega*dt). Never passes the target.
-[[nodiscard]] inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                                      float maxSpeed, float deltaTime) {
+[[nodiscard]] inline float SmoothDamp(float current, float target, float& currentVelocity,
+                                      float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -140,14 +196,16 @@ inline constexpr float Rad2Deg = 57.29578f;
     }
     return output;
 }
-[[nodiscard]] inline float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                           float maxSpeed, float deltaTime) {
+[[nodiscard]] inline float SmoothDampAngle(float current, float target, float& currentVelocity,
+                                           float smoothTime, float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-// Zero counts as a power of two, as in the engine.
-[[nodiscard]] constexpr bool IsPowerOfTwo(int value) { return (value & (value - 1)) == 0; }
+// Zero passes the bit test and counts as a power of two.
+[[nodiscard]] constexpr bool IsPowerOfTwo(int value) {
+    return (value & (value - 1)) == 0;
+}
 [[nodiscard]] constexpr int NextPowerOfTwo(int value) {
     unsigned v = static_cast<unsigned>(value) - 1u;
     v |= v >> 1;

@@ -39,7 +39,8 @@ Matrix4x4 Matrix4x4::Perspective(float fovDegrees, float aspect, float zNear, fl
     return r;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar) {
     Matrix4x4 r = Identity();
     r(0, 0) = 2.0f / (right - left);
     r(1, 1) = 2.0f / (top - bottom);
@@ -56,7 +57,8 @@ Matrix4x4 Matrix4x4::LookAt(const Vector3& from, const Vector3& to, const Vector
 
 namespace {
 
-// LU-style elimination with partial pivoting, in double. Returns the determinant; fills `inv` when non-singular.
+// LU-style elimination with partial pivoting, in double. Returns the determinant; fills `inv` when
+// non-singular.
 double Eliminate(const Matrix4x4& src, Matrix4x4* inv) {
     double a[4][8];
     for (int r = 0; r < 4; ++r) {
@@ -95,7 +97,9 @@ double Eliminate(const Matrix4x4& src, Matrix4x4* inv) {
 
 }  // namespace
 
-float Matrix4x4::Determinant() const { return static_cast<float>(Eliminate(*this, nullptr)); }
+float Matrix4x4::Determinant() const {
+    return static_cast<float>(Eliminate(*this, nullptr));
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     Matrix4x4 inv;
@@ -103,7 +107,9 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return inv;
 }
 
-bool Matrix4x4::IsIdentity() const { return *this == Identity(); }
+bool Matrix4x4::IsIdentity() const {
+    return *this == Identity();
+}
 
 Quaternion Matrix4x4::rotation() const {
     const Vector3 forward = GetColumn(2);

@@ -13,7 +13,9 @@ namespace platform {
 struct Matrix4x4 {
     float m[16]{};
 
-    [[nodiscard]] constexpr float& operator()(int row, int col) { return m[static_cast<std::size_t>(col * 4 + row)]; }
+    [[nodiscard]] constexpr float& operator()(int row, int col) {
+        return m[static_cast<std::size_t>(col * 4 + row)];
+    }
     [[nodiscard]] constexpr float operator()(int row, int col) const {
         return m[static_cast<std::size_t>(col * 4 + row)];
     }
@@ -25,8 +27,8 @@ struct Matrix4x4 {
         return r;
     }
     // Columns given as the four vectors.
-    [[nodiscard]] static constexpr Matrix4x4 FromColumns(const Vector4& c0, const Vector4& c1, const Vector4& c2,
-                                                         const Vector4& c3) {
+    [[nodiscard]] static constexpr Matrix4x4 FromColumns(const Vector4& c0, const Vector4& c1,
+                                                         const Vector4& c2, const Vector4& c3) {
         Matrix4x4 r;
         r.SetColumn(0, c0);
         r.SetColumn(1, c1);
@@ -35,7 +37,8 @@ struct Matrix4x4 {
         return r;
     }
 
-    [[nodiscard]] static Matrix4x4 TRS(const Vector3& pos, const Quaternion& rot, const Vector3& scale);
+    [[nodiscard]] static Matrix4x4 TRS(const Vector3& pos, const Quaternion& rot,
+                                       const Vector3& scale);
     [[nodiscard]] static constexpr Matrix4x4 Translate(const Vector3& v) {
         Matrix4x4 r = Identity();
         r(0, 3) = v.x;
@@ -43,7 +46,9 @@ struct Matrix4x4 {
         r(2, 3) = v.z;
         return r;
     }
-    [[nodiscard]] static Matrix4x4 Rotate(const Quaternion& q) { return TRS(Vector3::Zero(), q, Vector3::One()); }
+    [[nodiscard]] static Matrix4x4 Rotate(const Quaternion& q) {
+        return TRS(Vector3::Zero(), q, Vector3::One());
+    }
     [[nodiscard]] static constexpr Matrix4x4 Scale(const Vector3& v) {
         Matrix4x4 r;
         r(0, 0) = v.x;
@@ -52,11 +57,15 @@ struct Matrix4x4 {
         r(3, 3) = 1.0f;
         return r;
     }
-    // Projection in the engine's GL-style clip space: view space looks down -Z, depth maps to -1..1.
-    [[nodiscard]] static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear, float zFar);
-    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    // Projection in GL-style clip space: view space looks down -Z, depth maps to
+    // -1..1.
+    [[nodiscard]] static Matrix4x4 Perspective(float fovDegrees, float aspect, float zNear,
+                                               float zFar);
+    [[nodiscard]] static Matrix4x4 Ortho(float left, float right, float bottom, float top,
+                                         float zNear, float zFar);
     // Object-to-world matrix placed at `from` whose +Z points at `to` (not a view matrix).
-    [[nodiscard]] static Matrix4x4 LookAt(const Vector3& from, const Vector3& to, const Vector3& up);
+    [[nodiscard]] static Matrix4x4 LookAt(const Vector3& from, const Vector3& to,
+                                          const Vector3& up);
 
     [[nodiscard]] constexpr Vector4 GetColumn(int i) const {
         return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)};
@@ -76,7 +85,9 @@ struct Matrix4x4 {
         (*this)(i, 2) = v.z;
         (*this)(i, 3) = v.w;
     }
-    [[nodiscard]] constexpr Vector3 GetPosition() const { return {(*this)(0, 3), (*this)(1, 3), (*this)(2, 3)}; }
+    [[nodiscard]] constexpr Vector3 GetPosition() const {
+        return {(*this)(0, 3), (*this)(1, 3), (*this)(2, 3)};
+    }
 
     [[nodiscard]] constexpr Vector3 MultiplyPoint3x4(const Vector3& p) const {
         const Matrix4x4& a = *this;
@@ -94,7 +105,8 @@ struct Matrix4x4 {
     // Ignores translation.
     [[nodiscard]] constexpr Vector3 MultiplyVector(const Vector3& v) const {
         const Matrix4x4& a = *this;
-        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z, a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
+        return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
+                a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
                 a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
     }
 
@@ -121,7 +133,8 @@ struct Matrix4x4 {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) + a(row, 3) * b(3, col);
+            r(row, col) = a(row, 0) * b(0, col) + a(row, 1) * b(1, col) + a(row, 2) * b(2, col) +
+                          a(row, 3) * b(3, col);
         }
     }
     return r;
@@ -138,6 +151,8 @@ struct Matrix4x4 {
 [[nodiscard]] constexpr bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     return std::equal(std::begin(a.m), std::end(a.m), std::begin(b.m));
 }
-[[nodiscard]] constexpr bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+[[nodiscard]] constexpr bool operator!=(const Matrix4x4& a, const Matrix4x4& b) {
+    return !(a == b);
+}
 
 }  // namespace platform

@@ -40,7 +40,9 @@ struct Plane {
     [[nodiscard]] constexpr float GetDistanceToPoint(const Vector3& p) const {
         return Vector3::Dot(normal, p) + distance;
     }
-    [[nodiscard]] constexpr bool GetSide(const Vector3& p) const { return GetDistanceToPoint(p) > 0.0f; }
+    [[nodiscard]] constexpr bool GetSide(const Vector3& p) const {
+        return GetDistanceToPoint(p) > 0.0f;
+    }
     [[nodiscard]] constexpr bool SameSide(const Vector3& a, const Vector3& b) const {
         const float da = GetDistanceToPoint(a);
         const float db = GetDistanceToPoint(b);

@@ -10,10 +10,13 @@ struct Ray {
 
     constexpr Ray() = default;
     // The direction is stored normalized.
-    Ray(const Vector3& origin_, const Vector3& direction_) : origin(origin_), direction(direction_.Normalized()) {}
+    Ray(const Vector3& origin_, const Vector3& direction_)
+        : origin(origin_), direction(direction_.Normalized()) {}
 
     void SetDirection(const Vector3& d) { direction = d.Normalized(); }
-    [[nodiscard]] constexpr Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+    [[nodiscard]] constexpr Vector3 GetPoint(float distance) const {
+        return origin + direction * distance;
+    }
 };
 
 }  // namespace platform

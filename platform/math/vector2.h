@@ -23,16 +23,22 @@ struct Vector2 {
 
     [[nodiscard]] constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Vector2 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Vector2 index");
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Vector2 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Vector2 index");
         }
     }
 
@@ -45,32 +51,64 @@ struct Vector2 {
     void Normalize() { *this = Normalized(); }
     [[nodiscard]] static Vector2 Normalize(const Vector2& v) { return v.Normalized(); }
 
-    constexpr Vector2& operator+=(const Vector2& o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(const Vector2& o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
-    constexpr Vector2& operator*=(const Vector2& o) { x *= o.x; y *= o.y; return *this; }
-    constexpr Vector2& operator/=(const Vector2& o) { x /= o.x; y /= o.y; return *this; }
+    constexpr Vector2& operator+=(const Vector2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(const Vector2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
+    constexpr Vector2& operator*=(const Vector2& o) {
+        x *= o.x;
+        y *= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator/=(const Vector2& o) {
+        x /= o.x;
+        y /= o.y;
+        return *this;
+    }
 
-    [[nodiscard]] static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
+    [[nodiscard]] static constexpr float Dot(const Vector2& a, const Vector2& b) {
+        return a.x * b.x + a.y * b.y;
+    }
     [[nodiscard]] static float Distance(const Vector2& a, const Vector2& b) {
         return Vector2{a.x - b.x, a.y - b.y}.Magnitude();
     }
-    [[nodiscard]] static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b, float t) {
+    [[nodiscard]] static constexpr Vector2 LerpUnclamped(const Vector2& a, const Vector2& b,
+                                                         float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     }
     [[nodiscard]] static constexpr Vector2 Lerp(const Vector2& a, const Vector2& b, float t) {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }
-    [[nodiscard]] static Vector2 MoveTowards(const Vector2& current, const Vector2& target, float maxDistanceDelta) {
+    [[nodiscard]] static Vector2 MoveTowards(const Vector2& current, const Vector2& target,
+                                             float maxDistanceDelta) {
         const Vector2 to{target.x - current.x, target.y - current.y};
         const float sq = to.SqrMagnitude();
-        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+        if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+            return target;
         const float d = std::sqrt(sq);
         return {current.x + to.x / d * maxDistanceDelta, current.y + to.y / d * maxDistanceDelta};
     }
-    [[nodiscard]] static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) { return {a.x * b.x, a.y * b.y}; }
-    [[nodiscard]] static constexpr Vector2 Reflect(const Vector2& direction, const Vector2& normal) {
+    [[nodiscard]] static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) {
+        return {a.x * b.x, a.y * b.y};
+    }
+    [[nodiscard]] static constexpr Vector2 Reflect(const Vector2& direction,
+                                                   const Vector2& normal) {
         const float f = -2.0f * Dot(normal, direction);
         return {f * normal.x + direction.x, f * normal.y + direction.y};
     }
@@ -98,26 +136,46 @@ struct Vector2 {
     [[nodiscard]] static constexpr Vector2 Max(const Vector2& a, const Vector2& b) {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
     }
-    [[nodiscard]] static Vector2 SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                                            float smoothTime, float maxSpeed, float deltaTime);
+    [[nodiscard]] static Vector2 SmoothDamp(const Vector2& current, const Vector2& target,
+                                            Vector2& currentVelocity, float smoothTime,
+                                            float maxSpeed, float deltaTime);
 };
 
-[[nodiscard]] constexpr Vector2 operator+(Vector2 a, const Vector2& b) { return a += b; }
-[[nodiscard]] constexpr Vector2 operator-(Vector2 a, const Vector2& b) { return a -= b; }
-[[nodiscard]] constexpr Vector2 operator*(Vector2 a, const Vector2& b) { return a *= b; }
-[[nodiscard]] constexpr Vector2 operator/(Vector2 a, const Vector2& b) { return a /= b; }
-[[nodiscard]] constexpr Vector2 operator-(const Vector2& a) { return {-a.x, -a.y}; }
-[[nodiscard]] constexpr Vector2 operator*(Vector2 a, float s) { return a *= s; }
-[[nodiscard]] constexpr Vector2 operator*(float s, Vector2 a) { return a *= s; }
-[[nodiscard]] constexpr Vector2 operator/(Vector2 a, float s) { return a /= s; }
+[[nodiscard]] constexpr Vector2 operator+(Vector2 a, const Vector2& b) {
+    return a += b;
+}
+[[nodiscard]] constexpr Vector2 operator-(Vector2 a, const Vector2& b) {
+    return a -= b;
+}
+[[nodiscard]] constexpr Vector2 operator*(Vector2 a, const Vector2& b) {
+    return a *= b;
+}
+[[nodiscard]] constexpr Vector2 operator/(Vector2 a, const Vector2& b) {
+    return a /= b;
+}
+[[nodiscard]] constexpr Vector2 operator-(const Vector2& a) {
+    return {-a.x, -a.y};
+}
+[[nodiscard]] constexpr Vector2 operator*(Vector2 a, float s) {
+    return a *= s;
+}
+[[nodiscard]] constexpr Vector2 operator*(float s, Vector2 a) {
+    return a *= s;
+}
+[[nodiscard]] constexpr Vector2 operator/(Vector2 a, float s) {
+    return a /= s;
+}
 // Approximate: closer than 1e-5.
 [[nodiscard]] constexpr bool operator==(const Vector2& a, const Vector2& b) {
     return (a - b).SqrMagnitude() < 9.99999944e-11f;
 }
-[[nodiscard]] constexpr bool operator!=(const Vector2& a, const Vector2& b) { return !(a == b); }
+[[nodiscard]] constexpr bool operator!=(const Vector2& a, const Vector2& b) {
+    return !(a == b);
+}
 
-inline Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target, Vector2& currentVelocity,
-                                   float smoothTime, float maxSpeed, float deltaTime) {
+inline Vector2 Vector2::SmoothDamp(const Vector2& current, const Vector2& target,
+                                   Vector2& currentVelocity, float smoothTime, float maxSpeed,
+                                   float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

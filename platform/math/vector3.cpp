@@ -2,10 +2,12 @@
 
 namespace platform {
 
-Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target,
+                             float maxDistanceDelta) {
     const Vector3 to = target - current;
     const float sq = to.SqrMagnitude();
-    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta)) return target;
+    if (sq == 0.0f || (maxDistanceDelta >= 0.0f && sq <= maxDistanceDelta * maxDistanceDelta))
+        return target;
     return current + to / std::sqrt(sq) * maxDistanceDelta;
 }
 
@@ -15,7 +17,9 @@ Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sq);
 }
 
-Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) { return v - Project(v, planeNormal); }
+Vector3 Vector3::ProjectOnPlane(const Vector3& v, const Vector3& planeNormal) {
+    return v - Project(v, planeNormal);
+}
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     const float denom = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
@@ -33,8 +37,8 @@ Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {
     return v;
 }
 
-Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime) {
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;
@@ -64,7 +68,8 @@ Vector3 AnyPerpendicular(const Vector3& v) {
 Vector3 RotateAbout(const Vector3& from, const Vector3& axis, float radians) {
     const float c = std::cos(radians);
     const float s = std::sin(radians);
-    return from * c + Vector3::Cross(axis, from) * s + axis * (Vector3::Dot(axis, from) * (1.0f - c));
+    return from * c + Vector3::Cross(axis, from) * s +
+           axis * (Vector3::Dot(axis, from) * (1.0f - c));
 }
 
 }  // namespace
@@ -84,7 +89,9 @@ Vector3 Vector3::SlerpUnclamped(const Vector3& a, const Vector3& b, float t) {
     return RotateAbout(dirA, axis, angle * t) * length;
 }
 
-Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector3 Vector3::Slerp(const Vector3& a, const Vector3& b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector3 Vector3::RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
                                float maxMagnitudeDelta) {

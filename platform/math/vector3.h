@@ -16,9 +16,9 @@ struct Vector3 {
 
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
-    // Implicit both ways, z dropped or zero, like the engine's.
+    // Implicit both ways: z dropped, or zero.
     constexpr Vector3(const Vector2& v) : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor)
-    constexpr operator Vector2() const { return {x, y}; }     // NOLINT(google-explicit-constructor)
+    constexpr operator Vector2() const { return {x, y}; }    // NOLINT(google-explicit-constructor)
 
     [[nodiscard]] static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
     [[nodiscard]] static constexpr Vector3 One() { return {1.0f, 1.0f, 1.0f}; }
@@ -37,18 +37,26 @@ struct Vector3 {
 
     [[nodiscard]] constexpr float& operator[](int i) {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw std::out_of_range("Vector3 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw std::out_of_range("Vector3 index");
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
         switch (i) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw std::out_of_range("Vector3 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw std::out_of_range("Vector3 index");
         }
     }
 
@@ -62,10 +70,30 @@ struct Vector3 {
     void Normalize() { *this = Normalized(); }
     [[nodiscard]] static Vector3 Normalize(const Vector3& v) { return v.Normalized(); }
 
-    constexpr Vector3& operator+=(const Vector3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(const Vector3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    constexpr Vector3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    constexpr Vector3& operator+=(const Vector3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(const Vector3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
 
     [[nodiscard]] static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -76,7 +104,8 @@ struct Vector3 {
     [[nodiscard]] static float Distance(const Vector3& a, const Vector3& b) {
         return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.Magnitude();
     }
-    [[nodiscard]] static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    [[nodiscard]] static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b,
+                                                         float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     [[nodiscard]] static constexpr Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
@@ -91,40 +120,58 @@ struct Vector3 {
     [[nodiscard]] static constexpr Vector3 Max(const Vector3& a, const Vector3& b) {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
-    [[nodiscard]] static constexpr Vector3 Reflect(const Vector3& direction, const Vector3& normal) {
+    [[nodiscard]] static constexpr Vector3 Reflect(const Vector3& direction,
+                                                   const Vector3& normal) {
         const float f = -2.0f * Dot(normal, direction);
         return {f * normal.x + direction.x, f * normal.y + direction.y, f * normal.z + direction.z};
     }
 
-    [[nodiscard]] static Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
+    [[nodiscard]] static Vector3 MoveTowards(const Vector3& current, const Vector3& target,
+                                             float maxDistanceDelta);
     [[nodiscard]] static Vector3 Project(const Vector3& v, const Vector3& onNormal);
     [[nodiscard]] static Vector3 ProjectOnPlane(const Vector3& v, const Vector3& planeNormal);
     // Unsigned, in degrees, 0..180.
     [[nodiscard]] static float Angle(const Vector3& from, const Vector3& to);
     // Sign from which side of `axis` the turn from -> to lies on.
-    [[nodiscard]] static float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& axis);
+    [[nodiscard]] static float SignedAngle(const Vector3& from, const Vector3& to,
+                                           const Vector3& axis);
     [[nodiscard]] static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
-    [[nodiscard]] static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
-                                            float smoothTime, float maxSpeed, float deltaTime);
+    [[nodiscard]] static Vector3 SmoothDamp(const Vector3& current, const Vector3& target,
+                                            Vector3& currentVelocity, float smoothTime,
+                                            float maxSpeed, float deltaTime);
     // Interpolates direction along the arc and length linearly.
     [[nodiscard]] static Vector3 SlerpUnclamped(const Vector3& a, const Vector3& b, float t);
     [[nodiscard]] static Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
-    [[nodiscard]] static Vector3 RotateTowards(const Vector3& current, const Vector3& target, float maxRadiansDelta,
-                                               float maxMagnitudeDelta);
+    [[nodiscard]] static Vector3 RotateTowards(const Vector3& current, const Vector3& target,
+                                               float maxRadiansDelta, float maxMagnitudeDelta);
     // Builds an orthonormal pair: normalizes `normal`, makes `tangent` perpendicular to it.
     static void OrthoNormalize(Vector3& normal, Vector3& tangent);
 };
 
-[[nodiscard]] constexpr Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
-[[nodiscard]] constexpr Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
-[[nodiscard]] constexpr Vector3 operator-(const Vector3& a) { return {-a.x, -a.y, -a.z}; }
-[[nodiscard]] constexpr Vector3 operator*(Vector3 a, float s) { return a *= s; }
-[[nodiscard]] constexpr Vector3 operator*(float s, Vector3 a) { return a *= s; }
-[[nodiscard]] constexpr Vector3 operator/(Vector3 a, float s) { return a /= s; }
+[[nodiscard]] constexpr Vector3 operator+(Vector3 a, const Vector3& b) {
+    return a += b;
+}
+[[nodiscard]] constexpr Vector3 operator-(Vector3 a, const Vector3& b) {
+    return a -= b;
+}
+[[nodiscard]] constexpr Vector3 operator-(const Vector3& a) {
+    return {-a.x, -a.y, -a.z};
+}
+[[nodiscard]] constexpr Vector3 operator*(Vector3 a, float s) {
+    return a *= s;
+}
+[[nodiscard]] constexpr Vector3 operator*(float s, Vector3 a) {
+    return a *= s;
+}
+[[nodiscard]] constexpr Vector3 operator/(Vector3 a, float s) {
+    return a /= s;
+}
 // Approximate: closer than 1e-5.
 [[nodiscard]] constexpr bool operator==(const Vector3& a, const Vector3& b) {
     return (a - b).SqrMagnitude() < 9.99999944e-11f;
 }
-[[nodiscard]] constexpr bool operator!=(const Vector3& a, const Vector3& b) { return !(a == b); }
+[[nodiscard]] constexpr bool operator!=(const Vector3& a, const Vector3& b) {
+    return !(a == b);
+}
 
 }  // namespace platform

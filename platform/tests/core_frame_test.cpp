@@ -62,7 +62,7 @@ TEST_F(FrameTest, TimeScaleZeroStopsScaledTimeButNotRealTime) {
     const int fixed = s->fixed;
     bool scaledRan = false, realRan = false;
     world().Delay(0.1f, [&] { scaledRan = true; });
-    world().Delay(0.1f, [&] { realRan = true; }, {.realTime = true});
+    world().Delay(0.1f, [&] { realRan = true; }, {.realTime = true, .link = {}});
     world().StepSeconds(1);
     EXPECT_EQ(world().time().time, t);
     EXPECT_EQ(world().time().deltaTime, 0);

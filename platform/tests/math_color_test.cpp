@@ -67,7 +67,8 @@ TEST(MathColor32, ConvertsWithClampAndRounding) {
     const Color32 c = Color{1.5f, 0.5f, -1.0f, 0.2f};
     EXPECT_EQ(c, (Color32{255, 128, 0, 51}));
     EXPECT_EQ(static_cast<Color>(Color32{255, 0, 51, 255}), (Color{1, 0, 0.2f, 1}));
-    EXPECT_EQ(Color32::Lerp(Color32{0, 0, 0, 0}, Color32{255, 100, 10, 200}, 0.5f), (Color32{127, 50, 5, 100}));
+    EXPECT_EQ(Color32::Lerp(Color32{0, 0, 0, 0}, Color32{255, 100, 10, 200}, 0.5f),
+              (Color32{127, 50, 5, 100}));
     EXPECT_EQ(Color32::LerpUnclamped(Color32{0, 0, 0, 0}, Color32{200, 200, 200, 200}, 2.0f),
               (Color32{255, 255, 255, 255}));
 }

@@ -9,8 +9,8 @@ TEST(MathfRound, HalvesGoToEvenNeighbour) {
     const struct {
         float in;
         int out;
-    } cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {3.5f, 4}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
-                 {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {2.0f, 2}, {-7.0f, -7}};
+    } cases[] = {{0.5f, 0},   {1.5f, 2},  {2.5f, 2},  {3.5f, 4},    {-0.5f, 0}, {-1.5f, -2},
+                 {-2.5f, -2}, {0.49f, 0}, {0.51f, 1}, {-0.51f, -1}, {2.0f, 2},  {-7.0f, -7}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::RoundToInt(c.in), c.out) << c.in;
         EXPECT_EQ(Mathf::Round(c.in), static_cast<float>(c.out)) << c.in;
@@ -28,12 +28,13 @@ TEST(MathfWrap, RepeatPingPongDeltaAngle) {
 
     const struct {
         float t, length, pong;
-    } pongs[] = {{0, 2, 0}, {1, 2, 1}, {2, 2, 2}, {3, 2, 1}, {4, 2, 0}, {5.5f, 2, 1.5f}, {-1, 2, 1}};
+    } pongs[] = {{0, 2, 0}, {1, 2, 1},       {2, 2, 2}, {3, 2, 1},
+                 {4, 2, 0}, {5.5f, 2, 1.5f}, {-1, 2, 1}};
     for (const auto& c : pongs) EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, c.length), c.pong) << c.t;
 
     const struct {
         float from, to, delta;
-    } deltas[] = {{0, 90, 90},  {0, 270, -90},   {350, 10, 20}, {10, 350, -20},
+    } deltas[] = {{0, 90, 90},   {0, 270, -90},  {350, 10, 20}, {10, 350, -20},
                   {0, 180, 180}, {0, -180, 180}, {720, 10, 10}, {-45, 45, 90}};
     for (const auto& c : deltas) {
         EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.from, c.to), c.delta) << c.from << " -> " << c.to;
@@ -71,9 +72,10 @@ TEST(MathfPowerOfTwo, Table) {
     const struct {
         int in, next, closest;
         bool isPow;
-    } cases[] = {{1, 1, 1, true},  {2, 2, 2, true},    {3, 4, 4, false},    {5, 8, 4, false},
-                 {6, 8, 8, false}, {7, 8, 8, false},   {64, 64, 64, true},  {100, 128, 128, false},
-                 {96, 128, 128, false}, {1025, 2048, 1024, false}};
+    } cases[] = {{1, 1, 1, true},          {2, 2, 2, true},        {3, 4, 4, false},
+                 {5, 8, 4, false},         {6, 8, 8, false},       {7, 8, 8, false},
+                 {64, 64, 64, true},       {100, 128, 128, false}, {96, 128, 128, false},
+                 {1025, 2048, 1024, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Mathf::NextPowerOfTwo(c.in), c.next) << c.in;
         EXPECT_EQ(Mathf::ClosestPowerOfTwo(c.in), c.closest) << c.in;
@@ -94,7 +96,8 @@ TEST(MathfMoveTowards, NeverOvershoots) {
 TEST(MathfSmoothDamp, ConvergesWithoutOvershoot) {
     const struct {
         float from, to, smoothTime, maxSpeed;
-    } cases[] = {{0, 10, 0.3f, Mathf::Infinity}, {10, -4, 1.0f, Mathf::Infinity}, {0, 100, 0.2f, 20}};
+    } cases[] = {
+        {0, 10, 0.3f, Mathf::Infinity}, {10, -4, 1.0f, Mathf::Infinity}, {0, 100, 0.2f, 20}};
     constexpr float dt = 1.0f / 60.0f;
     for (const auto& c : cases) {
         float value = c.from;
@@ -123,7 +126,8 @@ TEST(MathfSmoothDamp, StopsOnTargetWhenStepWouldPassIt) {
 TEST(MathfSmoothDampAngle, TakesTheShortWayRound) {
     float velocity = 0.0f;
     float angle = 350.0f;
-    for (int i = 0; i < 600; ++i) angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
+    for (int i = 0; i < 600; ++i)
+        angle = Mathf::SmoothDampAngle(angle, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
     EXPECT_NEAR(Mathf::DeltaAngle(angle, 10.0f), 0.0f, 1e-3f);
     EXPECT_GT(angle, 350.0f);  // went up through 360, not down through 180
 }

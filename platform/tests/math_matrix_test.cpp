@@ -5,11 +5,13 @@
 namespace platform {
 namespace {
 
-::testing::AssertionResult NearMatrix(const Matrix4x4& a, const Matrix4x4& b, float tolerance = 1e-4f) {
+::testing::AssertionResult NearMatrix(const Matrix4x4& a, const Matrix4x4& b,
+                                      float tolerance = 1e-4f) {
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 4; ++c) {
             if (Mathf::Abs(a(r, c) - b(r, c)) > tolerance) {
-                return ::testing::AssertionFailure() << "(" << r << "," << c << "): " << a(r, c) << " vs " << b(r, c);
+                return ::testing::AssertionFailure()
+                       << "(" << r << "," << c << "): " << a(r, c) << " vs " << b(r, c);
             }
         }
     }
@@ -46,7 +48,8 @@ TEST(MathMatrixTrs, MatchesScaleThenRotateThenTranslate) {
         EXPECT_EQ(m.MultiplyPoint3x4(point), expected);
         EXPECT_EQ(m.MultiplyPoint(point), expected);
         EXPECT_EQ(m.MultiplyVector(point), q * Vector3::Scale(p.scale, point));
-        EXPECT_TRUE(NearMatrix(m, Matrix4x4::Translate(p.position) * Matrix4x4::Rotate(q) * Matrix4x4::Scale(p.scale)));
+        EXPECT_TRUE(NearMatrix(m, Matrix4x4::Translate(p.position) * Matrix4x4::Rotate(q) *
+                                      Matrix4x4::Scale(p.scale)));
         // Decomposition gives the parts back.
         EXPECT_EQ(m.GetPosition(), p.position);
         EXPECT_LT(Quaternion::Angle(m.rotation(), q), 0.01f);

@@ -23,17 +23,19 @@ TEST(MathBounds, IntersectRay) {
     } cases[] = {
         {Ray{Vector3::Zero(), Vector3::Forward()}, true, 9.0f},
         {Ray{Vector3{0, 0, 20}, Vector3::Back()}, true, 9.0f},
-        {Ray{Vector3::Zero(), Vector3::Back()}, false, 0.0f},           // pointing away
-        {Ray{Vector3{2, 0, 0}, Vector3::Forward()}, false, 0.0f},       // parallel, outside
-        {Ray{Vector3{1, 0, 0}, Vector3::Forward()}, true, 9.0f},        // grazes a face
-        {Ray{Vector3{0, 0, 10}, Vector3::Right()}, true, 0.0f},         // starts inside
+        {Ray{Vector3::Zero(), Vector3::Back()}, false, 0.0f},      // pointing away
+        {Ray{Vector3{2, 0, 0}, Vector3::Forward()}, false, 0.0f},  // parallel, outside
+        {Ray{Vector3{1, 0, 0}, Vector3::Forward()}, true, 9.0f},   // grazes a face
+        {Ray{Vector3{0, 0, 10}, Vector3::Right()}, true, 0.0f},    // starts inside
         {Ray{Vector3{-5, 0, 5}, Vector3{1, 0, 1}}, true, 4.0f * Mathf::Sqrt(2.0f)},
         {Ray{Vector3{-5, 0, 0}, Vector3{1, 0, 1}}, false, 0.0f},
     };
     for (const auto& c : cases) {
         float d = -1.0f;
         EXPECT_EQ(box.IntersectRay(c.ray, d), c.hit) << c.ray.origin.x << "," << c.ray.origin.z;
-        if (c.hit) EXPECT_NEAR(d, c.distance, 1e-4f);
+        if (c.hit) {
+            EXPECT_NEAR(d, c.distance, 1e-4f);
+        }
     }
 }
 
@@ -96,8 +98,8 @@ TEST(MathRect, ContainsOverlapsNormalized) {
     const Rect r{1, 2, 4, 2};
     EXPECT_FLOAT_EQ(r.xMax(), 5);
     EXPECT_EQ(r.center(), (Vector2{3, 3}));
-    EXPECT_TRUE(r.Contains(Vector2{1, 2}));    // min edge inside
-    EXPECT_FALSE(r.Contains(Vector2{5, 3}));   // max edge outside
+    EXPECT_TRUE(r.Contains(Vector2{1, 2}));   // min edge inside
+    EXPECT_FALSE(r.Contains(Vector2{5, 3}));  // max edge outside
     EXPECT_TRUE(r.Overlaps(Rect{4, 3, 5, 5}));
     EXPECT_FALSE(r.Overlaps(Rect{5, 2, 1, 1}));  // touching only
     EXPECT_EQ(Rect::MinMaxRect(1, 2, 5, 4), r);

@@ -57,8 +57,10 @@ TEST(MathVectorAngles, UnsignedAndSigned) {
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::Forward(), Vector3::Back()), 180.0f);
     EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::Zero(), Vector3::Right()), 0.0f);
     // Turning from forward to right is clockwise seen from above: positive about +Y.
-    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::Forward(), Vector3::Right(), Vector3::Up()), 90.0f);
-    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::Forward(), Vector3::Left(), Vector3::Up()), -90.0f);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::Forward(), Vector3::Right(), Vector3::Up()),
+                    90.0f);
+    EXPECT_FLOAT_EQ(Vector3::SignedAngle(Vector3::Forward(), Vector3::Left(), Vector3::Up()),
+                    -90.0f);
     EXPECT_FLOAT_EQ(Vector2::SignedAngle(Vector2::Right(), Vector2::Up()), 90.0f);
     EXPECT_FLOAT_EQ(Vector2::SignedAngle(Vector2::Up(), Vector2::Right()), -90.0f);
     EXPECT_EQ(Vector2::Perpendicular(Vector2::Right()), Vector2::Up());
@@ -105,10 +107,12 @@ TEST(MathVectorSlerp, FollowsArcAndBlendsLength) {
 
 TEST(MathVectorRotateTowards, LimitsAngleAndLength) {
     const float quarter = Mathf::PI / 2.0f;
-    const Vector3 r = Vector3::RotateTowards(Vector3::Forward(), Vector3::Right() * 4.0f, quarter / 3.0f, 1.0f);
+    const Vector3 r =
+        Vector3::RotateTowards(Vector3::Forward(), Vector3::Right() * 4.0f, quarter / 3.0f, 1.0f);
     EXPECT_NEAR(Vector3::Angle(r, Vector3::Forward()), 30.0f, 1e-3f);
     EXPECT_NEAR(r.Magnitude(), 2.0f, 1e-5f);
-    EXPECT_EQ(Vector3::RotateTowards(Vector3::Forward(), Vector3::Right(), 10.0f, 10.0f), Vector3::Right());
+    EXPECT_EQ(Vector3::RotateTowards(Vector3::Forward(), Vector3::Right(), 10.0f, 10.0f),
+              Vector3::Right());
 }
 
 TEST(MathVectorSmoothDamp, ConvergesWithoutOvershoot) {
@@ -128,7 +132,8 @@ TEST(MathVectorSmoothDamp, ConvergesWithoutOvershoot) {
 
     Vector2 p2{0, 0};
     Vector2 v2;
-    for (int i = 0; i < 600; ++i) p2 = Vector2::SmoothDamp(p2, Vector2{1, 1}, v2, 0.1f, Mathf::Infinity, 0.02f);
+    for (int i = 0; i < 600; ++i)
+        p2 = Vector2::SmoothDamp(p2, Vector2{1, 1}, v2, 0.1f, Mathf::Infinity, 0.02f);
     EXPECT_EQ(p2, (Vector2{1, 1}));
 }
 

@@ -67,6 +67,11 @@ private:
 [[nodiscard]] std::string FormatNumber(const FormatArg& value, std::string_view format,
                                        const Culture& culture = Culture::EnUS());
 
+// The value's default text ("G" for numbers, "True"/"False", texts as is).
+[[nodiscard]] inline std::string DefaultText(const FormatArg& value, const Culture& culture = Culture::EnUS()) {
+    return value.Format("", culture);
+}
+
 // Composite formatting: "{index[,alignment][:format]}", "{{" and "}}" for
 // braces. A missing argument or a malformed item leaves the item's text as is.
 [[nodiscard]] std::string FormatComposite(std::string_view composite, std::initializer_list<FormatArg> args,

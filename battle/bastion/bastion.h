@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/flow/init_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
+
+namespace Keldrath_Game::Gameplay {
+
+class BastionMans;
+
+// One side of the fight: its archers, its launch force and its lock. The
+// turn keeper enables only the side whose turn it is and starts its turn.
+class Bastion : public InitObject {
+public:
+    platform::Ref<BastionMans> mans;
+    platform::Vector2 currentForce{};
+    platform::Vector3 trajectoryOffcet{};
+    bool IsThrowed = true;
+    // While set the side neither aims nor fires.
+    bool locker = false;
+    platform::Ref<platform::Transform> persons;
+    platform::Vector3 startOffset{};
+
+    [[nodiscard]] bool Locker() const noexcept { return locker; }
+    void SetLocker(bool value) noexcept { locker = value; }
+
+    // Start of this side's turn.
+    virtual void Init();
+    // The end check after a loss of archers.
+    virtual void CheckFinal() {}
+
+    [[nodiscard]] BastionMans* GetMans() const noexcept { return mans.get(); }
+    [[nodiscard]] platform::Vector3 GetTrajectoryOffcet() const noexcept { return startOffset + trajectoryOffcet; }
+    // The winning side's celebration; the unit animation brings it.
+    void PlayDance() {}
+
+    void Awake() override { startOffset = trajectoryOffcet; }
+};
+
+}  // namespace Keldrath_Game::Gameplay

@@ -1,0 +1,31 @@
+#include "battle/bastion/player_bastion.h"
+
+#include "battle/bastion/bastion_mans.h"
+#include "battle/units/arrowman.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+
+namespace Keldrath_Game::Gameplay {
+
+void Player_Bastion::MoveTrajectoryToCenter() {
+    BastionMans* m = mans.get();
+    if (!m) return;
+    platform::Vector3 sum{};
+    int count = 0;
+    for (const auto& man : m->Arrowmans) {
+        if (!man) continue;
+        sum = sum + man->transform().position();
+        ++count;
+    }
+    if (count > 0) trajectoryOffcet = sum / static_cast<float>(count);
+}
+
+void Player_Bastion::CheckFinal() {
+    BastionMans* m = mans.get();
+    if (!m || !m->Arrowmans.empty()) return;
+    Template::Managers::GameManager::OnLevelEnd(false);
+    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
+        if (Bastion* enemy = level->Enemy()) enemy->PlayDance();
+}
+
+}  // namespace Keldrath_Game::Gameplay

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/flow/init_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/transform.h"
+#include "platform/math/vector3.h"
+#include "weapons/enemy_center_calculator.h"
+
+namespace platform {
+class Camera;
+class GameObject;
+}  // namespace platform
+
+namespace Keldrath_Game::Gameplay {
+class BastionMans;
+class Player_Bastion;
+}
+
+namespace Template {
+
+// The level camera through the phases of a fight: over the merge board,
+// behind the player's bastion, following an arrow, watching the enemy's
+// volley, and a sweep over the battlefield at the battle start. Each physics
+// step it moves towards the current mode's goal, turns, and stays inside the
+// level's limits.
+class CameraFollow : public InitObject {
+public:
+    enum class CameraMode : std::int32_t {
+        Merge = 0,
+        Player = 1,
+        Arrow = 2,
+        EnemyArrow = 3,
+        PlayerGlobalView = 4,
+        MergeView = 5,
+    };
+
+    struct ModeData {
+        std::string name;
+        platform::Vector3 pos{};
+        platform::Vector3 rot{};
+        platform::Vector3 offcet{};
+        platform::Vector3 constantOffcet{};
+        platform::Vector3 lookOffcet{};
+        float speedAdd = 1;
+        float lookAdd = 1;
+    };
+
+    static constexpr float kEnemyViewHold = 1.2f;
+    static constexpr float kGlobalViewTime = 1.0f;
+    static constexpr const char* kCenterObjectName = "CenterObject";
+
+    static inline platform::Ref<CameraFollow> Instance;
+
+    platform::Ref<platform::Transform> localOffcet;
+    platform::Ref<platform::GameObject> particles;
+    platform::Ref<platform::Camera> camera;
+    platform::Ref<platform::Transform> target;
+    float startFOV = 100;
+    float addFOV = 10;
+    float addFovSpeed = 1;
+    bool handleFloorRaycast = false;
+    bool canSet = false;
+    CameraMode cameraMode = CameraMode::Merge;
+    int floorMask = 0;
+    Keldrath_Game::SuperWeapons::EnemyCenterCalculator calculator;
+    platform::Vector3 globalOffcet{};
+    std::function<void()> CameraModeChanged;
+    std::function<void()> OnChange;
+    // Indexed by mode.
+    std::vector<ModeData> cameras;
+    float minX = 0;
+    float maxX = 0;
+    platform::Ref<Keldrath_Game::Gameplay::Player_Bastion> player;
+    bool cameraLock = false;
+    platform::Vector3 lastTargetPos{};
+    platform::Vector3 lastTargetPosClear{};
+    float minAddY = 9;
+    float minAddZ = -8;
+    float speed = 0.5f;
+    float targetspeed = 2;
+    platform::Ref<platform::Transform> enemyCenter;
+
+    void SetMode(CameraMode mode, bool overrideMode = false);
+    [[nodiscard]] CameraMode GetMode() const noexcept { return cameraMode; }
+    [[nodiscard]] bool CanSet() const noexcept { return canSet; }
+    [[nodiscard]] platform::Transform* Target() const noexcept { return target.get(); }
+    void SetTarget(platform::Transform* t) { target = t; }
+    [[nodiscard]] float MinY() const noexcept { return globalOffcet.y + minAddY; }
+    void AddOffcet(float step);
+    void MoveLocalOffcet(const platform::Vector3& cameraLocalOffcet, const platform::Vector3& cameraLocalRotOffcet,
+                         bool local, float speed, bool rotation);
+    [[nodiscard]] platform::Transform* GetLocalOffcetTransform() const noexcept { return localOffcet.get(); }
+    void SetParticles();
+    void WaitToEnableStart();
+
+    void Awake() override;
+    void Start() override;
+    void StartObject() override;
+    void FixedUpdate() override;
+
+private:
+    using BastionMansT = Keldrath_Game::Gameplay::BastionMans;
+
+    void StoreMode(CameraMode mode);
+    [[nodiscard]] const ModeData& Data() const;
+    [[nodiscard]] BastionMansT* EnemyArmy() const;
+    platform::Routine WaitForEnemyView();
+    platform::Routine WaitThenDisableSmooth();
+    void PlaceCenterMarker();
+    void Move(float step);
+    void Turn(float step);
+    void Limits(float step);
+};
+
+}  // namespace Template

@@ -1,0 +1,4 @@
+#pragma once
+
+// Field marker for editors: shown, never edited.
+struct ReadOnlyAttribute {};

@@ -1,0 +1,63 @@
+// The level loading of the level driver.
+#include "framework/audio/audio_manager.h"
+#include "framework/flow/cross_scene_fader.h"
+#include "framework/flow/game_manager.h"
+#include "framework/levels/levels_regions_data.h"
+#include "framework/log/print.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "platform/core/world.h"
+
+namespace Template::Managers {
+
+std::shared_ptr<platform::AsyncOperation> GameManager::LoadLevel(const std::shared_ptr<GameDataObject>& gameData,
+                                                                 bool async) {
+    GameManager* gm = Instance.get();
+    return LoadLevel(gameData, async, gm ? gm->Fader() : nullptr);
+}
+
+std::shared_ptr<platform::AsyncOperation> GameManager::LoadLevel(const std::shared_ptr<GameDataObject>& gameData,
+                                                                 bool async, UI::CrossSceneFader* fader) {
+    if (!gameData || !gameData->main.saves) return nullptr;
+    auto& saves = *gameData->main.saves;
+    if (saves.GetInt(Prefs::CompletedLevels) == 0) saves.SetPref(Prefs::CompletedLevels, 1);
+    currentLevelNumber = saves.GetInt(Prefs::CompletedLevels);
+
+    auto& levels = gameData->main.levelsData;
+    const std::string scene = levels ? levels->GetCurrentLevel() : std::string();
+    auto& scenes = platform::World::Current().scenes();
+    if (scene.empty() || !scenes.Exists(scene)) {
+        // Nothing to load; the current scene keeps running rather than going blank.
+        Print::LogError("GameManager: level scene '" + scene + "' is not available");
+        return nullptr;
+    }
+
+    ReturnSharedParticles();
+    if (async) return scenes.LoadSceneAsync(scene);
+    if (fader)
+        fader->MoveToSceneSync(scene);
+    else
+        scenes.LoadScene(scene);
+    return nullptr;
+}
+
+void GameManager::NextLevel() {
+    ResetAdExtras();
+    if (GameData && GameData->main.saves) (void)GameData->main.saves->Save();
+    (void)LoadLevel(GameData, false);
+}
+
+void GameManager::Restart() {
+    if (audioManager* audio = audioManager::Instance.get()) audio->UnfadeMusic();
+    (void)LoadLevel(GameData, false);
+}
+
+void GameManager::NextGoBackToGame() {
+    if (GameData && GameData->main.saves) (void)GameData->main.saves->Save();
+    (void)LoadLevel(GameData, false);
+}
+
+void GameManager::ReturnSharedParticles() {}
+
+void GameManager::ResetAdExtras() {}
+
+}  // namespace Template::Managers

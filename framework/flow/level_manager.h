@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/flow/level_manager_logic.h"
+#include "framework/levels/levels_rewards_data.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+#include "platform/math/vector3.h"
+
+namespace Keldrath_Game::Gameplay {
+class Bastion;
+}
+
+namespace Template::Managers {
+
+// The level's turn keeper: the two bastions, whose turn it is (only that
+// side's bastion is enabled), the enemy turn count of the battle, the battle
+// start and the level's per-scene settings (camera limits, coin multiplier,
+// reward).
+class LevelManager : public LevelManagerLogic {
+public:
+    enum class Turn : std::int32_t { Player = 0, Enemy = 1 };
+    // The phase inside the level: Merge until the frame after the battle start.
+    enum class GameStage : std::int32_t { Merge = 0, Game = 1 };
+
+    using Bastion = Keldrath_Game::Gameplay::Bastion;
+
+    platform::Ref<Bastion> player;
+    platform::Ref<Bastion> enemy;
+
+    platform::Event<> OnChangeTurn;
+    platform::Event<> OnPlayerTurn;
+    platform::Event<> StartBattle;
+    platform::Event<> OnNextTurnTriggered;
+
+    float multiply = 1;
+    int enemyTurns = 0;
+    bool haveBaloon = false;
+    bool IsAutoTurns = true;
+    float XMinCamera = -20;
+    float XMaxCamera = 20;
+    float EnemyZCamera = 0;
+    float EnemyYCamera = 0;
+    platform::Vector3 globalCameraOffcet{};
+    bool water = false;
+    int bonusCoins = 0;
+    LevelsRewardsData::RewardData cachedReward;
+    int currentEnv = 0;
+    Turn turn = Turn::Player;
+    GameStage gameStage = GameStage::Merge;
+
+    [[nodiscard]] Bastion* Player() const noexcept { return player.get(); }
+    // Found in the scene (and kept) when no enemy bastion was authored.
+    [[nodiscard]] Bastion* Enemy();
+    [[nodiscard]] int RewardCoins() const noexcept { return cachedReward.coinsCount + bonusCoins; }
+    [[nodiscard]] int RewardBricks() const noexcept { return cachedReward.bricksCount; }
+    [[nodiscard]] int RewardGems() const noexcept { return cachedReward.gemsCount; }
+
+    // Starts the battle: both armies are collected and the turn events fire.
+    void InitMans();
+    // A side has finished its move.
+    void NextTurn();
+    // Passes the turn unconditionally.
+    void ManualNextTurn();
+
+    void Start() override;
+};
+
+}  // namespace Template::Managers

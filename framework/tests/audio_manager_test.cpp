@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "framework/audio/audio_loop_container.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_so.h"
+#include "framework/config/game_data_object.h"
+#include "framework/log/print.h"
+#include "framework/save/saves_data_object_json.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+using Fx = audioManager::FxType;
+
+class AudioManagerTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        data_.logsOptions.logsEnabled = true;
+        data_.logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
+        world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
+    }
+    // Built inactive so the authored fields are set before it wakes.
+    audioManager& MakeService(soundSO* table = nullptr) {
+        auto& object = world().CreateObject("Audio");
+        object.SetActive(false);
+        auto* service = object.AddComponent<audioManager>();
+        service->soundSettings = table;
+        service->saves = &saves_;
+        object.SetActive(true);
+        return *service;
+    }
+    static int Sounding(const audioManager& service) {
+        return static_cast<int>(std::count_if(service.audioPool.begin(), service.audioPool.end(),
+                                              [](platform::AudioSource* s) { return s->isPlaying(); }));
+    }
+    platform::AudioSystem& audio() { return world().Module<platform::AudioSystem>(); }
+
+    Template::Scriptable::GameDataObject data_;
+    Template::Scriptable::SavesDataObjectJson saves_;
+};
+
+TEST_F(AudioManagerTest, BuiltInTableCoversEveryKind) {
+    audioManager& service = MakeService();
+    EXPECT_EQ(service.audioPool.size(), 16u);
+    EXPECT_FALSE(world().log().Contains("is missing"));
+    EXPECT_EQ(service.fxCountLimits[static_cast<int>(Fx::bloodSplash)], 2);
+    EXPECT_EQ(service.fxCountLimits[static_cast<int>(Fx::heal)], 99);
+    EXPECT_EQ(audioManager::FxTypeName(Fx::magicCounted), "magicCounted");
+    EXPECT_EQ(static_cast<int>(Fx::buttonClick), 11);
+    EXPECT_TRUE(service.musicSource->isPlaying());
+    EXPECT_TRUE(service.musicSource->loop);
+    EXPECT_EQ(service.musicSource->outputAudioMixerGroup->name, "Music");
+}
+
+TEST_F(AudioManagerTest, LimitsPerKindInOneFrame) {
+    struct Case {
+        Fx type;
+        int requests;
+        int sounding;
+    };
+    const Case cases[] = {{Fx::bloodSplash, 4, 2}, {Fx::arrowHit, 6, 4}, {Fx::heal, 6, 6}, {Fx::sheepBeee, 3, 1}};
+    audioManager& service = MakeService();
+    for (const Case& c : cases) {
+        int returned = 0;
+        for (int i = 0; i < c.requests; ++i)
+            if (service.PlayFxAudio(c.type)) ++returned;
+        EXPECT_EQ(returned, c.requests) << audioManager::FxTypeName(c.type);
+        EXPECT_EQ(Sounding(service), c.sounding) << audioManager::FxTypeName(c.type);
+        world().StepSeconds(4);
+        EXPECT_EQ(Sounding(service), 0);
+        EXPECT_EQ(service.fxCurCount[static_cast<int>(c.type)], 0);
+        for (platform::AudioSource* s : service.audioPool) EXPECT_FALSE(s->gameObject().activeSelf());
+    }
+}
+
+TEST_F(AudioManagerTest, FullPoolRefusesOneShotsAndLoopsTakeTheLastSource) {
+    audioManager& service = MakeService();
+    for (int i = 0; i < 16; ++i) ASSERT_NE(service.PlayFxAudio(Fx::heal), nullptr);
+    EXPECT_EQ(service.PlayFxAudio(Fx::heal), nullptr);
+    const audioManager::FXOneShotData none = audioManager::PlayFxAudioStatic(Fx::heal);
+    EXPECT_FALSE(none.playFxAudio);
+    none.Stop();
+
+    const AudioLoopContainer loop = audioManager::PlayFxAudioLoopStatic(Fx::ambienceForest);
+    ASSERT_TRUE(loop);
+    EXPECT_EQ(loop.myAudio.get(), service.audioPool.back());
+    EXPECT_TRUE(loop.myAudio->loop);
+
+    // The one-shot that held that source ends its watch without touching the loop.
+    world().StepSeconds(3);
+    EXPECT_TRUE(loop.myAudio->isPlaying());
+    EXPECT_TRUE(loop.myAudio->gameObject().activeSelf());
+    EXPECT_EQ(Sounding(service), 1);
+    loop.StopAudio();
+    EXPECT_FALSE(loop.myAudio->gameObject().activeSelf());
+}
+
+TEST_F(AudioManagerTest, OneShotHandleLeavesAReusedSourceAlone) {
+    audioManager& service = MakeService();
+    const auto first = audioManager::PlayFxAudioStatic(Fx::bowShot);
+    ASSERT_TRUE(first.playFxAudio);
+    world().StepSeconds(2);
+    const auto second = audioManager::PlayFxAudioStatic(Fx::victory);
+    ASSERT_EQ(second.playFxAudio.get(), first.playFxAudio.get());
+    first.Stop();
+    EXPECT_TRUE(second.playFxAudio->isPlaying());
+    second.Stop();
+    EXPECT_FALSE(second.playFxAudio->isPlaying());
+    world().StepFrames(2);
+    EXPECT_FALSE(second.playFxAudio->gameObject().activeSelf());
+    EXPECT_EQ(Sounding(service), 0);
+}
+
+TEST_F(AudioManagerTest, PitchJitterAndHalfVolume) {
+    audioManager& service = MakeService();
+    const float base = service.settings()->GetSoundContainerByType(Fx::arrowMiss)->myAudioUnits[0].clipDefaultVolume;
+    std::set<float> pitches;
+    for (int i = 0; i < 3; ++i) {
+        platform::AudioSource* s = service.PlayFxAudio(Fx::arrowMiss, true);
+        ASSERT_NE(s, nullptr);
+        EXPECT_GE(s->pitch, 0.9f);
+        EXPECT_LE(s->pitch, 1.1f);
+        EXPECT_FLOAT_EQ(s->volume, base * 0.4f);
+        EXPECT_FLOAT_EQ(s->EffectiveVolume(), base * 0.4f);  // the mixer is not scaled
+        pitches.insert(s->pitch);
+    }
+    EXPECT_GT(pitches.size(), 1u);
+    platform::AudioSource* plain = service.PlayFxAudio(Fx::victory);
+    EXPECT_EQ(plain->pitch, 1.0f);
+}
+
+TEST_F(AudioManagerTest, KindWithoutContainerLogsAndStaysSilent) {
+    auto table = soundSO::FromJson(R"({"audioSourceCount": 4,
+        "fxSounds": [{"myFxType": 0, "haveLimit": false, "maxLimit": 0,
+                      "myAudioUnits": [{"myClip": "hit", "length": 0.2, "clipDefaultVolume": 1}]},
+                     {"myFxType": 5, "myAudioUnits": []}],
+        "musicUnit": [], "bowLoad": []})", audio());
+    ASSERT_TRUE(table);
+    audioManager& service = MakeService(&*table);
+    EXPECT_TRUE(world().log().Contains("arrowMiss is missing"));
+    EXPECT_FALSE(world().log().Contains("arrowHit is missing"));
+    EXPECT_EQ(service.fxCountLimits[1], 0);
+
+    audio().ClearPlayLog();
+    world().log().Clear();
+    EXPECT_EQ(service.PlayFxAudio(Fx::victory), nullptr);
+    EXPECT_EQ(service.PlayFxAudio(Fx::armorSplash), nullptr);  // a container without clips
+    EXPECT_FALSE(service.PlayLoopAudio(Fx::victory));
+    EXPECT_TRUE(world().log().Contains("victory is missing"));
+    EXPECT_TRUE(audio().playLog().empty());
+    EXPECT_NE(service.PlayFxAudio(Fx::arrowHit), nullptr);
+    EXPECT_EQ(audio().PlayCount("hit"), 1);
+    service.ActivatePlayingMusic(true);  // no tracks: nothing
+    service.ActivateBowLoad(true);
+    EXPECT_FALSE(service.musicSource->isPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicDuckAndVolumes) {
+    audioManager& service = MakeService();
+    auto music = [&] {
+        float db = 0;
+        EXPECT_TRUE(service.myMixer->GetFloat("MusicVolume", db));
+        return db;
+    };
+    service.SetMusicVolume(-2);
+    service.FadeMusic();
+    world().StepSeconds(2.2f);
+    EXPECT_NEAR(music(), -7, 1e-4f);
+    service.FadeMusic();
+    world().StepSeconds(2.2f);
+    EXPECT_NEAR(music(), -12, 1e-4f);
+    service.SetMusicVolume(-1);  // keeps the duck
+    EXPECT_NEAR(music(), -6, 1e-4f);
+    service.UnfadeMusic();
+    EXPECT_EQ(service.musicOffset, 0);
+    world().StepSeconds(1);
+    EXPECT_GT(music(), -6);
+    EXPECT_LT(music(), -1);
+    world().StepSeconds(1.2f);
+    EXPECT_NEAR(music(), -1, 1e-4f);
+
+    service.SetFxVolume(-80);
+    float fx = 0;
+    EXPECT_TRUE(service.myMixer->GetFloat("FxVolume", fx));
+    EXPECT_EQ(fx, -80);
+}
+
+TEST_F(AudioManagerTest, SavedSwitchesApplyAtTheFirstFrame) {
+    (void)saves_.SetPref(Prefs::IsSoundOff, true);
+    (void)saves_.SetPref(Prefs::MusicVolume, -80.0f);
+    audioManager& service = MakeService();
+    world().StepFrames(1);
+    float fx = 0, musicDb = 0;
+    EXPECT_TRUE(service.myMixer->GetFloat("FxVolume", fx));
+    EXPECT_TRUE(service.myMixer->GetFloat("MusicVolume", musicDb));
+    EXPECT_EQ(fx, -80);
+    EXPECT_EQ(musicDb, -80);
+    EXPECT_EQ(service.musicSource->EffectiveVolume(), 0);
+}
+
+TEST_F(AudioManagerTest, LoopFadesRestoreTheVolume) {
+    audioManager& service = MakeService();
+    const AudioLoopContainer loop = service.PlayLoopAudio(Fx::torusElecticityLoop);
+    ASSERT_TRUE(loop);
+    const float volume = loop.myAudio->volume;
+    service.StartCoroutine(loop.AudioFadeIn(0.5f));
+    EXPECT_EQ(loop.myAudio->volume, 0);
+    world().StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(loop.myAudio->volume, volume);
+
+    service.StartCoroutine(loop.AudioFadeOut(1));
+    world().StepSeconds(0.5f);
+    EXPECT_LT(loop.myAudio->volume, volume);
+    EXPECT_TRUE(loop.myAudio->isPlaying());
+    world().StepSeconds(0.6f);
+    EXPECT_FALSE(loop.myAudio->isPlaying());
+    EXPECT_FALSE(loop.myAudio->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(loop.myAudio->volume, volume);
+    EXPECT_TRUE(world().log().Contains("Audio stop"));
+}
+
+TEST_F(AudioManagerTest, BowDrawPlaysOnceOrStopsOnRelease) {
+    audioManager& service = MakeService();
+    service.ActivateBowLoad(true);
+    EXPECT_TRUE(service.bowLoadSource->isPlaying());
+    EXPECT_EQ(service.bowLoadSource->outputAudioMixerGroup->name, "Fx");
+    world().StepSeconds(1.5f);
+    EXPECT_FALSE(service.bowLoadSource->gameObject().activeSelf());
+
+    service.ActivateBowLoad(true);
+    world().StepSeconds(0.2f);
+    service.ActivateBowLoad(false);
+    EXPECT_FALSE(service.bowLoadSource->isPlaying());
+    EXPECT_FALSE(service.bowLoadSource->gameObject().activeSelf());
+    EXPECT_FALSE(service.bowLoadCor);
+}
+
+TEST_F(AudioManagerTest, SecondServiceRemovesItself) {
+    audioManager& first = MakeService();
+    MakeService();
+    world().StepFrames(1);
+    EXPECT_EQ(audioManager::Instance.get(), &first);
+    EXPECT_EQ(world().FindObjectsOfType<audioManager>().size(), 1u);
+}
+
+}  // namespace

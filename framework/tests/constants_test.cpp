@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "framework/constants/constants.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+class ConstantsTest : public platform::testing::WorldTest {};
+
+TEST_F(ConstantsTest, DefaultsWithoutRemoteValues) {
+    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
+    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
+    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
+    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    EXPECT_EQ(Constants::LobbyOpenTimingChestLevel, 8);
+    Constants::SetRemoteSource({});  // a source that answers nothing keeps the defaults
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+}
+
+TEST_F(ConstantsTest, RemoteValuesTakeEffectOnDownload) {
+    std::map<std::string, std::int64_t, std::less<>> remote{{"glory_road_level", 20}};
+    Constants::SetRemoteSource({
+        [&](std::string_view key, std::int64_t fallback) {
+            auto it = remote.find(key);
+            return it == remote.end() ? fallback : it->second;
+        },
+        [](std::string_view key, std::string_view fallback) {
+            return key == "launch_offer_type" ? std::string("2") : std::string(fallback);
+        },
+    });
+    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 20);
+    EXPECT_EQ(Constants::LaunchOfferType, "2");
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+
+    remote["interstitial_cooldown"] = 45;
+    remote["first_interstitial_level"] = 1LL << 40;  // out of range clamps
+    Constants::LobbyOpenTimingChestLevel = 9;
+    Constants::OnRemoteConfigDownloaded();
+    EXPECT_EQ(Constants::InterstitialCooldown, 45);
+    EXPECT_EQ(Constants::FirstInterstitialLevel, INT32_MAX);
+    EXPECT_EQ(Constants::LobbyOpenTimingChestLevel, 9);  // not a remote value
+}
+
+TEST_F(ConstantsTest, NewWorldStartsFromDefaults) {
+    Constants::InterstitialCooldown = 99;
+    platform::World fresh(platform::WorldOptions{.dataDir = dataDir_, .echoLog = false});
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+}
+
+}  // namespace

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <limits>
+#include <string>
+
+#include "framework/save/saves_data_object_json.h"
+#include "platform/io/files.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+using Template::Scriptable::SavesDataObjectJson;
+
+std::string Entry(int type, int intVal = 0, const std::string& floatVal = "0.0", const std::string& strVal = "",
+                  bool boolVal = false) {
+    return "{\"type\":" + std::to_string(type) + ",\"intVal\":" + std::to_string(intVal) + ",\"floatVal\":" + floatVal +
+           ",\"strVal\":\"" + strVal + "\",\"boolVal\":" + (boolVal ? "true" : "false") + "}";
+}
+
+// The text a fresh start writes: keys 0 to 66 in order, each at its type's default.
+std::string FreshFileText() {
+    std::string keys, data;
+    for (int n = 0; n < kPrefsCount; ++n) {
+        if (n) {
+            keys += ',';
+            data += ',';
+        }
+        keys += std::to_string(n);
+        data += Entry(static_cast<int>(RequiredPrefType(static_cast<Prefs>(n))));
+    }
+    return "{\"prefsValue\":[" + keys + "],\"prefsData\":[" + data + "]}";
+}
+
+class SaveStoreTest : public platform::testing::WorldTest {
+protected:
+    platform::Files& files() { return world().files(); }
+    std::string SavePath() { return files().DataPath() + "/Save.json"; }
+    std::string FileText(const std::string& path) { return files().ReadText(path).value_or("<missing>"); }
+    void WriteFile(const std::string& path, const std::string& text) { ASSERT_TRUE(files().WriteText(path, text)); }
+};
+
+TEST_F(SaveStoreTest, FreshStartWritesEveryKeyInOrderWithDefaults) {
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::CompletedLevels), PrefValue(0));
+    const std::string text = FileText(SavePath());
+    EXPECT_EQ(text.substr(0, 28), "{\"prefsValue\":[0,1,2,3,4,5,6");
+    EXPECT_NE(text.find("\"prefsData\":[" + Entry(1) + "," + Entry(1) + "," + Entry(1) + "," + Entry(1) + "," +
+                        Entry(0) + ","),
+              std::string::npos);
+    EXPECT_EQ(text, FreshFileText());
+    EXPECT_EQ(store.GetPref(Prefs::Saves), PrefValue(""));
+    EXPECT_EQ(store.GetPref(Prefs::MusicVolume), PrefValue(0.0f));
+    EXPECT_EQ(store.GetPref(Prefs::TutorEnd), PrefValue(false));
+}
+
+enum class Op { Set, Add, Sub };
+
+struct OpCase {
+    const char* name;
+    Prefs key;
+    PrefValue initial;
+    Op op;
+    PrefValue arg;
+    PrefValue expected;
+    bool applied;
+};
+
+TEST_F(SaveStoreTest, SetAddSubtractFollowTheKeyType) {
+    const OpCase cases[] = {
+        {"add float truncates up", Prefs::Points, 10, Op::Add, 2.7f, 12, true},
+        {"add float truncates toward zero", Prefs::Points, 10, Op::Add, -2.7f, 8, true},
+        {"add int", Prefs::Points, 10, Op::Add, 5, 15, true},
+        {"add bool to int ignored", Prefs::Points, 10, Op::Add, true, 10, false},
+        {"add text to int ignored", Prefs::Points, 10, Op::Add, "5", 10, false},
+        {"add saturates", Prefs::Gems, INT_MAX - 1, Op::Add, 5, INT_MAX, true},
+        {"add int to float", Prefs::TotalMoneySpent, 1.5f, Op::Add, 3, 4.5f, true},
+        {"add float to float", Prefs::TotalMoneySpent, 1.5f, Op::Add, 0.25f, 1.75f, true},
+        {"add text to float ignored", Prefs::TotalMoneySpent, 1.5f, Op::Add, "x", 1.5f, false},
+        {"add text", Prefs::Saves, "ab", Op::Add, "cd", "abcd", true},
+        {"add int as text", Prefs::Saves, "ab", Op::Add, 5, "ab5", true},
+        {"add bool as text", Prefs::Saves, "ab", Op::Add, true, "abTrue", true},
+        {"add nothing to text", Prefs::Saves, "ab", Op::Add, PrefValue(), "ab", false},
+        {"add bool replaces", Prefs::TutorEnd, false, Op::Add, true, true, true},
+        {"add int to bool fails", Prefs::TutorEnd, false, Op::Add, 1, false, false},
+        {"sub removes every occurrence", Prefs::Saves, "a-b-a", Op::Sub, "a", "-b-", true},
+        {"sub empty text removes nothing", Prefs::Saves, "abc", Op::Sub, "", "abc", false},
+        {"sub int from text fails", Prefs::Saves, "a1", Op::Sub, 1, "a1", false},
+        {"sub int", Prefs::Points, 10, Op::Sub, 3, 7, true},
+        {"sub float from int fails", Prefs::Points, 10, Op::Sub, 3.0f, 10, false},
+        {"sub saturates", Prefs::Points, INT_MIN + 1, Op::Sub, 5, INT_MIN, true},
+        {"sub float", Prefs::TotalMoneySpent, 2.5f, Op::Sub, 1.0f, 1.5f, true},
+        {"sub int from float fails", Prefs::TotalMoneySpent, 2.5f, Op::Sub, 1, 2.5f, false},
+        {"sub bool replaces", Prefs::IsSoundOff, true, Op::Sub, false, false, true},
+        {"set int", Prefs::Points, 1, Op::Set, 7, 7, true},
+        {"set float on int fails", Prefs::Points, 1, Op::Set, 7.5f, 1, false},
+        {"set int on bool fails", Prefs::TutorEnd, true, Op::Set, 1, true, false},
+        {"set int on float fails", Prefs::MusicVolume, 0.0f, Op::Set, -80, 0.0f, false},
+        {"set float", Prefs::MusicVolume, 0.0f, Op::Set, -80.0f, -80.0f, true},
+        {"set no text stores empty text", Prefs::Saves, "x", Op::Set, static_cast<const char*>(nullptr), "", true},
+        {"set int on text fails", Prefs::Saves, "x", Op::Set, 5, "x", false},
+    };
+    SavesDataObjectJson store;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(store.SetPref(c.key, c.initial));
+        bool applied = false;
+        switch (c.op) {
+            case Op::Set: applied = store.SetPref(c.key, c.arg); break;
+            case Op::Add: applied = store.AddToPref(c.key, c.arg); break;
+            case Op::Sub: applied = store.SubToPref(c.key, c.arg); break;
+        }
+        EXPECT_EQ(applied, c.applied);
+        EXPECT_EQ(store.GetPref(c.key), c.expected);
+    }
+    EXPECT_TRUE(world().log().Contains("invalid type"));
+}
+
+TEST_F(SaveStoreTest, KeyOutsideTheMapReadsZeroAndIgnoresChanges) {
+    SavesDataObjectJson store;
+    const auto unknown = static_cast<Prefs>(70);
+    EXPECT_EQ(store.GetPref(unknown), PrefValue(0));
+    EXPECT_FALSE(store.SetPref(unknown, 5));
+    EXPECT_FALSE(store.AddToPref(unknown, 5));
+    EXPECT_FALSE(store.SubToPref(unknown, 5));
+    EXPECT_EQ(store.GetPref(unknown), PrefValue(0));
+}
+
+TEST_F(SaveStoreTest, RoundTripKeepsEveryTypeAndUnsavedChangesAreLost) {
+    const std::string tricky = "q\"u\\o\nte {} \xC3\xBF";
+    {
+        SavesDataObjectJson store;
+        store.SetPref(Prefs::Points, 1234);
+        store.SetPref(Prefs::TotalMoneySpent, 0.1f);
+        store.SetPref(Prefs::TutorEnd, true);
+        store.SetPref(Prefs::Saves, tricky);
+        ASSERT_TRUE(store.Save());
+        store.SetPref(Prefs::Points, 9999);  // never saved
+    }
+    EXPECT_NE(FileText(SavePath()).find("\"floatVal\":0.1,"), std::string::npos);
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(1234));
+    EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(0.1f));
+    EXPECT_EQ(store.GetPref(Prefs::TutorEnd), PrefValue(true));
+    EXPECT_EQ(store.GetPref(Prefs::Saves), PrefValue(tricky));
+    store.SetPref(Prefs::Points, 1);
+    store.Reset();
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(1234));
+}
+
+TEST_F(SaveStoreTest, OlderFileKeepsItsOrderAndGetsMissingKeysAppended) {
+    // Sixty keys, written in descending order, Points = 42.
+    std::string keys, data;
+    for (int n = 59; n >= 0; --n) {
+        const int type = static_cast<int>(RequiredPrefType(static_cast<Prefs>(n)));
+        keys += std::to_string(n) + (n ? "," : "");
+        data += Entry(type, n == 2 ? 42 : 0) + (n ? "," : "");
+    }
+    const std::string old = "{\"prefsValue\":[" + keys + "],\"prefsData\":[" + data + "]}";
+    WriteFile(SavePath(), old);
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(42));
+    EXPECT_EQ(store.GetPref(Prefs::MagicData), PrefValue(""));
+    EXPECT_EQ(FileText(SavePath()), old);  // loading does not rewrite
+    ASSERT_TRUE(store.Save());
+    const auto& order = store.saveRecord().prefsValue;
+    ASSERT_EQ(order.size(), 67u);
+    EXPECT_EQ(order.front(), 59);
+    EXPECT_EQ(order[59], 0);
+    EXPECT_EQ(order[60], 60);
+    EXPECT_EQ(order.back(), 66);
+}
+
+TEST_F(SaveStoreTest, UnknownKeysDropAndStoredTypesFollowTheTypeList) {
+    // Key 70 is unknown; Points was stored as text but its integer field held 5.
+    std::string keys = "2,70", data = Entry(0, 5, "0.0", "five") + "," + Entry(1, 3);
+    WriteFile(SavePath(), "{\"prefsValue\":[" + keys + "],\"prefsData\":[" + data + "]}");
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(5));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(FileText(SavePath()).find(",70"), std::string::npos);
+    EXPECT_EQ(store.saveRecord().prefsValue.size(), 67u);
+}
+
+TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreWritten) {
+    const char* bad[] = {
+        "   \n\t",
+        "{",
+        "not json",
+        "[1,2]",
+        R"({"prefsValue":[],"prefsData":[]})",
+        R"({"prefsValue":[1,2],"prefsData":[{}]})",
+        R"({"prefsValue":[1,1],"prefsData":[{},{}]})",
+        R"({"prefsValue":[1],"prefsData":[7]})",
+    };
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        files().Delete(SavePath() + ".corrupt");
+        WriteFile(SavePath(), text);
+        SavesDataObjectJson store;
+        EXPECT_EQ(store.GetPref(Prefs::CompletedLevels), PrefValue(0));
+        EXPECT_EQ(FileText(SavePath()), FreshFileText());
+        EXPECT_EQ(FileText(SavePath() + ".corrupt"), text);
+    }
+}
+
+TEST_F(SaveStoreTest, PreviousGoodFileIsBackedUpAndRestoredWhenTheSaveBreaks) {
+    {
+        SavesDataObjectJson store;
+        store.SetPref(Prefs::Points, 50);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(FileText(SavePath() + ".bak"), FreshFileText());
+        store.SetPref(Prefs::Points, 60);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string fifty = FileText(SavePath() + ".bak");
+    EXPECT_NE(fifty.find("{\"type\":1,\"intVal\":50,"), std::string::npos);
+
+    WriteFile(SavePath(), "{\"prefsValue\":[0,1");  // a torn file from elsewhere
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(50));
+    EXPECT_EQ(FileText(SavePath()), fifty);
+    EXPECT_EQ(FileText(SavePath() + ".bak"), fifty);  // the broken file never became the backup
+    EXPECT_TRUE(world().log().Contains("backup"));
+
+    // A missing main file also falls back to the backup.
+    files().Delete(SavePath());
+    store.Reset();
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(50));
+}
+
+TEST_F(SaveStoreTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+    SavesDataObjectJson store;
+    store.SetPref(Prefs::Points, 5);
+    files().SetFailWrites(true);
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(store.Clear());
+    EXPECT_GE(world().log().Count(platform::LogLevel::Error), 2);
+    EXPECT_TRUE(world().log().Contains("could not write the save file"));
+    EXPECT_EQ(FileText(SavePath()), FreshFileText());
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(0));  // Clear changed memory only
+
+    store.SetPref(Prefs::Points, 7);
+    files().SetFailWrites(false);
+    EXPECT_TRUE(store.Save());
+    SavesDataObjectJson reread;
+    EXPECT_EQ(reread.GetPref(Prefs::Points), PrefValue(7));
+}
+
+TEST_F(SaveStoreTest, ClearResetsEveryKeyAndWrites) {
+    SavesDataObjectJson store;
+    store.SetPref(Prefs::Points, 5);
+    store.SetPref(Prefs::Saves, "x");
+    store.SetPref(Prefs::TutorEnd, true);
+    ASSERT_TRUE(store.Clear());
+    EXPECT_EQ(FileText(SavePath()), FreshFileText());
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(0));
+}
+
+TEST_F(SaveStoreTest, NonFiniteFloatsNeverMakeTheFileUnreadable) {
+    SavesDataObjectJson store;
+    store.SetPref(Prefs::TotalMoneySpent, std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(store.Save());
+    store.Reset();
+    EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(0.0f));
+    EXPECT_FALSE(files().Exists(SavePath() + ".corrupt"));
+}
+
+}  // namespace

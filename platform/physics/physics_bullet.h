@@ -1,0 +1,62 @@
+#pragma once
+
+// The Bullet side of Physics. Internal to the physics folder.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "platform/physics/contact_point.h"
+#include "platform/physics/physics.h"
+
+namespace platform {
+
+// What a Bullet collision object stands for (its user index; the user
+// pointer is the Collider or the Rigidbody).
+inline constexpr int kColliderObject = 1;
+inline constexpr int kBodyObject = 2;
+
+// Pairs rejected by the layer matrix, ignored pairs or the body rules lose
+// their cached contacts, so a pair that stops colliding mid-contact lets go.
+class PhysicsDispatcher final : public btCollisionDispatcher {
+public:
+    PhysicsDispatcher(btCollisionConfiguration* config, Physics& physics);
+    bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override;
+    [[nodiscard]] Physics& physics() const noexcept { return physics_; }
+
+private:
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    Physics& physics_;
+};
+
+struct Physics::Bullet {
+    // Keeps pairs that can never touch (two static colliders, parts of one
+    // body) out of the pair cache.
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+
+    explicit Bullet(Physics& physics);
+    ~Bullet();
+
+    btDefaultCollisionConfiguration config;
+    PhysicsDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world;
+    PairFilter filter;
+};
+
+// A pair of colliders touching after a step; `a` has the lower instance id.
+// Points are seen from `a`.
+struct Physics::TouchingPair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    std::uint64_t idA = 0;
+    std::uint64_t idB = 0;
+    bool trigger = false;
+    std::vector<ContactPoint> points;
+    Vector3 impulse;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/ui/rect_mask_2d.h"
+
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace platform {
+
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
+    if (!isActiveAndEnabled()) return true;
+    const auto* rt = GetComponent<RectTransform>();
+    return !rt || RectTransformUtility::RectangleContainsScreenPoint(*rt, screenPoint);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+
+namespace Keldrath_Game::Bomb {
+
+// The ability charge: grows a step each player turn of the battle and is
+// ready at 1 or more. Sits on the level driver's object.
+class BombAdder : public platform::Component {
+public:
+    static inline platform::Ref<BombAdder> Instance;
+    // Bomb volleys the player's bastion may fire; 1 at every level start.
+    static inline int BombsCount = 0;
+
+    // Player turns to fill the charge (the equipped weapon's reuse turns).
+    int stepsCount = 0;
+    bool used = true;
+    platform::Event<bool> OnUsedChange;
+    // The charge; not clamped.
+    float time = 1;
+
+    [[nodiscard]] bool Used() const noexcept { return used; }
+
+    // Per level, from the level driver's first frame.
+    void Init();
+    // One charge step.
+    void Add();
+    void AddShot();
+    [[nodiscard]] float GetTime() const noexcept { return time; }
+    void AddBullet();
+    void RemoveBullet();
+    void SetUsed(bool state);
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override;
+
+private:
+    platform::ListenerId turnListener_ = 0;
+};
+
+}  // namespace Keldrath_Game::Bomb
