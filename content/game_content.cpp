@@ -1,9 +1,38 @@
 #include "content/game_content.h"
 
+#include <string>
+
+#include "content/scenes/level_scene.h"
+#include "content/scenes/loader_scene.h"
+#include "content/templates/level_canvas.h"
+#include "framework/config/game_data_object.h"
+#include "framework/levels/levels_regions_data.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 
 namespace content {
 
-void RegisterGameContent(platform::World& /*world*/) {}
+namespace {
+
+// The first region's regular levels, each a level scene named as the plan
+// names it. Later levels bring more enemy archers.
+void RegisterFirstRegion(platform::World& world) {
+    const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
+    if (!plan || plan->regions.empty()) return;
+    const auto& levels = plan->regions.front().levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        LevelLayout layout;
+        layout.enemyArchers = 2 + static_cast<int>(i / 3);
+        world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
+    }
+}
+
+}  // namespace
+
+void RegisterGameContent(platform::World& world) {
+    RegisterLevelCanvas(world);
+    world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
+    RegisterFirstRegion(world);
+}
 
 }  // namespace content

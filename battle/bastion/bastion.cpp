@@ -4,6 +4,8 @@
 
 namespace Keldrath_Game::Gameplay {
 
+BastionMans* Bastion::GetMans() const noexcept { return mans.get(); }
+
 void Bastion::Init() {
     IsThrowed = false;
     if (BastionMans* m = mans.get()) m->isNextTurn = false;

@@ -31,7 +31,7 @@ public:
     // The end check after a loss of archers.
     virtual void CheckFinal() {}
 
-    [[nodiscard]] BastionMans* GetMans() const noexcept { return mans.get(); }
+    [[nodiscard]] BastionMans* GetMans() const noexcept;
     [[nodiscard]] platform::Vector3 GetTrajectoryOffcet() const noexcept { return startOffset + trajectoryOffcet; }
     // The winning side's celebration; the unit animation brings it.
     void PlayDance() {}

@@ -10,6 +10,8 @@
 
 namespace Keldrath_Game::Gameplay {
 
+::Gameplay::ArrowmansGroup* BastionMans::BaseGroup() const noexcept { return baseGroup.get(); }
+
 Bastion* BastionMans::GetBastion() {
     // The start step sets it; a side asked before its scene started finds it here.
     if (!currentBastion_) currentBastion_ = GetComponent<Bastion>();

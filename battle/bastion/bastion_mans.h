@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] std::vector<platform::Ref<Arrowman>>& arrowmans() noexcept { return Arrowmans; }
     [[nodiscard]] std::vector<platform::Ref<Arrowman>>& AdditionalMans() noexcept { return additionalMans; }
-    [[nodiscard]] ::Gameplay::ArrowmansGroup* BaseGroup() const noexcept { return baseGroup.get(); }
+    [[nodiscard]] ::Gameplay::ArrowmansGroup* BaseGroup() const noexcept;
     [[nodiscard]] Bastion* GetBastion();
 
     // Collects the side's archers; once per battle.

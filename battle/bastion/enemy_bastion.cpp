@@ -1,8 +1,10 @@
 #include "battle/bastion/enemy_bastion.h"
 
 #include "battle/bastion/bastion_mans.h"
+#include "battle/units/arrowman.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "framework/level_end/ui_manager.h"
 #include "platform/core/world.h"
 
 namespace Keldrath_Game::Gameplay {
@@ -39,7 +41,10 @@ void Enemy_Bastion::CheckFinal() {
                 0.5f,
                 [self] {
                     if (!self || !self->IsLevelEnd()) return;
-                    Template::Managers::GameManager::OnLevelEnd(true);
+                    if (auto* screens = Template::Managers::UIManager::Instance.get())
+                        screens->Win();
+                    else
+                        Template::Managers::GameManager::OnLevelEnd(true);  // a scene without screens still ends
                     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
                         if (Bastion* player = level->Player()) player->PlayDance();
                 },

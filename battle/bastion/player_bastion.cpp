@@ -4,6 +4,7 @@
 #include "battle/units/arrowman.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "framework/level_end/ui_manager.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -23,7 +24,10 @@ void Player_Bastion::MoveTrajectoryToCenter() {
 void Player_Bastion::CheckFinal() {
     BastionMans* m = mans.get();
     if (!m || !m->Arrowmans.empty()) return;
-    Template::Managers::GameManager::OnLevelEnd(false);
+    if (auto* screens = Template::Managers::UIManager::Instance.get())
+        screens->Loose();
+    else
+        Template::Managers::GameManager::OnLevelEnd(false);  // a scene without screens still ends
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
         if (Bastion* enemy = level->Enemy()) enemy->PlayDance();
 }

@@ -3,6 +3,7 @@
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "platform/ui/canvas.h"
 
 namespace Keldrath_Game {
 

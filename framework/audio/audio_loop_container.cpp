@@ -9,7 +9,9 @@
 
 namespace {
 
-float FrameDelta() { return platform::World::Current().time().deltaTime; }
+float FrameDelta() {
+    return platform::World::Current().time().deltaTime;
+}
 
 platform::Routine FadeOut(platform::Ref<platform::AudioSource> source, float speed) {
     if (!source) co_return;
@@ -54,6 +56,10 @@ void AudioLoopContainer::StopAudio() const {
     source->gameObject().SetActive(false);
 }
 
-platform::Routine AudioLoopContainer::AudioFadeOut(float speed) const { return FadeOut(myAudio, speed); }
+platform::Routine AudioLoopContainer::AudioFadeOut(float speed) const {
+    return FadeOut(myAudio, speed);
+}
 
-platform::Routine AudioLoopContainer::AudioFadeIn(float targetTime) const { return FadeIn(myAudio, targetTime); }
+platform::Routine AudioLoopContainer::AudioFadeIn(float targetTime) const {
+    return FadeIn(myAudio, targetTime);
+}

@@ -10,7 +10,7 @@ class AudioSource;
 // Handle of a looping effect; the caller owns it and fades or stops it. An
 // empty handle (no service, no sound) is harmless to use.
 class AudioLoopContainer {
-public:
+  public:
     AudioLoopContainer() = default;
     explicit AudioLoopContainer(platform::AudioSource* source) : myAudio(source) {}
 

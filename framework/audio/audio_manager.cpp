@@ -4,6 +4,7 @@
 
 #include "framework/audio/audio_loop_container.h"
 #include "framework/audio/sound_so.h"
+#include "framework/config/game_data_object.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/audio/audio_mixer.h"
@@ -14,7 +15,9 @@
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 
-KELDRATH_STATIC_RESET(audioManager) { audioManager::Instance = nullptr; }
+KELDRATH_STATIC_RESET(audioManager) {
+    audioManager::Instance = nullptr;
+}
 
 namespace {
 
@@ -140,7 +143,9 @@ constexpr float kDuckDb = -5.0f;
 constexpr int kUnlimited = 99;
 
 // The tweening library's default ease.
-float OutQuad(float t) { return t * (2.0f - t); }
+float OutQuad(float t) {
+    return t * (2.0f - t);
+}
 
 }  // namespace
 
@@ -203,7 +208,9 @@ void audioManager::Awake() {
 }
 
 void audioManager::Start() {
-    if (!live_ || !saves) return;
+    if (!live_) return;
+    if (!saves) saves = Template::Scriptable::GameDataObject::GetMain().saves.get();
+    if (!saves) return;
     if (saves->GetBool(Prefs::IsSoundOff)) SetFxVolume(-80);
     SetMusicVolume(saves->GetFloat(Prefs::MusicVolume));
 }
@@ -226,7 +233,8 @@ void audioManager::GenerateAudioPool() {
     const int count = std::max(audioSourceCount, 0);
     audioPool.clear();
     audioPool.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) audioPool.push_back(CreateSource("FX " + std::to_string(i), fxGroup));
+    for (int i = 0; i < count; ++i)
+        audioPool.push_back(CreateSource("FX " + std::to_string(i), fxGroup));
     sourceMarks_.assign(audioPool.size(), 0);
     musicSource = CreateSource("MUSIC", musicGroup);
     bowLoadSource = CreateSource("BOW", fxGroup);
@@ -264,23 +272,24 @@ int audioManager::GetRandomClipFromUnit(const std::vector<AudioUnit>& units) con
 }
 
 platform::AudioSource* audioManager::PlayFxAudio(FxType type, bool halfVolume) {
-    const auto free = std::find_if(audioPool.begin(), audioPool.end(), [](platform::AudioSource* s) {
-        return s && !s->gameObject().activeSelf();
-    });
+    const auto free =
+        std::find_if(audioPool.begin(), audioPool.end(),
+                     [](platform::AudioSource* s) { return s && !s->gameObject().activeSelf(); });
     if (free == audioPool.end()) return nullptr;
     platform::AudioSource* source = *free;
 
     // Authored data should give every kind a sound; one without is reported
     // and stays silent rather than failing the caller.
-    const AudioUnitContainer* container = soundSettings ? soundSettings->GetSoundContainerByType(type) : nullptr;
+    const AudioUnitContainer* container =
+        soundSettings ? soundSettings->GetSoundContainerByType(type) : nullptr;
     const int index = container ? GetRandomClipFromUnit(container->myAudioUnits) : -1;
     if (index < 0 || !container->myAudioUnits[static_cast<std::size_t>(index)].myClip) {
         Print::LogError(std::string(FxTypeName(type)) + " is missing");
         return nullptr;
     }
     const AudioUnit& unit = container->myAudioUnits[static_cast<std::size_t>(index)];
-    StartCoroutine(PlayFx(source, unit.myClip, unit.clipDefaultVolume, unit.useRandomPitch, halfVolume,
-                          container->haveLimit, type));
+    StartCoroutine(PlayFx(source, unit.myClip, unit.clipDefaultVolume, unit.useRandomPitch,
+                          halfVolume, container->haveLimit, type));
     return source;
 }
 
@@ -300,7 +309,8 @@ platform::Routine audioManager::PlayFx(platform::Ref<platform::AudioSource> sour
     source->Play();
     const int length = clip->samples();
 
-    while (source && StillOwns(source.get(), mark) && source->timeSamples() < length && source->isPlaying())
+    while (source && StillOwns(source.get(), mark) && source->timeSamples() < length &&
+           source->isPlaying())
         co_await platform::NextFrame();
 
     if (counting) fxCurCount[kind] = std::max(fxCurCount[kind] - 1, 0);
@@ -319,7 +329,8 @@ AudioLoopContainer audioManager::PlayLoopAudio(FxType type) {
     });
     platform::AudioSource* source = free != audioPool.end() ? *free : audioPool.back();
 
-    const AudioUnitContainer* container = soundSettings ? soundSettings->GetSoundContainerByType(type) : nullptr;
+    const AudioUnitContainer* container =
+        soundSettings ? soundSettings->GetSoundContainerByType(type) : nullptr;
     const int index = container ? GetRandomClipFromUnit(container->myAudioUnits) : -1;
     if (index < 0 || !container->myAudioUnits[static_cast<std::size_t>(index)].myClip) {
         Print::LogError(std::string(FxTypeName(type)) + " is missing");
@@ -330,8 +341,8 @@ AudioLoopContainer audioManager::PlayLoopAudio(FxType type) {
     return PlayAudioLoop(source, unit.myClip, unit.clipDefaultVolume);
 }
 
-AudioLoopContainer audioManager::PlayAudioLoop(platform::AudioSource* source, platform::AudioClipPtr clip,
-                                               float volume) {
+AudioLoopContainer audioManager::PlayAudioLoop(platform::AudioSource* source,
+                                               platform::AudioClipPtr clip, float volume) {
     if (!source) return {};
     source->gameObject().SetActive(true);
     source->pitch = 1;
@@ -400,7 +411,9 @@ void audioManager::SetMixerFloat(std::string_view name, float value) {
     if (myMixer) myMixer->SetFloat(name, value);
 }
 
-void audioManager::SetFxVolume(float dB) { SetMixerFloat("FxVolume", dB); }
+void audioManager::SetFxVolume(float dB) {
+    SetMixerFloat("FxVolume", dB);
+}
 
 void audioManager::SetMusicVolume(float dB) {
     musicVolume = dB;

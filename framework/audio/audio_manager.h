@@ -32,7 +32,7 @@ struct AudioUnit;
 // clips, volumes, pitch jitter and per-kind limits come from the sound table.
 // Lives across scene loads; a second copy removes itself at creation.
 class audioManager : public platform::Component {
-public:
+  public:
     // Stored as integers in authored data: the numbers never change.
     enum class FxType : std::int32_t {
         arrowHit = 0,
@@ -154,7 +154,7 @@ public:
 
     // Handle of a one-shot effect.
     class FXOneShotData {
-    public:
+      public:
         FXOneShotData() = default;
         explicit FXOneShotData(platform::AudioSource* source);
 
@@ -219,13 +219,13 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void GenerateAudioPool();
     void GetFxLimits();
     platform::AudioSource* CreateSource(const std::string& name, platform::AudioMixerGroup* output);
-    platform::Routine PlayFx(platform::Ref<platform::AudioSource> source, platform::AudioClipPtr clip,
-                             float volume, bool randomPitch, bool halfVolume, bool counting,
-                             FxType type);
+    platform::Routine PlayFx(platform::Ref<platform::AudioSource> source,
+                             platform::AudioClipPtr clip, float volume, bool randomPitch,
+                             bool halfVolume, bool counting, FxType type);
     platform::Routine MusicTween(float from, float to, float start, float offset);
     void SetMixerFloat(std::string_view name, float value);
     // Marks a pool source as given a new sound; returns the mark.

@@ -27,8 +27,8 @@ void audioTest::Update() {
     if (!service) return;
 
     const std::pair<Key, Fx> plays[] = {
-        {Key::H, Fx::arrowHit},     {Key::S, Fx::bowShot},        {Key::F, Fx::bowOverlap},
-        {Key::Q, Fx::victory},      {Key::W, Fx::getCoins},       {Key::E, Fx::buySoldier},
+        {Key::H, Fx::arrowHit},       {Key::S, Fx::bowShot},      {Key::F, Fx::bowOverlap},
+        {Key::Q, Fx::victory},        {Key::W, Fx::getCoins},     {Key::E, Fx::buySoldier},
         {Key::R, Fx::upgradeSoldier}, {Key::T, Fx::chooseSquare}, {Key::Y, Fx::buttonClick},
     };
     for (const auto& [key, fx] : plays)

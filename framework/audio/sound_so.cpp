@@ -17,7 +17,9 @@ std::vector<AudioUnit> ReadUnits(const nlohmann::json& list, platform::AudioSyst
         const std::string clip = u.value("myClip", std::string());
         if (!clip.empty()) {
             unit.myClip = audio.FindClip(clip);
-            if (!unit.myClip) unit.myClip = audio.RegisterClip(clip, u.value("length", 1.0f), u.value("frequency", 44100));
+            if (!unit.myClip)
+                unit.myClip =
+                    audio.RegisterClip(clip, u.value("length", 1.0f), u.value("frequency", 44100));
         }
         unit.clipDefaultVolume = u.value("clipDefaultVolume", 1.0f);
         unit.useRandomPitch = u.value("useRandomPitch", false);
@@ -44,7 +46,8 @@ std::optional<soundSO> soundSO::FromJson(std::string_view text, platform::AudioS
             container.myFxType = static_cast<audioManager::FxType>(c.value("myFxType", 0));
             container.haveLimit = c.value("haveLimit", false);
             container.maxLimit = c.value("maxLimit", 0);
-            if (c.contains("myAudioUnits")) container.myAudioUnits = ReadUnits(c["myAudioUnits"], audio);
+            if (c.contains("myAudioUnits"))
+                container.myAudioUnits = ReadUnits(c["myAudioUnits"], audio);
             table.fxSounds.push_back(std::move(container));
         }
         if (doc.contains("musicUnit")) table.musicUnit = ReadUnits(doc["musicUnit"], audio);

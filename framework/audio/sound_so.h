@@ -16,7 +16,7 @@ class AudioSystem;
 
 // The sound table: the effect kinds, the music tracks and the bow-draw clips.
 class soundSO : public Template::Scriptable::CustomConfigAsset {
-public:
+  public:
     static constexpr std::string_view kResourceName = "audio/sound_table";
 
     std::vector<AudioUnitContainer> fxSounds;
@@ -25,11 +25,13 @@ public:
     int audioSourceCount = 16;  // the pool size authored with the table
 
     // The first container of that kind, or null.
-    [[nodiscard]] const AudioUnitContainer* GetSoundContainerByType(audioManager::FxType type) const;
+    [[nodiscard]] const AudioUnitContainer* GetSoundContainerByType(
+        audioManager::FxType type) const;
 
     // Reads the table's JSON text, registering its clips with `audio`.
     // Nullopt (with the reason logged) when the text is not a table.
-    [[nodiscard]] static std::optional<soundSO> FromJson(std::string_view text, platform::AudioSystem& audio);
+    [[nodiscard]] static std::optional<soundSO> FromJson(std::string_view text,
+                                                         platform::AudioSystem& audio);
     // The built-in table from the resources; an empty table when it is missing.
     [[nodiscard]] static soundSO LoadDefault(platform::AudioSystem& audio);
 };

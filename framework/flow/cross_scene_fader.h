@@ -20,6 +20,7 @@ class CrossSceneFader : public platform::Component {
 public:
     static constexpr float kFadeTime = 0.5f;
     static constexpr float kUnFadeDelay = 0.2f;
+    static constexpr float kBricksUnFadeDelay = 0.5f;
 
     platform::Ref<platform::Image> image;
 

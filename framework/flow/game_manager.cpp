@@ -6,6 +6,7 @@
 #include "battle/bastion/player_bastion.h"
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 #include "battle/merge/save_load.h"
+#include "bonus/offer/bonus_level_window.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/level_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "services/ads/analytics_manager.h"
 #include "weapons/bomb/bomb_adder.h"
 #include "weapons/super_weapon_manager.h"
 
@@ -63,6 +65,8 @@ std::string ArmyPattern() {
 }  // namespace
 
 // ---- creation, frame, physics step ----
+
+UI::CrossSceneFader* GameManager::Fader() const noexcept { return fader.get(); }
 
 void GameManager::Awake() {
     Instance = this;
@@ -198,6 +202,7 @@ void GameManager::OnLevelEnd(bool win) {
 
     LevelFinishReport report;
     report.record = record;
+    if (auto* bonus = UI::BonusLevel::BonusLevelWindow::Instance.get()) report.bonusLevelShow = bonus->IsCanShowBonusLevel(-1);
     report.difficultValue = Gameplay::DynamicDifficultyManager::GetDiffucultValue();
     report.dynamicDifficultFine = Gameplay::DynamicDifficultyManager::GetDynamicDiffucultValue();
     if (auto* weapons = Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance.get())
@@ -245,16 +250,39 @@ platform::Camera* GameManager::FindMainCamera() const { return platform::Camera:
 
 // ---- reports to the analytics service ----
 
-void GameManager::SendLevelFinish(const LevelFinishReport& report) { (void)report; }
-
-void GameManager::SendLevelStart(StartReport kind, const LevelStartReport& report) {
-    (void)kind;
-    (void)report;
+void GameManager::SendLevelFinish(const LevelFinishReport& report) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance.get();
+    if (!analytics) return;
+    const LastAnalData& r = report.record;
+    analytics->OnLevelFinish(r.LevelNumber(), r.LevelName(), r.LevelCount(), r.LevelRandom(), r.Result(), r.Time(),
+                             r.LevelType(), report.difficultValue, report.dynamicDifficultFine, r.CoinsCount(),
+                             report.bonusLevelShow, report.magicUseCount, report.shotsCount, report.levelPattern);
 }
 
-void GameManager::SendBonusReport(const LastAnalData& record, bool skipped) {
-    (void)record;
-    (void)skipped;
+void GameManager::SendLevelStart(StartReport kind, const LevelStartReport& r) {
+    AnalyticsManager* analytics = AnalyticsManager::Instance.get();
+    if (!analytics) return;
+    static const std::string kType = "normal";
+    switch (kind) {
+        case StartReport::Battle:
+            analytics->OnLevelStart(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType, r.coinsCount,
+                                    r.levelPattern);
+            break;
+        case StartReport::Lobby:
+            analytics->OnLevelLobbyStartReport(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType,
+                                               r.coinsCount, r.levelPattern);
+            break;
+        case StartReport::Merge:
+            analytics->OnLevelMergeStartReport(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType,
+                                               r.coinsCount, r.levelPattern);
+            break;
+    }
+}
+
+void GameManager::SendBonusReport(const LastAnalData& r, bool skipped) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
+        analytics->OnBonusReport(r.LevelNumber(), r.LevelName(), r.LevelCount(), r.LevelRandom(), r.CoinsCount(),
+                                 r.Result(), r.Time(), r.LevelType(), skipped);
 }
 
 }  // namespace Template::Managers

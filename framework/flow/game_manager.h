@@ -124,7 +124,7 @@ public:
     static inline platform::Event<> TapToPlayUI;
     static inline platform::Event<Managers::GameStage> OnChangeGameState;
 
-    [[nodiscard]] UI::CrossSceneFader* Fader() const noexcept { return fader.get(); }
+    [[nodiscard]] UI::CrossSceneFader* Fader() const noexcept;
 
     // Changes the global stage; the same stage again fires nothing.
     void GameStateChange(Managers::GameStage stage);

@@ -6,6 +6,7 @@
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
+#include "services/ads/analytics_manager.h"
 
 namespace Template::Managers {
 
@@ -58,6 +59,8 @@ void GameManager::NextGoBackToGame() {
 
 void GameManager::ReturnSharedParticles() {}
 
-void GameManager::ResetAdExtras() {}
+void GameManager::ResetAdExtras() {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->ResetExtraActions();
+}
 
 }  // namespace Template::Managers

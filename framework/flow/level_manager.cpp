@@ -12,6 +12,8 @@
 
 namespace Template::Managers {
 
+LevelManager::Bastion* LevelManager::Player() const noexcept { return player.get(); }
+
 LevelManager::Bastion* LevelManager::Enemy() {
     if (!enemy) enemy = world().FindObjectOfType<Keldrath_Game::Gameplay::Enemy_Bastion>(true);
     return enemy.get();

@@ -50,7 +50,7 @@ public:
     Turn turn = Turn::Player;
     GameStage gameStage = GameStage::Merge;
 
-    [[nodiscard]] Bastion* Player() const noexcept { return player.get(); }
+    [[nodiscard]] Bastion* Player() const noexcept;
     // Found in the scene (and kept) when no enemy bastion was authored.
     [[nodiscard]] Bastion* Enemy();
     [[nodiscard]] int RewardCoins() const noexcept { return cachedReward.coinsCount + bonusCoins; }

@@ -10,7 +10,8 @@ namespace Localization {
 
 std::optional<std::string> CompareObject::FindLanguage(std::string_view culture) const {
     for (const LocName& entry : localizationsCompares)
-        if (std::find(entry.cultureCodes.begin(), entry.cultureCodes.end(), culture) != entry.cultureCodes.end())
+        if (std::find(entry.cultureCodes.begin(), entry.cultureCodes.end(), culture) !=
+            entry.cultureCodes.end())
             return entry.name;
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ namespace Localization {
 
 // Maps device culture names (such as "ja-JP") to the table's language codes.
 class CompareObject : public Template::Scriptable::CustomConfigAsset {
-public:
+  public:
     static constexpr std::string_view kResourceName = "localization/culture_codes";
 
     struct LocName {

@@ -15,7 +15,7 @@ namespace Localization {
 // Table check tool: lays out one label per key of a table so every text can
 // be looked at. Nothing in the game calls it.
 class LanguagesTest : public platform::Component {
-public:
+  public:
     const platform::ObjectTemplate* textPrefabs = nullptr;  // a template holding a text label
     platform::Ref<platform::Transform> parent;              // where the copies go
     std::string data;                                       // the table text

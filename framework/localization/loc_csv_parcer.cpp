@@ -43,7 +43,8 @@ std::vector<std::string> SplitQuoted(std::string_view row) {
 
 }  // namespace
 
-const std::string* LocCSVParcer::Localizations::GetWordByKey(int language, std::string_view key) const {
+const std::string* LocCSVParcer::Localizations::GetWordByKey(int language,
+                                                             std::string_view key) const {
     if (langs.empty() || translates.empty()) return nullptr;
     if (language < 0 || static_cast<std::size_t>(language) >= translates.size()) language = 0;
     const auto& words = translates[static_cast<std::size_t>(language)].words;

@@ -10,12 +10,12 @@ namespace Localization {
 // Parser of the comma-separated text table: a header row (key column title,
 // then one language code per column) and one row per key.
 class LocCSVParcer {
-public:
+  public:
     class Localizations {
-    public:
+      public:
         // One language's texts.
         class Localization {
-        public:
+          public:
             Localization() { words.reserve(12); }
             std::unordered_map<std::string, std::string> words;
             std::vector<std::string> listWords;  // in row order

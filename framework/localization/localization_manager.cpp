@@ -27,7 +27,8 @@ std::string BuiltInTable() {
     if (!world) return {};
     auto text = world->files().LoadResourceText(std::string(LocalizationManager::kTableResource));
     if (!text) {
-        Print::LogError("Localization table missing: " + std::string(LocalizationManager::kTableResource));
+        Print::LogError("Localization table missing: " +
+                        std::string(LocalizationManager::kTableResource));
         return {};
     }
     return std::move(*text);
@@ -64,13 +65,18 @@ void LocalizationManager::CreateInstance() {
 
 std::string LocalizationManager::CurrentLanguageCode() {
     if (!loc || loc->langs.empty()) return {};
-    const auto index = static_cast<std::size_t>(std::clamp(currentLang, 0, static_cast<int>(loc->langs.size()) - 1));
+    const auto index = static_cast<std::size_t>(
+        std::clamp(currentLang, 0, static_cast<int>(loc->langs.size()) - 1));
     return loc->langs[index];
 }
 
-int LocalizationManager::LanguageCount() noexcept { return loc ? static_cast<int>(loc->langs.size()) : 0; }
+int LocalizationManager::LanguageCount() noexcept {
+    return loc ? static_cast<int>(loc->langs.size()) : 0;
+}
 
-std::string LocalizationManager::Data() const { return data.empty() ? BuiltInTable() : data; }
+std::string LocalizationManager::Data() const {
+    return data.empty() ? BuiltInTable() : data;
+}
 
 void LocalizationManager::Awake() {
     if (!Instance) Init();
@@ -100,7 +106,8 @@ void LocalizationManager::Init() {
 
 void LocalizationManager::ChangeLang(int index) {
     const int count = loc ? static_cast<int>(loc->langs.size()) : 0;
-    if (index < 0 || index >= count || !IsActive(loc->langs[static_cast<std::size_t>(index)])) index = 0;
+    if (index < 0 || index >= count || !IsActive(loc->langs[static_cast<std::size_t>(index)]))
+        index = 0;
     if (saves) saves->SetPref(Prefs::CurrentLanguage, index);
     currentLang = index;
     OnChangeLanguage.Raise(index);

@@ -22,14 +22,14 @@ namespace Localization {
 // language, keeps the language in the save and announces every change. The
 // first manager started stays across scene loads; later ones stay idle.
 class LocalizationManager : public platform::Component {
-public:
+  public:
     // The built-in table, read from the game's resources.
     static constexpr std::string_view kTableResource = "localization/loc.csv";
     static constexpr std::string_view Format = "MM.dd.yyyy hh:mm:ss";
 
     // Authored.
     Template::Scriptable::AbstractSavesDataObject* saves = nullptr;
-    std::string data;  // the table text; empty: the built-in table
+    std::string data;                              // the table text; empty: the built-in table
     const CompareObject* langsComparer = nullptr;  // unset: the built-in culture map
 
     platform::Event<int> OnChangeLanguage;
@@ -58,7 +58,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Init();
     void SetByRegion();
 

@@ -20,10 +20,13 @@ void LocalizedText::Awake() {
     UpdateText();
 }
 
-void LocalizedText::OnEnable() { UpdateText(); }
+void LocalizedText::OnEnable() {
+    UpdateText();
+}
 
 void LocalizedText::OnDestroy() {
-    if (LocalizationManager* manager = manager_.get(); manager && listener_) manager->OnChangeLanguage.Remove(listener_);
+    if (LocalizationManager* manager = manager_.get(); manager && listener_)
+        manager->OnChangeLanguage.Remove(listener_);
     listener_ = 0;
 }
 

@@ -18,7 +18,7 @@ class LocalizationManager;
 // the key's text at creation, when enabled and on every language change. A
 // missing key leaves the authored text.
 class LocalizedText : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Text> text;  // found on the same object when unset
     std::string key;
 
@@ -29,7 +29,7 @@ public:
     // Shows the translation of `key`.
     void UpdateText();
 
-private:
+  private:
     platform::Ref<LocalizationManager> manager_;
     platform::ListenerId listener_ = 0;
 };

@@ -12,7 +12,7 @@ namespace Localization {
 // Caption of a feature unlock: the authored text is a key; the label becomes
 // the key's text in yellow followed by the word for "unlocked".
 class UIFeatureTranslation : public platform::Component {
-public:
+  public:
     platform::Ref<platform::Text> text;  // found on the same object when unset
 
     void Awake() override;

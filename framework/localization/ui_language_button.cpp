@@ -22,7 +22,8 @@ void UILanguageButton::Start() {
 }
 
 void UILanguageButton::OnDestroy() {
-    if (LocalizationManager* manager = manager_.get(); manager && listener_) manager->OnChangeLanguage.Remove(listener_);
+    if (LocalizationManager* manager = manager_.get(); manager && listener_)
+        manager->OnChangeLanguage.Remove(listener_);
     listener_ = 0;
 }
 
@@ -42,7 +43,9 @@ void UILanguageButton::NextLang() {
     // At most one lap, so a table without an active language cannot spin.
     for (int step = 0; step < count; ++step) {
         index = (index + 1) % count;
-        if (std::find(active.begin(), active.end(), loc->langs[static_cast<std::size_t>(index)]) != active.end()) break;
+        if (std::find(active.begin(), active.end(), loc->langs[static_cast<std::size_t>(index)]) !=
+            active.end())
+            break;
     }
     manager->ChangeLang(index);
     Redraw();

@@ -19,7 +19,7 @@ class LocalizationManager;
 // The settings button that cycles through the languages that may be chosen
 // and shows the current language's code.
 class UILanguageButton : public platform::Component {
-public:
+  public:
     struct LanguageIconsMap {
         std::string langCode;
         std::string sprite;
@@ -39,7 +39,7 @@ public:
     void OnDestroy() override;
     bool HandleMessage(std::string_view name) override;
 
-private:
+  private:
     platform::Ref<LocalizationManager> manager_;
     platform::ListenerId listener_ = 0;
 };

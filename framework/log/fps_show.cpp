@@ -17,7 +17,9 @@ void FPSShow::Awake() {
     rect = platform::Rect(0, 0, static_cast<float>(w), static_cast<float>(h * 2 / 120));
 }
 
-void FPSShow::Update() { deltaTime += (world().time().unscaledDeltaTime - deltaTime) * 0.1f; }
+void FPSShow::Update() {
+    deltaTime += (world().time().unscaledDeltaTime - deltaTime) * 0.1f;
+}
 
 void FPSShow::OnGUI() {
     // Before the first frame there is no frame time to invert.

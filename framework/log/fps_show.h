@@ -12,7 +12,7 @@ namespace Keldrath_Game {
 // Frame-rate read-out of the developer scenes: a smoothed frame time shown as
 // "60 fps" in the upper-left corner.
 class FPSShow : public platform::Component {
-public:
+  public:
     struct Style {
         platform::TextAnchor alignment = platform::TextAnchor::UpperLeft;
         int fontSize = 0;
@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] const std::string& label() const noexcept { return *label_; }
 
-private:
+  private:
     const std::string* label_ = &kEmpty;
     static inline const std::string kEmpty;
 };

@@ -7,8 +7,9 @@
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 
-
-KELDRATH_STATIC_RESET(Print) { Print::Instance = nullptr; }
+KELDRATH_STATIC_RESET(Print) {
+    Print::Instance = nullptr;
+}
 
 void Print::Awake() {
     // A later gate (of a later scene) takes over; the earlier one stays alive.

@@ -18,7 +18,7 @@ class GameDataObject;
 // message reaches the engine log only when the root asset's log options
 // enable logging and the message's kind. Without a gate nothing is written.
 class Print : public platform::Component {
-public:
+  public:
     // Creation runs before every other component's, so the gate is up before
     // anything else starts logging.
     static constexpr int kExecutionOrder = -1000;
@@ -63,13 +63,16 @@ public:
             return std::string(buffer, r.ptr);
         } else if constexpr (std::is_enum_v<T>) {
             return ToText(static_cast<std::underlying_type_t<T>>(value));
-        } else if constexpr (requires { value.has_value(); *value; }) {
+        } else if constexpr (requires {
+                                 value.has_value();
+                                 *value;
+                             }) {
             return value.has_value() ? ToText(*value) : std::string("Null");
         } else {
             return value.ToString();
         }
     }
 
-private:
+  private:
     static void Write(LogKind kind, std::string_view message) noexcept;
 };

@@ -31,10 +31,14 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
 
 // Truncates toward zero; values beyond the integer range clamp instead of
 // being undefined.
-std::int64_t TruncateFloat(float v) {
+std::int64_t TruncateToInt(double v) {
     if (std::isnan(v)) return 0;
-    const double t = std::trunc(static_cast<double>(v));
-    return static_cast<std::int64_t>(std::clamp(t, -4294967296.0, 4294967296.0));
+    return static_cast<std::int64_t>(std::clamp(std::trunc(v), -4294967296.0, 4294967296.0));
+}
+
+float ToFloat(double v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<float>(std::clamp<double>(v, std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()));
 }
 
 void RemoveAll(std::string& text, std::string_view part) {
@@ -49,10 +53,12 @@ void RemoveAll(std::string& text, std::string_view part) {
 }
 
 // A JSON number that reads back as the same float; integral values keep a
-// ".0" like the engine's writer. NaN and infinity are not JSON, so they are
-// written as 0 rather than producing a file that can never be read again.
+// ".0" like the engine's writer. NaN and infinity are not JSON: written as
+// they are, the file could never be read again, so they become 0 and the
+// largest float.
 std::string FloatJson(float v) {
-    if (!std::isfinite(v)) return "0.0";
+    if (std::isnan(v)) return "0.0";
+    if (std::isinf(v)) v = v > 0 ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
     std::string s = FloatToText(v);
     if (s.find_first_of(".eE") == std::string::npos) s += ".0";
     return s;
@@ -72,7 +78,10 @@ std::int32_t ClampedInt(const platform::Json& j) {
                                                                   std::numeric_limits<std::int32_t>::min(),
                                                                   std::numeric_limits<std::int32_t>::max()));
     }
-    if (j.is_number_float()) return static_cast<std::int32_t>(TruncateFloat(static_cast<float>(j.get<double>())));
+    if (j.is_number_float())
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(TruncateToInt(j.get<double>()),
+                                                                  std::numeric_limits<std::int32_t>::min(),
+                                                                  std::numeric_limits<std::int32_t>::max()));
     return 0;
 }
 
@@ -180,7 +189,7 @@ std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::SaveData::From
             if (auto f = e.find("type"); f != e.end() && f->is_number()) d.type = ClampedInt(*f);
             if (auto f = e.find("intVal"); f != e.end() && f->is_number()) d.intVal = ClampedInt(*f);
             if (auto f = e.find("floatVal"); f != e.end() && f->is_number())
-                d.floatVal = static_cast<float>(f->get<double>());
+                d.floatVal = ToFloat(f->get<double>());
             if (auto f = e.find("strVal"); f != e.end() && f->is_string()) d.strVal = f->get<std::string>();
             if (auto f = e.find("boolVal"); f != e.end() && f->is_boolean()) d.boolVal = f->get<bool>();
             record.prefsData.push_back(std::move(d));
@@ -337,8 +346,10 @@ bool SavesDataObjectJson::Clear() {
 }
 
 bool SavesDataObjectJson::Save() {
+    // Writing before loading would replace the player's file with an empty record.
+    LoadCheck();
     SetPath();
-    if (prefsData) saveData.FromDictionary(*prefsData);
+    saveData.FromDictionary(*prefsData);
     std::string text = saveData.ToJson();
     auto& files = platform::World::Current().files();
     if (!lastGoodText_.empty() && lastGoodText_ != text) {
@@ -417,7 +428,7 @@ bool SavesDataObjectJson::AddToPref(Prefs key, const PrefValue& value) {
             return true;
         case TypeNumber(PrefType::Int):
             if (value.IsInt()) entry->intVal = SaturatingAdd(entry->intVal, value.AsInt());
-            else if (value.IsFloat()) entry->intVal = SaturatingAdd(entry->intVal, TruncateFloat(value.AsFloat()));
+            else if (value.IsFloat()) entry->intVal = SaturatingAdd(entry->intVal, TruncateToInt(value.AsFloat()));
             else return false;
             return true;
         case TypeNumber(PrefType::Float):

@@ -1,10 +1,11 @@
+#include "framework/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "framework/audio/audio_loop_container.h"
-#include "framework/audio/audio_manager.h"
 #include "framework/audio/sound_so.h"
 #include "framework/config/game_data_object.h"
 #include "framework/log/print.h"
@@ -18,7 +19,7 @@ namespace {
 using Fx = audioManager::FxType;
 
 class AudioManagerTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         data_.logsOptions.logsEnabled = true;
@@ -36,8 +37,9 @@ protected:
         return *service;
     }
     static int Sounding(const audioManager& service) {
-        return static_cast<int>(std::count_if(service.audioPool.begin(), service.audioPool.end(),
-                                              [](platform::AudioSource* s) { return s->isPlaying(); }));
+        return static_cast<int>(
+            std::count_if(service.audioPool.begin(), service.audioPool.end(),
+                          [](platform::AudioSource* s) { return s->isPlaying(); }));
     }
     platform::AudioSystem& audio() { return world().Module<platform::AudioSystem>(); }
 
@@ -64,7 +66,8 @@ TEST_F(AudioManagerTest, LimitsPerKindInOneFrame) {
         int requests;
         int sounding;
     };
-    const Case cases[] = {{Fx::bloodSplash, 4, 2}, {Fx::arrowHit, 6, 4}, {Fx::heal, 6, 6}, {Fx::sheepBeee, 3, 1}};
+    const Case cases[] = {
+        {Fx::bloodSplash, 4, 2}, {Fx::arrowHit, 6, 4}, {Fx::heal, 6, 6}, {Fx::sheepBeee, 3, 1}};
     audioManager& service = MakeService();
     for (const Case& c : cases) {
         int returned = 0;
@@ -75,7 +78,8 @@ TEST_F(AudioManagerTest, LimitsPerKindInOneFrame) {
         world().StepSeconds(4);
         EXPECT_EQ(Sounding(service), 0);
         EXPECT_EQ(service.fxCurCount[static_cast<int>(c.type)], 0);
-        for (platform::AudioSource* s : service.audioPool) EXPECT_FALSE(s->gameObject().activeSelf());
+        for (platform::AudioSource* s : service.audioPool)
+            EXPECT_FALSE(s->gameObject().activeSelf());
     }
 }
 
@@ -119,7 +123,10 @@ TEST_F(AudioManagerTest, OneShotHandleLeavesAReusedSourceAlone) {
 
 TEST_F(AudioManagerTest, PitchJitterAndHalfVolume) {
     audioManager& service = MakeService();
-    const float base = service.settings()->GetSoundContainerByType(Fx::arrowMiss)->myAudioUnits[0].clipDefaultVolume;
+    const float base = service.settings()
+                           ->GetSoundContainerByType(Fx::arrowMiss)
+                           ->myAudioUnits[0]
+                           .clipDefaultVolume;
     std::set<float> pitches;
     for (int i = 0; i < 3; ++i) {
         platform::AudioSource* s = service.PlayFxAudio(Fx::arrowMiss, true);
@@ -140,7 +147,8 @@ TEST_F(AudioManagerTest, KindWithoutContainerLogsAndStaysSilent) {
         "fxSounds": [{"myFxType": 0, "haveLimit": false, "maxLimit": 0,
                       "myAudioUnits": [{"myClip": "hit", "length": 0.2, "clipDefaultVolume": 1}]},
                      {"myFxType": 5, "myAudioUnits": []}],
-        "musicUnit": [], "bowLoad": []})", audio());
+        "musicUnit": [], "bowLoad": []})",
+                                   audio());
     ASSERT_TRUE(table);
     audioManager& service = MakeService(&*table);
     EXPECT_TRUE(world().log().Contains("arrowMiss is missing"));

@@ -96,7 +96,9 @@ TEST_F(GameDataAssetsTest, AuthoredAssetsLoadAndFitTogether) {
         EXPECT_EQ(plan.rewardsData->nationsRewards[r].rewards.size(), rows);
         for (const auto& l : region.levels) EXPECT_TRUE(scenes.insert(l).second) << l;
         for (const auto& b : region.additionalBonuses) EXPECT_TRUE(region.ContainsLevel(b.level)) << b.level;
-        if (region.HaveBoss()) EXPECT_TRUE(plan.IsBossLevel(region.bossLevel));
+        if (region.HaveBoss()) {
+            EXPECT_TRUE(plan.IsBossLevel(region.bossLevel));
+        }
     }
     for (const auto& scene : data->main.randomLevelList) EXPECT_TRUE(scenes.contains(scene)) << scene;
     EXPECT_EQ(plan.randomLevelList, data->main.randomLevelList);
@@ -113,7 +115,12 @@ TEST_F(GameDataAssetsTest, AuthoredAssetsLoadAndFitTogether) {
 }
 
 TEST_F(GameDataAssetsTest, MissingRootAssetGivesOneSharedDefault) {
-    world().files() = platform::Files(world().files().dataDir(), dataDir_ / "no_assets");
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.assetsDir = dataDir_ / "no_assets";
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
     auto data = GameDataObject::GetData(true);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->maxArrowsCount, 100);

@@ -47,7 +47,10 @@ TEST_F(ConstantsTest, RemoteValuesTakeEffectOnDownload) {
 
 TEST_F(ConstantsTest, NewWorldStartsFromDefaults) {
     Constants::InterstitialCooldown = 99;
-    platform::World fresh(platform::WorldOptions{.dataDir = dataDir_, .echoLog = false});
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    platform::World fresh(options);
     EXPECT_EQ(Constants::InterstitialCooldown, 30);
 }
 

@@ -11,14 +11,15 @@ namespace Localization {
 namespace {
 
 class LocCsvTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         data_.logsOptions.logsEnabled = true;
         data_.logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
         world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
     }
-    static std::string WordOf(const LocCSVParcer::Localizations& loc, int language, const char* key) {
+    static std::string WordOf(const LocCSVParcer::Localizations& loc, int language,
+                              const char* key) {
         const std::string* w = loc.GetWordByKey(language, key);
         return w ? *w : std::string("<none>");
     }

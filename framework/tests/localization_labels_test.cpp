@@ -15,7 +15,7 @@ namespace Localization {
 namespace {
 
 class LocalizationLabelsTest : public platform::testing::WorldTest {
-protected:
+  protected:
     void SetUp() override {
         WorldTest::SetUp();
         (void)saves_.SetPref(Prefs::LastLangDownload, "01.01.2024 01:00:00");
@@ -23,8 +23,9 @@ protected:
         object.SetActive(false);
         manager_ = object.AddComponent<LocalizationManager>();
         manager_->saves = &saves_;
-        manager_->data = "Key,EN,DE,JA,KO\nlevel,Level,Stufe,レベル,레벨\narena,Arena,Arena,アリーナ,아레나\n"
-                         "nation_unlocked,unlocked!,frei!,解放！,잠금 해제!\n";
+        manager_->data =
+            "Key,EN,DE,JA,KO\nlevel,Level,Stufe,レベル,레벨\narena,Arena,Arena,アリーナ,아레나\n"
+            "nation_unlocked,unlocked!,frei!,解放！,잠금 해제!\n";
         object.SetActive(true);
     }
     platform::Text& MakeLabel(const char* authored) {
@@ -50,7 +51,8 @@ TEST_F(LocalizationLabelsTest, LanguageButtonCyclesActiveLanguagesAndLabelsFollo
     EXPECT_EQ(code.text(), "EN");
 
     // DE is in the table but cannot be chosen: EN -> JA -> KO -> EN.
-    const std::pair<const char*, const char*> steps[] = {{"JA", "レベル"}, {"KO", "레벨"}, {"EN", "Level"}};
+    const std::pair<const char*, const char*> steps[] = {
+        {"JA", "レベル"}, {"KO", "레벨"}, {"EN", "Level"}};
     for (const auto& [lang, word] : steps) {
         EXPECT_TRUE(code.gameObject().SendMessage("NextLang"));
         EXPECT_EQ(code.text(), lang);
@@ -70,9 +72,8 @@ TEST_F(LocalizationLabelsTest, FeatureCaptionAndTableTool) {
     caption.gameObject().AddComponent<UIFeatureTranslation>();
     EXPECT_EQ(caption.text(), "<color=yellow>Arena</color> unlocked!");
 
-    auto& templ = world().templates().Register("LabelTemplate", [](platform::GameObject& root) {
-        root.AddComponent<platform::Text>();
-    });
+    auto& templ = world().templates().Register(
+        "LabelTemplate", [](platform::GameObject& root) { root.AddComponent<platform::Text>(); });
     auto& holder = world().CreateObject("holder");
     auto* tool = holder.AddComponent<LanguagesTest>();
     tool->textPrefabs = &templ;
@@ -80,7 +81,8 @@ TEST_F(LocalizationLabelsTest, FeatureCaptionAndTableTool) {
     tool->data = "Key,EN\nb,B\na,A\n";
     EXPECT_EQ(tool->GenerateItems(), 2);
     ASSERT_EQ(holder.transform().childCount(), 2);
-    EXPECT_EQ(holder.transform().GetChild(0).gameObject().GetComponent<platform::Text>()->text(), "a");
+    EXPECT_EQ(holder.transform().GetChild(0).gameObject().GetComponent<platform::Text>()->text(),
+              "a");
 }
 
 TEST_F(LocalizationLabelsTest, FrameRateReadOut) {

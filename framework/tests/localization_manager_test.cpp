@@ -1,10 +1,11 @@
+#include "framework/localization/localization_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "framework/localization/localization_manager.h"
 #include "framework/save/saves_data_object_json.h"
 #include "platform/io/clock.h"
 #include "platform/io/device.h"
@@ -22,7 +23,7 @@ const char* const kTable =
     "only_en,Bow,,\n";
 
 class LocalizationManagerTest : public platform::testing::WorldTest {
-protected:
+  protected:
     // Built inactive so the authored fields are set before it starts.
     LocalizationManager& MakeManager(const char* table = kTable) {
         auto& object = world().CreateObject("Localization");
@@ -103,7 +104,8 @@ TEST_F(LocalizationManagerTest, WordWorksWithoutAManager) {
 }
 
 TEST_F(LocalizationManagerTest, BuiltInTableHasEveryText) {
-    const auto text = world().files().LoadResourceText(std::string(LocalizationManager::kTableResource));
+    const auto text =
+        world().files().LoadResourceText(std::string(LocalizationManager::kTableResource));
     ASSERT_TRUE(text);
     const auto loc = LocCSVParcer::GetLocalizations(*text);
     ASSERT_EQ(loc.langs, LocalizationManager::activeLanguages);
@@ -117,12 +119,14 @@ TEST_F(LocalizationManagerTest, BuiltInTableHasEveryText) {
         ++keys;
         for (int language = 0; language < 3; ++language) {
             const std::string* word = loc.GetWordByKey(language, key);
-            ASSERT_NE(word, nullptr) << key << " in " << loc.langs[static_cast<std::size_t>(language)];
+            ASSERT_NE(word, nullptr)
+                << key << " in " << loc.langs[static_cast<std::size_t>(language)];
             EXPECT_FALSE(word->empty());
         }
     }
     EXPECT_EQ(static_cast<std::size_t>(keys), loc.translates[2].words.size());
-    for (const char* key : {"level", "nation_unlocked", "chest", "vip_terms", "size_up", "bonus1_shoot"})
+    for (const char* key :
+         {"level", "nation_unlocked", "chest", "vip_terms", "size_up", "bonus1_shoot"})
         EXPECT_NE(loc.GetWordByKey(0, key), nullptr) << key;
     EXPECT_NE(loc.GetWordByKey(0, "vip_terms")->find("<ins1>"), std::string::npos);
 }

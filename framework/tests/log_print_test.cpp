@@ -9,7 +9,7 @@ namespace {
 using Template::Scriptable::GameDataObject;
 
 class PrintTest : public platform::testing::WorldTest {
-protected:
+  protected:
     Print& MakeGate(bool enabled, ELogsType kinds) {
         data_.logsOptions.logsEnabled = enabled;
         data_.logsOptions.enabledLogs = kinds;

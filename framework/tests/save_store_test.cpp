@@ -138,6 +138,10 @@ TEST_F(SaveStoreTest, RoundTripKeepsEveryTypeAndUnsavedChangesAreLost) {
         store.SetPref(Prefs::Points, 9999);  // never saved
     }
     EXPECT_NE(FileText(SavePath()).find("\"floatVal\":0.1,"), std::string::npos);
+    {
+        SavesDataObjectJson early;
+        ASSERT_TRUE(early.Save());  // saving before any read keeps the file's values
+    }
     SavesDataObjectJson store;
     EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(1234));
     EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(0.1f));
@@ -260,9 +264,11 @@ TEST_F(SaveStoreTest, ClearResetsEveryKeyAndWrites) {
 TEST_F(SaveStoreTest, NonFiniteFloatsNeverMakeTheFileUnreadable) {
     SavesDataObjectJson store;
     store.SetPref(Prefs::TotalMoneySpent, std::numeric_limits<float>::infinity());
+    store.SetPref(Prefs::MusicVolume, std::numeric_limits<float>::quiet_NaN());
     ASSERT_TRUE(store.Save());
     store.Reset();
-    EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(0.0f));
+    EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(std::numeric_limits<float>::max()));
+    EXPECT_EQ(store.GetPref(Prefs::MusicVolume), PrefValue(0.0f));
     EXPECT_FALSE(files().Exists(SavePath() + ".corrupt"));
 }
 

@@ -32,11 +32,13 @@ TEST_F(ExtensionsTest, WeightedPickNeverPicksZeroWeights) {
         for (int i = 0; i < 5000; ++i) ++counts[Extensions::ChooseRandomIndexFromWeights(weights)];
         for (const auto& [index, count] : counts) {
             ASSERT_GE(index, 0);
-            EXPECT_GT(weights[static_cast<std::size_t>(index)], 0) << "picked zero weight at " << index;
+            EXPECT_GT(weights[static_cast<std::size_t>(index)], 0)
+                << "picked zero weight at " << index;
         }
     }
     std::map<int, int> counts;
-    for (int i = 0; i < 20000; ++i) ++counts[Extensions::ChooseRandomIndexFromWeights({1.0f, 3.0f})];
+    for (int i = 0; i < 20000; ++i)
+        ++counts[Extensions::ChooseRandomIndexFromWeights({1.0f, 3.0f})];
     EXPECT_NEAR(counts[1] / 20000.0, 0.75, 0.02);
 
     EXPECT_EQ(Extensions::ChooseRandomIndexFromWeights(std::vector<float>{}), -1);
@@ -118,7 +120,8 @@ TEST_F(ExtensionsTest, EmptyListsDoNotCrash) {
 
 TEST_F(ExtensionsTest, ExpectNItemAvoidsTheItem) {
     const std::vector<std::string> items{"a", "b", "a", "c"};
-    for (int i = 0; i < 200; ++i) EXPECT_NE(Extensions::GetRandomItemExpectNItem(items, std::string("a")), "a");
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(Extensions::GetRandomItemExpectNItem(items, std::string("a")), "a");
     const std::vector<std::string> same{"a", "a"};
     EXPECT_EQ(Extensions::GetRandomItemExpectNItem(same, std::string("a")), "a");
 }
@@ -131,37 +134,51 @@ TEST_F(ExtensionsTest, WithoutRepeatsKeepsListOrder) {
         EXPECT_TRUE(std::is_sorted(picked.begin(), picked.end()));
         EXPECT_EQ(std::adjacent_find(picked.begin(), picked.end()), picked.end());
     }
-    EXPECT_EQ(Extensions::GetRandomItemsWithoutRepeats(std::vector<int>{7, 8}, 4), (std::vector<int>{0, 0, 7, 8}));
+    EXPECT_EQ(Extensions::GetRandomItemsWithoutRepeats(std::vector<int>{7, 8}, 4),
+              (std::vector<int>{0, 0, 7, 8}));
 }
 
 TEST_F(ExtensionsTest, RandomEnumDraws) {
     std::map<Colour, int> counts;
     for (int i = 0; i < 600; ++i) ++counts[Extensions::GetRandomEnum<Colour>()];
     EXPECT_EQ(counts.size(), 3u);
-    for (int i = 0; i < 200; ++i) EXPECT_NE(Extensions::GetRandomEnumExceptFirst<Colour>(), Colour::Red);
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(Extensions::GetRandomEnumExceptFirst<Colour>(), Colour::Red);
 }
 
 TEST_F(ExtensionsTest, SpaceCapLetters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ArrowHit", "Arrow Hit"}, {"UIButton", "UI Button"}, {"arrowHit", "arrow Hit"},
-        {"ABC", "ABC"},           {"", ""},                   {"ÉcoleÉté", "École Été"},
+        {"ArrowHit", "Arrow Hit"},
+        {"UIButton", "UI Button"},
+        {"arrowHit", "arrow Hit"},
+        {"ABC", "ABC"},
+        {"", ""},
+        {"ÉcoleÉté", "École Été"},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(Extensions::ToSpaceCapLetters(in), out) << in;
 }
 
 TEST_F(ExtensionsTest, AnglesAndSegments) {
     const std::array<std::array<float, 4>, 5> cases{{
-        {100, -45, 45, 45}, {-100, -45, 45, -45}, {10, -45, 45, 10}, {350, -45, 45, 350}, {200, 0, 90, 90},
+        {100, -45, 45, 45},
+        {-100, -45, 45, -45},
+        {10, -45, 45, 10},
+        {350, -45, 45, 350},
+        {200, 0, 90, 90},
     }};
-    for (const auto& c : cases) EXPECT_NEAR(BossGameplay_Extensions::ClampAngle(c[0], c[1], c[2]), c[3], 1e-4f) << c[0];
+    for (const auto& c : cases)
+        EXPECT_NEAR(BossGameplay_Extensions::ClampAngle(c[0], c[1], c[2]), c[3], 1e-4f) << c[0];
 
     using platform::Vector3;
     const Vector3 a{1, 2, 3};
     const Vector3 p = BossGameplay_Extensions::ClosestPointOnLineSegment({5, 5, 5}, a, a);
     EXPECT_EQ(p.x, a.x);
-    const Vector3 mid = BossGameplay_Extensions::ClosestPointOnLineSegment({1, 5, 0}, {0, 0, 0}, {2, 0, 0});
+    const Vector3 mid =
+        BossGameplay_Extensions::ClosestPointOnLineSegment({1, 5, 0}, {0, 0, 0}, {2, 0, 0});
     EXPECT_NEAR(mid.x, 1, 1e-5f);
-    EXPECT_NEAR(BossGameplay_Extensions::ClosestPointOnLineSegment({9, 0, 0}, {0, 0, 0}, {2, 0, 0}).x, 2, 1e-5f);
+    EXPECT_NEAR(
+        BossGameplay_Extensions::ClosestPointOnLineSegment({9, 0, 0}, {0, 0, 0}, {2, 0, 0}).x, 2,
+        1e-5f);
     EXPECT_NEAR(Extensions::ToAngle(platform::Vector2{1, 0}), 90, 1e-4f);
 
     struct Hit {

@@ -59,7 +59,8 @@ TEST_F(NonAllocStringTest, EqualHashesDoNotShareText) {
     const auto floatHash = NonAllocString::AnyValue(1.5f).GetHashCode();
     std::uint32_t inverse = 33;  // 33^-1 mod 2^32 by Newton iteration
     for (int i = 0; i < 5; ++i) inverse *= 2u - 33u * inverse;
-    const auto value = static_cast<std::int32_t>((static_cast<std::uint32_t>(floatHash) ^ 2345u) * inverse);
+    const auto value =
+        static_cast<std::int32_t>((static_cast<std::uint32_t>(floatHash) ^ 2345u) * inverse);
     ASSERT_EQ(NonAllocString::AnyValue(value).GetHashCode(), floatHash);
 
     const std::string& f = NonAllocString::instance() + 1.5f;

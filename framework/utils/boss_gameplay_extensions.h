@@ -10,7 +10,7 @@
 
 // Helpers of the boss mode, next to the general ones in Content::Scripts.
 class BossGameplay_Extensions {
-public:
+  public:
     // Empty lists give a default item (with an error logged) instead of crashing.
     template <class C>
     [[nodiscard]] static const auto& GetRandomItem(const C& items) {

@@ -48,10 +48,15 @@ std::vector<CodePoint> Decode(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t n = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+        std::size_t n = lead < 0x80           ? 1
+                        : (lead >> 5) == 0x6  ? 2
+                        : (lead >> 4) == 0xE  ? 3
+                        : (lead >> 3) == 0x1E ? 4
+                                              : 1;
         if (i + n > text.size()) n = 1;
         char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        for (std::size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back({cp, text.substr(i, n)});
         i += n;
     }
@@ -136,13 +141,21 @@ void Extensions::SetZLocalScale(platform::Transform& t, float z) {
     t.SetLocalScale(s);
 }
 
-float Extensions::ToAngle(const Vector2& v) { return std::atan2(v.x, v.y) * 57.29578f; }
-float Extensions::ToAngle(const Vector3& v) { return std::atan2(v.x, v.y) * 57.29578f; }
-float Extensions::ToDistance(const Vector3& a, const Vector3& b) { return Vector3::Distance(a, b); }
+float Extensions::ToAngle(const Vector2& v) {
+    return std::atan2(v.x, v.y) * 57.29578f;
+}
+float Extensions::ToAngle(const Vector3& v) {
+    return std::atan2(v.x, v.y) * 57.29578f;
+}
+float Extensions::ToDistance(const Vector3& a, const Vector3& b) {
+    return Vector3::Distance(a, b);
+}
 float Extensions::ToDistance(const platform::Transform& a, const platform::Transform& b) {
     return Vector3::Distance(a.position(), b.position());
 }
-Vector3 Extensions::ToGlobalPos(const platform::Transform& t, const Vector3& point) { return t.TransformPoint(point); }
+Vector3 Extensions::ToGlobalPos(const platform::Transform& t, const Vector3& point) {
+    return t.TransformPoint(point);
+}
 Vector3 Extensions::ToLocalPos(const platform::Transform& t, const Vector3& point) {
     return t.InverseTransformPoint(point);
 }

@@ -19,6 +19,9 @@
 #include "platform/core/world.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/query_trigger_interaction.h"
+#include "platform/physics/raycast_hit.h"
 #include "platform/text/date_time.h"
 
 namespace Content::Scripts {
@@ -44,7 +47,7 @@ struct ContiguousEnumMembers {
 // list never crashes a pick: indices come back as -1 and items as a default
 // value, with an error logged.
 class Extensions {
-public:
+  public:
     // Transform setters: replace one component, keep the other two.
     static void SetXPosition(platform::Transform& t, float x);
     static void SetYPosition(platform::Transform& t, float y);
@@ -87,9 +90,12 @@ public:
     [[nodiscard]] static float ToAngle(const platform::Vector2& v);
     [[nodiscard]] static float ToAngle(const platform::Vector3& v);
     [[nodiscard]] static float ToDistance(const platform::Vector3& a, const platform::Vector3& b);
-    [[nodiscard]] static float ToDistance(const platform::Transform& a, const platform::Transform& b);
-    [[nodiscard]] static platform::Vector3 ToGlobalPos(const platform::Transform& t, const platform::Vector3& point);
-    [[nodiscard]] static platform::Vector3 ToLocalPos(const platform::Transform& t, const platform::Vector3& point);
+    [[nodiscard]] static float ToDistance(const platform::Transform& a,
+                                          const platform::Transform& b);
+    [[nodiscard]] static platform::Vector3 ToGlobalPos(const platform::Transform& t,
+                                                       const platform::Vector3& point);
+    [[nodiscard]] static platform::Vector3 ToLocalPos(const platform::Transform& t,
+                                                      const platform::Vector3& point);
     // A rigid body's velocity in its own space (direction only, no scale).
     template <class Body>
     [[nodiscard]] static platform::Vector3 ToLocalVelocity(const Body& body) {
@@ -99,7 +105,8 @@ public:
             return body.transform().InverseTransformDirection(body.velocity);
         }
     }
-    [[nodiscard]] static float ToDot(const platform::Transform& attacker, const platform::Vector3& target);
+    [[nodiscard]] static float ToDot(const platform::Transform& attacker,
+                                     const platform::Vector3& target);
     [[nodiscard]] static float Sq(float t, float n) { return std::pow(t, n); }
 
     static platform::Vector2 MinusVector2(platform::Vector2& v, const platform::Vector2& d);
@@ -126,11 +133,27 @@ public:
                screenPoint.y > border && screenPoint.y < 1 - border;
     }
 
+    // A ray from the camera through the screen point (depth 0), cast against
+    // the layers; the hit record, with isHit telling whether there was one.
+    template <class Camera>
+    static platform::RaycastHit MouseRaycast(const Camera& camera, bool& isHit,
+                                             const platform::Vector2& mousePos, float maxDist,
+                                             int layerMask,
+                                             platform::QueryTriggerInteraction triggers) {
+        platform::RaycastHit hit;
+        isHit = platform::Physics::Raycast(
+            camera.ScreenPointToRay(platform::Vector3(mousePos.x, mousePos.y, 0)), hit, maxDist,
+            layerMask, triggers);
+        return hit;
+    }
+
     static void Destroy(platform::Object* object);
     // Sets the layer of the object, then of every child, depth first.
     static void ChangeLayer(platform::Transform& t, int layer);
     static void ChangeLayerWithChilds(platform::Transform& t, int layer) { ChangeLayer(t, layer); }
-    static void ChangeLayerWithChilds(platform::GameObject& o, int layer) { ChangeLayer(o.transform(), layer); }
+    static void ChangeLayerWithChilds(platform::GameObject& o, int layer) {
+        ChangeLayer(o.transform(), layer);
+    }
 
     template <class T>
     [[nodiscard]] static T* Get(const platform::Component& c) {
@@ -174,7 +197,9 @@ public:
     }
     // Divides every entry by the sum; a list summing to 0 is left as it is.
     static void RecalculateWeights(std::span<float> weights);
-    static void RecalculateWeights(std::vector<float>& weights) { RecalculateWeights(std::span<float>(weights)); }
+    static void RecalculateWeights(std::vector<float>& weights) {
+        RecalculateWeights(std::span<float>(weights));
+    }
 
     // Item n, or the last one when n is past the end.
     template <class C>
@@ -229,7 +254,8 @@ public:
             Print::LogWarning("GetRandomItemExpectNItem<T> -> No Item Available!");
             return At(items, Draw(0, Count(items)));
         }
-        return At(items, others[static_cast<std::size_t>(Draw(0, static_cast<int>(others.size())))]);
+        return At(items,
+                  others[static_cast<std::size_t>(Draw(0, static_cast<int>(others.size())))]);
     }
     // k items by selection sampling, in list order. With k > count every item
     // is taken and the first k - count slots keep a default value.
@@ -270,7 +296,7 @@ public:
     // The world's generator.
     [[nodiscard]] static platform::Random& Rng() { return platform::World::Current().random(); }
 
-private:
+  private:
     template <class C>
     static int Count(const C& items) {
         return static_cast<int>(std::ranges::size(items));
@@ -295,7 +321,9 @@ private:
         return empty;
     }
     static int EmptyIndex(const char* what);
-    static int Draw(int minInclusive, int maxExclusive) { return Rng().Range(minInclusive, maxExclusive); }
+    static int Draw(int minInclusive, int maxExclusive) {
+        return Rng().Range(minInclusive, maxExclusive);
+    }
     static float Value() { return Rng().Value(); }
 };
 

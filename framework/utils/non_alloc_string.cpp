@@ -234,7 +234,8 @@ const std::string& NonAllocString::Dispose() {
     for (const CacheEntry& entry : bucket) {
         if (entry.parts.size() != count_) continue;
         bool same = true;
-        for (std::size_t i = 0; i < count_ && same; ++i) same = entry.parts[i].SameAs(anyValues_[i]);
+        for (std::size_t i = 0; i < count_ && same; ++i)
+            same = entry.parts[i].SameAs(anyValues_[i]);
         if (same) {
             text = entry.text.get();
             break;
@@ -259,7 +260,9 @@ const std::string& NonAllocString::Dispose() {
     return text ? *text : kEmpty;
 }
 
-std::size_t NonAllocString::PoolSize() noexcept { return NonAllocStringState::Get().m_instance.size(); }
+std::size_t NonAllocString::PoolSize() noexcept {
+    return NonAllocStringState::Get().m_instance.size();
+}
 
 std::size_t NonAllocString::CacheSize() noexcept {
     std::size_t n = 0;

@@ -15,10 +15,10 @@ namespace Keldrath_Game::UI {
 // Converting to text finishes the builder and returns it to the pool; keep the
 // text, drop the builder. Cached texts live until the next world starts.
 class NonAllocString {
-public:
+  public:
     // Runtime kind of a part's value.
     enum class ValueKind : std::uint8_t {
-        None,     // no value (an absent text)
+        None,  // no value (an absent text)
         Text,
         Integer,  // signed 32-bit
         Float,
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] static std::size_t PoolSize() noexcept;
     [[nodiscard]] static std::size_t CacheSize() noexcept;
 
-private:
+  private:
     NonAllocString() = default;
     AnyValue& NextPart();
     NonAllocString& AddText(ValueKind kind, std::string_view text);

@@ -7,7 +7,7 @@ namespace platform {
 
 // A sound asset: only its name and length matter headless; no samples are held.
 class AudioClip {
-public:
+  public:
     AudioClip(std::string name, int samples, int frequency, int channels = 1);
 
     // A clip `seconds` long at `frequency` samples per second (at least one sample).
@@ -23,7 +23,7 @@ public:
         return static_cast<float>(static_cast<double>(samples_) / frequency_);
     }
 
-private:
+  private:
     std::string name_;
     int samples_;
     int frequency_;

@@ -11,7 +11,8 @@ float AudioMixerGroup::Gain() const {
 }
 
 AudioMixerGroup& AudioMixer::AddGroup(std::string name, std::string volumeParameter) {
-    groups_.push_back(std::make_unique<AudioMixerGroup>(*this, std::move(name), std::move(volumeParameter)));
+    groups_.push_back(
+        std::make_unique<AudioMixerGroup>(*this, std::move(name), std::move(volumeParameter)));
     return *groups_.back();
 }
 

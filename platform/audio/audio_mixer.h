@@ -13,7 +13,7 @@ namespace platform {
 // A mixer with output groups and exposed float parameters (levels in dB).
 // Setting a parameter that the mixer does not expose fails, as on the engine.
 class AudioMixer {
-public:
+  public:
     explicit AudioMixer(std::string name) : name_(std::move(name)) {}
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -37,7 +37,7 @@ public:
     // Decibels to linear gain; -80 dB and below count as silence.
     [[nodiscard]] static float DbToGain(float db) noexcept;
 
-private:
+  private:
     struct Parameter {
         float authored = 0;
         float value = 0;

@@ -9,7 +9,7 @@ class AudioMixer;
 // An output of an audio mixer. Its level follows one of the mixer's exposed
 // parameters (in dB) when `volumeParameter` names one.
 class AudioMixerGroup {
-public:
+  public:
     AudioMixerGroup(AudioMixer& mixer, std::string name, std::string volumeParameter)
         : name(std::move(name)), volumeParameter(std::move(volumeParameter)), mixer_(&mixer) {}
 
@@ -20,7 +20,7 @@ public:
     // Linear gain of the group: 10^(dB / 20) of its parameter, 1 without one.
     [[nodiscard]] float Gain() const;
 
-private:
+  private:
     AudioMixer* mixer_;
 };
 

@@ -10,7 +10,7 @@ struct AudioPlayRecord {
 
     Kind kind = Kind::Play;
     int frame = 0;
-    float time = 0;  // the world's unscaled time
+    float time = 0;      // the world's unscaled time
     std::string source;  // name of the source's scene object
     std::string clip;
     float volume = 1;  // the source's volume (times the scale of a one-shot)

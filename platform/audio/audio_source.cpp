@@ -41,7 +41,8 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    if (playing_ && clip_) world().Module<AudioSystem>().Record(*this, AudioPlayRecord::Kind::UnPause, *clip_, 1);
+    if (playing_ && clip_)
+        world().Module<AudioSystem>().Record(*this, AudioPlayRecord::Kind::UnPause, *clip_, 1);
 }
 
 void AudioSource::Stop() {
@@ -72,7 +73,9 @@ void AudioSource::SetTime(float seconds) {
     SetTimeSamples(static_cast<int>(std::floor(std::max(0.0f, seconds) * clip_->frequency())));
 }
 
-int AudioSource::timeSamples() const noexcept { return static_cast<int>(std::floor(position_)); }
+int AudioSource::timeSamples() const noexcept {
+    return static_cast<int>(std::floor(position_));
+}
 
 void AudioSource::SetTimeSamples(int samples) {
     if (!clip_) return;
@@ -104,14 +107,20 @@ void AudioSource::Advance(double seconds) {
     std::erase_if(oneShots_, [](const Voice& v) { return v.position >= v.clip->samples(); });
 }
 
-void AudioSource::Awake() { world().Module<AudioSystem>().Register(*this); }
+void AudioSource::Awake() {
+    world().Module<AudioSystem>().Register(*this);
+}
 
 void AudioSource::OnEnable() {
     if (playOnAwake && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace platform

@@ -14,7 +14,7 @@ class AudioMixerGroup;
 // game's time scale), a clip ends unless it loops, and every play is written
 // to the audio system's play log.
 class AudioSource : public Component {
-public:
+  public:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
@@ -56,7 +56,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Voice {
         AudioClipPtr clip;
         double position = 0;  // samples

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-AudioSystem::AudioSystem(World& world) : WorldModule(world), mixer_(std::make_unique<AudioMixer>("Mixer")) {
+AudioSystem::AudioSystem(World& world)
+    : WorldModule(world), mixer_(std::make_unique<AudioMixer>("Mixer")) {
     mixer_->ExposeParameter("FxVolume", 0);
     mixer_->ExposeParameter("MusicVolume", 0);
     mixer_->AddGroup("Master");
@@ -34,8 +35,9 @@ AudioClipPtr AudioSystem::FindClip(std::string_view name) const {
 }
 
 int AudioSystem::PlayCount(std::string_view clipName) const {
-    return static_cast<int>(std::count_if(playLog_.begin(), playLog_.end(),
-                                          [&](const AudioPlayRecord& r) { return r.clip == clipName; }));
+    return static_cast<int>(
+        std::count_if(playLog_.begin(), playLog_.end(),
+                      [&](const AudioPlayRecord& r) { return r.clip == clipName; }));
 }
 
 std::vector<AudioSource*> AudioSystem::Sources() const {
@@ -68,8 +70,8 @@ void AudioSystem::Register(AudioSource& source) {
     sources_.emplace_back(&source);
 }
 
-void AudioSystem::Record(const AudioSource& source, AudioPlayRecord::Kind kind, const AudioClip& clip,
-                         float volumeScale) {
+void AudioSystem::Record(const AudioSource& source, AudioPlayRecord::Kind kind,
+                         const AudioClip& clip, float volumeScale) {
     AudioPlayRecord r;
     r.kind = kind;
     r.frame = world().time().frameCount;

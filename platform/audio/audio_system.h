@@ -20,7 +20,7 @@ class AudioSource;
 // once a frame at the Input phase so a sound started during a frame begins to
 // move on the next one. Nothing is heard; plays are logged for tests.
 class AudioSystem : public WorldModule {
-public:
+  public:
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 
@@ -50,7 +50,7 @@ public:
     void Record(const AudioSource& source, AudioPlayRecord::Kind kind, const AudioClip& clip,
                 float volumeScale);
 
-private:
+  private:
     std::unique_ptr<AudioMixer> mixer_;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
     std::vector<Ref<AudioSource>> sources_;

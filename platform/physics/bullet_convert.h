@@ -14,7 +14,7 @@ namespace platform::bullet {
 
 [[nodiscard]] inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 [[nodiscard]] inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-[[nodiscard]] inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return {ToBt(q), ToBt(p)}; }
+[[nodiscard]] inline btTransform ToBt(const Vector3& p, const Quaternion& q) { return btTransform(ToBt(q), ToBt(p)); }
 [[nodiscard]] inline Vector3 FromBt(const btVector3& v) {
     return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }

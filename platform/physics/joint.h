@@ -6,6 +6,7 @@
 #include "platform/core/ref.h"
 #include "platform/math/mathf.h"
 #include "platform/math/vector3.h"
+#include "platform/physics/rigidbody.h"
 
 class btGeneric6DofSpring2Constraint;
 struct btJointFeedback;
@@ -13,7 +14,6 @@ struct btJointFeedback;
 namespace platform {
 
 class Physics;
-class Rigidbody;
 
 // Base of the joints. A joint ties the Rigidbody on its object (added when
 // missing) to `connectedBody`, or to the world when that is null. Its frame

@@ -34,15 +34,6 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
 }
 
-// Child shapes of bodies carry their collider as user pointer; query shapes carry none.
-bool ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1) {
-    const auto* a = static_cast<const Collider*>(s0->getUserPointer());
-    const auto* b = static_cast<const Collider*>(s1->getUserPointer());
-    if (!a || !b) return true;
-    const Physics* physics = World::TryCurrent() ? World::TryCurrent()->FindModule<Physics>() : nullptr;
-    return physics ? physics->CollidersMayTouch(*a, *b) : true;
-}
-
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++depth;
@@ -50,6 +41,12 @@ int Depth(const Transform& t) {
 }
 
 [[nodiscard]] btTransform Compose(const Vector3& p, const Quaternion& q) { return ToBt(p, q); }
+
+[[nodiscard]] std::pair<std::uint64_t, std::uint64_t> PairOf(const Collider& a, const Collider& b) {
+    const std::uint64_t x = a.GetInstanceID();
+    const std::uint64_t y = b.GetInstanceID();
+    return x < y ? std::pair(x, y) : std::pair(y, x);
+}
 
 }  // namespace
 
@@ -80,22 +77,10 @@ void PhysicsDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
-namespace {
-Rigidbody* BodyOfObject(const btCollisionObject* o) {
-    if (o->getUserIndex() == kBodyObject) return static_cast<Rigidbody*>(o->getUserPointer());
-    if (o->getUserIndex() == kColliderObject) return static_cast<Collider*>(o->getUserPointer())->attachedRigidbody();
-    return nullptr;
-}
-}  // namespace
-
 bool Physics::Bullet::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (!a || !b || a->getUserIndex() == 0 || b->getUserIndex() == 0) return true;
-    Rigidbody* ra = BodyOfObject(a);
-    Rigidbody* rb = BodyOfObject(b);
-    if (!ra && !rb) return false;
-    return ra != rb;
+    return !a || !b || Physics::PairMayExist(*a, *b);
 }
 
 Physics::Bullet::Bullet(Physics& physics)
@@ -105,6 +90,9 @@ Physics::Bullet::Bullet(Physics& physics)
     info.m_restitutionVelocityThreshold = kBounceThreshold;
     // Bodies are swept by Physics itself; Bullet's own sweeps skip compound shapes.
     world.getDispatchInfo().m_useContinuous = false;
+    // Moved statics refresh their own boxes; many movers find pairs faster in one pass.
+    world.setForceUpdateAllAabbs(false);
+    broadphase.m_deferedcollide = true;
 }
 
 Physics::Bullet::~Bullet() {
@@ -121,8 +109,8 @@ Physics::Physics(World& world) : WorldModule(world), bt_(std::make_unique<Bullet
     bt_->world.setGravity(ToBt(gravity_));
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
-    gCompoundChildShapePairCallback = &ChildShapesMayTouch;
-    gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gCompoundChildShapePairCallback = &Physics::ChildShapesMayTouch;
+    gCompoundCompoundChildShapePairCallback = &Physics::ChildShapesMayTouch;
 }
 
 Physics::~Physics() {
@@ -170,6 +158,8 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
     // Cached contacts of compound bodies are per child; drop them all.
     p.ClearPairsOf(nullptr);
+    for (Rigidbody* rb : p.bodies_)
+        if (rb->body_ && !rb->isKinematic_) rb->body_->activate(true);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
@@ -179,7 +169,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
     Physics& p = Get();
-    auto key = std::minmax(a.GetInstanceID(), b.GetInstanceID());
+    const auto key = PairOf(a, b);
     if (ignore)
         p.ignoredPairs_.insert(key);
     else
@@ -187,11 +177,12 @@ void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore)
     for (const Collider* c : {&a, &b}) {
         if (c->object_ && c->object_->getBroadphaseHandle()) p.ClearPairsOf(c->object_.get());
         if (c->attached_ && c->attached_->body_ && !c->isTrigger_) p.ClearPairsOf(c->attached_->body_.get());
+        if (c->attached_ && c->attached_->body_ && !c->attached_->isKinematic_) c->attached_->body_->activate(true);
     }
 }
 
 bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
-    return Get().ignoredPairs_.contains(std::minmax(a.GetInstanceID(), b.GetInstanceID()));
+    return Get().ignoredPairs_.contains(PairOf(a, b));
 }
 
 void Physics::SyncTransforms() { Get().Sync(); }
@@ -203,7 +194,8 @@ void Physics::ClearPairsOf(const btCollisionObject* object) {
         for (int i = 0; i < pairs.size(); ++i) cache->cleanOverlappingPair(pairs[i], &bt_->dispatcher);
         return;
     }
-    if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) cache->cleanProxyFromPairs(proxy, &bt_->dispatcher);
+    if (btBroadphaseProxy* proxy = const_cast<btCollisionObject*>(object)->getBroadphaseHandle())
+        cache->cleanProxyFromPairs(proxy, &bt_->dispatcher);
 }
 
 // ---- filtering -----------------------------------------------------------------
@@ -214,9 +206,29 @@ bool Physics::CollidersMayTouch(const Collider& a, const Collider& b) const {
     if (la >= 0 && la < 32 && lb >= 0 && lb < 32 &&
         (layerCollides_[static_cast<std::size_t>(la)] & (1u << lb)) == 0)
         return false;
-    if (!ignoredPairs_.empty() && ignoredPairs_.contains(std::minmax(a.GetInstanceID(), b.GetInstanceID())))
+    if (!ignoredPairs_.empty() && ignoredPairs_.contains(PairOf(a, b)))
         return false;
     return true;
+}
+
+bool Physics::PairMayExist(const btCollisionObject& a, const btCollisionObject& b) {
+    auto body = [](const btCollisionObject& o) -> const Rigidbody* {
+        if (o.getUserIndex() == kBodyObject) return static_cast<const Rigidbody*>(o.getUserPointer());
+        if (o.getUserIndex() == kColliderObject) return static_cast<const Collider*>(o.getUserPointer())->attached_;
+        return nullptr;
+    };
+    if (a.getUserIndex() == 0 || b.getUserIndex() == 0) return true;
+    const Rigidbody* ra = body(a);
+    const Rigidbody* rb = body(b);
+    return (ra || rb) && ra != rb;
+}
+
+// Child shapes of bodies carry their collider as user pointer; query shapes carry none.
+bool Physics::ChildShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1) {
+    const auto* a = static_cast<const Collider*>(s0->getUserPointer());
+    const auto* b = static_cast<const Collider*>(s1->getUserPointer());
+    if (!a || !b || !a->physics_) return true;
+    return a->physics_->CollidersMayTouch(*a, *b);
 }
 
 bool Physics::ObjectsMayTouch(const btCollisionObject& a, const btCollisionObject& b) const {
@@ -296,6 +308,7 @@ void Physics::Register(Rigidbody& rb) {
     rb.body_->setUserIndex(kBodyObject);
     rb.body_->setUserPointer(&rb);
     rb.body_->setSleepingThresholds(0.1f, 0.1f);
+    rb.body_->setFlags(rb.body_->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     const Transform& t = rb.transform();
     const btTransform pose = Compose(t.position(), t.rotation());
     rb.body_->setWorldTransform(pose);
@@ -376,6 +389,13 @@ void ApplyMaterial(btCollisionObject& o, const PhysicMaterial& m) {
 
 void Physics::Detach(Collider& c) {
     if (!c.inWorld_) return;
+    // Bodies resting on it must notice that it went.
+    for (const TouchingPair& p : previous_) {
+        if (p.a != &c && p.b != &c) continue;
+        for (Collider* side : {p.a, p.b})
+            if (side->attached_ && side->attached_->body_ && !side->attached_->isKinematic_)
+                side->attached_->body_->activate(true);
+    }
     Rigidbody* rb = c.attached_;
     if (c.object_ && c.object_->getBroadphaseHandle()) bt_->world.removeCollisionObject(c.object_.get());
     if (rb) {
@@ -460,7 +480,8 @@ void Physics::PushBodyPose(Rigidbody& rb, bool teleport) {
     const Transform& t = rb.transform();
     const btTransform pose = Compose(t.position(), t.rotation());
     rb.body_->setWorldTransform(pose);
-    if (teleport && !rb.isKinematic_) rb.body_->setInterpolationWorldTransform(pose);
+    // Without the teleport a kinematic body's move gives it the matching velocity.
+    if (teleport) rb.body_->setInterpolationWorldTransform(pose);
     if (!rb.isKinematic_) rb.body_->activate(true);
     if (rb.body_->getBroadphaseHandle()) bt_->world.updateSingleAabb(rb.body_.get());
     for (Collider* c : rb.triggers_) PlaceOwnObject(*c);
@@ -470,7 +491,7 @@ void Physics::Sync() {
     for (Rigidbody* rb : bodies_) {
         const unsigned v = rb->transform().version();
         if (v != rb->syncedVersion_) {
-            PushBodyPose(*rb, true);
+            PushBodyPose(*rb, !rb->isKinematic_);
             rb->syncedVersion_ = v;
         }
     }
@@ -702,8 +723,7 @@ void Physics::PostStep(float /*dt*/) {
     writeOrder_.clear();
     for (Rigidbody* rb : bodies_) {
         btRigidBody& body = *rb->body_;
-        const bool moved = rb->isKinematic_ ? (rb->hasMovePosition_ || rb->hasMoveRotation_ ||
-                                               rb->preStepPosition_ != FromBt(body.getWorldTransform().getOrigin()) ||
+        const bool moved = rb->isKinematic_ ? (rb->preStepPosition_ != FromBt(body.getWorldTransform().getOrigin()) ||
                                                rb->preStepRotation_ != FromBt(body.getWorldTransform().getRotation()))
                                             : body.isActive();
         if (moved) writeOrder_.push_back(rb);

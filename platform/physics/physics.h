@@ -18,6 +18,7 @@
 #include "platform/physics/raycast_hit.h"
 
 class btCollisionObject;
+class btCollisionShape;
 
 namespace platform {
 
@@ -154,7 +155,6 @@ private:
     friend class Joint;
     struct Bullet;
     struct TouchingPair;
-    struct QueryFilter;
 
     // Registration from the components.
     void Register(Collider& c);
@@ -192,10 +192,16 @@ public:
     // Filtering, used by the Bullet callbacks.
     [[nodiscard]] bool CollidersMayTouch(const Collider& a, const Collider& b) const;
     [[nodiscard]] bool ObjectsMayTouch(const btCollisionObject& a, const btCollisionObject& b) const;
+    [[nodiscard]] static bool PairMayExist(const btCollisionObject& a, const btCollisionObject& b);
+    [[nodiscard]] static bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b);
+    // The collider behind a Bullet object (and compound child index), and
+    // whether a query with `layerMask` and trigger setting sees it.
+    [[nodiscard]] Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
+    [[nodiscard]] bool QueryAccepts(const Collider& c, int layerMask, bool hitTriggers) const;
+    [[nodiscard]] bool QueryAcceptsObject(const btCollisionObject& o, int layerMask, bool hitTriggers) const;
 
 private:
     // Queries.
-    [[nodiscard]] bool Accepts(const QueryFilter& filter, const Collider& c) const;
     [[nodiscard]] bool TriggersHit(QueryTriggerInteraction q) const;
     [[nodiscard]] float ClampLength(const Vector3& origin, float maxDistance) const;
     void RayQuery(const Vector3& origin, const Vector3& direction, float maxDistance, int mask,
@@ -204,7 +210,6 @@ private:
                      QueryTriggerInteraction q, bool all, std::vector<RaycastHit>& out);
     void OverlapQuery(const btCollisionObject& probe, int mask, QueryTriggerInteraction q, bool firstOnly,
                       std::vector<Collider*>& out);
-    [[nodiscard]] Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
     [[nodiscard]] static RaycastHit MakeHit(Collider& c, const Vector3& point, const Vector3& normal, float distance);
 
     std::unique_ptr<Bullet> bt_;

@@ -104,6 +104,7 @@ public:
     void OnDisable() override;
 
 private:
+    friend class Collider;
     friend class Physics;
     // Pushes mass, inertia, kinematic flag, gravity and freezes to the body.
     void ApplyMassAndFlags();

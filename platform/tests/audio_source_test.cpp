@@ -1,6 +1,7 @@
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/tests/world_fixture.h"
 
@@ -8,7 +9,7 @@ namespace platform {
 namespace {
 
 class AudioSourceTest : public testing::WorldTest {
-protected:
+  protected:
     AudioSource& MakeSource(const char* name = "Speaker") {
         auto* source = world().CreateObject(name).AddComponent<AudioSource>();
         source->playOnAwake = false;
@@ -25,8 +26,11 @@ TEST_F(AudioSourceTest, ClipEndsWithItsLengthUnlessLooping) {
         bool playing;
     };
     // A 0.5 s clip: 30 frames at 60 fps (29 still playing); pitch 2 halves it.
-    const Case cases[] = {{false, 1, 29, true}, {false, 1, 31, false}, {true, 1, 45, true},
-                          {false, 2, 14, true}, {false, 2, 16, false}};
+    const Case cases[] = {{false, 1, 29, true},
+                          {false, 1, 31, false},
+                          {true, 1, 45, true},
+                          {false, 2, 14, true},
+                          {false, 2, 16, false}};
     for (const Case& c : cases) {
         AudioSource& source = MakeSource();
         source.SetClip(audio().RegisterClip("half", 0.5f, 1000));
@@ -34,8 +38,8 @@ TEST_F(AudioSourceTest, ClipEndsWithItsLengthUnlessLooping) {
         source.pitch = c.pitch;
         source.Play();
         world().StepFrames(c.framesAt60);
-        EXPECT_EQ(source.isPlaying(), c.playing) << "loop " << c.loop << " pitch " << c.pitch << " frames "
-                                                 << c.framesAt60;
+        EXPECT_EQ(source.isPlaying(), c.playing)
+            << "loop " << c.loop << " pitch " << c.pitch << " frames " << c.framesAt60;
         if (!c.playing) {
             EXPECT_EQ(source.timeSamples(), 0);
         }

@@ -15,6 +15,7 @@ bool SequenceTweener::Insert(float at, const std::shared_ptr<Tweener>& tween) {
         return false;
     if (tween->owner_) tween->owner_->Detach(*tween);
     tween->parent_ = this;
+    if (tween->loops < 0) tween->loops = 1;  // an endless tween would never let the sequence end
     at = std::max(0.0f, at);
     Item item;
     item.start = at;

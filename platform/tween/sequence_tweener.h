@@ -10,7 +10,10 @@ namespace platform {
 
 // A tween made of tweens and callbacks placed on a timeline. Nested tweens
 // take their start values when the sequence first reaches them, so appended
-// moves chain from where the previous one ended.
+// moves chain from where the previous one ended. Sequences ease linearly by
+// default; Incremental loops replay like Restart. A nested endless tween plays
+// one loop, and a nested speed-based tween is placed by its speed value as if
+// it were a duration.
 class SequenceTweener final : public Tweener {
 public:
     SequenceTweener();

@@ -24,6 +24,9 @@ class Transform;
 //   Tween::Move(transform, target, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(fn);
 // Transform tweens target their transform (for Tween::Kill(&transform)) and stop
 // writing once it is destroyed; link them with SetLink to tie them to an object.
+// Other animated types (images, labels, groups, materials, lights, a camera's
+// field of view) wrap To/Fade/Color in one line and SetTarget(this) so they can
+// be killed by target.
 class Tween {
 public:
     // Position: world (Move) or local (LocalMove); one axis with X/Y/Z.

@@ -3,6 +3,7 @@
 #include "platform/animation/animation_curve.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tweener.h"
+#include "platform/tween/tweens.h"
 
 namespace platform {
 
@@ -16,14 +17,20 @@ std::shared_ptr<Tweener> TweenHandle::Controllable() const {
     return t && !t->nested() ? t : nullptr;
 }
 
+namespace {
+
+Ease Resolve(Ease ease) { return ease == Ease::Default ? Tweens::Current().defaultEase : ease; }
+
+}  // namespace
+
 TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (auto t = Live()) t->ease = ease;
+    if (auto t = Live()) t->ease = Resolve(ease);
     return *this;
 }
 
 TweenHandle TweenHandle::SetEase(Ease ease, float overshoot) const {
     if (auto t = Live()) {
-        t->ease = ease;
+        t->ease = Resolve(ease);
         t->overshoot = overshoot;
     }
     return *this;

@@ -26,6 +26,9 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
                                                               Vector2& localPoint) {
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, world)) return false;
+    // A rectangle scaled flat has no inside.
+    const Vector3 scale = rect.transform().lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     const Vector3 local = rect.transform().InverseTransformPoint(world);
     localPoint = {local.x, local.y};
     return true;

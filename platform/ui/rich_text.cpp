@@ -1,14 +1,14 @@
 #include "platform/ui/rich_text.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <cctype>
 
 namespace platform {
 
 namespace {
 
-constexpr std::array<std::string_view, 34> kTags = {
+constexpr std::string_view kTags[] = {
     "b",     "i",        "u",       "s",           "color",   "size",      "sprite",   "alpha",  "mark",
     "font",  "material", "voffset", "cspace",      "mspace",  "indent",    "align",    "link",   "lowercase",
     "uppercase", "smallcaps", "nobr", "noparse",   "sup",     "sub",       "style",    "width",  "rotate",
@@ -38,7 +38,7 @@ std::size_t RichText::TagLength(std::string_view text, std::size_t at) {
     if (body.front() == '#') return close - at + 1;  // colour shorthand
     std::string name(TagName(body));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (std::find(kTags.begin(), kTags.end(), name) == kTags.end()) return 0;
+    if (std::find(std::begin(kTags), std::end(kTags), name) == std::end(kTags)) return 0;
     return close - at + 1;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_data.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_events.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 }
 
 Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic.get()); }
+
+RectTransform* Selectable::rectTransform() const { return GetComponent<RectTransform>(); }
 
 void Selectable::Select() {
     auto& events = world().Module<UIEvents>();

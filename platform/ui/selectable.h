@@ -10,6 +10,7 @@
 namespace platform {
 
 class Image;
+class RectTransform;
 
 // Base of the controls: interactable state, selection, and the transition
 // that shows normal, highlighted, pressed, selected and disabled states on
@@ -41,6 +42,7 @@ public:
     [[nodiscard]] bool IsPressed() const { return IsActive() && IsInteractable() && isPointerDown_; }
     [[nodiscard]] bool IsHighlighted() const { return IsActive() && IsInteractable() && isPointerInside_; }
     [[nodiscard]] Image* image() const;
+    [[nodiscard]] RectTransform* rectTransform() const;
     void Select();
 
     void OnPointerDown(PointerEventData& eventData) override;

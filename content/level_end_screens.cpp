@@ -1,0 +1,169 @@
+#include "content/level_end_screens.h"
+
+#include <string>
+
+#include "framework/level_end/ui_manager.h"
+#include "framework/particles/global_particles_pool.h"
+#include "framework/popups/window_animations.h"
+#include "framework/reset/reset_check.h"
+#include "framework/reset/reset_window.h"
+#include "level_ui/chests/chest_opener.h"
+#include "level_ui/chests/ui_chests_opener.h"
+#include "lobby/quests/quest_events_service.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/render/particle_system.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_builder.h"
+#include "services/windows/rate_us_window.h"
+
+namespace content {
+
+namespace {
+
+using Template::Managers::UIManager;
+
+constexpr const char* kWaterSplash = "WaterSplash";
+constexpr const char* kBloodSplash = "BloodSplash";
+constexpr const char* kBloodCritSplash = "BloodCritSplash";
+constexpr float kHitEffectLifetime = 1.5f;
+
+// The hit effects: short bursts that stop by themselves.
+void RegisterHitEffects(platform::World& world) {
+    for (const char* name : {kWaterSplash, kBloodSplash, kBloodCritSplash}) {
+        if (world.templates().Find(name)) continue;
+        world.templates().Register(name, [](platform::GameObject& root) {
+            auto* ps = root.AddComponent<platform::ParticleSystem>();
+            ps->main.loop = false;
+            ps->main.duration = 1;
+            ps->main.startLifetime = 0.5f;
+            ps->main.playOnAwake = false;
+            ps->emission.rateOverTime = 0;
+            ps->emission.bursts = {{0, 20}};
+        });
+    }
+}
+
+platform::RectTransform& RectOf(platform::GameObject& o) {
+    if (auto* rect = o.GetComponent<platform::RectTransform>()) return *rect;
+    return *o.AddComponent<platform::RectTransform>();
+}
+
+platform::GameObject& Panel(platform::GameObject& parent, const std::string& name, bool stretch = true) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, RectOf(parent));
+    if (stretch) platform::ui::Stretch(rect);
+    return rect.gameObject();
+}
+
+platform::Button& MakeButton(platform::GameObject& parent, const std::string& name) {
+    platform::GameObject& o = Panel(parent, name, false);
+    auto* image = o.AddComponent<platform::Image>();
+    auto* button = o.AddComponent<platform::Button>();
+    button->targetGraphic = image;
+    return *button;
+}
+
+}  // namespace
+
+platform::GameObject& BuildRateUsWindow(platform::GameObject& canvas) {
+    platform::GameObject& root = Panel(canvas, "RateUs");
+    auto* rate = root.AddComponent<Keldrath_Game::UI::RateUsWindow>();
+    platform::GameObject& blocker = Panel(root, "RaycastBlocker");
+    blocker.AddComponent<platform::Image>()->SetAlpha(0);
+    blocker.SetActive(false);
+    rate->raycastBlocker = &blocker;
+    platform::GameObject& window = Panel(root, "Window", false);
+    rate->window = &window;
+    for (int i = 0; i < 5; ++i) {
+        platform::Button& star = MakeButton(window, "Star " + std::to_string(i + 1));
+        platform::GameObject& mark = Panel(star.gameObject(), "Selected", false);
+        mark.SetActive(false);
+        rate->starsImages.emplace_back(star.image());
+        platform::Ref<Keldrath_Game::UI::RateUsWindow> rateRef(rate);
+        star.onClick.AddListener([rateRef, i] {
+            if (rateRef) rateRef->StarWasPressed(i + 1);
+        });
+    }
+    platform::GameObject& tip = Panel(window, "Tip", false);
+    tip.SetActive(false);
+    rate->tipGM = &tip;
+    platform::Button& rateButton = MakeButton(window, "RateButton");
+    rate->rateButton = &rateButton;
+    rate->rateButtonImage = rateButton.image();
+    platform::Button& close = MakeButton(window, "CloseButton");
+    rate->closeButton = &close;
+    platform::Ref<Keldrath_Game::UI::RateUsWindow> rateRef(rate);
+    rateButton.onClick.AddListener([rateRef] {
+        if (rateRef) rateRef->RateUsButtonPressed();
+    });
+    close.onClick.AddListener([rateRef] {
+        if (rateRef) rateRef->CloseRateUsWindow();
+    });
+    window.SetActive(false);
+    return root;
+}
+
+platform::GameObject& BuildResetWindow(platform::GameObject& canvas, platform::GameObject& chestRoom) {
+    platform::GameObject& holder = Panel(canvas, "ResetWindowHolder");
+    platform::GameObject& windowObject = Panel(holder, "ResetWindow");
+    auto* animations = windowObject.AddComponent<Keldrath_Game::WindowAnimations>();
+    animations->background = windowObject.AddComponent<platform::Image>();
+    platform::GameObject& body = Panel(windowObject, "Body", false);
+    animations->window = &body.transform();
+    auto* logic = windowObject.AddComponent<Keldrath_Game::UI::ResetWindow>();
+    logic->chestWindow = &chestRoom;
+    logic->resetWindow = animations;
+    logic->holder = &holder;
+    platform::Button& take = MakeButton(body, "ShowChests");
+    platform::Ref<Keldrath_Game::UI::ResetWindow> logicRef(logic);
+    take.onClick.AddListener([logicRef] {
+        if (logicRef) logicRef->ShowChests();
+    });
+    windowObject.SetActive(false);
+
+    auto* check = canvas.AddComponent<Keldrath_Game::UI::Reset::ResetCheck>();
+    check->resetWindow = animations;
+    return windowObject;
+}
+
+void AddChestOpener(platform::GameObject& chestRoom) {
+    auto* opener = chestRoom.GetComponentInChildren<Keldrath_Game::UI::Chests::ChestOpener>(true);
+    if (!opener) opener = chestRoom.AddComponent<Keldrath_Game::UI::Chests::ChestOpener>();
+    if (auto* room = chestRoom.GetComponentInChildren<Keldrath_Game::UI::UIChestsOpener>(true))
+        room->chestOpener = opener;
+}
+
+void AddLevelEndExtras(platform::GameObject& canvas, UIManager& ui) {
+    (void)BuildRateUsWindow(canvas);
+    if (platform::GameObject* room = ui.chestWindow.get()) {
+        AddChestOpener(*room);
+        (void)BuildResetWindow(canvas, *room);
+    }
+}
+
+void AddLevelEndServices(platform::Scene& scene) {
+    if (!QuestsSystem::QuestEventsService::Instance)
+        scene.CreateObject("QuestEventsService").AddComponent<QuestsSystem::QuestEventsService>();
+    if (!GlobalParticlesPool::Instance) {
+        RegisterHitEffects(scene.world());
+        auto* pool = scene.CreateObject("GlobalParticlesPool").AddComponent<GlobalParticlesPool>();
+        const auto add = [pool](PoolType type, const char* effect, int count) {
+            GlobalParticlesPool::Pool p;
+            p.poolType = type;
+            p.particleSystem = effect;
+            p.count = count;
+            p.timeToHide = kHitEffectLifetime;
+            pool->poolList.push_back(std::move(p));
+        };
+        add(PoolType::Water, kWaterSplash, 10);
+        add(PoolType::BloodNormal, kBloodSplash, 20);
+        add(PoolType::BloodCrit, kBloodCritSplash, 10);
+    }
+}
+
+}  // namespace content

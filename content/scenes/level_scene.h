@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Scene;
+}
+
+namespace content {
+
+// What differs between the level scenes of a region.
+struct LevelLayout {
+    int playerArchers = 3;
+    int enemyArchers = 3;
+    float bastionDistance = 20;
+};
+
+// A level scene: the level driver with its ability charge, the turn keeper
+// with both bastions and their archers, the merge board's save, the battle
+// camera, the scene starter and the fader.
+void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout);
+
+}  // namespace content

@@ -1,0 +1,181 @@
+#include "content/templates/level_canvas.h"
+
+#include <string>
+
+#include "framework/flow/initer.h"
+#include "framework/level_end/ui_manager.h"
+#include "level_ui/chests/ui_chests_opener.h"
+#include "level_ui/counters/ui_counters_widget.h"
+#include "level_ui/counters/ui_money_display.h"
+#include "level_ui/level_end/coin_exploder.h"
+#include "level_ui/level_end/ui_key_counter.h"
+#include "level_ui/level_end/ui_roulette_chance.h"
+#include "lobby/ui/get_time_chest_animate_window.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+using Template::Managers::UIManager;
+
+platform::RectTransform& Rect(platform::RectTransform& parent, const std::string& name,
+                              platform::Vector2 position = {}, platform::Vector2 size = {200, 80}) {
+    return platform::ui::CreateRect(name, parent, position, size);
+}
+
+platform::Text* Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 position = {}) {
+    auto* label = Rect(parent, name, position).gameObject().AddComponent<platform::Text>();
+    label->SetText(text);
+    return label;
+}
+
+platform::Button* ButtonOn(platform::RectTransform& parent, const std::string& name, platform::Vector2 position) {
+    platform::RectTransform& rect = Rect(parent, name, position);
+    rect.gameObject().AddComponent<platform::Image>();
+    return rect.gameObject().AddComponent<platform::Button>();
+}
+
+// One reward entry of the win screen's coin burst.
+Keldrath_Game::UI::CoinExploder::ParticleData BurstEntry(platform::RectTransform& parent, const std::string& name,
+                                                          platform::Vector2 position) {
+    platform::RectTransform& holder = Rect(parent, name, position);
+    Keldrath_Game::UI::CoinExploder::ParticleData entry;
+    entry.holder = &holder.gameObject();
+    entry.text = Label(holder, "Count", "0");
+    return entry;
+}
+
+void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
+    platform::RectTransform& win = Rect(root, "WinScreen");
+    platform::ui::Stretch(win);
+    auto* burst = win.gameObject().AddComponent<Keldrath_Game::UI::CoinExploder>();
+    burst->coinsParticlesData = BurstEntry(win, "Coins", {-200, 0});
+    burst->bricksParticlesData = BurstEntry(win, "Bricks", {0, 0});
+    burst->gemsParticlesData = BurstEntry(win, "Gems", {200, 0});
+
+    platform::RectTransform& rouletteRect = Rect(win, "Roulette", {0, 200}, {400, 120});
+    auto* roulette = rouletteRect.gameObject().AddComponent<Keldrath_Game::UI::UIRouletteChance>();
+    platform::Button* next = ButtonOn(win, "NextButton", {0, -300});
+    next->gameObject().SetActive(false);
+    roulette->nextButton = &next->gameObject();
+    platform::Ref<platform::Button> nextRef(next);
+    next->onClick.AddListener([nextRef] {
+        if (auto* ui = UIManager::Instance.get()) ui->NextAds(nextRef.get());
+    });
+    screens.winUI = &win.gameObject();
+    screens.nextBtn = next;
+}
+
+void BuildLoseScreen(platform::RectTransform& root, UIManager& screens) {
+    platform::RectTransform& lose = Rect(root, "LoseScreen");
+    platform::ui::Stretch(lose);
+    platform::Button* restart = ButtonOn(lose, "RestartButton", {0, -300});
+    restart->onClick.AddListener([] {
+        if (auto* ui = UIManager::Instance.get()) ui->Restart();
+    });
+    screens.deathUI = &lose.gameObject();
+}
+
+void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& initer) {
+    platform::RectTransform& group = Rect(root, "Counters", {0, 900}, {800, 100});
+    auto* widget = group.gameObject().AddComponent<UI::UICountersWidget>();
+    platform::RectTransform& coinsRect = Rect(group, "Coins", {-200, 0});
+    auto* coins = coinsRect.gameObject().AddComponent<UI::UIMoneyDisplay>();
+    coins->counterT = Label(coinsRect, "Count", "0");
+    platform::Button* plus = ButtonOn(coinsRect, "Plus", {120, 0});
+    coins->buyButton = &plus->gameObject();
+    widget->counters.emplace_back(coins);
+    screens.countersWidget = widget;
+    initer.startables.emplace_back(widget);
+    initer.startables.emplace_back(coins);
+
+    platform::RectTransform& keysRect = Rect(root, "KeyCounter", {300, 900}, {300, 100});
+    auto* keys = keysRect.gameObject().AddComponent<Keldrath_Game::UI::UIKeyCounter>();
+    for (int i = 0; i < UIManager::kKeysForChestRoom; ++i) {
+        platform::RectTransform& slot = Rect(keysRect, "Slot " + std::to_string(i + 1), {-80.0f + 80.0f * i, 0}, {60, 60});
+        platform::RectTransform& back = Rect(slot, "Back", {}, {60, 60});
+        back.gameObject().AddComponent<platform::Image>();
+        back.gameObject().SetActive(false);
+        keys->slots.push_back({&slot.transform(), &back.gameObject()});
+    }
+    initer.startables.emplace_back(keys);
+}
+
+void BuildOffers(platform::RectTransform& root, UIManager& screens) {
+    platform::RectTransform& coinsAdd = Rect(root, "CoinsAdd", {0, 100}, {400, 120});
+    coinsAdd.gameObject().SetActive(false);
+    screens.coinsAdd = &coinsAdd.gameObject();
+
+    platform::RectTransform& chestRoom = Rect(root, "ChestRoom");
+    platform::ui::Stretch(chestRoom);
+    auto* room = chestRoom.gameObject().AddComponent<Keldrath_Game::UI::UIChestsOpener>();
+    platform::Button* noThanks = ButtonOn(chestRoom, "NoThanks", {0, -400});
+    room->noThanksButton = noThanks;
+    noThanks->onClick.AddListener([room = platform::Ref<Keldrath_Game::UI::UIChestsOpener>(room)] {
+        if (room) room->NoThanks();
+    });
+    chestRoom.gameObject().SetActive(false);
+    screens.chestWindow = &chestRoom.gameObject();
+
+    platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
+    auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
+    window->text = Label(chestWindow, "Text", "");
+    chestWindow.gameObject().SetActive(false);
+    screens.getTimingChestAnimateWindow = window;
+
+    platform::RectTransform& locker = Rect(root, "Locker");
+    platform::ui::Stretch(locker);
+    locker.gameObject().AddComponent<platform::Image>()->SetAlpha(0);
+    locker.gameObject().SetActive(false);
+    screens.lockerUI = &locker;
+}
+
+void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
+    platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
+    auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 20;
+    auto* panel = panelRect.gameObject().AddComponent<Keldrath_Game::UI::UIBottomPanel>();
+    panel->canvas = nested;
+    panel->grid = &Rect(panelRect, "Grid", {}, {1080, 200});
+    screens.bottomPanel = panel;
+    initer.startables.emplace_back(panel);
+}
+
+}  // namespace
+
+void RegisterLevelCanvas(platform::World& world) {
+    world.templates().Register(kLevelCanvasTemplate, [](platform::GameObject& root) {
+        auto& rect = *root.AddComponent<platform::RectTransform>();
+        root.AddComponent<platform::CanvasScaler>();
+        root.AddComponent<platform::Canvas>()->sortingOrder = 10;
+        root.AddComponent<platform::GraphicRaycaster>();
+
+        auto* initer = root.AddComponent<Initer>();
+        auto* screens = root.AddComponent<UIManager>();
+        screens->levelCount = Label(rect, "LevelText", "", {0, 800});
+        initer->startables.emplace_back(screens);
+
+        BuildCounters(rect, *screens, *initer);
+        BuildWinScreen(rect, *screens);
+        BuildLoseScreen(rect, *screens);
+        BuildOffers(rect, *screens);
+        BuildBottomPanel(rect, *screens, *initer);
+        screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
+                                        &root.transform().Find("KeyCounter")->gameObject()};
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace platform {
+class World;
+}
+
+namespace content {
+
+inline constexpr const char* kLevelCanvasTemplate = "LevelCanvas";
+
+// The level canvas the level driver creates at a level's start.
+void RegisterLevelCanvas(platform::World& world);
+
+}  // namespace content

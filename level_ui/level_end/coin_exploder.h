@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+class GameObject;
+class Text;
+}  // namespace platform
+
+namespace Keldrath_Game::UI {
+
+// The win screen's reward burst: a label and a holder per currency.
+class CoinExploder : public platform::Component {
+public:
+    struct ParticleData {
+        platform::Ref<platform::Text> text;
+        bool enabled = true;
+        platform::Ref<platform::GameObject> holder;
+    };
+
+    ParticleData coinsParticlesData;
+    ParticleData bricksParticlesData;
+    ParticleData gemsParticlesData;
+
+    // Launches the fly-in of every enabled entry toward its counter.
+    void ExplodeCoins();
+    [[nodiscard]] int bursts() const noexcept { return bursts_; }
+
+private:
+    int bursts_ = 0;
+};
+
+}  // namespace Keldrath_Game::UI

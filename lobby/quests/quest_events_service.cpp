@@ -1,0 +1,35 @@
+#include "lobby/quests/quest_events_service.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/static_reset.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+
+namespace QuestsSystem {
+
+KELDRATH_STATIC_RESET(QuestEventsService) { QuestEventsService::Instance = nullptr; }
+
+void QuestEventsService::Awake() {
+    if (Instance && Instance.get() != this) {
+        world().Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    transform().SetParent(nullptr);
+    world().DontDestroyOnLoad(gameObject());
+}
+
+void QuestEventsService::KillEnemy(int count) {
+    if (!OnKillEnemy.Empty()) OnKillEnemy.Raise(count);
+}
+
+void QuestEventsService::OnCompleteLevel() {
+    if (!OnCompleteLevels.Empty()) OnCompleteLevels.Raise(1);
+}
+
+void QuestEventsService::MergeUnit() {
+    OnUpgradeUnit.Raise(1);
+    OnLobbyQuestChanged.Raise();
+}
+
+}  // namespace QuestsSystem

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "framework/flow/init_object.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+class Canvas;
+class RectTransform;
+}  // namespace platform
+
+namespace Keldrath_Game::UI {
+
+// The bottom tab bar of a level scene. At its start it adds the lobby over
+// the level once enough levels are done, else the merge phase begins.
+class UIBottomPanel : public InitObject {
+public:
+    static constexpr int kBattleTab = 2;
+    static constexpr int kMapTab = 3;
+    static constexpr int kLobbyFromLevels = 6;
+    static constexpr float kHiddenY = -450;
+
+    static inline platform::Ref<UIBottomPanel> Instance;
+    static inline bool IsFirstEnter = true;
+    static inline bool MapSceneIsActive = false;
+
+    // Authored.
+    platform::Ref<platform::Canvas> canvas;
+    platform::Ref<platform::RectTransform> grid;
+
+    int activeTab = kBattleTab;
+
+    [[nodiscard]] static bool IsBattleOpened() noexcept { return Instance && Instance->activeTab == kBattleTab; }
+    [[nodiscard]] bool MapIsOpened() const noexcept { return activeTab == kMapTab; }
+    [[nodiscard]] bool IsOpened() const noexcept { return opened_; }
+
+    void MoveDownPanel();
+    void MoveUpPanel(float overrideY);
+
+    void Awake() override;
+    void StartObject() override;
+
+private:
+    bool opened_ = true;
+};
+
+}  // namespace Keldrath_Game::UI

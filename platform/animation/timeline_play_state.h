@@ -1,0 +1,7 @@
+#pragma once
+
+namespace platform {
+
+enum class TimelinePlayState { Paused, Playing };
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "platform/tests/ui_fixture.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/text.h"
+#include "platform/ui/vertical_layout_group.h"
+
+namespace platform::testing {
+namespace {
+
+using UILayoutTest = UITest;
+
+void ExpectNear(Vector2 actual, Vector2 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+}
+
+RectTransform& AddRow(RectTransform& parent, float preferredHeight) {
+    RectTransform& rt = ui::CreateRect("row", parent);
+    rt.gameObject().AddComponent<LayoutElement>()->SetPreferredHeight(preferredHeight);
+    return rt;
+}
+
+// A list that grows with its rows: its height reads 0 until the layout has run.
+TEST_F(UILayoutTest, FittedContentSizeIsZeroUntilLayoutRuns) {
+    RectTransform& content = ui::CreateRect("content", root(), {}, {300, 0});
+    content.SetPivot({0.5f, 1});
+    auto* group = content.gameObject().AddComponent<VerticalLayoutGroup>();
+    group->spacing = 10;
+    group->padding = {5, 5, 20, 30};
+    group->childForceExpandHeight = false;
+    content.gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    RectTransform& a = AddRow(content, 100);
+    RectTransform& b = AddRow(content, 50);
+    RectTransform& hidden = AddRow(content, 500);
+    hidden.gameObject().SetActive(false);
+
+    EXPECT_FLOAT_EQ(content.rect().height, 0);
+    world().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(content.rect().height, 20 + 100 + 10 + 50 + 30);
+
+    // Rows stack from the top inside the padding and take the inner width.
+    const Vector2 top{540, 960};
+    ExpectNear(a.GetWorldCorners()[1], top + Vector2{-145, -20});
+    ExpectNear(b.GetWorldCorners()[1], top + Vector2{-145, -130});
+    EXPECT_FLOAT_EQ(a.rect().width, 290);
+
+    hidden.gameObject().SetActive(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    EXPECT_FLOAT_EQ(content.rect().height, 20 + 100 + 10 + 50 + 10 + 500 + 30);
+}
+
+TEST_F(UILayoutTest, HorizontalGroupSharesSpareSpaceByFlexibleWidth) {
+    RectTransform& bar = ui::CreateRect("bar", root(), {}, {600, 100});
+    auto* group = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    group->spacing = 20;
+    RectTransform& fixed = ui::CreateRect("fixed", bar);
+    auto* fe = fixed.gameObject().AddComponent<LayoutElement>();
+    fe->SetPreferredWidth(100);
+    RectTransform& one = ui::CreateRect("one", bar);
+    one.gameObject().AddComponent<LayoutElement>()->SetFlexibleWidth(1);
+    RectTransform& three = ui::CreateRect("three", bar);
+    three.gameObject().AddComponent<LayoutElement>()->SetFlexibleWidth(3);
+
+    LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+    // 600 - 100 - 2 * 20 = 460 spare, split 1:3.
+    EXPECT_FLOAT_EQ(fixed.rect().width, 100);
+    EXPECT_FLOAT_EQ(one.rect().width, 115);
+    EXPECT_FLOAT_EQ(three.rect().width, 345);
+    EXPECT_FLOAT_EQ(three.GetWorldCorners()[2].x, 840);
+    EXPECT_FLOAT_EQ(one.rect().height, 100);  // forced to fill the height
+}
+
+TEST_F(UILayoutTest, UncontrolledChildrenKeepTheirSizeAndFollowAlignment) {
+    RectTransform& bar = ui::CreateRect("bar", root(), {}, {600, 100});
+    auto* group = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = group->childControlHeight = false;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    group->childAlignment = TextAnchor::MiddleRight;
+    RectTransform& a = ui::CreateRect("a", bar, {}, {50, 40});
+    RectTransform& b = ui::CreateRect("b", bar, {}, {70, 60});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+    EXPECT_EQ(a.rect().size(), (Vector2{50, 40}));
+    ExpectNear(b.GetWorldCorners()[2], {840, 990});  // right edge, centred vertically
+    ExpectNear(a.GetWorldCorners()[0], {720, 940});
+}
+
+TEST_F(UILayoutTest, GridFillsRowsFromTheTopLeft) {
+    RectTransform& grid = ui::CreateRect("grid", root(), {}, {350, 400});
+    auto* g = grid.gameObject().AddComponent<GridLayoutGroup>();
+    g->cellSize = {100, 80};
+    g->spacing = {10, 10};
+    g->padding = {10, 0, 5, 0};
+    RectTransform* cells[5];
+    for (auto*& c : cells) c = &ui::CreateRect("cell", grid);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    // Three columns fit in 350 - 10.
+    const Vector2 topLeft{540 - 175, 960 + 200};
+    ExpectNear(cells[0]->GetWorldCorners()[1], topLeft + Vector2{10, -5});
+    ExpectNear(cells[2]->GetWorldCorners()[1], topLeft + Vector2{230, -5});
+    ExpectNear(cells[3]->GetWorldCorners()[1], topLeft + Vector2{10, -95});
+    EXPECT_EQ(cells[4]->rect().size(), (Vector2{100, 80}));
+    EXPECT_FLOAT_EQ(g->preferredHeight(), 5 + 80 + 10 + 80);
+
+    g->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    g->constraintCount = 2;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    ExpectNear(cells[4]->GetWorldCorners()[1], topLeft + Vector2{10, -185});
+}
+
+TEST_F(UILayoutTest, FitterSizesALabelToItsText) {
+    RectTransform& rt = ui::CreateRect("label", root(), {}, {10, 10});
+    auto* label = rt.gameObject().AddComponent<Text>("Hello");
+    label->fontSize = 20;
+    auto* fitter = rt.gameObject().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = fitter->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    world().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(rt.rect().width, 5 * 20 * Text::kGlyphWidth);
+    EXPECT_FLOAT_EQ(rt.rect().height, 20 * Text::kLineHeight);
+}
+
+}  // namespace
+}  // namespace platform::testing

@@ -1,0 +1,52 @@
+#include "services/consent/user_consent_manager.h"
+
+#include "platform/core/static_reset.h"
+#include "platform/core/world.h"
+#include "platform/io/stored_settings.h"
+#include "platform/services/services.h"
+
+namespace UCM {
+
+namespace {
+std::unique_ptr<UserConsentManager> instance;
+}
+
+KELDRATH_STATIC_RESET(UserConsentManager) { UserConsentManager::ResetInstance(); }
+
+UserConsentManager& UserConsentManager::Instance() {
+    if (!instance) instance = std::make_unique<UserConsentManager>();
+    return *instance;
+}
+
+void UserConsentManager::ResetInstance() { instance.reset(); }
+
+void UserConsentManager::StartFlow(std::function<void()> flowFinished) {
+    // No step of the flow waits yet: the stored answer stands.
+    if (flowFinished) flowFinished();
+}
+
+bool UserConsentManager::GdprEverAnswered() const {
+    return platform::World::Current().settings().HasKey(StoredConsentKey);
+}
+
+bool UserConsentManager::GdprConsent() const {
+    return platform::World::Current().settings().GetInt(StoredConsentKey, 0) > 0;
+}
+
+void UserConsentManager::SetGdprConsent(bool consent) {
+    platform::StoredSettings& settings = platform::World::Current().settings();
+    settings.SetInt(StoredConsentKey, consent ? 1 : 0);
+    (void)settings.Save();
+}
+
+bool UserConsentManager::NeedShowCmpButton() const {
+    return !platform::World::Current().services().consent().GetConsents().empty();
+}
+
+std::shared_ptr<ConsentTask> UserConsentManager::ShowGdprGameUI(bool /*fromSettings*/) {
+    return ConsentTask::Completed();
+}
+
+std::shared_ptr<ConsentTask> UserConsentManager::ShowCmpFromSettings() { return ConsentTask::Completed(); }
+
+}  // namespace UCM
