@@ -450,6 +450,9 @@ void World::Step(float frameTime) {
         Component* c = ref.get();
         if (!c) continue;
         c->pendingStart_ = false;
+        // A component destroyed before its first frame (a duplicate singleton
+        // removing itself at creation) never starts.
+        if (c->IsPendingDestroy() || c->gameObject().IsPendingDestroy()) continue;
         if (c->live_ && !c->started_) {
             c->started_ = true;
             c->Start();

@@ -156,3 +156,37 @@ TEST_F(FrameTest, LinkedDelayedCallsPauseWhileInactiveAndDieWithTheObject) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+Routine LoadAndMark(World& w, bool& loaded) {
+    auto op = w.scenes().LoadSceneAsync("Other", LoadSceneMode::Additive);
+    co_await WaitFor(op);
+    loaded = w.scenes().IsLoaded("Other");
+}
+
+TEST_F(FrameTest, RoutineWaitsForABackgroundSceneLoad) {
+    world().scenes().Register("Other", [](Scene& s) { s.CreateObject("other"); });
+    auto& o = world().CreateObject("o");
+    world().DontDestroyOnLoad(o);
+    auto* s = o.AddComponent<Stepper>();
+    bool loaded = false;
+    s->StartCoroutine(LoadAndMark(world(), loaded));
+    world().Step(0.016f);
+    EXPECT_FALSE(loaded);
+    world().StepFrames(10);
+    EXPECT_TRUE(loaded);
+}
+
+TEST_F(FrameTest, RoutineOnAnInactiveObjectDoesNotStart) {
+    auto& o = world().CreateObject("o");
+    auto* s = o.AddComponent<Stepper>();
+    o.SetActive(false);
+    bool done = false;
+    EXPECT_FALSE(s->StartCoroutine(WaitThenMark(0, done)));
+    EXPECT_TRUE(world().log().Contains("couldn't be started"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -75,12 +75,21 @@ TEST_F(LifecycleTest, StepsRunInEngineOrder) {
          [](World& w) {
              auto& o = w.CreateObject("a");
              o.AddComponent<Recorder>();
+             w.Step(0.001f);
              w.Destroy(o);
              calls.push_back("--");
              w.Step(0.001f);
          },
-         {"r.Awake", "r.OnEnable", "--", "r.Start", "r.Update", "r.LateUpdate", "r.OnDisable",
-          "r.OnDestroy"}},
+         {"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate", "--", "r.Update", "r.LateUpdate",
+          "r.OnDisable", "r.OnDestroy"}},
+        {"destroyed before its first frame it never starts",
+         [](World& w) {
+             auto& o = w.CreateObject("a");
+             o.AddComponent<Recorder>();
+             w.Destroy(o);
+             w.Step(0.001f);
+         },
+         {"r.Awake", "r.OnEnable", "r.OnDisable", "r.OnDestroy"}},
     };
     for (const auto& c : cases) {
         calls.clear();
@@ -190,6 +199,47 @@ TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercent) {
     EXPECT_TRUE(op->isDone());
     EXPECT_TRUE(completed);
     EXPECT_NE(world().Find("next"), nullptr);
+}
+
+struct Singleton : Component {
+    static inline Ref<Singleton> instance;
+    bool started = false;
+    void Awake() override {
+        if (instance) {
+            world().Destroy(gameObject());
+            return;
+        }
+        instance = this;
+        world().DontDestroyOnLoad(gameObject());
+    }
+    void Start() override { started = true; }
+};
+
+Routine CountFrames(int& frames) {
+    for (;;) {
+        ++frames;
+        co_await NextFrame();
+    }
+}
+
+TEST_F(LifecycleTest, PersistentSingletonSurvivesLoadsAndItsDuplicateNeverStarts) {
+    Singleton::instance = nullptr;
+    world().scenes().Register("Level", [](Scene& s) { s.CreateObject("service").AddComponent<Singleton>(); });
+    world().scenes().LoadScene("Level");
+    Singleton* first = Singleton::instance.get();
+    int frames = 0;
+    first->StartCoroutine(CountFrames(frames));
+    world().Step(0.016f);
+    world().scenes().LoadScene("Level");  // a second instance appears and removes itself
+    auto* duplicate = world().scenes().GetActiveScene()->GetRootGameObjects().front()->GetComponent<Singleton>();
+    ASSERT_NE(duplicate, first);
+    Ref<Singleton> dup(duplicate);
+    world().Step(0.016f);
+    EXPECT_FALSE(dup);
+    EXPECT_EQ(Singleton::instance.get(), first);
+    EXPECT_TRUE(first->started);
+    EXPECT_EQ(frames, 3);  // the persistent owner's routine kept running across the load
+    Singleton::instance = nullptr;
 }
 
 TEST_F(LifecycleTest, TemplatesBuildClonesAndAnswerBeforeInstances) {
