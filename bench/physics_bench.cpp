@@ -97,6 +97,11 @@ void BM_PhysicsStep(benchmark::State& state) {
         if (auto* h = g.GetComponent<HitCounter>()) hits += h->hits;
     });
     state.counters["hits/step"] = benchmark::Counter(static_cast<double>(hits) / battle.steps);
+    int sleeping = 0;
+    world.ForEachObject([&](GameObject& g) {
+        if (auto* rb = g.GetComponent<Rigidbody>(); rb && rb->IsSleeping()) ++sleeping;
+    });
+    state.counters["sleeping"] = sleeping;
 }
 BENCHMARK(BM_PhysicsStep)->Unit(benchmark::kMicrosecond);
 

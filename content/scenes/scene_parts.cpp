@@ -1,9 +1,13 @@
 #include "content/scenes/scene_parts.h"
 
+#include "content/level_end_screens.h"
+
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/sound_so.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/cross_scene_fader.h"
+#include "content/level_end_screens.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/log/print.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
@@ -32,7 +36,13 @@ void AddPersistentServices(platform::Scene& scene) {
         auto* audio = scene.CreateObject("audioManager").AddComponent<audioManager>();
         audio->saves = gameData->main.saves.get();
     }
+    if (!Localization::LocalizationManager::Instance) {
+        auto* texts = scene.CreateObject("LocalizationManager").AddComponent<Localization::LocalizationManager>();
+        texts->saves = gameData->main.saves.get();
+    }
     if (!AnalyticsManager::Instance) scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    AddLevelEndServices(scene);
+    AddLevelEndServices(scene);
 }
 
 UI::CrossSceneFader& AddFader(const std::string& name) {

@@ -1,7 +1,10 @@
 #include "content/templates/level_canvas.h"
 
+#include "content/level_end_screens.h"
+
 #include <string>
 
+#include "content/level_end_screens.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
@@ -173,6 +176,8 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildLoseScreen(rect, *screens);
         BuildOffers(rect, *screens);
         BuildBottomPanel(rect, *screens, *initer);
+        AddLevelEndExtras(root, *screens);
+        AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject()};
     });

@@ -182,7 +182,7 @@ public:
     // saved Level. Never null: a missing asset is logged and replaced by defaults.
     [[nodiscard]] static std::shared_ptr<GameDataObject> GetData(bool getStandardData = true);
     [[nodiscard]] static GDOMain& GetMain(bool getStandardData = true) { return GetData(getStandardData)->main; }
-    // Fills CachedGameDatas with the root assets named in "GameDataList".
+    // Fills CachedGameDatas with every root asset of the "GameData" folder, by name.
     static void CacheGameDatas();
 
     // Reads the asset file of that name into a new asset and resolves its

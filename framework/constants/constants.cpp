@@ -19,16 +19,20 @@ KELDRATH_STATIC_RESET(Constants) { Constants::ResetToDefaults(); }
 
 void Constants::SetRemoteSource(RemoteSource source) {
     source_ = std::move(source);
-    LobbyOpenTimingChestLevel = 8;
-    OnRemoteConfigDownloaded();
+    ReadValues(true);
 }
 
-void Constants::OnRemoteConfigDownloaded() {
+void Constants::OnRemoteConfigDownloaded() { ReadValues(false); }
+
+// The order of the reads is the order of the class's first use; the fixed
+// gate sits between them there and is set only then.
+void Constants::ReadValues(bool withFixed) {
     const auto integer = [](std::string_view key, int fallback) {
         return source_.integer ? ToInt32(source_.integer(key, fallback)) : fallback;
     };
     LobbyGloryWindowOpenLevel = integer(kGloryRoadLevelKey, kDefaultGloryRoadLevel);
     LobbyGloryRoadFirstArmy = integer(kGloryRoadFirstArmyKey, kDefaultGloryRoadFirstArmy);
+    if (withFixed) LobbyOpenTimingChestLevel = 8;
     LaunchOfferType = source_.text ? source_.text(kLaunchOfferTypeKey, kDefaultLaunchOfferType)
                                    : std::string(kDefaultLaunchOfferType);
     FirstInterstitialLevel = integer(kFirstInterstitialLevelKey, kDefaultFirstInterstitialLevel);

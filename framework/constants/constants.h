@@ -56,5 +56,7 @@ public:
     static void ResetToDefaults();
 
 private:
+    static void ReadValues(bool withFixed);
+
     static inline RemoteSource source_;
 };

@@ -4,6 +4,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/log/print.h"
+#include "framework/particles/global_particles_pool.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
 #include "services/ads/analytics_manager.h"
@@ -57,7 +58,7 @@ void GameManager::NextGoBackToGame() {
     (void)LoadLevel(GameData, false);
 }
 
-void GameManager::ReturnSharedParticles() {}
+void GameManager::ReturnSharedParticles() { GlobalParticlesPool::BackAll(); }
 
 void GameManager::ResetAdExtras() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->ResetExtraActions();

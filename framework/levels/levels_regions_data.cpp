@@ -245,10 +245,10 @@ void LevelsRegionsData::RandomRegionLevel() {
     auto& random = platform::World::Current().random();
     // Region 0 is never replayed; a plan of one region can only replay it.
     data.randomRegionNumber = RegionsCount() >= 2 ? random.Range(1, RegionsCount()) : 0;
-    // Drawn within the drawn region: its regular levels, plus its boss level as the top value.
-    const Region& region = RegionAt(data.randomRegionNumber);
-    const int top = region.HaveBoss() ? region.LevelsCount() : region.LevelsCount() - 1;
-    data.randomLevelNumber = random.Range(0, std::max(top, 0) + 1);
+    // The index range is the current region's, not the drawn one's: the top
+    // value, and any index past the drawn region's levels, serves that
+    // region's boss level (or its first level) through GetLevel.
+    data.randomLevelNumber = random.Range(0, std::max(GetRegionData().LevelsCount(), 0) + 1);
 }
 
 void LevelsRegionsData::GenerateRandomLevel() {

@@ -21,7 +21,7 @@ class Print : public platform::Component {
   public:
     // Creation runs before every other component's, so the gate is up before
     // anything else starts logging.
-    static constexpr int kExecutionOrder = -1000;
+    static constexpr int kExecutionOrder = -10000;
 
     // Engine log kinds, in the order the log options number them.
     enum class LogKind : int { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 };

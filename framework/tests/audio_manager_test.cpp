@@ -8,8 +8,10 @@
 #include "framework/audio/audio_loop_container.h"
 #include "framework/audio/sound_so.h"
 #include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
 #include "framework/save/saves_data_object_json.h"
+#include "framework/ui_shared/ui_on_off_option.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/tests/world_fixture.h"
@@ -255,6 +257,96 @@ TEST_F(AudioManagerTest, SecondServiceRemovesItself) {
     world().StepFrames(1);
     EXPECT_EQ(audioManager::Instance.get(), &first);
     EXPECT_EQ(world().FindObjectsOfType<audioManager>().size(), 1u);
+}
+
+TEST_F(AudioManagerTest, ServiceOutlivesSceneLoadsAndCopiesRemoveThemselves) {
+    world().scenes().Register("Level", [](platform::Scene& scene) {
+        scene.CreateObject("Audio").AddComponent<audioManager>();
+        scene.CreateObject("Other");
+    });
+    world().scenes().LoadScene("Level");
+    audioManager* first = audioManager::Instance.get();
+    ASSERT_NE(first, nullptr);
+    world().StepFrames(1);
+
+    platform::AudioSource* shot = first->PlayFxAudio(Fx::victory);
+    ASSERT_NE(shot, nullptr);
+    const AudioLoopContainer loop = first->PlayLoopAudio(Fx::ambienceRiver);
+    ASSERT_TRUE(loop);
+    first->FadeMusic();
+
+    // Each load brings a second copy: it removes itself and the first goes on.
+    for (int load = 0; load < 2; ++load) {
+        world().scenes().LoadScene("Level");
+        world().StepFrames(1);
+        EXPECT_EQ(audioManager::Instance.get(), first);
+        EXPECT_EQ(world().FindObjectsOfType<audioManager>(true).size(), 1u);
+        EXPECT_NE(world().Find("Other"), nullptr);
+        EXPECT_EQ(first->audioPool.size(), 16u);
+        EXPECT_TRUE(first->musicSource->isPlaying());
+        EXPECT_TRUE(loop.myAudio->isPlaying());
+    }
+
+    // Routines begun before the loads still end: the one-shot frees its
+    // source, the duck completes.
+    world().StepSeconds(4);
+    EXPECT_FALSE(shot->gameObject().activeSelf());
+    float db = 0;
+    EXPECT_TRUE(first->myMixer->GetFloat("MusicVolume", db));
+    EXPECT_NEAR(db, -5, 1e-4f);
+    EXPECT_TRUE(audioManager::PlayFxAudioStatic(Fx::buttonClick).playFxAudio);
+    EXPECT_TRUE(loop.myAudio->isPlaying());
+}
+
+TEST_F(AudioManagerTest, SettingsSwitchesKeepMixerAndSaveInStep) {
+    auto root = std::make_shared<Template::Scriptable::GameDataObject>();
+    auto store = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
+    root->main.saves = store;
+    Template::Managers::GameManager::GameData = root;
+    audioManager& service = MakeService();
+    service.saves = store.get();
+    world().StepFrames(1);
+
+    using Keldrath_Game::UI::UIOnOffOption;
+    auto* sound = world().CreateObject("Sound").AddComponent<UIOnOffOption>();
+    sound->pref = Prefs::IsSoundOff;
+    auto* music = world().CreateObject("Music").AddComponent<UIOnOffOption>();
+    music->pref = Prefs::MusicVolume;
+    world().StepFrames(1);
+    auto level = [&](const char* name) {
+        float db = 0;
+        EXPECT_TRUE(service.myMixer->GetFloat(name, db));
+        return db;
+    };
+
+    struct Step {
+        bool soundOff;
+        float musicDb;
+    };
+    // Each press flips one switch; mixer, save and look follow.
+    const Step steps[] = {{true, 0}, {true, -80}, {false, -80}, {false, 0}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (i % 2 == 0)
+            sound->ChangeSound();
+        else
+            music->ChangeMusic();
+        const Step& s = steps[i];
+        EXPECT_EQ(store->GetBool(Prefs::IsSoundOff), s.soundOff) << i;
+        EXPECT_EQ(store->GetFloat(Prefs::MusicVolume), s.musicDb) << i;
+        EXPECT_EQ(level("FxVolume"), s.soundOff ? -80 : 0) << i;
+        EXPECT_EQ(level("MusicVolume"), s.musicDb) << i;
+        EXPECT_EQ(sound->showsOn(), !s.soundOff) << i;
+        EXPECT_EQ(music->showsOn(), s.musicDb != -80) << i;
+    }
+
+    // The saved switches come back with the next run's service.
+    sound->ChangeSound();
+    music->ChangeMusic();
+    ASSERT_TRUE(store->Save());
+    auto reloaded = std::make_shared<Template::Scriptable::SavesDataObjectJson>();
+    EXPECT_TRUE(reloaded->GetBool(Prefs::IsSoundOff));
+    EXPECT_EQ(reloaded->GetFloat(Prefs::MusicVolume), -80);
+    Template::Managers::GameManager::GameData = nullptr;
 }
 
 }  // namespace

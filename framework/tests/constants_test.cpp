@@ -4,7 +4,10 @@
 #include <string>
 
 #include "framework/constants/constants.h"
+#include "platform/services/scripted_remote_config.h"
+#include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
+#include "services/remote/remote_config.h"
 
 namespace {
 
@@ -43,6 +46,30 @@ TEST_F(ConstantsTest, RemoteValuesTakeEffectOnDownload) {
     EXPECT_EQ(Constants::InterstitialCooldown, 45);
     EXPECT_EQ(Constants::FirstInterstitialLevel, INT32_MAX);
     EXPECT_EQ(Constants::LobbyOpenTimingChestLevel, 9);  // not a remote value
+}
+
+TEST_F(ConstantsTest, RemoteConfigurationServiceFeedsTheValues) {
+    auto& remote = world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+    remote.SetRemote("glory_road_level", std::int64_t{20});
+    remote.SetRemote("launch_offer_type", std::string("2,5"));
+    RemoteConfig::InstallIntoConstants();
+    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 20);
+    EXPECT_EQ(Constants::LaunchOfferType, "2,5");
+    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);  // no remote value: the default
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+
+    // Fetched values count once activated, through OnRemoteConfigDownloaded.
+    remote.SetFetchResult({{"interstitial_cooldown", std::int64_t{45}}});
+    RemoteConfig::FetchAndActivate();
+    remote.CompleteFetch(true);
+    world().StepFrames(1);
+    EXPECT_EQ(Constants::InterstitialCooldown, 45);
+
+    // An unavailable service answers the defaults.
+    remote.SetThrowOnRead(true);
+    Constants::OnRemoteConfigDownloaded();
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
 }
 
 TEST_F(ConstantsTest, NewWorldStartsFromDefaults) {

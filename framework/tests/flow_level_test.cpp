@@ -10,6 +10,8 @@
 #include "flow_fixture.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/level_end/ui_manager.h"
+#include "framework/particles/global_particles_pool.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_builder.h"
 
@@ -97,6 +99,41 @@ TEST_F(FlowLevelTest, LastPlayerArcherDownLosesAtOnceAndALateWinIsIgnored) {
     EXPECT_FALSE(GameManager::Instance->lastSendedData.Result());
 }
 
+TEST_F(FlowLevelTest, LostLevelShowsTheLoseScreenWhoseRestartPaysHalfAndReloads) {
+    saves().SetPref(Prefs::Points, 0);
+    LevelManager& level = StartBattle();
+    const int reward = level.RewardCoins();
+    auto* screens = Template::Managers::UIManager::Instance.get();
+    ASSERT_NE(screens, nullptr);
+    KillAll(*level.Player()->GetMans());
+    ASSERT_TRUE(screens->deathUI);
+    EXPECT_TRUE(screens->deathUI->activeSelf());
+    EXPECT_FLOAT_EQ(level.multiply, 0.5f);
+
+    const GameManager* before = GameManager::Instance.get();
+    auto* restart = screens->deathUI->GetComponentInChildren<platform::Button>();
+    ASSERT_NE(restart, nullptr);
+    EXPECT_TRUE(platform::ui::Click(*restart));
+    EXPECT_EQ(saves().GetInt(Prefs::Points), reward / 2);
+    ASSERT_TRUE(StepUntil([&] { return GameManager::Instance && GameManager::Instance.get() != before; }, 120));
+    EXPECT_EQ(ActiveSceneName(), "Level 1");
+}
+
+TEST_F(FlowLevelTest, LossDuringTheWinWaitLeavesTheWinStanding) {
+    LevelManager& level = StartBattle();
+    auto* screens = Template::Managers::UIManager::Instance.get();
+    ASSERT_NE(screens, nullptr);
+    KillAll(*level.Enemy()->GetMans());
+    world().StepSeconds(1.1f);
+    ASSERT_EQ(ends, 1);
+    KillAll(*level.Player()->GetMans());  // a late arrow kills the last archer
+    world().StepSeconds(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(GameManager::Instance->lastSendedData.Result());
+    EXPECT_TRUE(screens->winUI->activeSelf());
+    EXPECT_FALSE(screens->deathUI->activeSelf());
+}
+
 TEST_F(FlowLevelTest, RestartReloadsTheLevelAndKeepsUnsavedChangesInMemoryOnly) {
     StartBattle();
     const GameManager* before = GameManager::Instance.get();
@@ -106,8 +143,9 @@ TEST_F(FlowLevelTest, RestartReloadsTheLevelAndKeepsUnsavedChangesInMemoryOnly) 
     EXPECT_EQ(ActiveSceneName(), "Level 1");
     EXPECT_EQ(saves().GetInt(Prefs::Points), 4242);
     EXPECT_EQ(FileText().find("4242"), std::string::npos);
-    // The new scene starts in the stage the old one ended in until something changes it.
-    EXPECT_EQ(GameManager::GameStage, Stage::Game);
+    // The level's tab bar takes it back to the merge phase (fewer than six levels done).
+    world().StepFrames(2);
+    EXPECT_EQ(GameManager::GameStage, Stage::StartWait);
 }
 
 TEST_F(FlowLevelTest, NextLevelWritesTheSaveAndLoadsTheNextLevelOnce) {
@@ -118,7 +156,12 @@ TEST_F(FlowLevelTest, NextLevelWritesTheSaveAndLoadsTheNextLevelOnce) {
     });
     plan().AddLevel();
     saves().SetPref(Prefs::Points, 555);
+    platform::Ref<platform::ParticleSystem> splash = GlobalParticlesPool::GetParticle(PoolType::Water);
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->gameObject().activeSelf());
     GameManager::NextLevel();
+    // Shared effects go back to their pool with the level change.
+    EXPECT_FALSE(splash->gameObject().activeSelf());
     EXPECT_NE(FileText().find("555"), std::string::npos);
     // A second press while the fade runs must not load the level again.
     GameManager::NextLevel();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -123,8 +124,26 @@ TEST_F(LevelsRegionsTest, RandomStepFillsTheBarAndDrawsAllowedScenes) {
     for (int i = 0; i < 20; ++i) {
         plan.AddLevel();
         EXPECT_GE(data().randomRegionNumber, 1);
-        EXPECT_LE(data().randomLevelNumber, plan.GetAllRegions()[static_cast<std::size_t>(data().randomRegionNumber)].LevelsCount());
+        EXPECT_LE(data().randomLevelNumber, plan.GetRegionData().LevelsCount());
     }
+}
+
+TEST_F(LevelsRegionsTest, RandomLevelIndexSpansTheCurrentRegion) {
+    // The current region is long, the only drawable one short: indexes past
+    // its one level serve its boss.
+    plan.regions = {MakeRegion("A", 6, false), MakeRegion("B", 1, true)};
+    plan.LoadData();
+    data().openRegions = {0, 1};
+    int highest = 0;
+    for (int i = 0; i < 40; ++i) {
+        plan.AddLevel();
+        EXPECT_EQ(data().randomRegionNumber, 1);
+        EXPECT_LE(data().randomLevelNumber, 6);
+        highest = std::max(highest, data().randomLevelNumber);
+        const std::string scene = plan.GetCurrentLevel();
+        EXPECT_TRUE(scene == "B 0" || scene == "B Boss") << scene;
+    }
+    EXPECT_GT(highest, 1);
 }
 
 TEST_F(LevelsRegionsTest, RewardRowsFollowBossAndRandomRules) {

@@ -67,6 +67,39 @@ TEST_F(LocalizationLabelsTest, LanguageButtonCyclesActiveLanguagesAndLabelsFollo
     EXPECT_EQ(code.text(), "JA");
 }
 
+TEST_F(LocalizationLabelsTest, ManagerOutlivesSceneLoadsAndNewLabelsFollowIt) {
+    world().scenes().Register("Level", [this](platform::Scene& scene) {
+        auto& copy = scene.CreateObject("Localization");
+        copy.SetActive(false);
+        auto* manager = copy.AddComponent<LocalizationManager>();
+        manager->saves = &saves_;
+        manager->data = "Key,EN,JA,KO\nlevel,Other,他,다른\n";
+        copy.SetActive(true);
+        auto& object = scene.CreateObject("level");
+        object.AddComponent<platform::Text>()->SetText("level");
+        object.AddComponent<LocalizedText>();
+    });
+    manager_->ChangeLang(3);  // KO in this table
+    for (int load = 0; load < 2; ++load) {
+        world().scenes().LoadScene("Level");
+        world().StepFrames(1);
+        EXPECT_EQ(LocalizationManager::Instance.get(), manager_);
+        platform::GameObject* label = world().Find("level");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<platform::Text>()->text(), "레벨");
+    }
+    manager_->ChangeLang(2);
+    EXPECT_EQ(world().Find("level")->GetComponent<platform::Text>()->text(), "レベル");
+    EXPECT_EQ(saves_.GetInt(Prefs::CurrentLanguage), 2);
+
+    // A label switched off meanwhile shows the current language when back on.
+    platform::Text* text = world().Find("level")->GetComponent<platform::Text>();
+    text->gameObject().SetActive(false);
+    text->SetText("level");
+    text->gameObject().SetActive(true);
+    EXPECT_EQ(text->text(), "レベル");
+}
+
 TEST_F(LocalizationLabelsTest, FeatureCaptionAndTableTool) {
     platform::Text& caption = MakeLabel("arena");
     caption.gameObject().AddComponent<UIFeatureTranslation>();

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
+#include "framework/config/game_data_object.h"
+#include "framework/log/print.h"
 #include "framework/save/saves_data_object_json.h"
 #include "platform/io/clock.h"
 #include "platform/io/device.h"
@@ -103,32 +108,170 @@ TEST_F(LocalizationManagerTest, WordWorksWithoutAManager) {
     EXPECT_EQ(LocalizationManager::Word("nation_unlocked"), "unlocked!");
 }
 
-TEST_F(LocalizationManagerTest, BuiltInTableHasEveryText) {
+// Code points of a UTF-8 text.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? lead : lead & (0x7F >> n);
+        for (int k = 1; k < n && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(cp);
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
+bool HasScript(const std::string& text, char32_t from, char32_t to, char32_t from2 = 0,
+               char32_t to2 = 0) {
+    for (char32_t c : CodePoints(text))
+        if ((c >= from && c <= to) || (c >= from2 && c <= to2)) return true;
+    return false;
+}
+
+TEST_F(LocalizationManagerTest, BuiltInTableHasEveryTextInEveryLanguage) {
     const auto text =
         world().files().LoadResourceText(std::string(LocalizationManager::kTableResource));
     ASSERT_TRUE(text);
     const auto loc = LocCSVParcer::GetLocalizations(*text);
     ASSERT_EQ(loc.langs, LocalizationManager::activeLanguages);
-    std::istringstream rows(*text);
-    std::string row;
-    std::getline(rows, row);
-    int keys = 0;
-    while (std::getline(rows, row)) {
-        if (row.empty()) continue;
-        const std::string key = row.substr(0, row.find(','));
-        ++keys;
-        for (int language = 0; language < 3; ++language) {
-            const std::string* word = loc.GetWordByKey(language, key);
-            ASSERT_NE(word, nullptr)
-                << key << " in " << loc.langs[static_cast<std::size_t>(language)];
-            EXPECT_FALSE(word->empty());
-        }
+    const auto& en = loc.translates[0].words;
+    EXPECT_EQ(loc.translates[1].words.size(), en.size());
+    EXPECT_EQ(loc.translates[2].words.size(), en.size());
+
+    // A real translation, not the English fallback: kana or kanji, Hangul.
+    // Acronyms such as "VIP" read the same in every language.
+    for (const auto& [key, english] : en) {
+        const std::string& ja = loc.translates[1].words.at(key);
+        const std::string& ko = loc.translates[2].words.at(key);
+        const bool acronym = std::all_of(english.begin(), english.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+        if (acronym && ja == english && ko == english) continue;
+        EXPECT_TRUE(HasScript(ja, 0x3040, 0x30FF, 0x4E00, 0x9FFF)) << key << ": " << ja;
+        EXPECT_TRUE(HasScript(ko, 0xAC00, 0xD7AF)) << key << ": " << ko;
     }
-    EXPECT_EQ(static_cast<std::size_t>(keys), loc.translates[2].words.size());
-    for (const char* key :
-         {"level", "nation_unlocked", "chest", "vip_terms", "size_up", "bonus1_shoot"})
-        EXPECT_NE(loc.GetWordByKey(0, key), nullptr) << key;
-    EXPECT_NE(loc.GetWordByKey(0, "vip_terms")->find("<ins1>"), std::string::npos);
+
+    // Keys that code and screens look up.
+    std::vector<std::string> used = {
+        "level", "nation_unlocked", "arena", "chest", "chest_wood", "chest_bronze", "chest_silver",
+        "chest_gold", "chest_legendary", "free_chest", "lobby_getarcher",
+        "lobby_gloryroadreachlevel", "lobby_season", "lobby_battlepass_rewards", "lobby_completed",
+        "skip_time", "size_up", "arena_wins", "arenamode_matchstartsin", "arenamode_sec",
+        "bonus1_collected", "bonus1_shoot", "choose", "selected", "choose_attack",
+        "congratilations", "gems", "gold", "skipits", "no_ads", "one_month", "projectiles",
+        "purchased", "unlock", "vip_terms", "starter_pack", "special_pack", "master_pack"};
+    // Keys that the authored assets name: region names and nation descriptions.
+    for (const auto& [resource, field] : {std::pair{"config/LevelsRegionsData", "regionName"},
+                                          std::pair{"config/GameData", "description"}}) {
+        const auto json = world().files().LoadResourceText(resource);
+        ASSERT_TRUE(json) << resource;
+        std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+            if (node.is_object()) {
+                for (const auto& [name, value] : node.items()) {
+                    if (name == field && value.is_string()) used.push_back(value.get<std::string>());
+                    walk(value);
+                }
+            } else if (node.is_array()) {
+                for (const auto& item : node) walk(item);
+            }
+        };
+        walk(nlohmann::json::parse(*json));
+    }
+    for (const std::string& key : used)
+        for (int language = 0; language < 3; ++language)
+            EXPECT_NE(loc.GetWordByKey(language, key), nullptr) << key << " in " << language;
+    for (int language = 0; language < 3; ++language) {
+        const std::string& terms = *loc.GetWordByKey(language, "vip_terms");
+        EXPECT_NE(terms.find("<ins1>"), std::string::npos) << language;
+        EXPECT_NE(terms.find("<ins2>"), std::string::npos) << language;
+    }
+}
+
+class DownloadedTableTest : public LocalizationManagerTest {
+  protected:
+    void SetUp() override {
+        LocalizationManagerTest::SetUp();
+        gate_.logsOptions.logsEnabled = true;
+        gate_.logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
+        world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &gate_;
+        (void)saves_.SetPref(Prefs::LastLangDownload, "01.01.2024 01:00:00");
+    }
+    void WriteFile(const std::string& text) {
+        ASSERT_TRUE(world().files().WriteText(LocalizationManager::path, text));
+    }
+    Template::Scriptable::GameDataObject gate_;
+};
+
+TEST_F(DownloadedTableTest, FileReplacesTheTableOrFallsBackAndReports) {
+    LocalizationManager& manager = MakeManager();
+    EXPECT_EQ(LocalizationManager::path, world().files().DataPath() + "/loc.csv");
+
+    WriteFile("Key,EN,JA\nlevel,Stage,ステージ\n");
+    manager.GetFromFile();
+    EXPECT_EQ(LocalizationManager::Word("level"), "Stage");
+
+    // Unreadable: the built-in table, and a report once the analytics service exists.
+    (void)world().files().Delete(LocalizationManager::path);
+    std::vector<std::string> reports;
+    int polls = 0;
+    LocalizationManager::reportLocFileError = [&](const std::string& error) {
+        if (++polls < 3) return false;
+        reports.push_back(error);
+        return true;
+    };
+    manager.GetFromFile();
+    EXPECT_EQ(LocalizationManager::Word("level"), "Level");
+    EXPECT_EQ(LocalizationManager::Word("only_en"), "Bow");
+    world().StepFrames(5);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("loc.csv"), std::string::npos);
+}
+
+TEST_F(DownloadedTableTest, NewFileWithOneLanguageIsDropped) {
+    struct Case {
+        const char* file;
+        const char* level;
+        bool kept;
+    };
+    const Case cases[] = {{"Key,EN,KO\nlevel,Stage,스테이지\n", "Stage", true},
+                          {"Key,EN\nlevel,Stage\n", "Level", false}};
+    LocalizationManager& manager = MakeManager();
+    for (const Case& c : cases) {
+        WriteFile(c.file);
+        manager.CheckNewFile();  // a table is loaded: nothing happens
+        EXPECT_EQ(LocalizationManager::Word("level"), "Level");
+        LocalizationManager::loc.reset();
+        manager.CheckNewFile();
+        EXPECT_EQ(LocalizationManager::Word("level"), c.level) << c.file;
+        EXPECT_EQ(world().files().Exists(LocalizationManager::path), c.kept) << c.file;
+        LocalizationManager::loc = LocCSVParcer::GetLocalizations(kTable);
+    }
+}
+
+TEST_F(DownloadedTableTest, DownloadWritesLoadsAndStamps) {
+    LocalizationManager& manager = MakeManager();
+    manager.fileID = "DOC42";
+    world().clock().SetFixed(platform::DateTime::FromParts(2025, 11, 2, 9, 8, 7));
+
+    manager.StartCoroutine(manager.DownloadFile());  // no web access
+    world().StepFrames(2);
+    EXPECT_TRUE(world().log().Contains("Localization download failed"));
+    EXPECT_FALSE(world().files().Exists(LocalizationManager::path));
+    EXPECT_EQ(saves_.GetString(Prefs::LastLangDownload), "11.02.2025 09:08:07");
+
+    std::string asked;
+    LocalizationManager::webGet = [&](const std::string& url) -> std::optional<std::string> {
+        asked = url;
+        return std::string("Key,EN,JA\nlevel,Stage,ステージ\n");
+    };
+    manager.StartCoroutine(manager.DownloadFile());
+    world().StepFrames(2);
+    EXPECT_NE(asked.find("DOC42"), std::string::npos);
+    EXPECT_TRUE(world().files().Exists(LocalizationManager::path));
+    EXPECT_EQ(LocalizationManager::Word("level"), "Stage");
+    EXPECT_TRUE(world().log().Contains("Localization Downloaded"));
 }
 
 }  // namespace

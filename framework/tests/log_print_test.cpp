@@ -79,11 +79,29 @@ TEST_F(PrintTest, SilentWithoutGateOrAsset) {
     EXPECT_TRUE(world().log().Entries().empty());
 }
 
+// Logs from its creation step, as the scene's other components do.
+struct EarlyLogger : platform::Component {
+    void Awake() override { Print::LogError("logger awake"); }
+};
+
 TEST_F(PrintTest, LaterGateTakesOverAndWakesFirst) {
     MakeGate(true, ELogsType::Error);
     Print& second = MakeGate(true, ELogsType::Error);
     EXPECT_EQ(Print::Instance.get(), &second);
-    EXPECT_LT(Print::kExecutionOrder, 0);
+    world().Destroy(second.gameObject());
+    world().StepFrames(1);
+
+    // The gate comes after the logger in the scene, yet is up when it logs.
+    world().scenes().Register("Level", [this](platform::Scene& scene) {
+        scene.CreateObject("Logger").AddComponent<EarlyLogger>();
+        scene.CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
+    });
+    world().log().Clear();
+    world().scenes().LoadScene("Level");
+    EXPECT_TRUE(world().log().Contains("logger awake"));
+    // The gate is kept across loads.
+    world().scenes().LoadScene("Level");
+    EXPECT_EQ(world().FindObjectsOfType<Print>().size(), 3u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/utils/boss_gameplay_extensions.h"
 #include "framework/utils/extensions.h"
 #include "platform/io/clock.h"
+#include "platform/render/camera.h"
 #include "platform/tests/world_fixture.h"
 
 namespace Content::Scripts {
@@ -188,6 +190,55 @@ TEST_F(ExtensionsTest, AnglesAndSegments) {
     EXPECT_EQ(BossGameplay_Extensions::GetNearestObjectIndex(hits, 4), 2);
     EXPECT_EQ(BossGameplay_Extensions::GetNearestObjectIndex(hits, 1), 0);
     EXPECT_EQ(BossGameplay_Extensions::GetNearestObjectIndex(hits, 9), 2);
+    EXPECT_EQ(BossGameplay_Extensions::GetNearestObjectIndex(hits, 0), 0);
+}
+
+TEST_F(ExtensionsTest, VisibilityIsStrictlyInsideTheBorder) {
+    using platform::Vector3;
+    // A camera whose viewport point is the point itself, to hit the border exactly.
+    struct FlatCamera {
+        Vector3 WorldToViewportPoint(const Vector3& p) const { return p; }
+    } flat;
+    struct Case {
+        Vector3 point;
+        bool visible;
+    };
+    const Case cases[] = {{{0.5f, 0.5f, 1}, true},   {{0.5f, 0.5f, -1}, false},
+                          {{0.5f, 0.5f, 0}, false},  {{0.1f, 0.5f, 1}, false},
+                          {{0.5f, 0.9f, 1}, false},  {{0.11f, 0.89f, 1}, true},
+                          {{0.95f, 0.5f, 1}, false}};
+    for (const Case& c : cases) {
+        Vector3 screen;
+        EXPECT_EQ(Extensions::ObjectIsVisible(flat, c.point, screen, 0.1f), c.visible)
+            << c.point.x << "," << c.point.y << "," << c.point.z;
+        EXPECT_EQ(BossGameplay_Extensions::ObjectIsVisible(flat, c.point, screen, 0.1f), c.visible);
+        EXPECT_EQ(screen.x, c.point.x);
+    }
+
+    auto* camera = world().CreateObject("Camera").AddComponent<platform::Camera>();
+    Vector3 screen;
+    EXPECT_TRUE(Extensions::ObjectIsVisible(*camera, {0, 0, 10}, screen, 0.1f));
+    EXPECT_NEAR(screen.x, 0.5f, 1e-5f);
+    EXPECT_FALSE(Extensions::ObjectIsVisible(*camera, {0, 0, -10}, screen, 0.1f));
+}
+
+TEST_F(ExtensionsTest, WithAppliesOnlyWhenAsked) {
+    const auto add = [](int& x) { x += 1; };
+    int asked = 0;
+    const auto when = [&](bool answer) {
+        return std::function<bool()>([&asked, answer] {
+            ++asked;
+            return answer;
+        });
+    };
+    EXPECT_EQ(Extensions::With<int>(1, add), 2);
+    EXPECT_EQ(Extensions::With<int>(1, add, when(true)), 2);
+    EXPECT_EQ(Extensions::With<int>(1, add, when(false)), 1);
+    EXPECT_EQ(Extensions::With<int>(1, nullptr, when(true)), 1);  // `when` still asked
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Extensions::With<int>(1, add, false), 1);
+    EXPECT_EQ(Extensions::With<int>(1, add, true), 2);
+    EXPECT_EQ(Extensions::With<int>(1, nullptr, true), 1);
 }
 
 TEST_F(ExtensionsTest, VectorsTimeAndTransforms) {

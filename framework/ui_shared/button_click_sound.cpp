@@ -3,6 +3,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
 namespace Keldrath_Game::UI {

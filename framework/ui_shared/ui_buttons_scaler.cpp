@@ -30,6 +30,9 @@ void UIButtonsScaler::UpdateButtonsScales() {
             UIStackedButton* button = list[i].get();
             platform::RectTransform* rect = button ? button->RectTransform() : nullptr;
             if (!target || !rect) continue;
+            // Lay the rectangle out first, so the position set next is taken
+            // as its new anchored position rather than replaced by it.
+            rect->UpdateChain();
             rect->transform().SetPosition(target->transform().position());
             rect->SetSizeDelta(target->sizeDelta());
         }

@@ -1,5 +1,6 @@
 #include "framework/ui_shared/ui_stacked_button.h"
 
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 
 namespace UI {

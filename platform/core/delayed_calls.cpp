@@ -13,9 +13,9 @@ void DelayHandle::Kill() {
 
 bool DelayHandle::IsActive() const { return world_ && world_->delayedCalls().IsActive(id_); }
 
-std::uint64_t DelayedCalls::Add(float seconds, std::function<void()> fn, DelayOptions options) {
+std::uint64_t DelayedCalls::Add(float seconds, std::function<void()> fn, DelayOptions options, long bornStep) {
     const bool linked = static_cast<bool>(options.link);
-    calls_.push_back({++next_, std::max(0.0f, seconds), std::move(fn), std::move(options), linked});
+    calls_.push_back({++next_, std::max(0.0f, seconds), std::move(fn), std::move(options), linked, bornStep});
     return next_;
 }
 
@@ -33,12 +33,12 @@ void DelayedCalls::KillLinkedTo(const GameObject* object) {
         if (c.linked && c.options.link.get() == object) c.killed = true;
 }
 
-void DelayedCalls::Step(bool fixedStep, float scaledDelta, float unscaledDelta) {
+void DelayedCalls::Step(bool fixedStep, long step, float scaledDelta, float unscaledDelta) {
     // Calls added while running wait for the next step.
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Call& c = calls_[i];
-        if (c.killed || c.options.fixedStep != fixedStep) continue;
+        if (c.killed || c.options.fixedStep != fixedStep || c.bornStep == step) continue;
         if (c.linked && !c.options.link) {
             c.killed = true;
             continue;

@@ -33,13 +33,15 @@ private:
 // Calls run after a delay, in the frame's tween step (or at physics steps).
 class DelayedCalls {
 public:
-    std::uint64_t Add(float seconds, std::function<void()> fn, DelayOptions options);
+    // `bornStep`: the frame (or physics step) running when the call was added,
+    // -1 outside a frame; that step's time does not count towards the delay.
+    std::uint64_t Add(float seconds, std::function<void()> fn, DelayOptions options, long bornStep = -1);
     void Kill(std::uint64_t id);
     [[nodiscard]] bool IsActive(std::uint64_t id) const;
     void KillLinkedTo(const GameObject* object);
 
     // Advances by the frame's scaled and unscaled time; runs the calls due.
-    void Step(bool fixedStep, float scaledDelta, float unscaledDelta);
+    void Step(bool fixedStep, long step, float scaledDelta, float unscaledDelta);
     [[nodiscard]] std::size_t Count() const noexcept { return calls_.size(); }
 
 private:
@@ -49,6 +51,7 @@ private:
         std::function<void()> fn;
         DelayOptions options;
         bool linked;
+        long bornStep;
         bool killed = false;
     };
     std::vector<Call> calls_;

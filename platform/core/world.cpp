@@ -408,11 +408,12 @@ void World::RunPhase(FramePhase phase) {
 
 void World::FixedStep() {
     time_.inFixedTimeStep = true;
+    ++fixedSteps_;
     time_.fixedTime += time_.fixedDeltaTime;
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
-    delayed_.Step(true, time_.fixedDeltaTime, time_.fixedUnscaledDeltaTime);
+    delayed_.Step(true, fixedSteps_, time_.fixedDeltaTime, time_.fixedUnscaledDeltaTime);
     RunPhase(FramePhase::FixedStep);
     RunPhase(FramePhase::Simulate);
     routines_.ResumeFixedStep();
@@ -467,7 +468,7 @@ void World::Step(float frameTime) {
     routines_.ResumeFrame();
     RunPhase(FramePhase::Routines);
 
-    delayed_.Step(false, t.deltaTime, t.unscaledDeltaTime);
+    delayed_.Step(false, t.frameCount, t.deltaTime, t.unscaledDeltaTime);
     RunPhase(FramePhase::Tweens);
 
     ForEachLive([](Component& c) { c.LateUpdate(); });
@@ -492,7 +493,14 @@ void World::StepSeconds(float seconds, float frameTime) {
 }
 
 DelayHandle World::Delay(float seconds, std::function<void()> fn, DelayOptions options) {
-    return DelayHandle(this, delayed_.Add(seconds, std::move(fn), std::move(options)));
+    // A call added during a frame starts counting with the next one, so
+    // "0.5 s later" never fires early.
+    long born = -1;
+    if (options.fixedStep && time_.inFixedTimeStep)
+        born = fixedSteps_;
+    else if (!options.fixedStep && inFrame_)
+        born = time_.frameCount;
+    return DelayHandle(this, delayed_.Add(seconds, std::move(fn), std::move(options), born));
 }
 
 void World::Pause(bool paused) {

@@ -199,6 +199,7 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     int batchDepth_ = 0;
     double fixedAccumulator_ = 0;
+    long fixedSteps_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool shuttingDown_ = false;

@@ -15,12 +15,13 @@ namespace platform {
 
 class Physics;
 
-// Base of the joints. A joint ties the Rigidbody on its object (added when
-// missing) to `connectedBody`, or to the world when that is null. Its frame
-// is `axis` and the kind's secondary axis at `anchor` (object space); the
-// relative pose when the joint is built counts as zero. A joint whose force
-// or torque passes breakForce / breakTorque in a step breaks: components of
-// its object that are JointBreakListeners hear it and the joint is destroyed.
+// Base of the joints. A joint ties the Rigidbody on its object (one is added
+// when the joint wakes without one, so add the body first) to
+// `connectedBody`, or to the world when that is null. Its frame is `axis` and
+// the kind's secondary axis at `anchor` (object space); the relative pose
+// when the joint is built counts as zero. A joint whose force or torque
+// passes breakForce / breakTorque in a step breaks: components of its object
+// that are JointBreakListeners hear it and the joint is destroyed.
 class Joint : public Component {
 public:
     Joint();

@@ -657,7 +657,6 @@ void Physics::OnPhase(FramePhase phase) {
 
 void Physics::Step(float dt) {
     if (dt <= 0) return;
-    lastDt_ = dt;
     Sync();
     PreStep(dt);
     bt_->world.stepSimulation(dt, 0, dt);

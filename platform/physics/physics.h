@@ -28,13 +28,21 @@ class Rigidbody;
 class World;
 
 // The world's 3D physics, on Bullet. Created on first use by the colliders
-// and bodies (world.Module<Physics>()); each physics step of the world it
-// runs one simulation step of exactly Time::fixedDeltaTime and then delivers
-// the contact callbacks.
+// and bodies (world.Module<Physics>()); at each physics step of the world
+// (FramePhase::Simulate) it runs one simulation step of exactly
+// Time::fixedDeltaTime and then delivers the contact callbacks.
 //
 // Game code reaches it through static functions that act on the current
 // world (World::Current()), as in `Physics::Raycast(origin, Vector3::Down())`.
 // Queries see every collider and transform as they are at the call.
+//
+// Contacts: after the step, OnCollisionEnter/Stay/Exit (solid pairs, at least
+// one side a dynamic body) and OnTriggerEnter/Stay/Exit (a trigger and at
+// least one body, kinematic ones too) go to every component of each
+// collider's object and, when different, of its body's object; disabled
+// components hear them too, so they can enable themselves. Both sides are
+// told, in a fixed order. A collider that is disabled or destroyed leaves its
+// pairs without an exit. A collider stays touching within kContactOffset.
 class Physics final : public WorldModule {
 public:
     static constexpr int kAllLayers = ~0;
@@ -225,7 +233,6 @@ private:
     std::array<std::uint32_t, 32> layerCollides_{};  // bit b of [a]: layers a and b collide
     std::set<std::pair<std::uint64_t, std::uint64_t>> ignoredPairs_;
     std::vector<TouchingPair> previous_;
-    float lastDt_ = 0.02f;
 };
 
 }  // namespace platform

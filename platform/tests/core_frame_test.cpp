@@ -138,6 +138,24 @@ TEST_F(FrameTest, StoppedRoutineNeverResumes) {
     EXPECT_FALSE(done);
 }
 
+struct DelayFromUpdate : Component {
+    float firedAt = -1;
+    bool scheduled = false;
+    void Update() override {
+        if (scheduled) return;
+        scheduled = true;
+        const float start = world().time().time;
+        world().Delay(0.5f, [this, start] { firedAt = world().time().time - start; });
+    }
+};
+
+TEST_F(FrameTest, DelayedCallAddedDuringAFrameNeverFiresEarly) {
+    auto* c = world().CreateObject("o").AddComponent<DelayFromUpdate>();
+    for (int i = 0; i < 40 && c->firedAt < 0; ++i) world().Step(1.0f / 60);
+    EXPECT_GE(c->firedAt, 0.5f - 1e-4f);
+    EXPECT_LT(c->firedAt, 0.5f + 1.0f / 60);
+}
+
 TEST_F(FrameTest, LinkedDelayedCallsPauseWhileInactiveAndDieWithTheObject) {
     auto& o = world().CreateObject("o");
     int scaled = 0, real = 0;

@@ -117,6 +117,30 @@ TEST_F(BodyTest, SettingsShapeTheMotion) {
     EXPECT_FLOAT_EQ(crate.transform().position().y, y);
 }
 
+TEST_F(BodyTest, NestedBodiesEachKeepTheirOwnPose) {
+    // A ragdoll-like chain: each part a child of the previous, each with its own body.
+    Ground(world());
+    Rigidbody& hips = Ball(world(), "hips", {0, 3, 0}, 0.3f);
+    Transform* parent = &hips.transform();
+    std::vector<Rigidbody*> parts{&hips};
+    for (int i = 1; i <= 3; ++i) {
+        GameObject& part = world().CreateObject("part", parent);
+        part.transform().SetLocalPosition({1.0f, 0.5f * i, 0});
+        part.AddComponent<SphereCollider>()->SetRadius(0.3f);
+        parts.push_back(part.AddComponent<Rigidbody>());
+        parent = &part.transform();
+    }
+    EXPECT_EQ(parts[2]->GetComponent<Collider>()->attachedRigidbody(), parts[2]);
+    Steps(world(), 150);
+    for (int i = 0; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        // Every part fell straight down onto the ground, wherever its parents went.
+        EXPECT_NEAR(parts[static_cast<std::size_t>(i)]->transform().position().x, static_cast<float>(i), 0.02f);
+        EXPECT_NEAR(parts[static_cast<std::size_t>(i)]->transform().position().y, 0.3f, 0.03f);
+        EXPECT_EQ(parts[static_cast<std::size_t>(i)]->position(), parts[static_cast<std::size_t>(i)]->transform().position());
+    }
+}
+
 // A pile of tumbling boxes and balls, a chain of joints and a fast body: the
 // same build in two fresh worlds must end in the same poses to the bit.
 std::vector<Vector3> RunScene(const WorldOptions& options) {

@@ -29,6 +29,38 @@ TEST_F(ContactTest, FallingBallComesToRestOnStaticGround) {
     EXPECT_LT(ball.velocity().Magnitude(), 0.05f);
 }
 
+TEST_F(ContactTest, MaterialsDecideTheBounce) {
+    struct Case {
+        float bounciness;
+        float friction;
+        bool rebounds;
+        bool slides;
+    };
+    const Case cases[] = {{0.0f, 0.6f, false, false}, {1.0f, 0.6f, true, false}, {0.0f, 0.0f, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bounciness + 10 * c.friction);
+        TearDown();
+        SetUp();
+        const PhysicMaterial material{c.friction, c.friction, c.bounciness};
+        Ground(world()).SetMaterial(material);
+        Rigidbody& ball = Ball(world(), "Ball", {0, 3, 0});
+        ball.SetFreezeRotation(true);  // slide, do not roll
+        ball.GetComponent<Collider>()->SetMaterial(material);
+        float highest = 0;
+        bool landed = false;
+        for (int i = 0; i < 80; ++i) {
+            Steps(world(), 1);
+            landed = landed || ball.position().y < 0.6f;
+            if (landed) highest = std::max(highest, ball.position().y);
+        }
+        EXPECT_EQ(highest > 2.0f, c.rebounds);
+        if (c.rebounds) continue;  // a bouncing ball hardly touches
+        ball.SetVelocity({3, ball.velocity().y, 0});
+        Steps(world(), 25);
+        EXPECT_EQ(ball.velocity().x > 2.5f, c.slides);
+    }
+}
+
 TEST_F(ContactTest, CollisionCallbacksReachBothSidesOnce) {
     BoxCollider& ground = Ground(world());
     auto* groundLog = ground.gameObject().AddComponent<ContactLog>();

@@ -310,7 +310,8 @@ void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placeme
         self->ClearShowHandlers(false);
         Template::Managers::GameManager::ResetAdTime();
         self->InvokeRewardHid();
-        self->LoadRewardedAd();
+        // The next ad is asked for by the SDK-wide close handler; asking here
+        // too would load twice per close.
     };
     rewardedShowHandlers_.push_back(
         Listen(rewarded.hidden, [self, closed](const std::string& unit, const platform::AdInfo&) {

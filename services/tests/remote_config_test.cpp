@@ -1,0 +1,53 @@
+// The five remote tuning values and their defaults.
+#include "framework/constants/constants.h"
+#include "platform/core/world.h"
+#include "platform/services/scripted_remote_config.h"
+#include "platform/services/services.h"
+#include "platform/tests/world_fixture.h"
+#include "services/remote/remote_config.h"
+
+namespace {
+
+class RemoteConfigTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        remote = &world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+    }
+    platform::ScriptedRemoteConfig* remote = nullptr;
+};
+
+TEST_F(RemoteConfigTest, WithoutRemoteValuesTheDefaultsStand) {
+    RemoteConfig::InstallIntoConstants();
+    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
+    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
+    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
+    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    EXPECT_EQ(std::get<std::int64_t>(RemoteConfig::GetKeyValue(RemoteConfig::Interstitial_Cooldown)), 30);
+}
+
+TEST_F(RemoteConfigTest, RemoteValuesAreReadByTheirTypeAndAgainAfterAFetch) {
+    remote->SetRemote("interstitial_cooldown", std::int64_t{45});
+    remote->SetRemote("launch_offer_type", std::string("2"));
+    RemoteConfig::InstallIntoConstants();
+    EXPECT_EQ(Constants::InterstitialCooldown, 45);
+    EXPECT_EQ(Constants::LaunchOfferType, "2");
+    EXPECT_EQ(std::get<std::string>(RemoteConfig::GetKeyValue(RemoteConfig::Launch_Offer_Type)), "2");
+
+    remote->SetFetchResult({{"first_interstitial_level", std::int64_t{5}}});
+    RemoteConfig::FetchAndActivate();
+    remote->CompleteFetch(true);
+    world().Step(1.0f / 60);
+    EXPECT_EQ(Constants::FirstInterstitialLevel, 5);
+}
+
+TEST_F(RemoteConfigTest, FailingServiceGivesTheDefaults) {
+    remote->SetRemote("interstitial_cooldown", std::int64_t{45});
+    remote->SetThrowOnRead(true);
+    RemoteConfig::InstallIntoConstants();
+    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
+}
+
+}  // namespace
