@@ -1,12 +1,10 @@
 #include "content/scenes/scene_parts.h"
 
 #include "content/level_end_screens.h"
-
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/sound_so.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/cross_scene_fader.h"
-#include "content/level_end_screens.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/log/print.h"
 #include "platform/core/scene.h"
@@ -41,7 +39,6 @@ void AddPersistentServices(platform::Scene& scene) {
         texts->saves = gameData->main.saves.get();
     }
     if (!AnalyticsManager::Instance) scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-    AddLevelEndServices(scene);
     AddLevelEndServices(scene);
 }
 

@@ -1,7 +1,5 @@
 #include "content/templates/level_canvas.h"
 
-#include "content/level_end_screens.h"
-
 #include <string>
 
 #include "content/level_end_screens.h"
@@ -176,7 +174,6 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildLoseScreen(rect, *screens);
         BuildOffers(rect, *screens);
         BuildBottomPanel(rect, *screens, *initer);
-        AddLevelEndExtras(root, *screens);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject()};

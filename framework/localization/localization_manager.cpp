@@ -18,9 +18,6 @@ KELDRATH_STATIC_RESET(LocalizationManager) {
     LocalizationManager::loc.reset();
     LocalizationManager::Instance = nullptr;
     LocalizationManager::currentLang = 0;
-    LocalizationManager::path.clear();
-    LocalizationManager::webGet = nullptr;
-    LocalizationManager::reportLocFileError = nullptr;
 }
 
 namespace {
@@ -91,7 +88,6 @@ void LocalizationManager::OnDestroy() {
 
 void LocalizationManager::Init() {
     Instance = this;
-    path = world().files().DataPath() + "/loc.csv";
     world().DontDestroyOnLoad(gameObject());
     if (!saves) saves = Template::Scriptable::GameDataObject::GetMain().saves.get();
 
@@ -136,56 +132,6 @@ namespace Localization {
 
 std::string LocalizationManager::UtcStamp() const {
     return world().clock().UtcNow().ToString(Format);
-}
-
-void LocalizationManager::GetFromFile() {
-    if (path.empty()) path = world().files().DataPath() + "/loc.csv";
-    std::string error;
-    if (const auto text = world().files().ReadText(path); !text) {
-        error = "Localization file can not be read: " + path;
-    } else {
-        auto parsed = LocCSVParcer::GetLocalizations(*text);
-        if (parsed.langs.empty()) {
-            error = "Localization file has no languages: " + path;
-        } else {
-            loc = std::move(parsed);
-        }
-    }
-    if (error.empty()) return;
-    Print::LogError(error);
-    loc = LocCSVParcer::GetLocalizations(Data());
-    StartCoroutine(ReportLocFileError(std::move(error)));
-}
-
-void LocalizationManager::CheckNewFile() {
-    if (path.empty()) path = world().files().DataPath() + "/loc.csv";
-    if (loc || !world().files().Exists(path)) return;
-    GetFromFile();
-    if (!loc || loc->langs.size() <= 1) {
-        loc = LocCSVParcer::GetLocalizations(Data());
-        world().files().Delete(path);
-    }
-}
-
-platform::Routine LocalizationManager::DownloadFile() {
-    if (saves) (void)saves->SetPref(Prefs::LastLangDownload, UtcStamp());
-    if (path.empty()) path = world().files().DataPath() + "/loc.csv";
-    std::string url = downloadAddress;
-    if (const auto at = url.find("{0}"); at != std::string::npos) url.replace(at, 3, fileID);
-
-    // The request completes on a later frame, as a real one would.
-    co_await platform::NextFrame();
-    const auto body = webGet ? webGet(url) : std::nullopt;
-    if (!body || !world().files().WriteText(path, *body)) {
-        Print::LogWarning("Localization download failed: " + url);
-        co_return;
-    }
-    GetFromFile();
-    Print::Log("Localization Downloaded");
-}
-
-platform::Routine LocalizationManager::ReportLocFileError(std::string error) {
-    while (!reportLocFileError || !reportLocFileError(error)) co_await platform::NextFrame();
 }
 
 }  // namespace Localization

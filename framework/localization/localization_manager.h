@@ -30,7 +30,6 @@ class LocalizationManager : public platform::Component {
     static constexpr std::string_view Format = "MM.dd.yyyy hh:mm:ss";
 
     // Authored.
-    std::string fileID;  // the spreadsheet document of the downloadable table
     Template::Scriptable::AbstractSavesDataObject* saves = nullptr;
     std::string data;                              // the table text; empty: the built-in table
     const CompareObject* langsComparer = nullptr;  // unset: the built-in culture map
@@ -41,23 +40,6 @@ class LocalizationManager : public platform::Component {
     static inline platform::Ref<LocalizationManager> Instance;
     static inline int currentLang = 0;
     static inline const std::vector<std::string> activeLanguages{"EN", "JA", "KO"};
-    // The downloaded table: the data folder followed by "/loc.csv", set at start.
-    static inline std::string path;
-
-    // Settings of the downloadable table. Nothing in the game downloads it, so
-    // the built-in table is what players see.
-    // The spreadsheet service's CSV export of a document's first sheet; "{0}"
-    // stands for `fileID`.
-    static inline std::string downloadAddress =
-        "https://docs.google.com/spreadsheets/d/{0}/export?format=csv&gid=0";
-    // The web GET: the body, or nullopt on failure. Unset in a headless build,
-    // where every download fails.
-    static inline std::function<std::optional<std::string>(const std::string& url)> webGet;
-    // Reports a table that could not be loaded to the analytics service; false
-    // while that service does not exist yet (the report is then retried every
-    // frame). Set by the code that owns the service.
-    static inline std::function<bool(const std::string& error)> reportLocFileError;
-
     // The text of `key` in the current language; nullopt when the key is
     // absent. Loads the table first when needed: through the manager when
     // there is one, else straight from the built-in table.
@@ -74,16 +56,6 @@ class LocalizationManager : public platform::Component {
     // The table text used: `data`, or the built-in table.
     [[nodiscard]] std::string Data() const;
 
-    // Loads the downloaded table from `path`; when it cannot be read, the
-    // built-in table instead, and the error is reported.
-    void GetFromFile();
-    // With no table loaded and a downloaded file present: loads it, and falls
-    // back to the built-in table (deleting the file) when it holds fewer than
-    // two languages.
-    void CheckNewFile();
-    // Fetches the table into `path`, then loads it.
-    platform::Routine DownloadFile();
-
     void Awake() override;
     void OnDestroy() override;
 
@@ -91,7 +63,6 @@ class LocalizationManager : public platform::Component {
     void Init();
     void SetByRegion();
     [[nodiscard]] std::string UtcStamp() const;
-    platform::Routine ReportLocFileError(std::string error);
 
     std::optional<CompareObject> ownedComparer_;
 };

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "framework/audio/audio_loop_container.h"
+#include "framework/audio/audio_test.h"
 #include "framework/audio/sound_so.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -14,6 +15,7 @@
 #include "framework/ui_shared/ui_on_off_option.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/input/input.h"
 #include "platform/tests/world_fixture.h"
 
 namespace {
@@ -296,6 +298,46 @@ TEST_F(AudioManagerTest, ServiceOutlivesSceneLoadsAndCopiesRemoveThemselves) {
     EXPECT_NEAR(db, -5, 1e-4f);
     EXPECT_TRUE(audioManager::PlayFxAudioStatic(Fx::buttonClick).playFxAudio);
     EXPECT_TRUE(loop.myAudio->isPlaying());
+}
+
+TEST_F(AudioManagerTest, KeyboardBenchDrivesTheService) {
+    auto* bench = world().CreateObject("Bench").AddComponent<audioTest>();
+    platform::Input& input = world().input();
+    using Key = platform::KeyCode;
+    auto press = [&](Key key) {
+        input.PressKey(key);
+        world().StepFrames(1);
+        input.ReleaseKey(key);
+        world().StepFrames(1);
+    };
+    press(Key::H);  // no service yet: nothing, no crash
+    audioManager& service = MakeService();
+    world().StepFrames(1);
+
+    audio().ClearPlayLog();
+    input.PressKey(Key::D);
+    world().StepFrames(1);
+    EXPECT_EQ(Sounding(service), 2);  // four requests, the kind's limit is 2
+    input.ReleaseKey(Key::D);
+    press(Key::Y);
+    EXPECT_EQ(audio().playLog().back().group, "Fx");
+
+    press(Key::M);  // the bench starts with the music marked off: on
+    EXPECT_TRUE(bench->playMusic);
+    press(Key::M);
+    EXPECT_FALSE(service.musicSource->isPlaying());
+    press(Key::DownArrow);
+    press(Key::DownArrow);
+    EXPECT_EQ(service.musicVolume, -1);
+
+    input.PressKey(Key::Space);
+    world().StepFrames(1);
+    EXPECT_TRUE(bench->loadBow);
+    EXPECT_TRUE(service.bowLoadSource->isPlaying());
+    input.ReleaseKey(Key::Space);
+    world().StepFrames(1);
+    EXPECT_FALSE(bench->loadBow);
+    EXPECT_FALSE(service.bowLoadSource->isPlaying());
 }
 
 TEST_F(AudioManagerTest, SettingsSwitchesKeepMixerAndSaveInStep) {
