@@ -58,7 +58,8 @@ TEST_F(PrintTest, LevelsMatchTheKind) {
     EXPECT_EQ(world().log().Entries()[1].level, platform::LogLevel::Warning);
     EXPECT_EQ(world().log().Entries()[2].level, platform::LogLevel::Error);
     Print::Log(42);
-    Print::Log(std::optional<std::string>());
+    const std::optional<std::string> none = std::nullopt;
+    Print::Log(none);
     EXPECT_TRUE(world().log().Contains("42"));
     EXPECT_TRUE(world().log().Contains("Null"));
 }
