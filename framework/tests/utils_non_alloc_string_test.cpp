@@ -55,7 +55,7 @@ TEST_F(NonAllocStringTest, PartsFormatAsText) {
 }
 
 TEST_F(NonAllocStringTest, EqualHashesDoNotShareText) {
-    // An integer part whose hash equals that of the float part 1.5.
+    // An integer piece whose hash equals that of the float 1.5.
     const auto floatHash = NonAllocString::AnyValue(1.5f).GetHashCode();
     std::uint32_t inverse = 33;  // 33^-1 mod 2^32 by Newton iteration
     for (int i = 0; i < 5; ++i) inverse *= 2u - 33u * inverse;
