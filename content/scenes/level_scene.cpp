@@ -4,6 +4,7 @@
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
+#include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/scene_parts.h"
@@ -89,7 +90,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     level->player = &player;
     level->enemy = &enemy;
 
-    auto* saveLoad = scene.CreateObject("MergeBoard").AddComponent<Keldrath_Game::SaveLoad>();
+    platform::GameObject& board = scene.CreateObject("MergeBoard");
+    board.AddComponent<Keldrath_Game::Merger>();
+    auto* saveLoad = board.AddComponent<Keldrath_Game::SaveLoad>();
 
     platform::GameObject& rig = scene.CreateObject("CameraRig");
     auto* follow = rig.AddComponent<CameraFollow>();

@@ -6,6 +6,7 @@
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
+#include "level_ui/controls/ui_buttons.h"
 #include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "level_ui/level_end/coin_exploder.h"
@@ -143,6 +144,19 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
     screens.lockerUI = &locker;
 }
 
+// The merge phase's start button; it goes once the battle has begun.
+platform::GameObject& BuildStartButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
+    platform::Button* start = ButtonOn(root, kStartButtonName, {0, -600});
+    Label(*start->gameObject().GetComponent<platform::RectTransform>(), "Text", "START");
+    platform::Ref<Keldrath_Game::UI::UIButtons> controlsRef(&controls);
+    platform::Ref<platform::GameObject> self(&start->gameObject());
+    start->onClick.AddListener([controlsRef, self] {
+        if (auto* c = controlsRef.get()) c->StartGame();
+        if (auto* button = self.get()) button->SetActive(false);
+    });
+    return start->gameObject();
+}
+
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
@@ -173,10 +187,12 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildWinScreen(rect, *screens);
         BuildLoseScreen(rect, *screens);
         BuildOffers(rect, *screens);
+        auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
+        platform::GameObject& start = BuildStartButton(rect, *controls);
         BuildBottomPanel(rect, *screens, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
-                                        &root.transform().Find("KeyCounter")->gameObject()};
+                                        &root.transform().Find("KeyCounter")->gameObject(), &start};
     });
 }
 

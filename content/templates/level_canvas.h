@@ -7,6 +7,8 @@ class World;
 namespace content {
 
 inline constexpr const char* kLevelCanvasTemplate = "LevelCanvas";
+// The battle start button under the level canvas.
+inline constexpr const char* kStartButtonName = "StartButton";
 
 // The level canvas the level driver creates at a level's start.
 void RegisterLevelCanvas(platform::World& world);

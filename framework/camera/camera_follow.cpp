@@ -122,7 +122,9 @@ void CameraFollow::PlaceCenterMarker() {
     const platform::Vector3 centre = calculator.Center(EnemyArmy());
     // One marker serves every sweep of the level.
     if (!enemyCenter) {
-        platform::GameObject& marker = world().CreateObjectIn(*gameObject().scene(), kCenterObjectName);
+        platform::Scene* scene = gameObject().scene();
+        platform::GameObject& marker =
+            scene ? world().CreateObjectIn(*scene, kCenterObjectName) : world().CreateObject(kCenterObjectName);
         enemyCenter = &marker.transform();
     }
     enemyCenter->SetPosition(centre);

@@ -5,6 +5,7 @@
 
 #include "battle/bastion/player_bastion.h"
 #include "battle/difficulty/dynamic_difficulty_manager.h"
+#include "battle/environment/enviroments_manager.h"
 #include "battle/merge/save_load.h"
 #include "bonus/offer/bonus_level_window.h"
 #include "framework/audio/audio_manager.h"
@@ -89,6 +90,7 @@ void GameManager::Awake() {
     OnLevelStarted(*data);
 
     CurrentLevel = world().FindObjectOfType<LevelManager>();
+    if (auto* env = enviroment.get()) env->StartObject();
     if (!data->canvas.empty()) {
         if (const platform::ObjectTemplate* tmpl = world().templates().Find(data->canvas)) {
             platform::GameObject& canvas =

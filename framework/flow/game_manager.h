@@ -21,6 +21,9 @@ class Light;
 namespace UI {
 class CrossSceneFader;
 }
+namespace Keldrath_Game {
+class EnviromentsManager;
+}
 
 namespace Template::Managers {
 
@@ -97,6 +100,8 @@ public:
     platform::Ref<platform::GameObject> canvasOnScene;
     platform::Ref<UI::CrossSceneFader> fader;
     platform::Ref<platform::Light> directionalLight;
+    // Optional; chooses the level's environment when the level spawns.
+    platform::Ref<Keldrath_Game::EnviromentsManager> enviroment;
     bool instanceOnly = false;
     float startShadows = 40;
 

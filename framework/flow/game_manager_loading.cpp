@@ -20,6 +20,9 @@ std::shared_ptr<platform::AsyncOperation> GameManager::LoadLevel(const std::shar
 std::shared_ptr<platform::AsyncOperation> GameManager::LoadLevel(const std::shared_ptr<GameDataObject>& gameData,
                                                                  bool async, UI::CrossSceneFader* fader) {
     if (!gameData || !gameData->main.saves) return nullptr;
+    // A change is already under way behind this fader; a second press must
+    // not choose the scene or take the shared effects back again.
+    if (!async && fader && fader->IsBusy()) return nullptr;
     auto& saves = *gameData->main.saves;
     if (saves.GetInt(Prefs::CompletedLevels) == 0) saves.SetPref(Prefs::CompletedLevels, 1);
     currentLevelNumber = saves.GetInt(Prefs::CompletedLevels);

@@ -32,6 +32,8 @@ void LevelManager::Start() {
 }
 
 void LevelManager::InitMans() {
+    if (battleStarted_) return;
+    battleStarted_ = true;
     if (Bastion* p = Player())
         if (auto* m = p->GetMans()) m->Init();
     if (Bastion* e = Enemy())

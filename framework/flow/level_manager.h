@@ -58,13 +58,18 @@ public:
     [[nodiscard]] int RewardGems() const noexcept { return cachedReward.gemsCount; }
 
     // Starts the battle: both armies are collected and the turn events fire.
+    // Once per scene: collecting the armies again would list every archer twice.
     void InitMans();
+    [[nodiscard]] bool battleStarted() const noexcept { return battleStarted_; }
     // A side has finished its move.
     void NextTurn();
     // Passes the turn unconditionally.
     void ManualNextTurn();
 
     void Start() override;
+
+private:
+    bool battleStarted_ = false;
 };
 
 }  // namespace Template::Managers

@@ -91,13 +91,15 @@ void UIManager::SetButtonInteractable(platform::Button* btn, bool state) {
 void UIManager::Win() {
     // The first result of a level stands: a win after a loss changes nothing.
     if (winStarted || looseStarted_) return;
+    // Taken before anything hears of the win, so that a loss raised from a
+    // listener of the level end cannot overtake it.
+    winStarted = true;
     ::Gameplay::DynamicDifficultyManager::AddPlayerLevelState(true);
     GameManager::OnLevelEnd(true);
     if (auto* camera = CameraFollow::Instance.get()) camera->SetEnabled(false);
     LockBastions();
     OnWin.Raise();
     OnEnd.Raise();
-    winStarted = true;
     StartCoroutine(WinRoutine());
 }
 
@@ -393,6 +395,10 @@ void UIManager::BossLevelNext(platform::Button* btn) {
 }
 
 void UIManager::Restart() {
+    // The scene reloads behind the fader; a second press before it goes
+    // would pay the level's coins again.
+    if (restartStarted_) return;
+    restartStarted_ = true;
     if (LevelManager* level = GameManager::CurrentLevel.get())
         if (auto* saves = Saves())
             (void)saves->AddToPref(Prefs::Points,

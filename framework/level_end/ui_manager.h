@@ -23,6 +23,7 @@ class Text;
 namespace Lobby {
 class Lobby_DataController;
 class Lobby_LobbyDataSO;
+class Lobby_UIManager;
 }  // namespace Lobby
 namespace Arena {
 class Arena_DataController;
@@ -36,6 +37,8 @@ class UIBottomPanel;
 }
 
 namespace Template::Managers {
+
+class GameManager;
 
 // The level scene's screen manager: the win and lose screens, the reward
 // payment when the player presses on from the win screen, the chain of
@@ -153,10 +156,15 @@ private:
     bool started_ = false;
     bool calculated_ = false;
     bool looseStarted_ = false;
+    bool restartStarted_ = false;
     platform::ListenerId stageListener_ = 0;
     platform::ListenerId languageListener_ = 0;
     platform::ListenerId updateListener_ = 0;
     platform::ListenerId lobbyListener_ = 0;
+    // The objects subscribed to: listener ids are per event, so an id must
+    // go back to the event it came from, not to a later scene's instance.
+    platform::Ref<GameManager> updateSource_;
+    platform::Ref<Lobby::Lobby_UIManager> lobbySource_;
 };
 
 }  // namespace Template::Managers

@@ -53,9 +53,12 @@ void UIManager::Awake() {
     Instance = this;
     platform::Ref<UIManager> self(this);
     if (!instanceOnly) {
-        if (GameManager* gm = GameManager::Instance.get()) updateListener_ = gm->OnUpdate.Add([self] {
-            if (self) self->UpdateObject();
-        });
+        if (GameManager* gm = GameManager::Instance.get()) {
+            updateSource_ = gm;
+            updateListener_ = gm->OnUpdate.Add([self] {
+                if (self) self->UpdateObject();
+            });
+        }
         if (deathUI) deathUI->SetActive(false);
         if (winUI) winUI->SetActive(false);
     }
@@ -66,9 +69,9 @@ void UIManager::Awake() {
 
 void UIManager::OnDestroy() {
     GameManager::OnChangeGameState.Remove(stageListener_);
-    if (GameManager* gm = GameManager::Instance.get()) gm->OnUpdate.Remove(updateListener_);
+    if (GameManager* gm = updateSource_.get()) gm->OnUpdate.Remove(updateListener_);
     if (auto* loc = Localization::LocalizationManager::Instance.get()) loc->OnChangeLanguage.Remove(languageListener_);
-    if (auto* lobby = Lobby::Lobby_Manager::LobbyUIManager()) lobby->OnStartBattle.Remove(lobbyListener_);
+    if (auto* lobby = lobbySource_.get()) lobby->OnStartBattle.Remove(lobbyListener_);
 }
 
 // The scene starter runs the start step; without one the first frame does.
@@ -105,7 +108,8 @@ void UIManager::StartObject() {
 platform::Routine UIManager::WaitForLobby() {
     co_await platform::WaitUntil([] { return Lobby::Lobby_Manager::LobbyUIManager() != nullptr; });
     platform::Ref<UIManager> self(this);
-    lobbyListener_ = Lobby::Lobby_Manager::LobbyUIManager()->OnStartBattle.Add([self] {
+    lobbySource_ = Lobby::Lobby_Manager::LobbyUIManager();
+    lobbyListener_ = lobbySource_->OnStartBattle.Add([self] {
         if (self) self->MoveToMainGame();
     });
 }
@@ -201,7 +205,11 @@ platform::Routine UIManager::WaitTask(platform::Button* button, bool cmp) {
     if (ref) ref->SetInteractable(false);
     auto& consent = UCM::UserConsentManager::Instance();
     std::shared_ptr<UCM::ConsentTask> task = cmp ? consent.ShowCmpFromSettings() : consent.ShowGdprGameUI(true);
-    co_await platform::WaitUntil([task] { return !task || task->done; });
+    // The task lives in this frame; the condition only looks at it. (A
+    // shared_ptr captured in the awaited temporary is released twice by the
+    // compiler's coroutine lowering.)
+    const UCM::ConsentTask* pending = task.get();
+    co_await platform::WaitUntil([pending] { return !pending || pending->done; });
     // A failed task leaves the button as it is.
     if (!task || task->failed) co_return;
     if (ref) ref->SetInteractable(true);

@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/environment/enviroment_options.h"
+#include "battle/environment/enviroments_manager.h"
 #include "flow_fixture.h"
 #include "framework/flow/initer.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -166,6 +169,42 @@ TEST_F(FlowDriverTest, InstanceOnlyDriverOnlyPublishesAndFiresOnUpdate) {
     GameManager::StartGame.Raise();
     EXPECT_EQ(kept, 1);  // the events were not replaced
     EXPECT_FALSE(GameManager::CurrentLevel);
+}
+
+// ---- the level's environment ----
+
+TEST_F(FlowDriverTest, SpawningTheLevelShowsOnlyItsEnvironmentAndAppliesItsLookOnce) {
+    std::vector<platform::Ref<Keldrath_Game::EnviromentOptions>> envs;
+    platform::Ref<Keldrath_Game::EnviromentsManager> manager;
+    world().scenes().Register("Envs", [&](platform::Scene& scene) {
+        auto* level = scene.CreateObject("LevelManager").AddComponent<LevelManager>();
+        level->currentEnv = 1;
+        auto* switcher = scene.CreateObject("Enviroments").AddComponent<Keldrath_Game::EnviromentsManager>();
+        manager = switcher;
+        for (int i = 0; i < 3; ++i) {
+            auto* env = scene.CreateObject("Env " + std::to_string(i)).AddComponent<Keldrath_Game::EnviromentOptions>();
+            env->enviromentSittings.min = 10.0f * static_cast<float>(i);
+            env->enviromentSittings.shadowLength = 30 + i;
+            switcher->enviroments.emplace_back(env);
+            envs.emplace_back(env);
+        }
+        // The driver is created last: the environments exist when it spawns the level.
+        scene.CreateObject("GameManager").AddComponent<GameManager>()->enviroment = switcher;
+    });
+    world().scenes().LoadScene("Envs");
+    ASSERT_EQ(envs.size(), 3u);
+    EXPECT_FALSE(envs[0]->gameObject().activeSelf());
+    EXPECT_TRUE(envs[1]->gameObject().activeSelf());
+    EXPECT_FALSE(envs[2]->gameObject().activeSelf());
+    EXPECT_EQ(Keldrath_Game::EnviromentsManager::currentOptions.min, 10.0f);
+    world().Step(kFrame);
+    EXPECT_EQ(world().Module<platform::RenderSettings>().fogStartDistance, 10.0f);
+    EXPECT_EQ(world().time().shadowDistance, 31.0f);
+    EXPECT_EQ(Keldrath_Game::EnviromentOptions::Instance.get(), envs[1].get());
+    // The scene starter's second call changes nothing.
+    envs[2]->gameObject().SetActive(true);
+    manager->StartObject();
+    EXPECT_TRUE(envs[2]->gameObject().activeSelf());
 }
 
 // ---- scene starter ----

@@ -50,6 +50,11 @@ TEST_F(FlowTurnsTest, BattleStartCollectsBothArmiesThenFiresTheEvents) {
     EXPECT_EQ(events, (std::vector<std::string>{"change", "battle"}));
     EXPECT_EQ(Level().Player()->GetMans()->Arrowmans.size(), 3u);
     EXPECT_EQ(Level().Enemy()->GetMans()->Arrowmans.size(), 2u);
+    // A second start (a tutorial after the button) lists no archer twice.
+    Level().InitMans();
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "battle"}));
+    EXPECT_EQ(Level().Player()->GetMans()->Arrowmans.size(), 3u);
+    EXPECT_EQ(Level().Enemy()->GetMans()->Arrowmans.size(), 2u);
 }
 
 TEST_F(FlowTurnsTest, TurnsAlternateAndOnlyTheSideToPlayIsEnabled) {

@@ -245,6 +245,7 @@ TEST_F(LevelEndChainTest, LostLevelShowsHalfTheCoinsAndARestartPaysThem) {
     auto* restart = ui->deathUI->transform().Find("RestartButton");
     ASSERT_NE(restart, nullptr);
     ASSERT_TRUE(platform::ui::Click(restart->gameObject()));
+    ASSERT_TRUE(platform::ui::Click(restart->gameObject()));  // a double tap pays once
     EXPECT_EQ(saves().GetInt(Prefs::Points), 100 + half);
     EXPECT_EQ(saves().GetInt(Prefs::CompletedLevels), 4);
     ASSERT_TRUE(StepUntil([&] { return UIManager::Instance && UIManager::Instance.get() != ui; }));
@@ -272,6 +273,17 @@ TEST_F(LevelEndChainTest, LossDuringTheWinWaitKeepsTheWinAndReportsTheLevelOnce)
     const auto* result = analytics->Last("level_finish")->Find("result");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(std::get<std::string>(*result), "win");
+}
+
+TEST_F(LevelEndChainTest, LossRaisedWhileTheWinIsAnnouncedKeepsTheWin) {
+    StartLevel(4, 0);
+    GameManager::EndGame.Add([&] { ui->Loose(); });
+    ui->OnEnd.Add([&] { ui->Loose(); });
+    ui->Win();
+    world().StepSeconds(UIManager::kWinWait + 0.1f);
+    EXPECT_TRUE(ui->winUI->activeSelf());
+    EXPECT_FALSE(ui->deathUI->activeSelf());
+    EXPECT_FALSE(ui->lossTaken());
 }
 
 TEST_F(LevelEndChainTest, SecondWinAndWinAfterLossChangeNothing) {

@@ -30,7 +30,12 @@ void UIChestsOpener::NoThanks() {
     }
     if (UIKeyCounter* keys = UIKeyCounter::Instance.get()) keys->isKeyAdded = false;
     gameObject().SetActive(false);
-    if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->NextAds(noThanksButton.get());
+    if (auto* ui = Template::Managers::UIManager::Instance.get()) {
+        ui->NextAds(noThanksButton.get());
+        return;
+    }
+    // A bonus-level scene has no level-end chain: back to the level flow.
+    GameManager::NextLevel();
 }
 
 }  // namespace Keldrath_Game::UI

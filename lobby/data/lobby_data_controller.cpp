@@ -3,6 +3,8 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/config/lobby_chest_so.h"
 #include "lobby/config/lobby_lobby_data_so.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
 #include "platform/io/device.h"
@@ -58,6 +60,20 @@ void Lobby_DataController::Save() {
     data.version = world().device().appVersion;
     (void)saveData->SetPref(Prefs::LobbyData, PrefValue(platform::ToJson(data)));
     (void)saveData->Save();
+}
+
+void Lobby_DataController::AddHero(const ProgressionReward& reward) {
+    Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+    if (heroes && reward.heroData) {
+        const std::int32_t id = reward.heroData->id;
+        if (!heroes->HasHero(id)) {
+            // Selecting toggles: a hero already selected must stay so.
+            if (heroes->playerHeroesData.selectedHeroID != id) heroes->SelectHero(id);
+            heroes->OnHeroAddedEvent();
+        }
+        heroes->AddXPtoHero(id, 1);
+    }
+    ChangeData();
 }
 
 void Lobby_DataController::ChangeData() {

@@ -118,6 +118,9 @@ public:
               Lobby_AnalyticsManager* listener);
     // Writes the record and the save file.
     void Save();
+    // One card of the reward's hero: a hero not owned yet is selected and
+    // announced; every card adds one experience point.
+    void AddHero(const ProgressionReward& reward);
     void ChangeData();
 };
 

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+namespace Heroes {
+class HeroData;
+}
+namespace Keldrath_Game::Scriptable {
+class SuperWeaponObject;
+}
 
 namespace Lobby {
 
-// Any meta-game reward. For now only its kinds; amounts come with the grants.
+// Any meta-game reward. For now its kind, its count and the asset of a hero
+// or magic reward; the other amounts come with the grants.
 struct ProgressionReward {
     enum class ERewardType : std::int32_t {
         Coins = 0,
@@ -20,6 +29,14 @@ struct ProgressionReward {
 
     ERewardType rewardType = ERewardType::Coins;
     std::int32_t count = 0;
+    std::shared_ptr<Heroes::HeroData> heroData;
+    // The super weapon of a Magic reward.
+    std::shared_ptr<Keldrath_Game::Scriptable::SuperWeaponObject> superWeaponManager;
+
+    ProgressionReward() = default;
+    // One card of that hero.
+    explicit ProgressionReward(std::shared_ptr<Heroes::HeroData> hero)
+        : rewardType(ERewardType::Hero), count(1), heroData(std::move(hero)) {}
 };
 
 }  // namespace Lobby

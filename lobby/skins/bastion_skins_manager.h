@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/flow/init_object.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+
+namespace platform {
+class Transform;
+}
+namespace Keldrath_Game::Scriptable {
+class SkinObject;
+}
 
 namespace Keldrath_Game {
 
@@ -31,6 +39,9 @@ public:
     PlayerSkinBuildData buildData;
     std::vector<std::string> openedSkins;
     std::vector<std::string> notOpened;
+    // Authored: every skin, and the tower model of the skin in use.
+    std::vector<std::shared_ptr<Scriptable::SkinObject>> skinsList;
+    platform::Ref<platform::Transform> tower;
     int CurrentSkin = 0;
 
     void AddSkin(const std::string& skinID, bool save);

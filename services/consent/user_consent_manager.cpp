@@ -3,6 +3,8 @@
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 #include "platform/io/stored_settings.h"
+#include "platform/services/consent_response.h"
+#include "platform/services/i_consent_platform.h"
 #include "platform/services/services.h"
 
 namespace UCM {
@@ -47,6 +49,15 @@ std::shared_ptr<ConsentTask> UserConsentManager::ShowGdprGameUI(bool /*fromSetti
     return ConsentTask::Completed();
 }
 
-std::shared_ptr<ConsentTask> UserConsentManager::ShowCmpFromSettings() { return ConsentTask::Completed(); }
+std::shared_ptr<ConsentTask> UserConsentManager::ShowCmpFromSettings() {
+    auto task = std::make_shared<ConsentTask>();
+    // The platform answers later on the main thread; the layer is closed
+    // once it has given its response.
+    platform::World::Current().services().consent().ShowFirstLayer(
+        [weak = std::weak_ptr<ConsentTask>(task)](const platform::ConsentResponse&) {
+            if (auto t = weak.lock()) t->done = true;
+        });
+    return task;
+}
 
 }  // namespace UCM

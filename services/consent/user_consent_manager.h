@@ -9,7 +9,8 @@ namespace UCM {
 
 // The game's consent flow over the consent platform. The answers live in the
 // stored settings, apart from the save file. For now the flow is the stored
-// answer only: it ends at once and the GDPR window is not shown.
+// answer only: it ends at once and the GDPR window is not shown; the
+// platform's settings layer is the platform's own first layer.
 class UserConsentManager {
 public:
     static constexpr const char* StoredConsentKey = "cons";
@@ -30,6 +31,7 @@ public:
     // platform has given per-service consents.
     [[nodiscard]] bool NeedShowCmpButton() const;
     [[nodiscard]] std::shared_ptr<ConsentTask> ShowGdprGameUI(bool fromSettings);
+    // Done once the platform's layer has answered.
     [[nodiscard]] std::shared_ptr<ConsentTask> ShowCmpFromSettings();
 
     static void ResetInstance();

@@ -15,16 +15,17 @@ KELDRATH_STATIC_RESET(BombAdder) {
 void BombAdder::Init() {
     BombsCount = 1;
     auto* level = Template::Managers::GameManager::CurrentLevel.get();
-    if (!level || turnListener_) return;
+    if (!level || (turnListener_ && turnLevel_.get() == level)) return;
+    if (auto* old = turnLevel_.get()) old->OnPlayerTurn.Remove(turnListener_);
     platform::Ref<BombAdder> self(this);
+    turnLevel_ = level;
     turnListener_ = level->OnPlayerTurn.Add([self] {
         if (self) self->Add();
     });
 }
 
 void BombAdder::OnDestroy() {
-    if (auto* level = Template::Managers::GameManager::CurrentLevel.get(); level && turnListener_)
-        level->OnPlayerTurn.Remove(turnListener_);
+    if (auto* level = turnLevel_.get(); level && turnListener_) level->OnPlayerTurn.Remove(turnListener_);
 }
 
 void BombAdder::Add() {

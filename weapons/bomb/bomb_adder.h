@@ -4,6 +4,10 @@
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
+namespace Template::Managers {
+class LevelManager;
+}
+
 namespace Keldrath_Game::Bomb {
 
 // The ability charge: grows a step each player turn of the battle and is
@@ -37,6 +41,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // The turn keeper subscribed to: listener ids are per event, so the id
+    // must go back to this level's event, not to whatever level is current.
+    platform::Ref<Template::Managers::LevelManager> turnLevel_;
     platform::ListenerId turnListener_ = 0;
 };
 

@@ -1,0 +1,49 @@
+#include "level_ui/controls/ui_buttons.h"
+
+#include <string>
+
+#include "battle/merge/merger.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/camera/camera_follow.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+#include "lobby/lobby_manager.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
+
+namespace Keldrath_Game::UI {
+
+using Template::Managers::GameManager;
+using Template::Managers::LevelManager;
+
+void UIButtons::DisableMerger() {
+    Merger* board = Merger::Instance.get();
+    if (!board) return;
+    board->HideTutorial();
+    board->SetEnabled(false);
+}
+
+void UIButtons::StartGame() {
+    if (started_) return;
+    started_ = true;
+    DisableMerger();
+    if (LevelManager* level = GameManager::CurrentLevel.get()) level->InitMans();
+    if (GameManager* gm = GameManager::Instance.get()) gm->GameStateChange(Template::Managers::GameStage::Game);
+    if (auto* camera = Template::CameraFollow::Instance.get())
+        camera->SetMode(Template::CameraFollow::CameraMode::PlayerGlobalView, false);
+    if (Lobby::Lobby_Manager::IsLoaded()) {
+        platform::SceneManager& scenes = world().scenes();
+        for (const char* name : kLobbyScenes)
+            if (scenes.IsLoaded(name)) (void)scenes.UnloadSceneAsync(name);
+    }
+    if (audioManager* audio = audioManager::Instance.get()) audio->FadeMusic();
+    StartCoroutine(LevelStageNextFrame());
+    if (GameManager* gm = GameManager::Instance.get()) gm->ThrowLevelStart();
+}
+
+platform::Routine UIButtons::LevelStageNextFrame() {
+    co_await platform::NextFrame();
+    if (LevelManager* level = GameManager::CurrentLevel.get()) level->gameStage = LevelManager::GameStage::Game;
+}
+
+}  // namespace Keldrath_Game::UI

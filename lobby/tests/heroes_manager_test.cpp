@@ -1,0 +1,132 @@
+// The hero roster: what stands beside the board (selection or a one-level
+// loan), hero cards from rewards, and the next hero to offer.
+#include <memory>
+#include <string>
+
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/data/progression_reward.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_list_object.h"
+#include "lobby/heroes/heroes_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+using Heroes::HeroData;
+using Heroes::HeroesManager;
+
+class HeroesManagerTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        root = Template::Scriptable::GameDataObject::GetData();
+        Template::Managers::GameManager::GameData = root;
+        catalogue = std::make_shared<HeroesListObject>();
+        for (int id : {3, 5, 8}) {
+            auto hero = std::make_shared<HeroData>();
+            hero->id = id;
+            hero->prefab = "Hero" + std::to_string(id);
+            catalogue->heroDatas.push_back(hero);
+        }
+    }
+    HeroesManager& Manager() {
+        platform::GameObject& o = world().CreateObject("Heroes");
+        o.SetActive(false);
+        auto* m = o.AddComponent<HeroesManager>();
+        m->allHeroes = catalogue;
+        o.SetActive(true);
+        return *m;
+    }
+    Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
+    void SetCompleted(int n) { (void)saves().SetPref(Prefs::CompletedLevels, n); }
+
+    std::shared_ptr<Template::Scriptable::GameDataObject> root;
+    std::shared_ptr<HeroesListObject> catalogue;
+};
+
+TEST_F(HeroesManagerTest, FreshInstallWritesAnEmptyRosterAndPlacesNoHero) {
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "");  // no manager yet
+    HeroesManager& m = Manager();
+    EXPECT_TRUE(m.isLoaded());
+    EXPECT_NE(saves().GetString(Prefs::HeroesData).find("\"selectedHeroID\":-1"), std::string::npos);
+    EXPECT_FALSE(m.HasHero());
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "");
+}
+
+TEST_F(HeroesManagerTest, HeroCardsSelectAndAnnounceANewHeroThenOnlyAddExperience) {
+    HeroesManager& m = Manager();
+    int added = 0, changed = 0;
+    m.OnHeroAdded.Add([&] { ++added; });
+    m.OnChangeHero.Add([&] { ++changed; });
+    auto* lobby = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    const Lobby::ProgressionReward card(catalogue->heroDatas[1]);
+    ASSERT_EQ(card.rewardType, Lobby::ProgressionReward::ERewardType::Hero);
+
+    lobby->AddHero(card);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(m.HasHero(5));
+    EXPECT_EQ(m.GetSavedHeroData(5).xp, 1);
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "Hero5");
+
+    lobby->AddHero(card);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(m.GetSavedHeroData(5).xp, 2);
+    ASSERT_NE(m.GetSelectedHero(), nullptr);  // a second card does not toggle the selection off
+    EXPECT_EQ(m.GetSelectedHero()->id, 5);
+
+    // The roster was saved and reads back in a new manager.
+    world().Destroy(m.gameObject());
+    world().StepFrames(1);
+    HeroesManager& again = Manager();
+    EXPECT_EQ(again.GetSavedHeroData(5).xp, 2);
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "Hero5");
+}
+
+TEST_F(HeroesManagerTest, LentHeroStandsOnItsLevelOnlyAndIsOfferedOnTheNext) {
+    SetCompleted(20);
+    HeroesManager& m = Manager();
+    m.SelectHero(3);
+    ASSERT_TRUE(m.IsCanAddOneTryHero());
+    m.AddOneTryHero(catalogue->heroDatas[2].get());
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "Hero8");
+    EXPECT_FALSE(m.IsCanAddOneTryHero());  // one loan per level
+
+    SetCompleted(21);
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "Hero3");
+    EXPECT_TRUE(m.IsNeedOneTryOffer());
+
+    m.SelectHero(3);  // the selected id again deselects
+    EXPECT_FALSE(m.HasHero());
+    // A record read back with the empty loan behaves as having none.
+    m.AddOneTryHero(nullptr);
+    SetCompleted(0);
+    EXPECT_FALSE(m.HasHero());
+    EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "");
+}
+
+TEST_F(HeroesManagerTest, NextHeroToOfferFollowsTheCatalogueAndSkipsUnownable) {
+    catalogue->heroDatas[0]->canBeOwned = false;
+    HeroesManager& m = Manager();
+    ASSERT_NE(m.GetClosedHero(), nullptr);
+    EXPECT_EQ(m.GetClosedHero()->id, 5);
+    m.AddXPtoHero(5, 1);
+    EXPECT_EQ(m.GetClosedHero()->id, 8);
+    m.AddXPtoHero(8, 1);
+    EXPECT_EQ(m.GetClosedHero(), nullptr);
+}
+
+TEST(HeroDataTest, StatsRowIsClampedToTheTable) {
+    HeroData hero;
+    EXPECT_EQ(hero.GetHeroStats(2).Power(), 0);
+    hero.stats = {{0, 0}, {5, 2}, {10, 4}};
+    const std::pair<int, int> cases[] = {{-1, 0}, {1, 5}, {7, 10}};
+    for (const auto& [level, power] : cases) EXPECT_EQ(hero.GetHeroStats(level).Power(), power) << level;
+}
+
+}  // namespace
