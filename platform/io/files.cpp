@@ -103,8 +103,13 @@ bool Files::WriteText(const std::string& path, const std::string& content) {
     fs::create_directories(folder, ec);
 
     static std::atomic<unsigned> serial{0};
-    const fs::path temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "_" +
-                                    std::to_string(serial++));
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += '_';
+    name += std::to_string(serial++);
+    const fs::path temp = folder / name;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     // The test switch fails the flush, after the temporary file has been
