@@ -6,6 +6,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/core/transform.h"
+#include "platform/tests/message_receiver.h"
 #include "platform/tests/world_fixture.h"
 
 namespace platform {
@@ -13,13 +14,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Receiver : Component {
-    std::vector<std::string> got;
-    bool HandleMessage(std::string_view name) override {
-        got.emplace_back(name);
-        return true;
-    }
-};
+using Receiver = testing::MessageReceiver;
 
 AnimatorStateTransition To(std::string dest, std::vector<AnimatorCondition> conditions = {}) {
     AnimatorStateTransition t;

@@ -5,6 +5,7 @@
 
 #include "platform/animation/animation.h"
 #include "platform/animation/timeline_player.h"
+#include "platform/tests/message_receiver.h"
 #include "platform/tests/world_fixture.h"
 
 namespace platform {
@@ -12,13 +13,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-struct Receiver : Component {
-    std::vector<std::string> got;
-    bool HandleMessage(std::string_view name) override {
-        got.emplace_back(name);
-        return true;
-    }
-};
+using Receiver = testing::MessageReceiver;
 
 class AnimationClipTest : public testing::WorldTest {
 protected:
