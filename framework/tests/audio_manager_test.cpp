@@ -16,20 +16,15 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/input/input.h"
+#include "framework/tests/logged_world_test.h"
 #include "platform/tests/world_fixture.h"
 
 namespace {
 
 using Fx = audioManager::FxType;
 
-class AudioManagerTest : public platform::testing::WorldTest {
+class AudioManagerTest : public Keldrath_Game::testing::LoggedWorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        data_.logsOptions.logsEnabled = true;
-        data_.logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
-        world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
-    }
     // Built inactive so the authored fields are set before it wakes.
     audioManager& MakeService(soundSO* table = nullptr) {
         auto& object = world().CreateObject("Audio");
@@ -47,7 +42,6 @@ class AudioManagerTest : public platform::testing::WorldTest {
     }
     platform::AudioSystem& audio() { return world().Module<platform::AudioSystem>(); }
 
-    Template::Scriptable::GameDataObject data_;
     Template::Scriptable::SavesDataObjectJson saves_;
 };
 

@@ -5,25 +5,19 @@
 #include "framework/config/game_data_object.h"
 #include "framework/localization/loc_csv_parcer.h"
 #include "framework/log/print.h"
+#include "framework/tests/logged_world_test.h"
 #include "platform/tests/world_fixture.h"
 
 namespace Localization {
 namespace {
 
-class LocCsvTest : public platform::testing::WorldTest {
+class LocCsvTest : public Keldrath_Game::testing::LoggedWorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        data_.logsOptions.logsEnabled = true;
-        data_.logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
-        world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
-    }
     static std::string WordOf(const LocCSVParcer::Localizations& loc, int language,
                               const char* key) {
         const std::string* w = loc.GetWordByKey(language, key);
         return w ? *w : std::string("<none>");
     }
-    Template::Scriptable::GameDataObject data_;
 };
 
 TEST_F(LocCsvTest, CellsQuotingAndFallbacks) {
