@@ -52,18 +52,7 @@ struct Color {
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return r;
-            case 1:
-                return g;
-            case 2:
-                return b;
-            case 3:
-                return a;
-            default:
-                throw std::out_of_range("Color index");
-        }
+        return const_cast<Color&>(*this)[i];
     }
 
     // Perceived brightness (Rec. 601 weights).

@@ -35,18 +35,7 @@ struct Quaternion {
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Quaternion index");
-        }
+        return const_cast<Quaternion&>(*this)[i];
     }
 
     [[nodiscard]] static constexpr float Dot(const Quaternion& a, const Quaternion& b) {

@@ -32,14 +32,7 @@ struct Vector2 {
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            default:
-                throw std::out_of_range("Vector2 index");
-        }
+        return const_cast<Vector2&>(*this)[i];
     }
 
     [[nodiscard]] constexpr float SqrMagnitude() const { return x * x + y * y; }

@@ -48,16 +48,7 @@ struct Vector3 {
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            default:
-                throw std::out_of_range("Vector3 index");
-        }
+        return const_cast<Vector3&>(*this)[i];
     }
 
     [[nodiscard]] constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }

@@ -43,18 +43,7 @@ struct Vector4 {
         }
     }
     [[nodiscard]] constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Vector4 index");
-        }
+        return const_cast<Vector4&>(*this)[i];
     }
 
     [[nodiscard]] constexpr float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
