@@ -18,6 +18,8 @@ struct AdReward;
 // The game's one persistent service for the outside world: it starts the ad
 // SDK once the consent flow is over, applies the interstitial and rewarded
 // rules and sends every analytics report. A second copy removes itself.
+// Start-up lives in analytics_manager.cpp, the ad rules in analytics_ads.cpp,
+// the reports in analytics_reports.cpp.
 class AnalyticsManager : public platform::Component {
 public:
     using Action = std::function<void()>;
