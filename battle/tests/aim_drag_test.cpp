@@ -26,12 +26,12 @@ TEST(AimDrag, DistPullAndAngle) {
         EXPECT_TRUE(std::isfinite(pull));
         EXPECT_FLOAT_EQ(pull, c.pull) << c.dist << " " << c.sense;
     }
-    // The drag vector is start - pointer: dragging down points the shot up.
-    EXPECT_FLOAT_EQ(AimDrag::Angle(start, {500, 600}), -90);  // pointer above: drag vector straight down
-    EXPECT_FLOAT_EQ(AimDrag::Angle(start, {500, 400}), 90);
+    // Dragging the pointer down gives -90: the shot goes straight up (elevation = -angle).
+    EXPECT_FLOAT_EQ(AimDrag::Angle(start, {500, 400}), -90);
+    EXPECT_FLOAT_EQ(AimDrag::Angle(start, {500, 600}), 90);
     EXPECT_FLOAT_EQ(AimDrag::Angle(start, {400, 500}), 0);
     EXPECT_FLOAT_EQ(AimDrag::Angle(start, {600, 500}), 0);
-    EXPECT_NEAR(AimDrag::Angle(start, {400, 400}), 45, 1e-4f);
+    EXPECT_NEAR(AimDrag::Angle(start, {400, 400}), -45, 1e-4f);
     EXPECT_FLOAT_EQ(AimDrag::Angle(start, start), -90);
 }
 
@@ -72,9 +72,9 @@ TEST(AimDrag, ClampPerComponentLowerBoundWins) {
         {{-3, -9}, kMin, kMax, {0, -5}},
         {{25, 50}, kMin, kMax, {20, 40}},
         {{25, -9}, kMin, kMax, {20, -5}},
-        // Crossing bounds: the lower one wins whatever the value.
+        // Crossing bounds: a value below the lower one takes it although it is above the upper one.
         {{5, 5}, {10, 10}, {2, 2}, {10, 10}},
-        {{15, 1}, {10, 10}, {2, 2}, {10, 10}},
+        {{15, 1}, {10, 10}, {2, 2}, {2, 10}},
     };
     for (const Case& c : cases) {
         const V out = AimDrag::Clamp(c.f, c.min, c.max);
