@@ -1,34 +1,63 @@
-// Headless runner: boots the game in a deterministic world and steps frames.
+// Headless runner: boots the game in a deterministic world and lets the demo
+// player play it, replays a recorded run, or steps it idle.
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "content/game_content.h"
+#include "demo/demo_run.h"
+#include "demo/state_hash.h"
+#include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
+#include "platform/text/date_time.h"
+#include "platform/tween/tweens.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: keldrath [options]\n"
+    "  Without a mode the demo player plays the game from the save in the data folder,\n"
+    "  one line per level, until every level is won (or --levels N lines).\n"
     "  --data-dir DIR     app data folder (saves, settings)\n"
     "  --assets DIR       configuration data folder\n"
     "  --seed N           random seed (default 0)\n"
+    "  --clock TIME       the clock's start, UTC: YYYY-MM-DDTHH:MM:SS or ticks (default now)\n"
     "  --frames N         frames to run, then quit\n"
-    "  --seconds S        simulated seconds to run, then quit (default 10)\n"
+    "  --seconds S        simulated seconds to run, then quit (--idle: default 10)\n"
     "  --frame-time S     seconds per frame (default 1/60)\n"
+    "  --levels N         stop after N levels\n"
+    "  --idle             run without a player\n"
+    "  --record FILE      write the run's input as JSON lines\n"
+    "  --replay FILE      feed the input of a recording instead of the player\n"
+    "  --soak             restart from a new save when the levels run out; after each level\n"
+    "                     print the live counts and fail when one grows from round to round\n"
+    "  --level-hashes     print the state hash after each level (for the pinned tests)\n"
     "  --quiet            do not echo the log\n"
-    "  --help             this text\n";
+    "  --help             this text\n"
+    "exit status: 0 every level ended, 1 the player got stuck or the game reported an error,\n"
+    "2 bad options or a bad recording\n";
 
 struct Options {
     std::string dataDir;
     std::string assetsDir;
     unsigned seed = 0;
+    std::optional<std::int64_t> clock;
     std::optional<long> frames;
-    double seconds = 10;
+    std::optional<double> seconds;
     double frameTime = 1.0 / 60;
+    std::optional<int> levels;
+    bool idle = false;
+    bool soak = false;
+    bool levelHashes = false;
+    std::string record;
+    std::string replay;
     bool quiet = false;
 };
 
@@ -45,9 +74,60 @@ bool ParseNumber(std::string_view text, T& out) {
     }
 }
 
+bool ParseClock(std::string_view text, std::int64_t& ticks) {
+    if (ParseNumber(text, ticks)) return ticks >= 0 && ticks <= platform::DateTime::kMaxTicks;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char tail = 0;
+    const std::string t(text);
+    if (std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) < 6) return false;
+    if (tail != 0 && tail != 'Z') return false;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return false;
+    ticks = platform::DateTime::FromParts(y, mo, d, h, mi, s, 0, platform::DateTimeKind::Utc).Ticks();
+    return true;
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "keldrath: %s\n%s", message.c_str(), kUsage);
     return 2;
+}
+
+// What a long run must not pile up, counted after each level.
+struct LiveCounts {
+    std::size_t objects = 0, components = 0, routines = 0, tweens = 0, bodies = 0, arrows = 0;
+
+    [[nodiscard]] std::string Text() const {
+        char line[200];
+        std::snprintf(line, sizeof line, "objects %zu, components %zu, routines %zu, tweens %zu, bodies %zu, arrows %zu",
+                      objects, components, routines, tweens, bodies, arrows);
+        return line;
+    }
+    [[nodiscard]] std::string GrownFrom(const LiveCounts& before) const {
+        std::string grown;
+        auto check = [&](const char* name, std::size_t now, std::size_t then) {
+            if (now > then) grown += std::string(grown.empty() ? "" : ", ") + name + " " + std::to_string(then) +
+                                     " -> " + std::to_string(now);
+        };
+        check("objects", objects, before.objects);
+        check("components", components, before.components);
+        check("routines", routines, before.routines);
+        check("tweens", tweens, before.tweens);
+        check("bodies", bodies, before.bodies);
+        check("arrows", arrows, before.arrows);
+        return grown;
+    }
+};
+
+LiveCounts Count(platform::World& world) {
+    LiveCounts c;
+    c.objects = world.objectCount();
+    world.ForEachObject([&](platform::GameObject& o) {
+        c.components += o.components().size();
+        if (o.name.find("Arrow") != std::string::npos && o.name.find("Arrowman") == std::string::npos) ++c.arrows;
+    });
+    c.routines = world.routines().Count();
+    if (auto* tweens = world.FindModule<platform::Tweens>()) c.tweens = static_cast<std::size_t>(tweens->ActiveCount());
+    if (auto* physics = world.FindModule<platform::Physics>()) c.bodies = physics->bodyCount();
+    return c;
 }
 
 }  // namespace
@@ -67,39 +147,112 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--idle") {
+            o.idle = true;
+        } else if (arg == "--soak") {
+            o.soak = true;
+        } else if (arg == "--level-hashes") {
+            o.levelHashes = true;
         } else if (arg == "--data-dir" || arg == "--assets") {
             if (!value(v) || v.empty()) return Fail(std::string(arg) + " needs a folder");
             (arg == "--data-dir" ? o.dataDir : o.assetsDir) = std::string(v);
+        } else if (arg == "--record" || arg == "--replay") {
+            if (!value(v) || v.empty()) return Fail(std::string(arg) + " needs a file");
+            (arg == "--record" ? o.record : o.replay) = std::string(v);
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return Fail("--seed needs a whole number");
+        } else if (arg == "--clock") {
+            std::int64_t ticks = 0;
+            if (!value(v) || !ParseClock(v, ticks)) return Fail("--clock needs YYYY-MM-DDTHH:MM:SS or ticks");
+            o.clock = ticks;
         } else if (arg == "--frames") {
             long n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 0) return Fail("--frames needs a whole number >= 0");
             o.frames = n;
         } else if (arg == "--seconds") {
-            if (!value(v) || !ParseNumber(v, o.seconds) || !(o.seconds >= 0))
-                return Fail("--seconds needs a number >= 0");
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return Fail("--seconds needs a number >= 0");
+            o.seconds = s;
         } else if (arg == "--frame-time") {
             if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime > 0) || o.frameTime > 1)
                 return Fail("--frame-time needs a number in (0, 1]");
+        } else if (arg == "--levels") {
+            int n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1) return Fail("--levels needs a whole number >= 1");
+            o.levels = n;
         } else {
             return Fail("unknown option '" + std::string(arg) + "'");
         }
     }
+    if (o.idle && !o.replay.empty()) return Fail("--idle and --replay exclude each other");
+    if (!o.replay.empty() && !o.record.empty()) return Fail("--record and --replay exclude each other");
+    if (o.soak && (o.idle || !o.replay.empty())) return Fail("--soak needs the player");
 
-    platform::WorldOptions wo;
-    wo.dataDir = o.dataDir;
-    wo.assetsDir = o.assetsDir;
-    wo.seed = o.seed;
-    wo.echoLog = !o.quiet;
-    platform::World world(wo);
-    content::RegisterGameContent(world);
-    if (world.scenes().Exists(content::kBootScene)) world.scenes().LoadScene(content::kBootScene);
+    demo::RunOptions run;
+    run.mode = o.idle ? demo::RunOptions::Mode::Idle
+               : o.replay.empty() ? demo::RunOptions::Mode::Play
+                                  : demo::RunOptions::Mode::Replay;
+    run.dataDir = o.dataDir;
+    run.assetsDir = o.assetsDir;
+    run.seed = o.seed;
+    run.clockStart = o.clock;
+    run.frameTime = o.frameTime;
+    run.quiet = o.quiet;
+    run.frames = o.frames;
+    run.seconds = o.seconds;
+    if (o.idle && !o.frames && !o.seconds) run.seconds = 10;
+    run.levels = o.levels;
+    run.recordPath = o.record;
+    run.restartWhenDone = o.soak;
+    run.bootScene = content::kBootScene;
+    run.registerContent = [](platform::World& world) {
+        content::RegisterGameContent(world);
+        return content::PlayableLevelCount(world);
+    };
+    if (!o.replay.empty()) {
+        std::ifstream in(o.replay, std::ios::binary);
+        if (!in) return Fail("cannot read " + o.replay);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        run.replay = demo::Recording::Parse(text.str(), error);
+        if (!run.replay) {
+            std::fprintf(stderr, "keldrath: %s is not a whole recording: %s\n", o.replay.c_str(), error.c_str());
+            return 2;
+        }
+    }
 
-    const long frames = o.frames ? *o.frames : static_cast<long>(o.seconds / o.frameTime + 0.5);
-    for (long f = 0; f < frames && !world.quitRequested(); ++f) world.Step(static_cast<float>(o.frameTime));
-    world.Quit();
-    std::fprintf(stderr, "keldrath: ran %d frames, %.2f s of game time\n", world.time().frameCount,
-                 static_cast<double>(world.time().time));
-    return 0;
+    // The soak run: a level's counts against the same level of the round before.
+    std::map<std::pair<long, int>, LiveCounts> seen;
+    std::map<long, int> attempts;
+    std::string grown;
+    run.afterLevel = [&](const demo::LevelReport& report, platform::World& world) {
+        if (o.levelHashes)
+            std::printf("  state hash: %s\n", demo::HashText(demo::StateHash(world, demo::SaveText(world))).c_str());
+        if (o.soak) {
+            const LiveCounts now = Count(world);
+            std::printf("  %s\n", now.Text().c_str());
+            const auto key = std::make_pair(report.level, attempts[report.level]++);
+            if (report.result == demo::LevelReport::Result::Won) attempts.erase(report.level);
+            const auto it = seen.find(key);
+            if (it != seen.end()) {
+                const std::string g = now.GrownFrom(it->second);
+                if (!g.empty() && grown.empty()) grown = "level " + std::to_string(report.level) + ": " + g;
+                it->second = now;
+            } else {
+                seen.emplace(key, now);
+            }
+        }
+    };
+
+    const demo::RunResult result = demo::Run(run);
+    if (!result.error.empty()) std::fprintf(stderr, "keldrath: %s\n", result.error.c_str());
+    if (result.exitCode == 2) return 2;
+    std::fprintf(stderr, "keldrath: ran %ld frames, %.2f s of game time\n", result.frames, result.gameSeconds);
+    std::printf("state hash: %s\n", demo::HashText(result.stateHash).c_str());
+    if (!grown.empty()) {
+        std::printf("soak: a count grew from one round to the next: %s\n", grown.c_str());
+        return 1;
+    }
+    return result.exitCode;
 }

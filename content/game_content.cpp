@@ -35,4 +35,17 @@ void RegisterGameContent(platform::World& world) {
     RegisterFirstRegion(world);
 }
 
+int PlayableLevelCount(platform::World& world) {
+    const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
+    if (!plan) return 0;
+    int count = 0;
+    for (const auto& region : plan->regions) {
+        for (const auto& level : region.levels) {
+            if (!world.scenes().Exists(level)) return count;
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace content

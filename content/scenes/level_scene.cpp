@@ -2,6 +2,7 @@
 
 #include "battle/bastion/arrowmans_group.h"
 #include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/merge/merger.h"
@@ -89,6 +90,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     auto* level = scene.CreateObject("LevelManager").AddComponent<Template::Managers::LevelManager>();
     level->player = &player;
     level->enemy = &enemy;
+    level->gameObject().AddComponent<Keldrath_Game::Gameplay::BattleTimeOut>();
 
     platform::GameObject& board = scene.CreateObject("MergeBoard");
     board.AddComponent<Keldrath_Game::Merger>();

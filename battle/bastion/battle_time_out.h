@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace Keldrath_Game::Gameplay {
+
+// Ends a battle that can no longer end by itself as a loss: a volley that
+// never reports its end, a side that never fires (no archers, no arrows),
+// or turns that pass for ever without a side falling. The player's own turn
+// waits for the player as long as it takes; only after the player has fired
+// does its clock run.
+class BattleTimeOut final : public platform::Component {
+public:
+    // Game seconds a turn may last once its side has nothing left to decide.
+    float turnSeconds = 20;
+    // Turns (both sides counted) after which the battle is given up.
+    int maxTurns = 200;
+
+    [[nodiscard]] bool timedOut() const noexcept { return timedOut_; }
+
+    void Update() override;
+
+private:
+    int lastTurn_ = -1;
+    float turnStart_ = 0;
+    int turns_ = 0;
+    bool timedOut_ = false;
+};
+
+}  // namespace Keldrath_Game::Gameplay

@@ -1,0 +1,523 @@
+#include "demo/demo_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace demo {
+
+namespace {
+
+using platform::Vector2;
+
+// Seconds the player lets the screen answer a tap before it looks again.
+constexpr float kAfterGesture = 0.3f;
+// Seconds between tries to aim while the other side plays.
+constexpr float kProbeEvery = 0.5f;
+constexpr int kProbeFrames = 8;
+constexpr int kMaxBuysPerLevel = 40;
+constexpr int kMaxAimAdjustments = 4;
+constexpr int kMaxAimFrames = 600;
+
+bool IsArrow(const ScreenSprite& s) { return ContainsWord(s.name, "arrow") && !ContainsWord(s.name, "arrowman"); }
+bool IsDot(const ScreenSprite& s) { return ContainsWord(s.name, "dot"); }
+
+// The mean screen position of the sprites under a root whose name holds `word`.
+bool SideCenter(const Screen& screen, const char* word, Vector2& out) {
+    Vector2 sum{};
+    int n = 0;
+    for (const auto& s : screen.sprites)
+        if (ContainsWord(s.root, word) && !IsDot(s) && !IsArrow(s)) {
+            sum = sum + s.position;
+            ++n;
+        }
+    if (n == 0) return false;
+    out = sum / static_cast<float>(n);
+    return true;
+}
+
+// The coin counter: the highest label on the screen that speaks of coins.
+bool ReadCoins(const Screen& screen, long& out) {
+    const ScreenElement* best = nullptr;
+    long value = 0;
+    for (const auto& e : screen.elements) {
+        if (!ContainsWord(e.name, "coin") && !ContainsWord(e.parent, "coin")) continue;
+        long v = 0;
+        if (e.interactable || !ReadNumber(e.text, v)) continue;
+        if (!best || e.center().y > best->center().y) {
+            best = &e;
+            value = v;
+        }
+    }
+    if (best) out = value;
+    return best != nullptr;
+}
+
+long ReadLevel(const Screen& screen) {
+    for (const auto& e : screen.elements) {
+        long v = 0;
+        if ((ContainsWord(e.name, "level") || ContainsWord(e.text, "level")) && ReadNumber(e.text, v)) return v;
+    }
+    return 0;
+}
+
+const ScreenElement* StartButton(const Screen& screen) {
+    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
+        if (it->interactable && (ContainsWord(it->name, "start") || ContainsWord(it->text, "start"))) return &*it;
+    return nullptr;
+}
+
+const ScreenElement* WinNext(const Screen& screen) {
+    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
+        if (it->interactable && ContainsWord(it->name, "next")) return &*it;
+    return nullptr;
+}
+
+const ScreenElement* LoseRestart(const Screen& screen) {
+    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
+        if (it->interactable && ContainsWord(it->name, "restart") &&
+            (ContainsWord(it->parent, "lose") || ContainsWord(it->parent, "loose") || ContainsWord(it->parent, "death")))
+            return &*it;
+    return nullptr;
+}
+
+// The dots of each arc, by the object they hang under, in dot order.
+std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
+    std::map<std::string, std::vector<Vector2>> arcs;
+    for (const auto& s : screen.sprites)
+        if (IsDot(s)) arcs[s.parent].push_back(s.position);
+    return arcs;
+}
+
+bool ReadOutShows(const Screen& screen) {
+    for (const auto& e : screen.elements)
+        if (e.text.find("\xC2\xB0") != std::string::npos) return true;  // the degree sign of the angle read-out
+    return false;
+}
+
+long ReadOutForce(const Screen& screen) {
+    for (const auto& e : screen.elements) {
+        long v = 0;
+        if (e.text.find('%') != std::string::npos && ReadNumber(e.text, v)) return v;
+    }
+    return -1;
+}
+
+// Least squares over the dots, numbered k = 1..n: x = x0 + a k, y = y0 + b k - c k^2.
+// The arc of a launch λ times as fast is x = x0 + λ a k, y = y0 + λ b k - c k^2.
+struct ArcFit {
+    double x0 = 0, a = 0, y0 = 0, b = 0, c = 0;
+};
+
+bool FitArc(const std::vector<Vector2>& dots, ArcFit& fit) {
+    const int n = static_cast<int>(dots.size());
+    if (n < 3) return false;
+    double s1 = 0, s2 = 0, s3 = 0, s4 = 0, sx = 0, sxk = 0, sy = 0, syk = 0, syk2 = 0;
+    for (int i = 0; i < n; ++i) {
+        const double k = i + 1;
+        s1 += k, s2 += k * k, s3 += k * k * k, s4 += k * k * k * k;
+        sx += dots[i].x, sxk += dots[i].x * k;
+        sy += dots[i].y, syk += dots[i].y * k, syk2 += dots[i].y * k * k;
+    }
+    const double det2 = n * s2 - s1 * s1;
+    if (std::abs(det2) < 1e-9) return false;
+    fit.a = (n * sxk - s1 * sx) / det2;
+    fit.x0 = (sx - fit.a * s1) / n;
+    // y = p0 + p1 k + p2 k^2 by Cramer's rule.
+    const double m[3][3] = {{double(n), s1, s2}, {s1, s2, s3}, {s2, s3, s4}};
+    const double r[3] = {sy, syk, syk2};
+    auto det3 = [](const double q[3][3]) {
+        return q[0][0] * (q[1][1] * q[2][2] - q[1][2] * q[2][1]) - q[0][1] * (q[1][0] * q[2][2] - q[1][2] * q[2][0]) +
+               q[0][2] * (q[1][0] * q[2][1] - q[1][1] * q[2][0]);
+    };
+    const double d = det3(m);
+    if (std::abs(d) < 1e-9) return false;
+    double p[3];
+    for (int col = 0; col < 3; ++col) {
+        double q[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) q[i][j] = j == col ? r[i] : m[i][j];
+        p[col] = det3(q) / d;
+    }
+    fit.y0 = p[0], fit.b = p[1], fit.c = -p[2];
+    return true;
+}
+
+// How much faster (λ > 1) or slower the launch must be for the arc to pass
+// through `target`; 0 when no speed in this direction reaches it.
+double SpeedFactor(const ArcFit& f, Vector2 target) {
+    if (std::abs(f.a) < 1e-6 || f.c <= 0) return 0;
+    const double u = (target.x - f.x0) / f.a;
+    if (u <= 0) return 0;
+    const double lift = f.y0 + f.b * u - target.y;
+    if (lift <= 0) return 0;
+    return std::sqrt(f.c * u * u / lift);
+}
+
+}  // namespace
+
+const char* ResultName(LevelReport::Result result) {
+    switch (result) {
+        case LevelReport::Result::Won: return "won";
+        case LevelReport::Result::Lost: return "lost";
+        case LevelReport::Result::Unfinished: return "unfinished";
+    }
+    return "?";
+}
+
+DemoPlayer::DemoPlayer(Options options) : options_(options) {}
+
+void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
+    InputEvent e;
+    e.frame = screen.frame;
+    e.kind = kind;
+    e.pointer = options_.pointer;
+    e.position = at;
+    out.push_back(e);
+    down_ = kind != InputEvent::Kind::Up;
+}
+
+void DemoPlayer::Tap(Vector2 at, const char* rule) {
+    plan_.push_back({0, InputEvent::Kind::Down, at});
+    plan_.push_back({0, InputEvent::Kind::Up, at});
+    lastRule_ = rule;
+}
+
+void DemoPlayer::Drag(Vector2 from, Vector2 to, const char* rule) {
+    // Held still first: the board picks an archer up only after a moment.
+    plan_.push_back({0, InputEvent::Kind::Down, from});
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        plan_.push_back({i == 1 ? 6 : 0, InputEvent::Kind::Move, from + (to - from) * t});
+    }
+    plan_.push_back({3, InputEvent::Kind::Up, to});
+    lastRule_ = rule;
+}
+
+void DemoPlayer::Applied(const Screen& screen, const char* rule) {
+    lastApplied_ = screen.time;
+    lastRule_ = rule;
+}
+
+bool DemoPlayer::RunPlan(const Screen& screen, std::vector<InputEvent>& out) {
+    if (plan_.empty()) return false;
+    Planned& next = plan_.front();
+    if (next.wait > 0) {
+        --next.wait;
+        return true;
+    }
+    Emit(next.kind, next.position, screen, out);
+    plan_.pop_front();
+    if (plan_.empty()) idleUntil_ = screen.time + kAfterGesture;
+    lastApplied_ = screen.time;
+    return true;
+}
+
+void DemoPlayer::Step(const Screen& screen, std::vector<InputEvent>& out, bool fresh) {
+    if (stuck_) return;
+    if (!started_) {
+        started_ = true;
+        lastApplied_ = screen.time;
+    }
+    if (fresh && flight_.watching) WatchFlight(screen);
+    if (RunPlan(screen, out)) return;
+    if (fresh) {
+        nextLook_ = screen.frame + 3;
+        if (Act(screen, out)) return;
+    }
+    if (screen.time - lastApplied_ >= options_.stuckSeconds) {
+        stuck_ = true;
+        stuckReport_ = "no rule applied for " + std::to_string(static_cast<int>(options_.stuckSeconds)) +
+                       " s of game time; the screen holds:\n" + screen.Describe();
+    }
+}
+
+bool DemoPlayer::WantsToLook(int frame, float time) const {
+    if (!plan_.empty()) return false;
+    if (aim_.active || flight_.watching) return true;
+    return time >= idleUntil_ && frame >= nextLook_;
+}
+
+bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
+    if (aim_.active) return StepAim(screen, out);
+    if (screen.time < idleUntil_) return true;
+
+    // A first start asks for consent.
+    for (const char* word : {"accept", "agree"})
+        if (const ScreenElement* e = screen.Find(word, true)) {
+            Tap(e->center(), "consent");
+            return true;
+        }
+    // A tutorial hand points at what to press.
+    for (const auto& e : screen.elements) {
+        if (!ContainsWord(e.name, "hand") && !ContainsWord(e.name, "finger")) continue;
+        if (const ScreenElement* target = screen.ControlAt(e.center())) {
+            Tap(target->center(), "tutorial");
+            return true;
+        }
+    }
+    if (EndScreenRules(screen)) return true;
+    if (MergeRules(screen)) return true;
+    return FightRules(screen, out);
+}
+
+void DemoPlayer::SeeLevel(const Screen& screen) {
+    const bool start = StartButton(screen) != nullptr;
+    const ScreenElement* next = WinNext(screen);
+    const ScreenElement* restart = LoseRestart(screen);
+    if (start && (phase_ == Phase::Unknown || phase_ == Phase::End)) {
+        long coins = 0;
+        const bool haveCoins = ReadCoins(screen, coins);
+        if (levelOpen_ && level_.result != LevelReport::Result::Unfinished) {
+            if (haveCoins) level_.coinsAfter = coins;
+            if (onLevel) onLevel(level_);
+            levelOpen_ = false;
+        }
+        if (!levelOpen_) {
+            level_ = {};
+            level_.level = ReadLevel(screen);
+            level_.coinsBefore = haveCoins ? coins : 0;
+            level_.coinsAfter = level_.coinsBefore;
+            level_.startTime = screen.time;
+            levelOpen_ = true;
+            unmergeable_.clear();
+            pendingMerge_.clear();
+            aimScale_ = 1;
+        }
+        phase_ = Phase::Merge;
+    } else if ((next || restart) && phase_ != Phase::End) {
+        if (levelOpen_) {
+            level_.result = next ? LevelReport::Result::Won : LevelReport::Result::Lost;
+            level_.endTime = screen.time;
+        }
+        phase_ = Phase::End;
+    } else if (phase_ == Phase::Merge && !start && !next && !restart) {
+        phase_ = Phase::Fight;
+    }
+    if (levelOpen_ && level_.level == 0) level_.level = ReadLevel(screen);
+}
+
+void DemoPlayer::Finish(const Screen& screen) {
+    if (!levelOpen_) return;
+    long coins = 0;
+    if (ReadCoins(screen, coins)) level_.coinsAfter = coins;
+    if (level_.endTime == 0) level_.endTime = screen.time;
+    if (onLevel) onLevel(level_);
+    levelOpen_ = false;
+}
+
+bool DemoPlayer::EndScreenRules(const Screen& screen) {
+    // Offers after the fight: take what is free and go on.
+    for (const char* word : {"claim", "nothanks", "no thanks", "continue", "close"})
+        if (const ScreenElement* e = screen.Find(word, true); e && !StartButton(screen)) {
+            Tap(e->center(), "offer");
+            Applied(screen, "offer");
+            return true;
+        }
+    if (const ScreenElement* e = WinNext(screen)) {
+        Tap(e->center(), "next");
+        Applied(screen, "next");
+        return true;
+    }
+    if (const ScreenElement* e = LoseRestart(screen)) {
+        Tap(e->center(), "restart");
+        Applied(screen, "restart");
+        return true;
+    }
+    return false;
+}
+
+bool DemoPlayer::MergeRules(const Screen& screen) {
+    const ScreenElement* start = StartButton(screen);
+    if (!start) return false;
+
+    // The last merge drag: did the two archers become one?
+    std::map<std::string, std::vector<Vector2>> archers;
+    for (const auto& s : screen.sprites)
+        if ((ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer")) && !ContainsWord(s.root, "enemy"))
+            archers[s.parent + "/" + s.name].push_back(s.position);
+    if (!pendingMerge_.empty()) {
+        const auto it = archers.find(pendingMerge_);
+        const std::size_t now = it == archers.end() ? 0 : it->second.size();
+        if (now < pendingMergeCount_) ++level_.merged;
+        else unmergeable_.insert(pendingMerge_);
+        pendingMerge_.clear();
+    }
+
+    // Buy while the price shows that the coins pay for it.
+    long coins = 0;
+    if (level_.bought < kMaxBuysPerLevel && ReadCoins(screen, coins)) {
+        for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it) {
+            long price = 0;
+            if (!it->interactable || !ContainsWord(it->name, "buy") || ContainsWord(it->name, "pit")) continue;
+            if (!ReadNumber(it->text, price) || price > coins) continue;
+            Tap(it->center(), "buy");
+            Applied(screen, "buy");
+            ++level_.bought;
+            return true;
+        }
+    }
+    // Merge two equal archers.
+    for (const auto& [key, positions] : archers) {
+        if (positions.size() < 2 || unmergeable_.count(key)) continue;
+        Drag(positions[0], positions[1], "merge");
+        Applied(screen, "merge");
+        pendingMerge_ = key;
+        pendingMergeCount_ = positions.size();
+        return true;
+    }
+    level_.army = 0;
+    for (const auto& [key, positions] : archers) level_.army += static_cast<int>(positions.size());
+    Tap(start->center(), "start");
+    Applied(screen, "start");
+    return true;
+}
+
+bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) {
+    if (phase_ != Phase::Fight) return false;
+    if (!abilityUsed_)
+        for (const auto& e : screen.elements)
+            if (e.interactable && ContainsWord(e.name, "ability")) {
+                abilityUsed_ = true;
+                Tap(e.center(), "ability");
+                Applied(screen, "ability");
+                return true;
+            }
+    if (flight_.watching || screen.time < nextProbe_) return false;
+
+    // Press somewhere free of controls and see whether an arc follows.
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const Vector2 candidates[] = {{w * 0.6f, h * 0.55f}, {w * 0.5f, h * 0.5f}, {w * 0.7f, h * 0.65f},
+                                  {w * 0.6f, h * 0.4f}};
+    const Vector2* anchor = nullptr;
+    for (const Vector2& c : candidates)
+        if (!screen.IsOverUI(c)) {
+            anchor = &c;
+            break;
+        }
+    if (!anchor) return false;
+    aim_ = {};
+    aim_.active = true;
+    aim_.anchor = *anchor;
+    aim_.length = std::min(w, h) * 0.2f;
+    for (const auto& [parent, dots] : Arcs(screen)) aim_.oldArcs.insert(parent);
+    Emit(InputEvent::Kind::Down, aim_.anchor, screen, out);
+    nextProbe_ = screen.time + kProbeEvery;
+    return true;
+}
+
+bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
+    ++aim_.frames;
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    // Pulled back down and away from the enemy at 45 degrees: the longest throw.
+    auto pointerFor = [&](float length) {
+        const float d = length * 0.70710678f;
+        Vector2 p = aim_.anchor - Vector2{d, d};
+        p.x = std::clamp(p.x, 1.0f, w - 1);
+        p.y = std::clamp(p.y, 1.0f, h - 1);
+        return p;
+    };
+    auto release = [&](bool fired) {
+        Emit(InputEvent::Kind::Up, fired ? pointerFor(aim_.length) : aim_.anchor, screen, out);
+        aim_.active = false;
+        idleUntil_ = screen.time + kAfterGesture;
+        if (fired) {
+            ++level_.volleys;
+            flight_ = {};
+            flight_.watching = true;
+            flight_.since = screen.time;
+            Applied(screen, "fire");
+        }
+    };
+
+    std::vector<Vector2> dots;
+    if (aim_.arc.empty())
+        for (auto& [parent, arc] : Arcs(screen))
+            if (!aim_.oldArcs.count(parent)) {
+                aim_.arc = parent;
+                break;
+            }
+    if (!aim_.arc.empty()) {
+        auto arcs = Arcs(screen);
+        dots = std::move(arcs[aim_.arc]);
+    }
+    if (!aim_.seen) {
+        if (dots.empty() && !ReadOutShows(screen)) {
+            if (aim_.frames >= kProbeFrames) release(false);  // not our turn yet
+            return true;
+        }
+        aim_.seen = true;
+        ++level_.turns;
+        abilityUsed_ = false;
+        Applied(screen, "aim");
+        Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
+        return true;
+    }
+    lastApplied_ = screen.time;
+    if (aim_.frames > kMaxAimFrames) {
+        release(true);
+        return true;
+    }
+
+    // Wait for the arc to come to rest: the force eases toward the drag.
+    bool still = dots.size() == aim_.lastDots.size() && !dots.empty();
+    for (std::size_t i = 0; still && i < dots.size(); ++i)
+        still = std::abs(dots[i].x - aim_.lastDots[i].x) < 0.1f && std::abs(dots[i].y - aim_.lastDots[i].y) < 0.1f;
+    aim_.lastDots = dots;
+    aim_.settled = still ? aim_.settled + 1 : 0;
+    if (aim_.settled < 3) return true;
+
+    Vector2 target{};
+    ArcFit fit;
+    if (!SideCenter(screen, "enemy", target) || !FitArc(dots, fit)) {
+        release(true);
+        return true;
+    }
+    target.x = static_cast<float>(fit.x0 + (target.x - fit.x0) * aimScale_);
+    const double lambda = SpeedFactor(fit, target);
+    const long force = ReadOutForce(screen);
+    const bool saturated = force >= 100 && lambda > 1;
+    if (lambda <= 0 || std::abs(lambda - 1) < 0.03 || saturated || aim_.adjustments >= kMaxAimAdjustments) {
+        if (lambda <= 0 && aim_.adjustments < kMaxAimAdjustments) {
+            aim_.length *= 1.3f;
+        } else {
+            release(true);
+            return true;
+        }
+    } else {
+        aim_.length = static_cast<float>(aim_.length * std::clamp(lambda, 0.5, 2.0));
+    }
+    aim_.length = std::clamp(aim_.length, 10.0f, std::min(w, h) * 0.45f);
+    ++aim_.adjustments;
+    aim_.settled = 0;
+    Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
+    return true;
+}
+
+void DemoPlayer::WatchFlight(const Screen& screen) {
+    Vector2 sum{};
+    int n = 0;
+    for (const auto& s : screen.sprites)
+        if (IsArrow(s)) {
+            sum = sum + s.position;
+            ++n;
+        }
+    auto done = [&] { flight_.watching = false; };
+    if (screen.time - flight_.since > 8) return done();
+    if (n == 0) return;
+    const Vector2 mean = sum / static_cast<float>(n);
+    const bool moved = std::abs(mean.x - flight_.last.x) > 1 || std::abs(mean.y - flight_.last.y) > 1;
+    flight_.last = mean;
+    flight_.still = moved ? 0 : flight_.still + 1;
+    if (flight_.still < 10) return;
+    // Come down: how far short or long, as a share of the distance to the enemy.
+    Vector2 enemy{}, own{};
+    if (SideCenter(screen, "enemy", enemy) && SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1) {
+        const float miss = (mean.x - enemy.x) / (enemy.x - own.x);
+        aimScale_ = std::clamp(aimScale_ * (1 - 0.6f * miss), 0.6f, 1.6f);
+    }
+    done();
+}
+
+}  // namespace demo

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "demo/input_event.h"
+#include "demo/screen.h"
+
+namespace demo {
+
+// What the player saw and did in one level.
+struct LevelReport {
+    enum class Result { Won, Lost, Unfinished };
+
+    long level = 0;  // as the level label reads; 0 when none shows
+    Result result = Result::Unfinished;
+    int turns = 0;
+    int volleys = 0;
+    int bought = 0;
+    int merged = 0;
+    int army = 0;  // the player's archers on the screen when it pressed start
+    long coinsBefore = 0;
+    long coinsAfter = 0;
+    float startTime = 0;  // game seconds at the level's first screen
+    float endTime = 0;    // game seconds at its end screen
+};
+
+[[nodiscard]] const char* ResultName(LevelReport::Result result);
+
+// Plays the game as a person would: each frame it looks at the screen and
+// answers with taps and drags on it. It never reads game state, so whatever
+// it does, a player could do with a finger.
+//
+// Its play, first rule that applies wins: accept the consent window; do what
+// a tutorial hand points to; on an end screen take the reward and go on (or
+// restart after a loss); in the merge phase buy while the price shows it can
+// pay, merge equal archers by dragging one onto the other, then start; in the
+// fight, on its turn, drag to aim until the dotted arc meets the enemy and
+// let go, correcting by where its last volley came down.
+class DemoPlayer {
+public:
+    struct Options {
+        // Game seconds without a rule that applies before the player gives up.
+        float stuckSeconds = 30;
+        int pointer = 0;
+    };
+
+    DemoPlayer() : DemoPlayer(Options{}) {}
+    explicit DemoPlayer(Options options);
+
+    // Looks at this frame's screen; appends what to inject before the next frame.
+    // With `fresh` false the screen is an older one (only its frame and time
+    // are current): a gesture under way goes on, no new rule is chosen.
+    void Step(const Screen& screen, std::vector<InputEvent>& out, bool fresh = true);
+    // Whether the next Step needs a freshly read screen: reading costs time,
+    // so between looks the player only carries on with what it is doing.
+    [[nodiscard]] bool WantsToLook(int frame, float time) const;
+    // Follows the levels on the screen: which level shows, when it ends. Kept
+    // apart from Step so that a replay, where the input comes from elsewhere,
+    // reports the same levels at the same frames.
+    void Observe(const Screen& screen) { SeeLevel(screen); }
+    // Closes the level in progress (the run is ending); reports it when it had begun.
+    void Finish(const Screen& screen);
+
+    // Called once per level, when the next level's first screen shows (or at Finish).
+    std::function<void(const LevelReport&)> onLevel;
+
+    [[nodiscard]] bool stuck() const noexcept { return stuck_; }
+    // What the screen held when the player got stuck.
+    [[nodiscard]] const std::string& stuckReport() const noexcept { return stuckReport_; }
+    // The rule that acted last ("buy", "merge", "start", "aim", "next", ...).
+    [[nodiscard]] const std::string& lastRule() const noexcept { return lastRule_; }
+    [[nodiscard]] const LevelReport& level() const noexcept { return level_; }
+
+private:
+    enum class Phase { Unknown, Merge, Fight, End };
+    struct Planned {
+        int wait = 0;  // frames before the event
+        InputEvent::Kind kind;
+        platform::Vector2 position;
+    };
+    struct Aim {
+        bool active = false;
+        bool seen = false;      // the arc (or the read-out) showed: this is our turn
+        int frames = 0;         // since the press
+        int settled = 0;        // frames the arc has kept still
+        int adjustments = 0;
+        platform::Vector2 anchor{};
+        float length = 0;       // pixels of drag
+        std::vector<platform::Vector2> lastDots;
+        std::set<std::string> oldArcs;  // parents of arcs showing before the press
+        std::string arc;                // parent of the arc this drag draws
+    };
+    struct Flight {
+        bool watching = false;
+        float since = 0;
+        int still = 0;
+        platform::Vector2 last{};
+    };
+
+    bool Act(const Screen& screen, std::vector<InputEvent>& out);
+    bool RunPlan(const Screen& screen, std::vector<InputEvent>& out);
+    void Tap(platform::Vector2 at, const char* rule);
+    void Drag(platform::Vector2 from, platform::Vector2 to, const char* rule);
+    void Emit(InputEvent::Kind kind, platform::Vector2 at, const Screen& screen, std::vector<InputEvent>& out);
+    void Applied(const Screen& screen, const char* rule);
+
+    void SeeLevel(const Screen& screen);
+    bool EndScreenRules(const Screen& screen);
+    bool MergeRules(const Screen& screen);
+    bool FightRules(const Screen& screen, std::vector<InputEvent>& out);
+    bool StepAim(const Screen& screen, std::vector<InputEvent>& out);
+    void WatchFlight(const Screen& screen);
+
+    Options options_;
+    std::deque<Planned> plan_;
+    bool down_ = false;
+    float idleUntil_ = 0;
+    int nextLook_ = 0;
+    float lastApplied_ = 0;
+    bool started_ = false;
+    bool stuck_ = false;
+    std::string stuckReport_;
+    std::string lastRule_;
+
+    Phase phase_ = Phase::Unknown;
+    LevelReport level_;
+    bool levelOpen_ = false;
+    std::set<std::string> unmergeable_;
+    std::string pendingMerge_;
+    std::size_t pendingMergeCount_ = 0;
+    Aim aim_;
+    Flight flight_;
+    float nextProbe_ = 0;
+    float aimScale_ = 1;  // correction from where the last volley came down
+    bool abilityUsed_ = false;
+};
+
+}  // namespace demo

@@ -1,0 +1,255 @@
+#include "demo/demo_run.h"
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "demo/screen.h"
+#include "demo/state_hash.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/io/clock.h"
+#include "platform/io/files.h"
+#include "platform/log/log.h"
+#include "platform/text/date_time.h"
+
+namespace demo {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Frames between two looks at which level the screen shows.
+constexpr int kObserveEvery = 6;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Print(std::FILE* out, const std::string& line) {
+    if (out) std::fprintf(out, "%s\n", line.c_str());
+}
+
+// The game's errors since the last look; the log is emptied so long runs stay small.
+int TakeErrors(platform::World& world, std::string& first) {
+    int n = 0;
+    for (const auto& e : world.log().Entries())
+        if (e.level == platform::LogLevel::Error) {
+            if (n++ == 0 && first.empty()) first = e.message;
+        }
+    world.log().Clear();
+    return n;
+}
+
+}  // namespace
+
+std::string LevelLine(const LevelReport& r, double wallMilliseconds) {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "level %ld: %s in %d turns, %d volleys, %d bought, %d merged, coins %ld -> %ld, %.1f s, %.0f ms",
+                  r.level, ResultName(r.result), r.turns, r.volleys, r.bought, r.merged, r.coinsBefore,
+                  r.coinsAfter, static_cast<double>(r.endTime - r.startTime), wallMilliseconds);
+    return line;
+}
+
+RunResult Run(RunOptions o) {
+    RunResult result;
+    const auto wallStart = Clock::now();
+    const bool replay = o.mode == RunOptions::Mode::Replay;
+    if (replay) {
+        if (!o.replay) {
+            result.exitCode = 2;
+            result.error = "no recording to replay";
+            return result;
+        }
+        o.seed = o.replay->header.seed;
+        o.clockStart = o.replay->header.clockStart;
+        o.frameTime = o.replay->header.frameTime;
+        o.frames = o.replay->frames;
+        o.seconds.reset();
+    }
+    const std::int64_t clockStart = o.clockStart ? *o.clockStart : platform::Clock::SystemUtcNow().Ticks();
+
+    Recording recording;
+    recording.header.seed = o.seed;
+    recording.header.clockStart = clockStart;
+    recording.header.frameTime = o.frameTime;
+
+    const auto frameTime = static_cast<float>(o.frameTime);
+    const long frameLimit = o.frames ? *o.frames
+                            : o.seconds ? static_cast<long>(*o.seconds / o.frameTime + 0.5)
+                                        : -1;
+    int wins = 0;
+    int lossesInRow = 0;
+    long lostLevel = -1;
+    bool stop = false;
+    bool levelsReached = false;
+    int errors = 0;
+    std::string firstError;
+    auto levelWall = Clock::now();
+    std::size_t nextEvent = 0;
+
+    std::unique_ptr<platform::World> world;
+    for (int round = 0;; ++round) {
+        platform::WorldOptions wo;
+        wo.dataDir = o.dataDir;
+        wo.assetsDir = o.assetsDir;
+        wo.seed = o.seed;
+        wo.echoLog = !o.quiet;
+        world = std::make_unique<platform::World>(wo);
+        world->log().SetCapacity(4096);
+        const std::filesystem::path savePath = world->files().DataPath() + "/Save.json";
+        if (round == 0) {
+            if (replay) {
+                if (o.replay->header.save) {
+                    if (!world->files().WriteText(savePath.string(), *o.replay->header.save)) {
+                        result.exitCode = 2;
+                        result.error = "cannot write the recorded save into " + world->files().DataPath();
+                        return result;
+                    }
+                } else if (std::filesystem::exists(savePath)) {
+                    result.exitCode = 2;
+                    result.error = "the recording starts from a new save but " + savePath.string() + " exists";
+                    return result;
+                }
+            }
+            recording.header.save = ReadFile(savePath);
+        }
+        world->clock().SetStart(platform::DateTime(clockStart, platform::DateTimeKind::Utc));
+        if (o.registerContent) o.levelCount = o.registerContent(*world);
+        if (!o.bootScene.empty() && world->scenes().Exists(o.bootScene)) world->scenes().LoadScene(o.bootScene);
+
+        DemoPlayer::Options po;
+        po.stuckSeconds = o.stuckSeconds;
+        DemoPlayer player(po);
+        bool roundDone = false;
+        player.onLevel = [&](const LevelReport& report) {
+            result.levels.push_back(report);
+            Print(o.out, LevelLine(report, MillisecondsSince(levelWall)));
+            levelWall = Clock::now();
+            errors += TakeErrors(*world, firstError);
+            if (o.afterLevel) o.afterLevel(report, *world);
+            if (report.result == LevelReport::Result::Won) {
+                ++wins;
+                lossesInRow = 0;
+                if (o.levelCount > 0 && wins % o.levelCount == 0) roundDone = true;
+            } else if (report.result == LevelReport::Result::Lost) {
+                lossesInRow = report.level == lostLevel ? lossesInRow + 1 : 1;
+                lostLevel = report.level;
+                if (lossesInRow >= 3) {
+                    Print(o.out, "level " + std::to_string(report.level) + " lost 3 times in a row");
+                    if (!o.levels) {
+                        result.exitCode = 1;
+                        stop = true;
+                    }
+                    roundDone = true;
+                }
+            }
+            if (o.levels && static_cast<int>(result.levels.size()) >= *o.levels) stop = levelsReached = true;
+            if (!o.levels && roundDone && !o.restartWhenDone) stop = true;
+        };
+
+        Screen screen;
+        std::vector<InputEvent> events;
+        while (!stop && !roundDone && !world->quitRequested() && (frameLimit < 0 || result.frames < frameLimit)) {
+            events.clear();
+            // The levels are followed every few frames in play and replay alike, so
+            // both report them (and a pinned hash) at the same frames.
+            const int frame = world->time().frameCount;
+            const bool observe = o.mode != RunOptions::Mode::Idle && frame % kObserveEvery == 0;
+            const bool look = observe || (o.mode == RunOptions::Mode::Play && player.WantsToLook(frame, world->time().time));
+            if (look) {
+                ReadScreen(*world, screen);
+            } else {
+                screen.frame = frame;
+                screen.time = world->time().time;
+            }
+            if (observe) player.Observe(screen);
+            if (o.mode == RunOptions::Mode::Play) {
+                player.Step(screen, events, look);
+                if (player.level().startTime > 0 && screen.time - player.level().startTime > o.levelSeconds &&
+                    player.level().result == LevelReport::Result::Unfinished && !player.stuck()) {
+                    Print(o.out, "level " + std::to_string(player.level().level) + " did not end in " +
+                                     std::to_string(static_cast<int>(o.levelSeconds)) + " s; the screen holds:\n" +
+                                     screen.Describe());
+                    result.exitCode = 1;
+                    stop = true;
+                    break;
+                }
+                if (player.stuck()) {
+                    Print(o.out, "stuck: " + player.stuckReport());
+                    result.exitCode = 1;
+                    stop = true;
+                    break;
+                }
+            } else if (replay) {
+                const auto& all = o.replay->events;
+                while (nextEvent < all.size() && all[nextEvent].frame <= world->time().frameCount)
+                    events.push_back(all[nextEvent++]);
+            }
+            for (InputEvent& e : events) {
+                e.frame = world->time().frameCount;
+                Apply(world->input(), e);
+                recording.events.push_back(e);
+            }
+            world->Step(frameTime);
+            ++result.frames;
+            result.gameSeconds += o.frameTime;
+            if (o.stopWhen && o.stopWhen(player)) stop = true;
+        }
+        if (o.mode != RunOptions::Mode::Idle) {
+            ReadScreen(*world, screen);
+            // A run cut short reports the level it was in; a replay cannot tell, so it does not.
+            if (!roundDone && !levelsReached && result.exitCode == 0 && !replay) player.Finish(screen);
+            result.lastScreen = screen;
+        }
+        if (!roundDone || stop || !o.restartWhenDone) break;
+        // A new save: the next round starts the content again.
+        world->Quit();
+        const std::string data = world->files().DataPath();
+        world.reset();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(data, ec))
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+
+    world->Quit();
+    errors += TakeErrors(*world, firstError);
+    result.save = SaveText(*world);
+    result.stateHash = StateHash(*world, result.save);
+    recording.frames = static_cast<int>(result.frames);
+    if (!o.recordPath.empty()) {
+        std::ofstream file(o.recordPath, std::ios::binary | std::ios::trunc);
+        file << recording.ToText();
+        if (!file) {
+            result.error = "cannot write " + o.recordPath;
+            if (result.exitCode == 0) result.exitCode = 1;
+        }
+    }
+    if (errors > 0) {
+        Print(o.out, "the game reported " + std::to_string(errors) + " errors; the first: " + firstError);
+        if (result.exitCode == 0) result.exitCode = 1;
+    }
+    int won = 0, lost = 0;
+    for (const auto& l : result.levels) {
+        won += l.result == LevelReport::Result::Won;
+        lost += l.result == LevelReport::Result::Lost;
+    }
+    result.wallMilliseconds = MillisecondsSince(wallStart);
+    char summary[200];
+    std::snprintf(summary, sizeof summary, "summary: %zu levels, %d won, %d lost, %ld frames, %.1f s of game time, %.0f ms",
+                  result.levels.size(), won, lost, result.frames, result.gameSeconds, result.wallMilliseconds);
+    if (o.mode != RunOptions::Mode::Idle) Print(o.out, summary);
+    return result;
+}
+
+}  // namespace demo

@@ -1,0 +1,231 @@
+#include "demo/screen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace demo {
+
+namespace {
+
+platform::Canvas* CanvasOf(const platform::GameObject& object) {
+    for (const platform::Transform* t = &object.transform(); t; t = t->parent())
+        for (platform::Canvas* c : t->gameObject().GetComponents<platform::Canvas>())
+            if (c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+int SortingOf(platform::Canvas& canvas) {
+    if (canvas.isRootCanvas() || canvas.overrideSorting) return canvas.sortingOrder;
+    platform::Canvas* root = canvas.rootCanvas();
+    return root ? root->sortingOrder : canvas.sortingOrder;
+}
+
+bool Shows(const platform::Graphic& g) {
+    return g.isActiveAndEnabled() && g.alpha() > 0.01f;
+}
+
+platform::Rect ScreenRect(const platform::RectTransform& rt) {
+    const auto corners = rt.GetWorldCorners();
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const auto& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    return platform::Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// The labels of a control: its own and those of its active children.
+void AppendLabels(const platform::GameObject& object, std::string& out, int depth) {
+    if (auto* text = object.GetComponent<platform::Text>(); text && Shows(*text)) {
+        const std::string parsed = text->GetParsedText();
+        if (!parsed.empty()) {
+            if (!out.empty()) out += ' ';
+            out += parsed;
+        }
+    }
+    if (depth == 0) return;
+    const platform::Transform& t = object.transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const platform::GameObject& child = t.GetChild(i).gameObject();
+        if (child.activeInHierarchy() && !child.GetComponent<platform::Selectable>())
+            AppendLabels(child, out, depth - 1);
+    }
+}
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+}  // namespace
+
+bool ContainsWord(std::string_view text, std::string_view word) {
+    if (word.empty()) return true;
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+        std::size_t k = 0;
+        while (k < word.size() && Lower(text[i + k]) == Lower(word[k])) ++k;
+        if (k == word.size()) return true;
+    }
+    return false;
+}
+
+bool ReadNumber(std::string_view text, long& out) {
+    std::size_t i = 0;
+    while (i < text.size() && !std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == text.size()) return false;
+    double value = 0;
+    while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == ',')) {
+        if (text[i] != ',') value = value * 10 + (text[i] - '0');
+        ++i;
+    }
+    // The compact counters ("1.2K", "3.4M") show a fraction and a suffix.
+    if (i + 1 < text.size() && text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i + 1]))) {
+        double scale = 0.1;
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) {
+            value += (text[i] - '0') * scale;
+            scale /= 10;
+            ++i;
+        }
+    }
+    if (i < text.size()) {
+        const char s = Lower(text[i]);
+        if (s == 'k') value *= 1e3;
+        else if (s == 'm') value *= 1e6;
+        else if (s == 'b') value *= 1e9;
+    }
+    out = static_cast<long>(std::llround(value));
+    return true;
+}
+
+const ScreenElement* Screen::Find(std::string_view word, bool interactableOnly) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        if (interactableOnly && !it->interactable) continue;
+        if (ContainsWord(it->name, word) || ContainsWord(it->text, word)) return &*it;
+    }
+    return nullptr;
+}
+
+const ScreenElement* Screen::FindNamed(std::string_view name) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->name == name) return &*it;
+    return nullptr;
+}
+
+const ScreenElement* Screen::ControlAt(platform::Vector2 p) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+        if (it->interactable && it->Contains(p)) return &*it;
+    return nullptr;
+}
+
+bool Screen::IsOverUI(platform::Vector2 p) const {
+    for (const auto& e : elements)
+        if (e.Contains(p) && e.rect.width < static_cast<float>(width) * 0.9f) return true;
+    return false;
+}
+
+std::string Screen::Describe() const {
+    std::string out;
+    char line[160];
+    std::snprintf(line, sizeof line, "screen %dx%d at frame %d, %.2f s\n", width, height, frame,
+                  static_cast<double>(time));
+    out += line;
+    for (const auto& e : elements) {
+        std::snprintf(line, sizeof line, "  ui %s%s [%.0f,%.0f %.0fx%.0f]", e.interactable ? "* " : "",
+                      e.name.c_str(), static_cast<double>(e.rect.x), static_cast<double>(e.rect.y),
+                      static_cast<double>(e.rect.width), static_cast<double>(e.rect.height));
+        out += line;
+        if (!e.text.empty()) out += " \"" + e.text + "\"";
+        out += '\n';
+    }
+    for (const auto& s : sprites) {
+        std::snprintf(line, sizeof line, "  world %s/%s (%.0f,%.0f)\n", s.root.c_str(), s.name.c_str(),
+                      static_cast<double>(s.position.x), static_cast<double>(s.position.y));
+        out += line;
+    }
+    return out;
+}
+
+void ReadScreen(platform::World& world, Screen& out) {
+    out.width = world.input().screenWidth();
+    out.height = world.input().screenHeight();
+    out.frame = world.time().frameCount;
+    out.time = world.time().time;
+    std::size_t elementCount = 0, spriteCount = 0;
+    // Sorting orders beside the elements, to put canvases in drawing order.
+    static thread_local std::vector<std::pair<int, std::size_t>> order;
+    order.clear();
+    platform::Camera* camera = platform::Camera::main();
+
+    world.ForEachObject(
+        [&](platform::GameObject& object) {
+            if (auto* rt = object.GetComponent<platform::RectTransform>()) {
+                platform::Canvas* canvas = CanvasOf(object);
+                if (!canvas || platform::CanvasGroup::EffectiveAlpha(object) <= 0.01f) return;
+                auto* control = object.GetComponent<platform::Selectable>();
+                auto* graphic = object.GetComponent<platform::Graphic>();
+                const bool isControl = control && control->enabled();
+                if (!isControl && !(graphic && Shows(*graphic))) return;
+                if (elementCount == out.elements.size()) out.elements.emplace_back();
+                ScreenElement& e = out.elements[elementCount];
+                e.name = object.name;
+                const platform::Transform* up = object.transform().parent();
+                e.parent = up ? up->gameObject().name : std::string();
+                e.text.clear();
+                AppendLabels(object, e.text, isControl ? 3 : 0);
+                e.rect = ScreenRect(*rt);
+                e.interactable = isControl && control->IsInteractable();
+                order.emplace_back(SortingOf(*canvas), elementCount);
+                ++elementCount;
+                return;
+            }
+            if (!camera) return;
+            auto* renderer = object.GetComponent<platform::Renderer>();
+            if (!renderer || !renderer->isVisible()) return;
+            const platform::Vector3 p = camera->WorldToScreenPoint(object.transform().position());
+            if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
+                p.y > static_cast<float>(out.height))
+                return;
+            if (spriteCount == out.sprites.size()) out.sprites.emplace_back();
+            ScreenSprite& s = out.sprites[spriteCount++];
+            s.name = object.name;
+            const platform::Transform* parent = object.transform().parent();
+            s.parent = parent ? parent->gameObject().name : std::string();
+            const platform::Transform* top = &object.transform();
+            while (top->parent()) top = top->parent();
+            s.root = top->gameObject().name;
+            s.position = {p.x, p.y};
+            s.depth = p.z;
+        },
+        false);
+
+    out.elements.resize(elementCount);
+    out.sprites.resize(spriteCount);
+    // Higher sorting orders draw on top; inside one order the hierarchy decides.
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    bool sorted = true;
+    for (std::size_t i = 0; i < order.size(); ++i) sorted = sorted && order[i].second == i;
+    if (!sorted) {
+        std::vector<ScreenElement> drawn;
+        drawn.reserve(order.size());
+        for (const auto& [sorting, index] : order) drawn.push_back(std::move(out.elements[index]));
+        out.elements = std::move(drawn);
+    }
+}
+
+}  // namespace demo

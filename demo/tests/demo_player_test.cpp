@@ -1,0 +1,337 @@
+// The demo player on small screens built for the test: what it sees and the
+// input it answers with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "demo/demo_player.h"
+#include "demo/screen.h"
+
+namespace {
+
+using demo::DemoPlayer;
+using demo::InputEvent;
+using demo::Screen;
+using demo::ScreenElement;
+using demo::ScreenSprite;
+using platform::Rect;
+using platform::Vector2;
+using Kind = InputEvent::Kind;
+
+constexpr float kFrame = 1.0f / 60;
+
+ScreenElement Element(std::string name, std::string text, Rect rect, bool interactable,
+                      std::string parent = "Canvas") {
+    ScreenElement e;
+    e.name = std::move(name);
+    e.parent = std::move(parent);
+    e.text = std::move(text);
+    e.rect = rect;
+    e.interactable = interactable;
+    return e;
+}
+
+ScreenSprite Sprite(std::string name, std::string parent, std::string root, Vector2 at) {
+    ScreenSprite s;
+    s.name = std::move(name);
+    s.parent = std::move(parent);
+    s.root = std::move(root);
+    s.position = at;
+    s.depth = 10;
+    return s;
+}
+
+Screen Base() {
+    Screen s;
+    s.width = 1080;
+    s.height = 1920;
+    return s;
+}
+
+ScreenElement StartButton() { return Element("StartButton", "START", {440, 300, 200, 80}, true); }
+ScreenElement CoinCounter(const std::string& coins) {
+    return Element("Count", coins, {300, 1800, 100, 50}, false, "Coins");
+}
+
+// Steps the player over the same screen until it has emitted `count` events
+// (or `frames` pass); the clock advances one frame per step.
+std::vector<InputEvent> Play(DemoPlayer& player, Screen screen, std::size_t count, int frames = 200) {
+    std::vector<InputEvent> events;
+    for (int i = 0; i < frames && events.size() < count; ++i) {
+        player.Observe(screen);
+        player.Step(screen, events);
+        ++screen.frame;
+        screen.time += kFrame;
+    }
+    return events;
+}
+
+struct Case {
+    const char* name;
+    Screen screen;
+    const char* rule;
+    Vector2 downAt;
+};
+
+TEST(DemoPlayerTest, FirstAnswerToEachScreen) {
+    const ScreenElement buy = Element("BuyButton", "50", {100, 300, 200, 80}, true);
+    std::vector<Case> cases;
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("120"), buy, StartButton()};
+        cases.push_back({"price within the coins: buy", s, "buy", buy.center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("120"), buy, StartButton()};
+        s.elements[1].text = "150";
+        cases.push_back({"price above the coins: start", s, "start", StartButton().center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("1.2K"), buy, StartButton()};
+        s.elements[1].text = "1,150";
+        cases.push_back({"compact coin counter", s, "buy", buy.center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("120"), buy, StartButton()};
+        s.elements[1].interactable = false;
+        cases.push_back({"no free cell (button off): start", s, "start", StartButton().center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("20"), buy, StartButton()};
+        s.elements[1].text = "";
+        cases.push_back({"coins short, ad offered: start", s, "start", StartButton().center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton()};
+        s.sprites = {Sprite("Archer_1_Human", "Board", "PlayerBastion", {300, 900}),
+                     Sprite("Archer_1_Human", "Board", "PlayerBastion", {500, 900})};
+        cases.push_back({"two equal archers: merge", s, "merge", {300, 900}});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton()};
+        s.sprites = {Sprite("Archer_1_Human", "Board", "PlayerBastion", {300, 900}),
+                     Sprite("Archer_2_Human", "Board", "PlayerBastion", {500, 900}),
+                     Sprite("Archer_1_Human", "Persons", "EnemyBastion", {900, 900})};
+        cases.push_back({"unequal archers, the equal one is the enemy's: start", s, "start", StartButton().center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {Element("AcceptButton", "ACCEPT", {340, 800, 400, 100}, true), StartButton()};
+        cases.push_back({"consent window first", s, "consent", {540, 850}});
+    }
+    {
+        Screen s = Base();
+        s.elements = {Element("NextButton", "", {440, 600, 200, 80}, true, "WinScreen")};
+        cases.push_back({"win screen: next", s, "next", {540, 640}});
+    }
+    {
+        Screen s = Base();
+        s.elements = {Element("RestartButton", "", {440, 600, 200, 80}, true, "LoseScreen")};
+        cases.push_back({"lose screen: restart", s, "restart", {540, 640}});
+    }
+    {
+        Screen s = Base();
+        s.elements = {Element("TutorialHand", "", {450, 280, 60, 60}, false), StartButton()};
+        s.elements.insert(s.elements.begin(), buy);
+        s.elements[0].text = "999";
+        cases.push_back({"a tutorial hand over the start button", s, "tutorial", StartButton().center()});
+    }
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoPlayer player;
+        const auto events = Play(player, c.screen, 1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(player.lastRule(), c.rule);
+        EXPECT_EQ(events[0].kind, Kind::Down);
+        EXPECT_FLOAT_EQ(events[0].position.x, c.downAt.x);
+        EXPECT_FLOAT_EQ(events[0].position.y, c.downAt.y);
+    }
+}
+
+TEST(DemoPlayerTest, GesturesTapAndDragOneEventPerFrame) {
+    Screen s = Base();
+    s.elements = {CoinCounter("0"), StartButton()};
+    s.sprites = {Sprite("Archer_1_Human", "Board", "PlayerBastion", {300, 900}),
+                 Sprite("Archer_1_Human", "Board", "PlayerBastion", {500, 900})};
+    DemoPlayer player;
+    const auto drag = Play(player, s, 12);
+    ASSERT_EQ(drag.size(), 12u);
+    EXPECT_EQ(drag.front().kind, Kind::Down);
+    EXPECT_EQ(drag.back().kind, Kind::Up);
+    EXPECT_FLOAT_EQ(drag.back().position.x, 500);
+    // Held still before moving, so the board picks the archer up.
+    EXPECT_GE(drag[1].frame - drag[0].frame, 6);
+    for (std::size_t i = 1; i < drag.size(); ++i) EXPECT_GT(drag[i].frame, drag[i - 1].frame);
+
+    // The same two archers still there after the drag: not mergeable, so it starts.
+    const auto next = Play(player, s, 2, 100);
+    ASSERT_EQ(next.size(), 2u);
+    EXPECT_EQ(player.lastRule(), "start");
+    EXPECT_EQ(next[0].kind, Kind::Down);
+    EXPECT_EQ(next[1].kind, Kind::Up);
+    EXPECT_EQ(next[1].frame, next[0].frame + 1);
+    EXPECT_EQ(player.level().merged, 0);
+}
+
+TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
+    DemoPlayer player;
+    Screen merge = Base();
+    merge.elements = {CoinCounter("0"), StartButton()};
+    Play(player, merge, 2);
+    Screen fight = Base();
+    fight.time = 1;
+    fight.elements = {CoinCounter("0")};
+    const auto events = Play(player, fight, 2, 60);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, Kind::Down);
+    EXPECT_EQ(events[1].kind, Kind::Up);
+    EXPECT_EQ(events[1].position.x, events[0].position.x);  // no drag, nothing fired
+    EXPECT_EQ(player.level().volleys, 0);
+}
+
+TEST(DemoPlayerTest, AnAimReadOutMakesTheProbeADrag) {
+    DemoPlayer player;
+    Screen merge = Base();
+    merge.elements = {CoinCounter("0"), StartButton()};
+    Play(player, merge, 2);
+    Screen fight = Base();
+    fight.time = 1;
+    fight.elements = {Element("Angle", "45\xC2\xB0", {100, 1500, 100, 50}, false),
+                      Element("Force", "80%", {250, 1500, 100, 50}, false)};
+    const auto events = Play(player, fight, 2, 60);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].kind, Kind::Move);
+    // Pulled back down and to the left of the press.
+    EXPECT_LT(events[1].position.x, events[0].position.x);
+    EXPECT_LT(events[1].position.y, events[0].position.y);
+    EXPECT_EQ(player.level().turns, 1);
+}
+
+TEST(DemoPlayerTest, NoRuleForThirtySecondsIsStuckWithTheScreenInTheReport) {
+    DemoPlayer player;
+    Screen s = Base();
+    s.elements = {Element("Banner", "Loading", {0, 0, 300, 50}, false)};
+    std::vector<InputEvent> events;
+    for (int i = 0; i < 30 * 60 + 5 && !player.stuck(); ++i) {
+        player.Observe(s);
+        player.Step(s, events);
+        ++s.frame;
+        s.time += kFrame;
+    }
+    EXPECT_TRUE(player.stuck());
+    EXPECT_NEAR(s.time, 30, 0.1);
+    EXPECT_NE(player.stuckReport().find("ui Banner ["), std::string::npos) << player.stuckReport();
+    EXPECT_NE(player.stuckReport().find("\"Loading\""), std::string::npos);
+    EXPECT_TRUE(events.empty());
+}
+
+// A slingshot on the screen: the drag from the press sets a launch force that
+// eases toward it, and the arc's dots follow the force under gravity.
+struct Slingshot {
+    Vector2 ball{200, 700};
+    float pxPerUnit = 12;
+    Vector2 anchor{};
+    Vector2 pointer{};
+    bool held = false;
+    Vector2 eased{};
+    Vector2 fired{};
+    bool shot = false;
+
+    [[nodiscard]] Vector2 Target() const {
+        const Vector2 v = anchor - pointer;
+        const float len = std::sqrt(v.x * v.x + v.y * v.y);
+        if (len < 1e-4f) return {};
+        const float pull = std::min(1.0f, len / 1242 * 100 / 40);
+        return {std::abs(v.x / len) * 20 * pull, v.y / len * 40 * pull};
+    }
+    void Feed(const InputEvent& e) {
+        if (e.kind == Kind::Down) {
+            held = true;
+            anchor = pointer = e.position;
+            eased = {};
+        } else if (e.kind == Kind::Move) {
+            pointer = e.position;
+        } else {
+            held = false;
+            fired = eased;
+            shot = true;
+        }
+    }
+    void Frame() {
+        if (held) eased = eased + (Target() - eased) * std::min(1.0f, 5 * kFrame);
+    }
+    [[nodiscard]] Vector2 At(Vector2 force, float t) const {
+        return {ball.x + force.x * t * pxPerUnit, ball.y + (force.y * t - 0.5f * 9.81f * t * t) * pxPerUnit};
+    }
+    void Draw(Screen& s) const {
+        s.sprites.erase(std::remove_if(s.sprites.begin(), s.sprites.end(),
+                                       [](const ScreenSprite& x) { return x.name == "Dot"; }),
+                        s.sprites.end());
+        if (!held) return;
+        for (int i = 0; i < 10; ++i) s.sprites.push_back(Sprite("Dot", "Dots", "PlayerBastion", At(eased, 0.1f * (i + 1))));
+    }
+};
+
+TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
+    for (const Vector2 enemy : {Vector2{800, 700}, Vector2{950, 760}, Vector2{600, 650}}) {
+        SCOPED_TRACE(enemy.x);
+        DemoPlayer player;
+        Screen merge = Base();
+        merge.elements = {CoinCounter("0"), StartButton()};
+        Play(player, merge, 2);
+
+        Slingshot sling;
+        Screen s = Base();
+        s.time = 1;
+        s.sprites = {Sprite("Archer", "Persons", "PlayerBastion", sling.ball),
+                     Sprite("Archer", "Persons", "EnemyBastion", enemy)};
+        std::vector<InputEvent> events;
+        for (int frame = 0; frame < 1200 && !sling.shot; ++frame) {
+            events.clear();
+            player.Observe(s);
+            player.Step(s, events);
+            for (const auto& e : events) sling.Feed(e);
+            sling.Frame();
+            sling.Draw(s);
+            ++s.frame;
+            s.time += kFrame;
+        }
+        ASSERT_TRUE(sling.shot);
+        EXPECT_EQ(player.level().volleys, 1);
+        // The fired arc crosses the enemy's x within a few pixels of its height.
+        const float t = (enemy.x - sling.ball.x) / (sling.fired.x * sling.pxPerUnit);
+        EXPECT_NEAR(sling.At(sling.fired, t).y, enemy.y, 12);
+    }
+}
+
+TEST(ScreenTextTest, NumbersAndWords) {
+    struct Row {
+        const char* text;
+        bool found;
+        long value;
+    };
+    const Row rows[] = {{"LEVEL 3", true, 3},  {"1.2K", true, 1200}, {"1,150<sprite>", true, 1150},
+                        {"250", true, 250},    {"", false, 0},       {"no number", false, 0},
+                        {"3.4M", true, 3400000}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        long v = -1;
+        EXPECT_EQ(demo::ReadNumber(r.text, v), r.found);
+        if (r.found) {
+            EXPECT_EQ(v, r.value);
+        }
+    }
+    EXPECT_TRUE(demo::ContainsWord("StartButton", "start"));
+    EXPECT_FALSE(demo::ContainsWord("Sta", "start"));
+}
+
+}  // namespace

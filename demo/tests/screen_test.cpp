@@ -1,0 +1,83 @@
+// What the screen reader sees of a small world built for the test.
+#include <gtest/gtest.h>
+
+#include "demo/screen.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/tests/world_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace {
+
+class ScreenTest : public platform::testing::WorldTest {
+protected:
+    platform::Button& AddButton(platform::RectTransform& parent, const std::string& name, const std::string& label,
+                                platform::Vector2 at) {
+        auto& rect = platform::ui::CreateRect(name, parent, at, {200, 80});
+        rect.gameObject().AddComponent<platform::Image>();
+        auto* button = rect.gameObject().AddComponent<platform::Button>();
+        auto& text = platform::ui::CreateRect("Text", rect, {}, {200, 80});
+        text.gameObject().AddComponent<platform::Text>()->SetText(label);
+        return *button;
+    }
+};
+
+TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
+    platform::Canvas& canvas = platform::ui::CreateCanvas("Canvas", 5);
+    auto& root = *canvas.GetComponent<platform::RectTransform>();
+    AddButton(root, "BuyButton", "<color=red>50</color><sprite=4>", {-300, -600});
+    platform::Button& off = AddButton(root, "Locked", "LOCKED", {300, -600});
+    off.SetInteractable(false);
+    auto& faded = platform::ui::CreateRect("Faded", root, {0, 0}, {100, 100});
+    faded.gameObject().AddComponent<platform::CanvasGroup>()->alpha = 0;
+    AddButton(faded, "Hidden", "HIDDEN", {});
+    AddButton(root, "Gone", "GONE", {0, 300}).gameObject().SetActive(false);
+
+    platform::GameObject& eye = world().CreateObject("Eye");
+    eye.tag = "MainCamera";
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<platform::Camera>();
+    platform::GameObject& bastion = world().CreateObject("EnemyBastion");
+    platform::GameObject& archer = world().CreateObject("Archer", &bastion.transform());
+    archer.AddComponent<platform::MeshRenderer>();
+    platform::GameObject& behind = world().CreateObject("Behind");
+    behind.transform().SetPosition({0, 0, -20});
+    behind.AddComponent<platform::MeshRenderer>();
+    world().Step(1.0f / 60);
+
+    demo::Screen screen;
+    demo::ReadScreen(world(), screen);
+    EXPECT_EQ(screen.width, 1080);
+    const demo::ScreenElement* buy = screen.FindNamed("BuyButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->interactable);
+    EXPECT_EQ(buy->text, "50");  // tags and sprites are not text
+    EXPECT_NEAR(buy->center().x, 540 - 300, 1);
+    EXPECT_NEAR(buy->center().y, 960 - 600, 1);
+    EXPECT_NEAR(buy->rect.width, 200, 1);
+    const demo::ScreenElement* locked = screen.FindNamed("Locked");
+    ASSERT_NE(locked, nullptr);
+    EXPECT_FALSE(locked->interactable);
+    EXPECT_EQ(screen.FindNamed("Hidden"), nullptr);
+    EXPECT_EQ(screen.FindNamed("Gone"), nullptr);
+    EXPECT_EQ(screen.ControlAt(buy->center()), buy);
+    EXPECT_EQ(screen.Find("buy", true), buy);
+    EXPECT_EQ(screen.Find("locked", true), nullptr);
+
+    ASSERT_EQ(screen.sprites.size(), 1u);  // the one behind the camera is not seen
+    EXPECT_EQ(screen.sprites[0].name, "Archer");
+    EXPECT_EQ(screen.sprites[0].root, "EnemyBastion");
+    EXPECT_NEAR(screen.sprites[0].position.x, 540, 1);
+    EXPECT_NEAR(screen.sprites[0].position.y, 960, 1);
+    EXPECT_NE(screen.Describe().find("* BuyButton"), std::string::npos);
+}
+
+}  // namespace
