@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/flow/init_object.h"
 #include "platform/core/ref.h"
 
@@ -18,10 +20,13 @@ public:
     [[nodiscard]] bool IsDemo() const noexcept { return isDemo_; }
     void SetDemo(bool demo) noexcept { isDemo_ = demo; }
 
-    void Awake() override { Instance = this; }
+    // Registers the demo as a pause of the enemy's aim.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     bool isDemo_ = false;
+    std::uint64_t demoCheck_ = 0;
 };
 
 }  // namespace Keldrath_Game::SuperWeapons

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/bastion/battle_hooks.h"
 #include "framework/config/game_data_object.h"
 #include "framework/constants/constants.h"
 #include "framework/flow/game_manager.h"
@@ -39,6 +40,13 @@ void AnalyticsManager::Awake() {
     transform().SetParent(nullptr);
     world().DontDestroyOnLoad(gameObject());
     RemoteConfig::InstallIntoConstants();
+    // The player's volleys of the first levels.
+    using Keldrath_Game::Gameplay::ArrowsThrownReport;
+    using Keldrath_Game::Gameplay::BattleHooks;
+    const auto shots = BattleHooks::ArrowsThrown.Add([this](const ArrowsThrownReport& r) {
+        PlayerShootEvent(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, r.levelType, r.coins, r.throwCount);
+    });
+    sdkHandlers_.push_back([shots] { BattleHooks::ArrowsThrown.Remove(shots); });
 }
 
 void AnalyticsManager::Start() {

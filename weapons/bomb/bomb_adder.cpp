@@ -1,5 +1,7 @@
 #include "weapons/bomb/bomb_adder.h"
 
+#include "battle/bastion/battle_hooks.h"
+
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
@@ -22,6 +24,15 @@ void BombAdder::Init() {
     turnListener_ = level->OnPlayerTurn.Add([self] {
         if (self) self->Add();
     });
+}
+
+void BombAdder::Awake() {
+    Instance = this;
+    platform::Ref<BombAdder> self(this);
+    Gameplay::BattleHooks::removeBomb = [self] {
+        if (self) self->RemoveBullet();
+    };
+    Gameplay::BattleHooks::bombsCount = [] { return BombsCount; };
 }
 
 void BombAdder::OnDestroy() {

@@ -37,7 +37,8 @@ public:
     void RemoveBullet();
     void SetUsed(bool state);
 
-    void Awake() override { Instance = this; }
+    // Offers the bomb stock to the player's bomb volley.
+    void Awake() override;
     void OnDestroy() override;
 
 private:
