@@ -19,21 +19,30 @@ constexpr int kMaxBuysPerLevel = 40;
 constexpr int kMaxAimAdjustments = 4;
 constexpr int kMaxAimFrames = 600;
 
-bool IsArrow(const ScreenSprite& s) { return ContainsWord(s.name, "arrow") && !ContainsWord(s.name, "arrowman"); }
+bool IsArrow(const ScreenSprite& s) {
+    auto arrow = [](const std::string& name) { return ContainsWord(name, "arrow") && !ContainsWord(name, "arrowman"); };
+    return arrow(s.name) || arrow(s.parent);
+}
 bool IsDot(const ScreenSprite& s) { return ContainsWord(s.name, "dot"); }
+bool IsArcher(const ScreenSprite& s) { return ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer"); }
 
-// The mean screen position of the sprites under a root whose name holds `word`.
+// Where a side stands on the screen: the mean position of its archers (of
+// everything under its root when no archer shows).
 bool SideCenter(const Screen& screen, const char* word, Vector2& out) {
-    Vector2 sum{};
-    int n = 0;
-    for (const auto& s : screen.sprites)
-        if (ContainsWord(s.root, word) && !IsDot(s) && !IsArrow(s)) {
-            sum = sum + s.position;
-            ++n;
+    for (const bool archersOnly : {true, false}) {
+        Vector2 sum{};
+        int n = 0;
+        for (const auto& s : screen.sprites)
+            if (ContainsWord(s.root, word) && !IsDot(s) && !IsArrow(s) && (!archersOnly || IsArcher(s))) {
+                sum = sum + s.position;
+                ++n;
+            }
+        if (n > 0) {
+            out = sum / static_cast<float>(n);
+            return true;
         }
-    if (n == 0) return false;
-    out = sum / static_cast<float>(n);
-    return true;
+    }
+    return false;
 }
 
 // The coin counter: the highest label on the screen that speaks of coins.
@@ -53,10 +62,12 @@ bool ReadCoins(const Screen& screen, long& out) {
     return best != nullptr;
 }
 
+// The level label reads "Level 3"; labels that only show a number (an
+// archer's level on its cell) do not count.
 long ReadLevel(const Screen& screen) {
     for (const auto& e : screen.elements) {
         long v = 0;
-        if ((ContainsWord(e.name, "level") || ContainsWord(e.text, "level")) && ReadNumber(e.text, v)) return v;
+        if (!e.interactable && ContainsWord(e.text, "level") && ReadNumber(e.text, v)) return v;
     }
     return 0;
 }
@@ -335,7 +346,7 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
     // The last merge drag: did the two archers become one?
     std::map<std::string, std::vector<Vector2>> archers;
     for (const auto& s : screen.sprites)
-        if ((ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer")) && !ContainsWord(s.root, "enemy"))
+        if (IsArcher(s) && !ContainsWord(s.root, "enemy"))
             archers[s.parent + "/" + s.name].push_back(s.position);
     if (!pendingMerge_.empty()) {
         const auto it = archers.find(pendingMerge_);
