@@ -23,7 +23,6 @@ bool IsArrow(const ScreenSprite& s) {
     auto arrow = [](const std::string& name) { return ContainsWord(name, "arrow") && !ContainsWord(name, "arrowman"); };
     return arrow(s.name) || arrow(s.parent);
 }
-bool IsDot(const ScreenSprite& s) { return ContainsWord(s.name, "dot"); }
 bool IsArcher(const ScreenSprite& s) { return ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer"); }
 
 // Where a side stands on the screen: the mean position of its archers (of
@@ -33,7 +32,7 @@ bool SideCenter(const Screen& screen, const char* word, Vector2& out) {
         Vector2 sum{};
         int n = 0;
         for (const auto& s : screen.sprites)
-            if (ContainsWord(s.root, word) && !IsDot(s) && !IsArrow(s) && (!archersOnly || IsArcher(s))) {
+            if (ContainsWord(s.root, word) && !IsArrow(s) && (!archersOnly || IsArcher(s))) {
                 sum = sum + s.position;
                 ++n;
             }
@@ -92,11 +91,19 @@ const ScreenElement* LoseRestart(const Screen& screen) {
     return nullptr;
 }
 
-// The dots of each arc, by the object they hang under, in dot order.
+// The dotted arcs: rows of at least three like sprites hanging under one
+// object (a dot is a dot by its look, whatever it is called), in dot order.
 std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
     std::map<std::string, std::vector<Vector2>> arcs;
-    for (const auto& s : screen.sprites)
-        if (IsDot(s)) arcs[s.parent].push_back(s.position);
+    std::map<std::string, std::string> names;
+    for (const auto& s : screen.sprites) {
+        if (s.parent.empty() || IsArcher(s) || IsArrow(s)) continue;
+        auto [it, fresh] = names.emplace(s.parent, s.name);
+        if (!fresh && it->second != s.name) it->second.clear();  // mixed: not a row of dots
+        arcs[s.parent].push_back(s.position);
+    }
+    for (auto it = arcs.begin(); it != arcs.end();)
+        it = it->second.size() < 3 || names[it->first].empty() ? arcs.erase(it) : std::next(it);
     return arcs;
 }
 
