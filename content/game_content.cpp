@@ -4,6 +4,7 @@
 
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loader_scene.h"
+#include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
@@ -23,6 +24,7 @@ void RegisterFirstRegion(platform::World& world) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelLayout layout;
         layout.enemyArchers = 2 + static_cast<int>(i / 3);
+        layout.enemyLevel = 1 + static_cast<int>(i / 2);
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }
@@ -31,6 +33,7 @@ void RegisterFirstRegion(platform::World& world) {
 
 void RegisterGameContent(platform::World& world) {
     RegisterLevelCanvas(world);
+    RegisterBattleTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/math/color.h"
 
 namespace Keldrath_Game::Gameplay {
 class Arrowman;
@@ -15,6 +16,7 @@ namespace Gameplay {
 class ArrowmansGroup : public platform::Component {
 public:
     std::vector<platform::Ref<Keldrath_Game::Gameplay::Arrowman>> arrowmans;
+    platform::Color gizmoColor{1, 1, 1, 1};
     bool customInit = false;
     bool drawGizmo = true;
 

@@ -1,8 +1,20 @@
 #include "battle/bastion/bastion.h"
 
+#include <algorithm>
+
 #include "battle/bastion/bastion_mans.h"
 
 namespace Keldrath_Game::Gameplay {
+
+void Bastion::Hold(const void* owner) {
+    if (owner && !IsHeldBy(owner)) holds_.push_back(owner);
+}
+
+void Bastion::Release(const void* owner) { std::erase(holds_, owner); }
+
+bool Bastion::IsHeldBy(const void* owner) const noexcept {
+    return std::find(holds_.begin(), holds_.end(), owner) != holds_.end();
+}
 
 BastionMans* Bastion::GetMans() const noexcept { return mans.get(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/flow/init_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -21,10 +23,18 @@ public:
     // While set the side neither aims nor fires.
     bool locker = false;
     platform::Ref<platform::Transform> persons;
+    // The aiming arc's transform (the arc itself comes with the aiming).
+    platform::Ref<platform::Transform> trajectoryRoot;
     platform::Vector3 startOffset{};
 
-    [[nodiscard]] bool Locker() const noexcept { return locker; }
+    [[nodiscard]] bool Locker() const noexcept { return locker || !holds_.empty(); }
     void SetLocker(bool value) noexcept { locker = value; }
+    // Holds by owner: the side stays locked while any owner holds it. A second
+    // hold by the same owner counts once; releasing an owner that holds
+    // nothing changes nothing.
+    void Hold(const void* owner);
+    void Release(const void* owner);
+    [[nodiscard]] bool IsHeldBy(const void* owner) const noexcept;
 
     // Start of this side's turn.
     virtual void Init();
@@ -32,11 +42,15 @@ public:
     virtual void CheckFinal() {}
 
     [[nodiscard]] BastionMans* GetMans() const noexcept;
+    [[nodiscard]] platform::Transform* GetTrajectory() const noexcept { return trajectoryRoot.get(); }
     [[nodiscard]] platform::Vector3 GetTrajectoryOffcet() const noexcept { return startOffset + trajectoryOffcet; }
     // The winning side's celebration; the unit animation brings it.
     void PlayDance() {}
 
     void Awake() override { startOffset = trajectoryOffcet; }
+
+private:
+    std::vector<const void*> holds_;
 };
 
 }  // namespace Keldrath_Game::Gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/bastion/bastion.h"
+#include "platform/core/event.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -10,6 +11,8 @@ class Enemy_Bastion : public Bastion {
 public:
     // The extra targets must be gone too before the player wins.
     bool needToKillAdditional = false;
+    // The side leaves its neutral nature (its idle units stop their activities).
+    platform::Event<> OnChangeNatural;
 
     // No archer left (and no extra target, when they count).
     [[nodiscard]] bool IsLevelEnd() const;

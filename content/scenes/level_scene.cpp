@@ -1,6 +1,10 @@
 #include "content/scenes/level_scene.h"
 
 #include "battle/bastion/arrowmans_group.h"
+#include "battle/effects/camera_shake.h"
+#include "battle/projectiles/arrows_pool.h"
+#include "battle/projectiles/bullet_selector.h"
+#include "battle/projectiles/selected_bullet.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/enemy_bastion.h"
@@ -9,6 +13,7 @@
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/scene_parts.h"
+#include "content/templates/battle_templates.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/cross_scene_fader.h"
@@ -18,6 +23,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "weapons/bomb/bomb_adder.h"
@@ -30,27 +38,87 @@ using Keldrath_Game::Gameplay::Arrowman;
 using Keldrath_Game::Gameplay::BastionMans;
 using Template::CameraFollow;
 
-// A side: the bastion with its archer list and the base group of archers
-// standing in a row.
+// The kinematic floor a side's archers stand on; its top is at the archers' feet.
+void AddFloor(platform::Scene& scene, platform::Transform& parent, float width) {
+    platform::GameObject& floor = scene.CreateObject("Floor", &parent);
+    floor.transform().SetLocalPosition({0, 3.5f, 0});
+    floor.layer = platform::LayerMask::NameToLayer("Ground");
+    floor.AddComponent<platform::BoxCollider>()->SetSize({width, 1, 6});
+    floor.AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+}
+
+// A side: the bastion with its archer list, bullet choice and floor, and the
+// base group of archers standing in a row, each from its unit template.
 template <class TBastion>
-TBastion& AddSide(platform::Scene& scene, const std::string& name, float x, int archers, float facing) {
+TBastion& AddSide(platform::Scene& scene, const std::string& name, float x, int archers, float facing,
+                  const std::vector<std::string>& units, const char* unitLayer, const char* arrowLayer) {
     platform::GameObject& root = scene.CreateObject(name);
     root.transform().SetPosition({x, 0, 0});
     auto* bastion = root.AddComponent<TBastion>();
     auto* mans = root.AddComponent<BastionMans>();
+    root.AddComponent<Keldrath_Game::BulletSelector>();
     bastion->mans = mans;
+    mans->arrowLayer = platform::LayerMask::NameToLayer(arrowLayer);
+    mans->useCamera = true;
+    AddFloor(scene, root.transform(), 1.5f * static_cast<float>(archers) + 4);
 
     platform::GameObject& persons = scene.CreateObject("Persons", &root.transform());
     persons.transform().SetLocalPosition({0, 4, 0});
     auto* group = persons.AddComponent<::Gameplay::ArrowmansGroup>();
     mans->baseGroup = group;
     bastion->persons = &persons.transform();
+    const int layer = platform::LayerMask::NameToLayer(unitLayer);
     for (int i = 0; i < archers; ++i) {
-        platform::GameObject& archer = scene.CreateObject("Archer " + std::to_string(i + 1), &persons.transform());
-        archer.transform().SetLocalPosition({facing * -1.5f * static_cast<float>(i), 0, 0});
-        archer.AddComponent<Arrowman>();
+        const std::string& prefab = units[static_cast<std::size_t>(i) % units.size()];
+        const platform::ObjectTemplate* tmpl = scene.world().templates().Find(prefab);
+        platform::GameObject* archer = nullptr;
+        if (tmpl) {
+            archer = &scene.world().Instantiate(*tmpl, &persons.transform());
+        } else {
+            archer = &scene.CreateObject(prefab, &persons.transform());
+            archer->AddComponent<Arrowman>();
+        }
+        archer->name = "Archer " + std::to_string(i + 1);
+        const float along = facing * 1.5f * static_cast<float>(i) - facing * 1.5f;
+        archer->transform().SetLocalPosition({along, kUnitOriginHeight, 0});
+        SetLayerRecursively(*archer, layer);
     }
     return *bastion;
+}
+
+// The unit templates a side starts with, strongest first.
+std::vector<std::string> Army(int level, int count) {
+    std::vector<std::string> out;
+    const auto data = Template::Scriptable::GameDataObject::GetData();
+    for (int i = 0; i < count; ++i) {
+        const int unitLevel = std::max(1, level - i / 2);
+        const UnitTemplate* unit = data->GetUnit(unitLevel, EUnitNation::NoNation, true);
+        out.push_back(unit ? unit->prefab : "Archer");
+    }
+    return out;
+}
+
+// The projectile templates by bullet kind (0 standard, 1 bomb) and weapon type.
+Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::World& world) {
+    platform::GameObject& pools = scene.CreateObject("ArrowsPool");
+    auto* table = pools.AddComponent<Keldrath_Game::SelectedBullet>();
+    auto tmpl = [&world](const char* name) { return world.templates().Find(name); };
+    Keldrath_Game::SelectedBullet::BulletTypes standard;
+    Keldrath_Game::SelectedBullet::BulletTypes bombs;
+    for (int t = 0; t < Keldrath_Game::Gameplay::kWeaponsTypeCount; ++t) {
+        using W = Keldrath_Game::Gameplay::WeaponsType;
+        const auto type = static_cast<W>(t);
+        const char* name = kArrowTemplate;
+        if (type == W::Axe || type == W::BigAxe || type == W::Hammer) name = kAxeTemplate;
+        if (type == W::Spear || type == W::BigSpear || type == W::SpearmanSpear || type == W::Fork) name = kSpearTemplate;
+        standard.bulletTypes.push_back({tmpl(name), 0.15f, 12, false});
+        bombs.bulletTypes.push_back({tmpl(kBombTemplate), 0.3f, 1, false});
+    }
+    table->bullets = {standard, bombs};
+    auto* pool = pools.AddComponent<Keldrath_Game::Gameplay::ArrowsPool>();
+    pool->bullets = table;
+    pools.AddComponent<Keldrath_Game::Gameplay::ArrowsRemovePool>();
+    return pool;
 }
 
 std::vector<CameraFollow::ModeData> CameraModes() {
@@ -80,10 +148,20 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     sun.transform().SetEulerAngles({50, -30, 0});
     gm->directionalLight = sun.AddComponent<platform::Light>();
 
+    SetupBattleLayers();
+    platform::GameObject& ground = scene.CreateObject("Ground");
+    ground.layer = platform::LayerMask::NameToLayer("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<platform::BoxCollider>()->SetSize({400, 1, 60});
+    auto* pool = AddPools(scene, scene.world());
+
     const float half = layout.bastionDistance / 2;
-    auto& player =
-        AddSide<Keldrath_Game::Gameplay::Player_Bastion>(scene, "PlayerBastion", -half, layout.playerArchers, -1);
-    auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(scene, "EnemyBastion", half, layout.enemyArchers, 1);
+    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(
+        scene, "PlayerBastion", -half, layout.playerArchers, -1, Army(layout.playerLevel, layout.playerArchers),
+        "Player", "ArrowsPlayer");
+    auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(
+        scene, "EnemyBastion", half, layout.enemyArchers, 1, Army(layout.enemyLevel, layout.enemyArchers), "Enemie",
+        "ArrowsEnemy");
     // Only the side whose turn it is plays; the player begins.
     enemy.SetEnabled(false);
 
@@ -99,8 +177,11 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     platform::GameObject& rig = scene.CreateObject("CameraRig");
     auto* follow = rig.AddComponent<CameraFollow>();
     platform::GameObject& lens = scene.CreateObject("LocalOffcet", &rig.transform());
-    lens.tag = "MainCamera";
-    auto* camera = lens.AddComponent<platform::Camera>();
+    // The shake moves the view inside the camera's own offset.
+    platform::GameObject& view = scene.CreateObject("CameraShake", &lens.transform());
+    view.AddComponent<Keldrath_Game::CameraShake>();
+    view.tag = "MainCamera";
+    auto* camera = view.AddComponent<platform::Camera>();
     camera->fieldOfView = follow->startFOV;
     platform::GameObject& particles = scene.CreateObject("Particles", &rig.transform());
     follow->localOffcet = &lens.transform();
@@ -110,7 +191,8 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     rig.transform().SetPosition(follow->cameras.front().pos);
 
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
-    initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow};
+    initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
+                          pool};
 
     gm->fader = &scene_parts::AddFader();
 }

@@ -12,6 +12,9 @@ namespace content {
 struct LevelLayout {
     int playerArchers = 3;
     int enemyArchers = 3;
+    // Level of the strongest archer of each side.
+    int playerLevel = 1;
+    int enemyLevel = 1;
     float bastionDistance = 20;
 };
 

@@ -662,6 +662,9 @@ void Physics::Step(float dt) {
     bt_->world.stepSimulation(dt, 0, dt);
     PostStep(dt);
     CheckJointBreaks(dt);
+    // The step's contacts come from where the bodies ended, not from where
+    // they began (Bullet builds its manifolds before it moves anything).
+    bt_->world.performDiscreteCollisionDetection();
     std::vector<TouchingPair> current;
     GatherContacts(current);
     SweepTriggers(current);

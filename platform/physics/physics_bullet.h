@@ -45,6 +45,15 @@ struct Physics::Bullet {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     PairFilter filter;
+
+    // What fast triggers passed over in the last step, in path order: the
+    // trigger, what it met and how far along the step it met it.
+    struct Swept {
+        Collider* trigger;
+        Collider* other;
+        float when;
+    };
+    std::vector<Swept> swept;
 };
 
 // A pair of colliders touching after a step; `a` has the lower instance id.
@@ -55,6 +64,9 @@ struct Physics::TouchingPair {
     std::uint64_t idA = 0;
     std::uint64_t idB = 0;
     bool trigger = false;
+    // How far along the step the pair first touched (1: at its end); a fast
+    // trigger's enters are told in this order.
+    float when = 1;
     std::vector<ContactPoint> points;
     Vector3 impulse;
 };

@@ -11,6 +11,8 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_bullet.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "platform/physics/rigidbody.h"
 
 namespace platform {
@@ -62,7 +64,9 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 struct CoreRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     CoreRayCallback(const Physics& physics, const btCollisionObject& self, bool againstDynamic, const btVector3& from,
                     const btVector3& to)
-        : ClosestRayResultCallback(from, to), physics(physics), self(self), againstDynamic(againstDynamic) {}
+        : ClosestRayResultCallback(from, to), physics(physics), self(self), againstDynamic(againstDynamic) {
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == &self || !other->hasContactResponse()) return false;
@@ -89,12 +93,18 @@ struct TriggerSweepCallback final : btCollisionWorld::ConvexResultCallback {
         return other != &self && physics.ObjectsMayTouch(self, *other);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
-        hits.push_back({r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1});
+        hits.push_back({r.m_hitCollisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1,
+                        static_cast<float>(r.m_hitFraction)});
         return m_closestHitFraction;  // unchanged: keep collecting
     }
+    struct Hit {
+        const btCollisionObject* object;
+        int index;
+        float fraction;
+    };
     const Physics& physics;
     const btCollisionObject& self;
-    std::vector<std::pair<const btCollisionObject*, int>> hits;
+    std::vector<Hit> hits;
 };
 
 float MinHalfExtent(const btVector3& lo, const btVector3& hi) {
@@ -104,7 +114,58 @@ float MinHalfExtent(const btVector3& lo, const btVector3& hi) {
 
 }  // namespace
 
+namespace {
+
+// Whether the pair already touched at the end of the previous step.
+template <class Pairs>
+bool Touched(const Pairs& previous, const Collider* a, const Collider* b) {
+    if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+    return std::any_of(previous.begin(), previous.end(), [&](const auto& p) { return p.a == a && p.b == b; });
+}
+
+}  // namespace
+
 void Physics::SweepContinuousBodies() {
+    bt_->swept.clear();
+    // Fast triggers (arrows) first: each is stopped where it first met
+    // something solid along its path, so it acts on that and rests there,
+    // and what it passed over before is told in path order.
+    for (Rigidbody* rb : bodies_) {
+        if (rb->detection_ == CollisionDetectionMode::Discrete || rb->isKinematic_ || rb->triggers_.empty()) continue;
+        btRigidBody& body = *rb->body_;
+        if (!body.isActive()) continue;
+        const btTransform bodyBefore = ToBt(rb->preStepPosition_, rb->preStepRotation_);
+        const btTransform bodyAfter = body.getWorldTransform();
+        const btScalar travel = (bodyAfter.getOrigin() - bodyBefore.getOrigin()).length();
+        if (travel <= 0) continue;
+        const std::size_t first = bt_->swept.size();
+        float stop = 2;
+        for (Collider* t : rb->triggers_) {
+            if (!t->object_ || !t->shape_->isConvex() || !t->enabled()) continue;
+            const btTransform local = ToBt(t->localPosition_, t->localRotation_);
+            const btTransform from = bodyBefore * local;
+            const btTransform to = bodyAfter * local;
+            TriggerSweepCallback cb(*this, *t->object_);
+            bt_->world.convexSweepTest(static_cast<const btConvexShape*>(t->shape_.get()), from, to, cb);
+            for (const auto& hit : cb.hits) {
+                Collider* other = ColliderOf(hit.object, hit.index);
+                if (!other || other == t || !CollidersMayTouch(*t, *other)) continue;
+                bt_->swept.push_back({t, other, std::clamp(hit.fraction, 0.0f, 1.0f)});
+                if (!other->isTrigger_ && hit.fraction < stop && !Touched(previous_, t, other)) stop = hit.fraction;
+            }
+        }
+        if (stop > 1) continue;
+        // Slightly past the touching pose, so the end-of-step contacts find it.
+        const float fraction = std::min(1.0f, stop + static_cast<float>(0.01 / travel));
+        bt_->swept.erase(std::remove_if(bt_->swept.begin() + static_cast<std::ptrdiff_t>(first), bt_->swept.end(),
+                                        [&](const Bullet::Swept& w) { return w.when > fraction; }),
+                         bt_->swept.end());
+        btTransform clamped = bodyAfter;
+        clamped.setOrigin(bodyBefore.getOrigin().lerp(bodyAfter.getOrigin(), fraction));
+        clamped.setRotation(bodyBefore.getRotation().slerp(bodyAfter.getRotation(), fraction));
+        body.setWorldTransform(clamped);
+        body.setInterpolationWorldTransform(clamped);
+    }
     for (Rigidbody* rb : bodies_) {
         if (rb->detection_ == CollisionDetectionMode::Discrete || rb->isKinematic_ || !rb->compound_) continue;
         btRigidBody& body = *rb->body_;
@@ -223,39 +284,24 @@ void Physics::GatherContacts(std::vector<TouchingPair>& out) {
 
 void Physics::SweepTriggers(std::vector<TouchingPair>& out) {
     std::size_t added = 0;
-    for (Rigidbody* rb : bodies_) {
-        if (rb->detection_ == CollisionDetectionMode::Discrete || rb->isKinematic_ || rb->triggers_.empty()) continue;
-        if (!rb->body_->isActive()) continue;
-        const btTransform bodyBefore = ToBt(rb->preStepPosition_, rb->preStepRotation_);
-        for (Collider* t : rb->triggers_) {
-            if (!t->object_ || !t->shape_->isConvex()) continue;
-            const btTransform local = ToBt(t->localPosition_, t->localRotation_);
-            const btTransform from = bodyBefore * local;
-            const btTransform& to = t->object_->getWorldTransform();
-            btVector3 lo, hi;
-            t->shape_->getAabb(btTransform::getIdentity(), lo, hi);
-            if ((to.getOrigin() - from.getOrigin()).length() <= MinHalfExtent(lo, hi)) continue;
-            TriggerSweepCallback cb(*this, *t->object_);
-            bt_->world.convexSweepTest(static_cast<const btConvexShape*>(t->shape_.get()), from, to, cb);
-            for (const auto& [object, index] : cb.hits) {
-                Collider* other = ColliderOf(object, index);
-                if (!other || other == t || !CollidersMayTouch(*t, *other)) continue;
-                Collider* a = t;
-                Collider* b = other;
-                if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
-                const bool known = std::any_of(out.begin(), out.end(),
-                                               [&](const TouchingPair& p) { return p.a == a && p.b == b; });
-                if (known) continue;
-                TouchingPair p;
-                p.a = a;
-                p.b = b;
-                p.idA = a->GetInstanceID();
-                p.idB = b->GetInstanceID();
-                p.trigger = true;
-                out.push_back(std::move(p));
-                ++added;
-            }
+    for (const Bullet::Swept& w : bt_->swept) {
+        Collider* a = w.trigger;
+        Collider* b = w.other;
+        if (b->GetInstanceID() < a->GetInstanceID()) std::swap(a, b);
+        auto known = std::find_if(out.begin(), out.end(), [&](const TouchingPair& p) { return p.a == a && p.b == b; });
+        if (known != out.end()) {
+            known->when = std::min(known->when, w.when);
+            continue;
         }
+        TouchingPair p;
+        p.a = a;
+        p.b = b;
+        p.idA = a->GetInstanceID();
+        p.idB = b->GetInstanceID();
+        p.trigger = true;
+        p.when = w.when;
+        out.push_back(std::move(p));
+        ++added;
     }
     if (added > 0) {
         // The sweep adds pairs in discovery order; keep the whole list sorted.
@@ -272,6 +318,7 @@ enum class Phase { Enter, Stay, Exit };
 struct Event {
     Phase phase;
     bool trigger;
+    float when;
     Ref<Collider> a;
     Ref<Collider> b;
     const std::vector<ContactPoint>* points;  // null for exits
@@ -297,15 +344,33 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
     while (i < current.size() || j < previous_.size()) {
         if (j == previous_.size() || (i < current.size() && key(current[i]) < key(previous_[j]))) {
             const TouchingPair& p = current[i++];
-            events.push_back({Phase::Enter, p.trigger, p.a, p.b, &p.points, p.impulse});
+            events.push_back({Phase::Enter, p.trigger, p.when, p.a, p.b, &p.points, p.impulse});
         } else if (i == current.size() || key(previous_[j]) < key(current[i])) {
             const TouchingPair& p = previous_[j++];
-            events.push_back({Phase::Exit, p.trigger, p.a, p.b, nullptr, Vector3::Zero()});
+            events.push_back({Phase::Exit, p.trigger, 1, p.a, p.b, nullptr, Vector3::Zero()});
         } else {
             const TouchingPair& p = current[i++];
             ++j;
-            events.push_back({Phase::Stay, p.trigger, p.a, p.b, &p.points, p.impulse});
+            events.push_back({Phase::Stay, p.trigger, 1, p.a, p.b, &p.points, p.impulse});
         }
+    }
+    // Enters are told in the order things were met along the step (pair
+    // order among equals); the other events keep their places.
+    {
+        std::vector<std::size_t> slots;
+        for (std::size_t k = 0; k < events.size(); ++k)
+            if (events[k].phase == Phase::Enter && events[k].when < 1) {
+                slots.clear();
+                for (std::size_t m = 0; m < events.size(); ++m)
+                    if (events[m].phase == Phase::Enter) slots.push_back(m);
+                std::vector<Event> enters;
+                enters.reserve(slots.size());
+                for (std::size_t m : slots) enters.push_back(events[m]);
+                std::stable_sort(enters.begin(), enters.end(),
+                                 [](const Event& x, const Event& y) { return x.when < y.when; });
+                for (std::size_t m = 0; m < slots.size(); ++m) events[slots[m]] = enters[m];
+                break;
+            }
     }
     // Kept for the next step's diff; the events read the points from `current`.
     std::vector<TouchingPair> next;

@@ -9,6 +9,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_bullet.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include "platform/physics/rigidbody.h"
 
 namespace platform {
@@ -95,7 +97,11 @@ void Keep(std::vector<Found>& hits, bool all, const Found& f) {
 
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     RayCallback(const Physics& p, int mask, bool triggers, bool all, const btVector3& from, const btVector3& to)
-        : physics(p), mask(mask), triggers(triggers), all(all), from(from), to(to) {}
+        : physics(p), mask(mask), triggers(triggers), all(all), from(from), to(to) {
+        // The default (subsimplex) cast misses a convex face the ray starts
+        // less than a centimetre in front of.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return physics.QueryAcceptsObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
                                           triggers);

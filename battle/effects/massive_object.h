@@ -1,0 +1,3 @@
+#pragma once
+
+#include "battle/effects/camera_shake.h"

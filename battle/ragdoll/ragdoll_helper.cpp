@@ -1,0 +1,165 @@
+#include "battle/ragdoll/ragdoll_helper.h"
+
+#include "battle/bastion/bastion.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/puppet_rig.h"
+#include "platform/animation/rig_builder.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/math/mathf.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/tween.h"
+#include "platform/tween/tween_update.h"
+
+RagdollHelperBase::BodyPart::BodyPart(platform::Rigidbody* body, const platform::Vector3& localPosition,
+                                      const platform::Quaternion& localRotation)
+    : rb(body), storedPosition(localPosition), storedRotation(localRotation) {
+    if (body) collider = body->GetComponent<platform::Collider>();
+}
+
+platform::Collider* RagdollHelperBase::BodyPart::Collider() {
+    if (!collider)
+        if (platform::Rigidbody* body = rb.get()) collider = body->GetComponent<platform::Collider>();
+    return collider.get();
+}
+
+void RagdollHelperBase::Init() {
+    if (!animator) {
+        animator = gameObject().GetComponentInChildren<platform::Animator>(true);
+        if (!animator) animator = GetComponent<platform::Animator>();
+    }
+    if (!constraintManager)
+        if (platform::Animator* a = animator.get()) constraintManager = a->GetComponent<platform::RigBuilder>();
+}
+
+void RagdollHelperBase::SetRagdolled(bool value) {
+    Init();
+    if (animator) SetRagdoll(value);
+}
+
+bool RagdollHelperBase::Contains(const platform::Rigidbody* body) const {
+    if (!body) return false;
+    for (const BodyPart& p : parts)
+        if (p.rb.get() == body) return true;
+    return false;
+}
+
+void RagdollHelperBase::SetRigConstraints(bool on) {
+    if (platform::RigBuilder* rig = constraintManager.get()) rig->SetEnabled(on);
+}
+
+void RagdollHelper::SetRagdoll(bool value) {
+    for (BodyPart& p : parts)
+        if (platform::Rigidbody* body = p.rb.get()) body->SetIsKinematic(!value);
+    SetRigConstraints(false);
+    if (value) {
+        if (platform::Animator* a = animator.get()) a->SetEnabled(false);
+        return;
+    }
+    for (BodyPart& p : parts) {
+        platform::Rigidbody* body = p.rb.get();
+        if (!body) continue;
+        if (platform::Collider* c = p.Collider()) c->SetEnabled(false);
+        platform::Transform& t = body->transform();
+        platform::Tween::LocalMove(t, p.storedPosition, transition).SetUpdate(platform::TweenUpdate::Fixed);
+        platform::Tween::LocalRotate(t, p.storedRotation, transition).SetUpdate(platform::TweenUpdate::Fixed);
+    }
+    StartCoroutine(StandUp());
+}
+
+platform::Routine RagdollHelper::StandUp() {
+    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
+        if (auto* player = level->Player()) {
+            player->Hold(this);
+            holding_ = true;
+        }
+    co_await platform::WaitSeconds(transition);
+    platform::Animator* a = animator.get();
+    if (a) {
+        a->SetEnabled(true);
+        a->Update(world().time().deltaTime);
+    }
+    co_await platform::NextFrame();
+    if ((a = animator.get())) a->Play("StandUpSpine", 0);
+    for (BodyPart& p : parts)
+        if (platform::Collider* c = p.Collider()) c->SetEnabled(true);
+    co_await platform::WaitSeconds(animationTime);
+    SetRigConstraints(true);
+    OnRagdollDisablingEndOwn.Raise();
+    if (holding_) {
+        if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
+            if (auto* player = level->Player()) player->Release(this);
+        holding_ = false;
+    }
+}
+
+void RagdollHelper::OnDestroy() {
+    if (!holding_) return;
+    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
+        if (auto* player = level->Player()) player->Release(this);
+    holding_ = false;
+}
+
+void RagdollHelperPuppet::SetRagdoll(bool value) {
+    Init();
+    platform::PuppetRig* rig = puppetRig.get();
+    if (value) {
+        SetRigConstraints(false);
+        if (rig) {
+            rig->muscleWeight = 0.25f;
+            rig->mappingWeight = 1;
+            rig->pinWeight = 0;
+        }
+        return;
+    }
+    platform::Rigidbody* root = body.get();
+    if (!root) return;
+    root->SetIsKinematic(true);
+    offset = defaultOffset;
+    platform::Vector3 forward = torso ? torso->forward() : platform::Vector3::Zero();
+    const float angle = forward == platform::Vector3::Zero() ? 0 : platform::Vector3::Angle(forward, platform::Vector3::Up());
+    platform::Transform* source;
+    if (angle < 90) {
+        anim = "StandUpSpine";
+        source = fromSpine.get();
+    } else {
+        anim = "StandUpPuzo";
+        source = fromChest.get();
+    }
+    const platform::Quaternion heading =
+        (source ? source->rotation() : root->transform().rotation()) * offset;
+    platform::Ref<RagdollHelperPuppet> self(this);
+    platform::Tween::Rotate(root->transform(), heading, 0.25f)
+        .SetUpdate(platform::TweenUpdate::Fixed)
+        .OnComplete([self] {
+            if (self) self->StandUpAnimation();
+        });
+}
+
+void RagdollHelperPuppet::StandUpAnimation() {
+    if (platform::Rigidbody* root = body.get()) root->SetIsKinematic(false);
+    if (platform::Animator* a = animator.get()) a->Play(anim, 0);
+    platform::Ref<RagdollHelperPuppet> self(this);
+    platform::Tween::Float(1, 0, getUpTime,
+                           [self](float f) {
+                               if (!self) return;
+                               if (platform::PuppetRig* rig = self->puppetRig.get()) {
+                                   rig->pinWeight = 1 - f;
+                                   rig->muscleWeight = 1 - f;
+                                   rig->mappingWeight = f;
+                               }
+                           })
+        .SetLink(gameObject())
+        .OnComplete([self] {
+            if (!self) return;
+            if (platform::PuppetRig* rig = self->puppetRig.get()) rig->pinWeight = 1;
+            self->SetRigConstraints(true);
+            self->OnRagdollDisablingEnd.Raise();
+        });
+}
+
+void JointDisabler::DisableJoint() { gameObject().SetActive(false); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace Keldrath_Game {
+
+// Marks a hero unit: it does not register on the merge board's cells. What a
+// hero brings (its stats, its start from the unit's OnInit) comes with the
+// heroes beside the board.
+class HeroConfig : public platform::Component {
+public:
+    // Started from the unit's OnInit.
+    void Init() {}
+};
+
+}  // namespace Keldrath_Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "battle/data/e_unit_nation.h"
+
+namespace platform {
+class GameObject;
+class World;
+}  // namespace platform
+
+namespace content {
+
+// The projectile templates: the standard kinds by weapon and the bomb.
+inline constexpr const char* kArrowTemplate = "Projectile Arrow";
+inline constexpr const char* kAxeTemplate = "Projectile Axe";
+inline constexpr const char* kSpearTemplate = "Projectile Spear";
+inline constexpr const char* kBombTemplate = "Projectile Bomb";
+
+// Height of a unit's origin above its feet: its floor probe starts clear of
+// the floor it stands on.
+inline constexpr float kUnitOriginHeight = 1.0f;
+
+// Every archer template the root asset names ("Archer <nation> <level>"),
+// all from one builder and the stats table "UnitStats", and the projectiles.
+void RegisterBattleTemplates(platform::World& world);
+
+// The battle's layer matrix: projectiles miss their own side, other
+// projectiles and resting ones.
+void SetupBattleLayers();
+
+// Puts a placed unit and everything under it on a side's layer.
+void SetLayerRecursively(platform::GameObject& object, int layer);
+
+}  // namespace content
