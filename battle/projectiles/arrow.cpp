@@ -319,6 +319,21 @@ void Arrow::ArrowMirror() {
     if (platform::Rigidbody* body = rb.get()) body->SetVelocity(lastVelocity * -0.5f);
 }
 
+void Arrow::Rearm() {
+    OnEnd.Clear();
+    ParentUnpack();
+    gameObject().layer = sender && sender->GetMans() ? sender->GetMans()->GetMask() : gameObject().layer;
+    SetEnabled(true);
+    Subscribe();
+    actived = true;
+    manhitted = false;
+    if (platform::Rigidbody* body = rb.get()) {
+        body->SetIsKinematic(false);
+        body->SetVelocity(platform::Vector3::Zero());
+    }
+    if (platform::Collider* c = collider.get()) c->SetEnabled(true);
+}
+
 void Arrow::Retire() {
     platform::Transform* holder = transform().parent();
     world().Destroy(&gameObject());

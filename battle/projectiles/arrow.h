@@ -92,6 +92,9 @@ public:
 
     // Retired by the remove pool: gone with its holder once that is empty.
     void Retire();
+    // Back from rest to a projectile ready for Init, without its end listeners
+    // (the battle benchmark keeps the same projectiles flying).
+    void Rearm();
 
     void Awake() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween.h"
 #include "platform/tween/tween_update.h"
+#include "framework/log/print.h"
 
 RagdollHelperBase::BodyPart::BodyPart(platform::Rigidbody* body, const platform::Vector3& localPosition,
                                       const platform::Quaternion& localRotation)
@@ -163,3 +164,67 @@ void RagdollHelperPuppet::StandUpAnimation() {
 }
 
 void JointDisabler::DisableJoint() { gameObject().SetActive(false); }
+
+bool RagdollAnimator::RagdollAnimation::FindCollider(const platform::Collider* collider) const {
+    for (const auto& c : colliders)
+        if (c.get() == collider) return true;
+    return false;
+}
+
+void RagdollAnimator::RagdollAnimationHead::StartAnimation(platform::World& world) {
+    RagdollHelperBase* ragdoll = ragdollHelper.get();
+    if (!ragdoll) return;
+    for (auto& p : ragdoll->parts)
+        if (platform::Rigidbody* rb = p.rb.get()) {
+            rb->SetUseGravity(false);
+            rb->SetMaxAngularVelocity(50);
+        }
+    ragdoll->SetRagdolled(true);
+    if (platform::Rigidbody* rb = part.get()) {
+        rb->AddForce(platform::Vector3::Up() * upForce, platform::ForceMode::Impulse);
+        rb->AddForce(-ragdoll->transform().right() * backForce, platform::ForceMode::Impulse);
+        rb->AddTorque(platform::Vector3::Forward() * rotateForce, platform::ForceMode::Impulse);
+    }
+    platform::Ref<RagdollHelperBase> ref(ragdoll);
+    platform::DelayOptions options;
+    options.fixedStep = true;
+    options.link = &ragdoll->gameObject();
+    world.Delay(
+        noGravityTime,
+        [ref] {
+            if (!ref) return;
+            for (auto& p : ref->parts)
+                if (platform::Rigidbody* rb = p.rb.get()) rb->SetUseGravity(true);
+        },
+        options);
+}
+
+void RagdollAnimator::RagdollAnimationLeg::StartAnimation(platform::World& world) {
+    RagdollAnimationHead::StartAnimation(world);
+    if (platform::Rigidbody* t = torso.get()) {
+        t->AddForce(platform::Vector3::Up() * upForce, platform::ForceMode::Impulse);
+        t->AddRelativeTorque(rotateDir * torsoNegativeTorque, platform::ForceMode::Impulse);
+    }
+}
+
+void RagdollAnimator::Awake() {
+    RagdollHelperBase* ragdoll = ragdollHelper.get();
+    if (ragdoll)
+        for (auto& p : ragdoll->parts)
+            if (platform::Rigidbody* rb = p.rb.get()) {
+                rb->SetSolverIterations(20);
+                rb->SetSolverVelocityIterations(20);
+            }
+    list = {&headAnimation,  &torsoAnimation, &upperRLegAnimation, &upperLLegAnimation,
+            &rLegAnimation,  &lLegAnimation,  &lHandAnimation,     &rHandAnimation};
+    for (RagdollAnimation* a : list) a->Init(ragdoll);
+}
+
+void RagdollAnimator::TriggerAnimation(const platform::Collider& collider) {
+    for (RagdollAnimation* a : list)
+        if (a->FindCollider(&collider)) {
+            a->StartAnimation(world());
+            return;
+        }
+    Print::Log(collider.gameObject().name + " not found");
+}

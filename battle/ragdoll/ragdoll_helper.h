@@ -16,6 +16,7 @@ class PuppetRig;
 class RigBuilder;
 class Rigidbody;
 class Transform;
+class World;
 }  // namespace platform
 
 // One switch between a unit's animation and its physics body parts.
@@ -132,4 +133,46 @@ public:
 class JointDisabler : public platform::Component {
 public:
     void DisableJoint();
+};
+
+// A ragdolled unit's hit reaction per body part (the arena's fighters).
+class RagdollAnimator : public platform::Component {
+public:
+    struct RagdollAnimation {
+        virtual ~RagdollAnimation() = default;
+        std::string animationName;
+        std::vector<platform::Ref<platform::Collider>> colliders;
+        platform::Ref<RagdollHelperBase> ragdollHelper;
+        void Init(RagdollHelperBase* ragdoll) { ragdollHelper = ragdoll; }
+        virtual void StartAnimation(platform::World& /*world*/) {}
+        [[nodiscard]] bool FindCollider(const platform::Collider* collider) const;
+    };
+    struct RagdollAnimationHead : RagdollAnimation {
+        platform::Ref<platform::Rigidbody> part;
+        float rotateForce = 100;
+        float upForce = 20;
+        float backForce = 70;
+        float noGravityTime = 0.5f;
+        void StartAnimation(platform::World& world) override;
+    };
+    struct RagdollAnimationTorso : RagdollAnimationHead {};
+    struct RagdollAnimationLeg : RagdollAnimationHead {
+        platform::Ref<platform::Rigidbody> torso;
+        float torsoNegativeTorque = 0;
+        platform::Vector3 rotateDir{};
+        void StartAnimation(platform::World& world) override;
+    };
+
+    platform::Ref<RagdollHelperBase> ragdollHelper;
+    RagdollAnimationHead headAnimation;
+    RagdollAnimationTorso torsoAnimation;
+    RagdollAnimationLeg rLegAnimation, lLegAnimation, upperRLegAnimation, upperLLegAnimation, lHandAnimation,
+        rHandAnimation;
+    std::vector<RagdollAnimation*> list;
+
+    void Awake() override;
+    void TriggerAnimation(const platform::Collider& collider);
+    void ResetSimulator() {
+        if (RagdollHelperBase* r = ragdollHelper.get()) r->SetRagdolled(false);
+    }
 };

@@ -194,6 +194,12 @@ platform::Routine ManAnimation::OnStartAim(int id) {
 }
 
 platform::Routine ManAnimation::OnShoot(int id, float speed, float delay) {
+    // At a standstill (speed or time scale 0) the layer would never come down
+    // and the routine would wait for ever: drop it at once.
+    if (speed <= 0 || world().time().timeScale <= 0) {
+        if (platform::Animator* a = animator.get()) a->SetLayerWeight(id, 0);
+        co_return;
+    }
     co_await platform::WaitSeconds(delay + 0.2f);
     platform::Animator* a = animator.get();
     if (!a) co_return;
@@ -201,8 +207,6 @@ platform::Routine ManAnimation::OnShoot(int id, float speed, float delay) {
     while (weight > 0) {
         if (!(a = animator.get())) co_return;
         const float step = speed * world().time().deltaTime;
-        // At a standstill (speed or time scale 0) the layer would never come
-        // down and the routine would wait for ever: drop it at once.
         weight = step > 0 ? weight - step : 0;
         a->SetLayerWeight(id, platform::Mathf::Clamp01(weight));
         if (weight > 0) co_await platform::NextFrame();

@@ -1,0 +1,211 @@
+// One frame of a fight: a built level scene with 60 archers and 100 arrows in
+// flight (ended ones thrown again, healths too large to die), every per-frame
+// step of the battle on, one World::Step of exactly one physics step. Beside
+// it the same bodies in bare Bullet with its own continuous detection.
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/current_miss_data.h"
+#include "battle/projectiles/arrow.h"
+#include "battle/projectiles/arrows_pool.h"
+#include "battle/units/arrowman.h"
+#include "battle/units/arrowman_data.h"
+#include "content/game_content.h"
+#include "content/scenes/level_scene.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/tween/tweens.h"
+
+namespace {
+
+using Keldrath_Game::Gameplay::Arrow;
+using Keldrath_Game::Gameplay::Arrowman;
+using Template::Managers::GameManager;
+
+struct Fight {
+    std::unique_ptr<platform::World> world;
+    std::vector<platform::Ref<Arrowman>> shooters;
+    std::vector<platform::Ref<Arrow>> arrows;
+    std::vector<int> ended;
+    long hits = 0;
+    int next = 0;
+
+    Fight() {
+        platform::WorldOptions o;
+        o.dataDir = std::filesystem::temp_directory_path() / "keldrath_battle_bench";
+        std::filesystem::remove_all(o.dataDir);
+        o.echoLog = false;
+        o.seed = 3;
+        world = std::make_unique<platform::World>(o);
+        content::RegisterGameContent(*world);
+        world->scenes().Register("Bench Level", [](platform::Scene& scene) {
+            content::LevelLayout layout;
+            layout.playerArchers = 30;
+            layout.enemyArchers = 30;
+            content::BuildLevelScene(scene, layout);
+        });
+        world->scenes().LoadScene("Bench Level");
+        world->Step(1.0f / 60);
+        auto& level = *GameManager::CurrentLevel.get();
+        GameManager::Instance->GameStateChange(Template::Managers::GameStage::StartWait);
+        level.InitMans();
+        GameManager::Instance->GameStateChange(Template::Managers::GameStage::Game);
+        // The same projectiles keep flying: nothing is retired.
+        if (auto* removePool = Keldrath_Game::Gameplay::ArrowsRemovePool::Instance.get())
+            world->Destroy(&removePool->gameObject());
+        world->Step(1.0f / 60);
+        for (auto* side : {level.Player(), level.Enemy()})
+            for (auto& m : side->GetMans()->Arrowmans) {
+                m->GetData()->health = 1e9f;
+                m->GetData()->startHealth = 1e9f;
+                shooters.push_back(m);
+            }
+        ended.reserve(100);
+        for (int i = 0; i < 100; ++i) {
+            Arrowman& shooter = *shooters[static_cast<std::size_t>(i) % shooters.size()];
+            Arrow* a = shooter.ThrowArrow({0, 0}, nullptr, false, 0);
+            arrows.emplace_back(a);
+            Relaunch(i);
+        }
+    }
+
+    // Staggered so that at any time arrows are rising, falling and landing.
+    void Relaunch(int i) {
+        Arrow* a = arrows[static_cast<std::size_t>(i)].get();
+        if (!a) return;
+        Arrowman& shooter = *shooters[static_cast<std::size_t>(i) % shooters.size()];
+        a->Rearm();
+        a->OnEnd.Add([this, i](Arrow*) { ended.push_back(i); });
+        a->transform().SetPosition(shooter.transform().position() + platform::Vector3{0, 1, 0});
+        const bool enemy = shooter.transform().position().x > 0;
+        const float vx = (enemy ? -1.0f : 1.0f) * (14.0f + static_cast<float>(i % 5));
+        a->SetTargetZ(static_cast<float>(i % 7) * 0.5f - 1.5f);
+        a->Init({vx, 8.0f + static_cast<float>(i % 4)}, &shooter, enemy);
+    }
+
+    void Frame() {
+        world->Step(world->time().fixedDeltaTime);
+        hits += static_cast<long>(ended.size());
+        for (int i : ended) Relaunch(i);
+        ended.clear();
+    }
+};
+
+void BM_BattleFrame(benchmark::State& state) {
+    Fight fight;
+    for (int i = 0; i < 120; ++i) fight.Frame();  // into the steady state
+    fight.hits = 0;
+    for (auto _ : state) fight.Frame();
+    state.counters["hits_per_frame"] =
+        benchmark::Counter(static_cast<double>(fight.hits) / static_cast<double>(state.iterations()));
+    state.counters["live_objects"] = static_cast<double>(fight.world->objectCount());
+    state.counters["tweens"] = static_cast<double>(platform::Tweens::Current().ActiveCount());
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same bodies in bare Bullet: 60 archers (body and head, kinematic), two
+// floors and the ground, 100 thin trigger arrows with Bullet's own
+// continuous detection; one step of the same length.
+struct RawBattle {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> arrows;
+    long contacts = 0;
+    long steps = 0;
+
+    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, bool kinematic, bool trigger) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        auto body = std::make_unique<btRigidBody>(info);
+        if (kinematic) {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        }
+        if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world.addRigidBody(body.get());
+        btRigidBody* raw = body.get();
+        bodies.push_back(std::move(body));
+        return raw;
+    }
+
+    RawBattle() {
+        world.setGravity({0, -9.81f, 0});
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(200, 0.5f, 30)));
+        Add(shapes.back().get(), {0, -0.5f, 0}, 0, false, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(24, 0.5f, 3)));
+        Add(shapes.back().get(), {-10, 3.5f, 0}, 0, true, false);
+        Add(shapes.back().get(), {10, 3.5f, 0}, 0, true, false);
+        shapes.push_back(std::make_unique<btCapsuleShape>(0.35f, 1.1f));
+        btCollisionShape* capsule = shapes.back().get();
+        shapes.push_back(std::make_unique<btSphereShape>(0.25f));
+        btCollisionShape* head = shapes.back().get();
+        for (int i = 0; i < 60; ++i) {
+            const float x = (i < 30 ? -10.0f : 10.0f) + static_cast<float>(i % 30 - 15) * 1.5f;
+            Add(capsule, {x, 4.9f, 0}, 5, true, false);
+            Add(head, {x, 5.95f, 0}, 5, true, false);
+        }
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.45f, 0.04f, 0.04f)));
+        btCollisionShape* arrow = shapes.back().get();
+        for (int i = 0; i < 100; ++i) {
+            btRigidBody* a = Add(arrow, {0, 0, 0}, 0.1f, false, true);
+            a->setCcdMotionThreshold(0.04f);
+            a->setCcdSweptSphereRadius(0.04f);
+            a->setActivationState(DISABLE_DEACTIVATION);
+            arrows.push_back(a);
+            Launch(i);
+        }
+    }
+
+    void Launch(int i) {
+        btRigidBody* a = arrows[static_cast<std::size_t>(i)];
+        const bool enemy = i % 2 == 1;
+        btTransform t = btTransform::getIdentity();
+        t.setOrigin({(enemy ? 10.0f : -10.0f) + static_cast<float>(i % 30 - 15) * 1.5f, 6.0f,
+                     static_cast<float>(i % 7) * 0.5f - 1.5f});
+        a->setWorldTransform(t);
+        a->setLinearVelocity({(enemy ? -1.0f : 1.0f) * (14.0f + static_cast<float>(i % 5)), 8.0f + i % 4, 0});
+        a->setAngularVelocity({0, 0, 0});
+    }
+
+    void Step() {
+        world.stepSimulation(1.0f / 50, 0, 1.0f / 50);
+        ++steps;
+        contacts += dispatcher.getNumManifolds();
+        for (int i = 0; i < 100; ++i)
+            if (arrows[static_cast<std::size_t>(i)]->getWorldTransform().getOrigin().y() < 0.2f) Launch(i);
+    }
+
+    ~RawBattle() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+};
+
+void BM_RawBulletBattle(benchmark::State& state) {
+    RawBattle battle;
+    for (int i = 0; i < 120; ++i) battle.Step();
+    for (auto _ : state) battle.Step();
+    state.counters["manifolds_per_step"] = static_cast<double>(battle.contacts) / static_cast<double>(battle.steps);
+}
+BENCHMARK(BM_RawBulletBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+BENCHMARK_MAIN();
