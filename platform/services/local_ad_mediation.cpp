@@ -48,6 +48,7 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnit) {
         return;
     }
     units_[{format, adUnit}] = UnitState::Loading;
+    if (settings_.loadsNeverAnswer) return;
     poster_.PostAfter(settings_.loadDelay, [this, format, adUnit] {
         if (settings_.failLoads) {
             units_[{format, adUnit}] = UnitState::Empty;
@@ -76,6 +77,7 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnit, const st
     }
 
     units_[{format, adUnit}] = UnitState::Showing;
+    if (settings_.showsNeverAnswer) return;
     poster_.Post([this, format, adUnit, info] {
         Events(format).displayed.Raise(adUnit, info);
         Events(format).revenuePaid.Raise(adUnit, info);

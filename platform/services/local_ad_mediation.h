@@ -20,6 +20,8 @@ public:
         double rewardedPlayTime = 3.0;
         double interstitialPlayTime = 1.0;
         bool failLoads = false;
+        bool loadsNeverAnswer = false;      // a load stays pending for ever
+        bool showsNeverAnswer = false;      // a shown ad reports nothing more
         bool failDisplay = false;
         bool grantReward = true;            // false: the player "skips" the ad
         bool rewardBeforeClose = true;

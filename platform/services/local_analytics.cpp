@@ -7,9 +7,10 @@
 
 namespace platform {
 
-LocalAnalytics::LocalAnalytics(Dispatcher& dispatcher, Files& files) : poster_(dispatcher), files_(files) {}
+LocalAnalytics::LocalAnalytics(Dispatcher& dispatcher, Files& files, std::string fileName)
+    : poster_(dispatcher), files_(files), fileName_(std::move(fileName)) {}
 
-std::string LocalAnalytics::FilePath() const { return files_.Resolve(kFileName).string(); }
+std::string LocalAnalytics::FilePath() const { return files_.Resolve(fileName_).string(); }
 
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParam>& params) {
     if (!enabled_) return;
@@ -40,7 +41,7 @@ void LocalAnalytics::WriteLine(const std::string& line) {
     if (!out_.is_open()) {
         // Touching DataPath creates the folder on a first run.
         (void)files_.DataPath();
-        out_.open(files_.Resolve(kFileName), std::ios::app);
+        out_.open(files_.Resolve(fileName_), std::ios::app);
         if (!out_) {
             LogWarning("[analytics] cannot open the local event log");
             return;
@@ -55,8 +56,8 @@ void LocalAnalytics::Flush() {
 }
 
 void LocalAnalytics::CheckDependencies(std::function<void(DependencyStatus)> done) {
-    poster_.Post([done = std::move(done)] {
-        if (done) done(DependencyStatus::Available);
+    poster_.Post([done = std::move(done), status = dependencyStatus_] {
+        if (done) done(status);
     });
 }
 

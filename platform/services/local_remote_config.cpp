@@ -22,6 +22,10 @@ std::optional<RemoteConfigValues::Map> LocalRemoteConfig::ReadFile() const {
 
 void LocalRemoteConfig::Fetch(std::function<void(bool success)> done) {
     poster_.Post([this, done = std::move(done)] {
+        if (fetchFails_) {
+            if (done) done(false);
+            return;
+        }
         auto file = ReadFile();
         const bool ok = file.has_value();
         if (ok) values_.SetFetched(std::move(*file));

@@ -20,6 +20,8 @@ public:
     void SetDefaults(const std::map<std::string, RemoteValue>& defaults) override { values_.SetDefaults(defaults); }
     void Fetch(std::function<void(bool success)> done) override;
     bool Activate() override { return values_.Activate(); }
+    // A fault: every fetch reports failure and leaves the values.
+    void SetFetchFails(bool fails) { fetchFails_ = fails; }
 
     [[nodiscard]] std::string GetString(const std::string& key) const override { return values_.GetString(key); }
     [[nodiscard]] std::int64_t GetLong(const std::string& key) const override { return values_.GetLong(key); }
@@ -35,6 +37,7 @@ private:
     ServicePoster poster_;
     Files& files_;
     RemoteConfigValues values_;
+    bool fetchFails_ = false;
 };
 
 }  // namespace platform

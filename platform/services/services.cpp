@@ -11,9 +11,10 @@
 namespace platform {
 
 Services::Services(Dispatcher& dispatcher, Files& files)
-    : dispatcher_(dispatcher), files_(files), keys_(ServiceKeys::Load(files)) {
+    : dispatcher_(dispatcher), files_(files), keys_(ServiceKeys::Load(files)), faults_(ServiceFaults::Load(files)) {
     SetAds(nullptr);
     SetAnalytics(nullptr);
+    SetAppAnalytics(nullptr);
     SetAttribution(nullptr);
     SetRemoteConfig(nullptr);
     SetSocial(nullptr);
@@ -24,16 +25,43 @@ Services::Services(Dispatcher& dispatcher, Files& files)
 Services::~Services() = default;
 
 void Services::SetAds(std::unique_ptr<IAdMediation> ads) {
-    ads_ = ads ? std::move(ads) : std::make_unique<LocalAdMediation>(dispatcher_);
+    if (ads) {
+        ads_ = std::move(ads);
+        return;
+    }
+    LocalAdMediation::Settings settings;
+    settings.failLoads = faults_.adNoFill;
+    settings.loadsNeverAnswer = faults_.adLoadNeverAnswers;
+    settings.failDisplay = faults_.adDisplayFailed;
+    settings.showsNeverAnswer = faults_.adShowNeverAnswers;
+    settings.grantReward = !faults_.rewardedClosedEarly;
+    settings.rewardBeforeClose = !faults_.rewardAfterClose;
+    if (faults_.adRevenueMissing) settings.revenue = -1.0;
+    ads_ = std::make_unique<LocalAdMediation>(dispatcher_, std::move(settings));
 }
 void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
     analytics_ = analytics ? std::move(analytics) : std::make_unique<LocalAnalytics>(dispatcher_, files_);
+}
+void Services::SetAppAnalytics(std::unique_ptr<IAnalytics> appAnalytics) {
+    if (appAnalytics) {
+        appAnalytics_ = std::move(appAnalytics);
+        return;
+    }
+    auto local = std::make_unique<LocalAnalytics>(dispatcher_, files_, LocalAnalytics::kAppFileName);
+    if (faults_.appAnalyticsDependency) local->SetDependencyStatus(*faults_.appAnalyticsDependency);
+    appAnalytics_ = std::move(local);
 }
 void Services::SetAttribution(std::unique_ptr<IAttribution> attribution) {
     attribution_ = attribution ? std::move(attribution) : std::make_unique<LocalAttribution>();
 }
 void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) {
-    remoteConfig_ = remoteConfig ? std::move(remoteConfig) : std::make_unique<LocalRemoteConfig>(dispatcher_, files_);
+    if (remoteConfig) {
+        remoteConfig_ = std::move(remoteConfig);
+        return;
+    }
+    auto local = std::make_unique<LocalRemoteConfig>(dispatcher_, files_);
+    local->SetFetchFails(faults_.remoteFetchFailed);
+    remoteConfig_ = std::move(local);
 }
 void Services::SetSocial(std::unique_ptr<ISocialPlatform> social) {
     social_ = social ? std::move(social) : std::make_unique<LocalSocialPlatform>(dispatcher_);

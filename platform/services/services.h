@@ -10,6 +10,7 @@
 #include "platform/services/i_remote_config.h"
 #include "platform/services/i_social_platform.h"
 #include "platform/services/i_store.h"
+#include "platform/services/service_faults.h"
 #include "platform/services/service_keys.h"
 
 namespace platform {
@@ -30,17 +31,31 @@ public:
 
     [[nodiscard]] IAdMediation& ads() noexcept { return *ads_; }
     [[nodiscard]] IAnalytics& analytics() noexcept { return *analytics_; }
+    // The app analytics platform: its own receiver of the ad-revenue events,
+    // with its own collection switch and dependency check.
+    [[nodiscard]] IAnalytics& appAnalytics() noexcept { return *appAnalytics_; }
     [[nodiscard]] IAttribution& attribution() noexcept { return *attribution_; }
     [[nodiscard]] IRemoteConfig& remoteConfig() noexcept { return *remoteConfig_; }
     [[nodiscard]] ISocialPlatform& social() noexcept { return *social_; }
     [[nodiscard]] IConsentPlatform& consent() noexcept { return *consent_; }
     [[nodiscard]] IStore& store() noexcept { return *store_; }
     [[nodiscard]] ServiceKeys& keys() noexcept { return keys_; }
+    // The faults the local stand-ins play; read once at start.
+    [[nodiscard]] const ServiceFaults& faults() const noexcept { return faults_; }
     [[nodiscard]] Dispatcher& dispatcher() noexcept { return dispatcher_; }
     [[nodiscard]] Files& files() noexcept { return files_; }
 
     void SetAds(std::unique_ptr<IAdMediation> ads);
     void SetAnalytics(std::unique_ptr<IAnalytics> analytics);
+    void SetAppAnalytics(std::unique_ptr<IAnalytics> appAnalytics);
+    // Install for the app analytics slot, which shares the interface.
+    template <class T, class... Args>
+    T& InstallAppAnalytics(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        SetAppAnalytics(std::move(owned));
+        return ref;
+    }
     void SetAttribution(std::unique_ptr<IAttribution> attribution);
     void SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig);
     void SetSocial(std::unique_ptr<ISocialPlatform> social);
@@ -69,8 +84,10 @@ private:
     Dispatcher& dispatcher_;
     Files& files_;
     ServiceKeys keys_;
+    ServiceFaults faults_;
     std::unique_ptr<IAdMediation> ads_;
     std::unique_ptr<IAnalytics> analytics_;
+    std::unique_ptr<IAnalytics> appAnalytics_;
     std::unique_ptr<IAttribution> attribution_;
     std::unique_ptr<IRemoteConfig> remoteConfig_;
     std::unique_ptr<ISocialPlatform> social_;

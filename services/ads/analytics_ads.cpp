@@ -10,7 +10,7 @@
 
 using services_detail::Listen;
 
-// ---- ad SDK callbacks ----
+// ---- ad SDK callbacks, registered once ----
 
 void AnalyticsManager::AdSdkInitialized() {
     if (sdkReady_) return;
@@ -30,12 +30,7 @@ void AnalyticsManager::AdSdkInitialized() {
         Listen(inter.loadFailed, [self](const std::string& unit, const platform::AdError& error) {
             if (!self || unit != self->InterstitialAdUnitId) return;
             Print::Log("Interstitial failed to load with error code: " + error.message);
-            const int n = self->interstitialRetryAttempt++;
-            platform::DelayOptions options;
-            options.link = &self->gameObject();
-            self->world().Delay(static_cast<float>(1ull << std::min(n + 1, 30)), [self] {
-                if (self) self->LoadInterstitial();
-            }, options);
+            self->RetryLoad(true);
         }));
     sdkHandlers_.push_back(Listen(inter.hidden, [self](const std::string& unit, const platform::AdInfo&) {
         if (!self || unit != self->InterstitialAdUnitId) return;
@@ -63,13 +58,7 @@ void AnalyticsManager::AdSdkInitialized() {
     }));
     sdkHandlers_.push_back(
         Listen(rewarded.loadFailed, [self](const std::string& unit, const platform::AdError&) {
-            if (!self || unit != self->RewardedAdUnitId) return;
-            const int n = self->rewardedRetryAttempt++;
-            platform::DelayOptions options;
-            options.link = &self->gameObject();
-            self->world().Delay(static_cast<float>(1u << std::min(6, n + 1)), [self] {
-                if (self) self->LoadRewardedAd();
-            }, options);
+            if (self && unit == self->RewardedAdUnitId) self->RetryLoad(false);
         }));
     sdkHandlers_.push_back(Listen(rewarded.hidden, [self](const std::string& unit, const platform::AdInfo&) {
         if (self && unit == self->RewardedAdUnitId) self->LoadRewardedAd();
@@ -99,11 +88,47 @@ void AnalyticsManager::LoadRewardedAd() {
     if (!RewardedAdUnitId.empty()) world().services().ads().LoadRewarded(RewardedAdUnitId);
 }
 
+void AnalyticsManager::RetryLoad(bool interstitial) {
+    bool& waiting = interstitial ? interRetryWaiting_ : rewardedRetryWaiting_;
+    // A second failure reported while a retry waits (a load asked by a close
+    // meanwhile) must not start a second chain of retries.
+    if (waiting) return;
+    int& attempt = interstitial ? interstitialRetryAttempt : rewardedRetryAttempt;
+    const int n = attempt++;
+    // 2, 4, 8, 16, 32 s, then 64 s for every further failure.
+    const int delay = 1 << std::min(6, n + 1);
+    // A warning, so a run without ads shows its retry schedule in the log.
+    if (interstitial)
+        Print::LogWarning("Interstitial load retry " + std::to_string(n + 1) + " in " + std::to_string(delay) + " s");
+    waiting = true;
+    platform::Ref<AnalyticsManager> self(this);
+    platform::DelayOptions options;
+    options.link = &gameObject();
+    world().Delay(
+        static_cast<float>(delay),
+        [self, interstitial] {
+            if (!self) return;
+            (interstitial ? self->interRetryWaiting_ : self->rewardedRetryWaiting_) = false;
+            if (interstitial)
+                self->LoadInterstitial();
+            else
+                self->LoadRewardedAd();
+        },
+        options);
+}
+
 float AnalyticsManager::Now() const { return world().time().time; }
 
 // ---- interstitial ----
 
 void AnalyticsManager::ShowInterAndInvokeCallback(const std::string& placement, Action callback) {
+    if (interShowing_) {
+        // The showing ad keeps its caller's continuation for its close; this
+        // caller must not wait for an ad it will never see.
+        Print::Log("Interstitial already showing: " + placement + " continues at once");
+        if (callback) callback();
+        return;
+    }
     interCallbackAction = std::move(callback);
     const float now = Now();
     const float di = now - lastTimeInterShown;
@@ -129,22 +154,33 @@ void AnalyticsManager::ShowInterAndInvokeCallback(const std::string& placement, 
         return;
     }
     AdReport("video_ads_available", true, "success");
+    interShowing_ = true;
     ClearShowHandlers(true);
     platform::AdEvents& inter = world().services().ads().Interstitial();
     platform::Ref<AnalyticsManager> self(this);
     interShowHandlers_.push_back(Listen(inter.hidden, [self](const std::string& unit, const platform::AdInfo&) {
-        if (!self || unit != self->InterstitialAdUnitId) return;
-        self->WatchReport(true, "canceled");
-        self->ClearShowHandlers(true);
-        self->InvokeInterCallBackAndResetIt();
+        if (self && unit == self->InterstitialAdUnitId) self->EndInterstitialShow("canceled");
     }));
     interShowHandlers_.push_back(Listen(
         inter.displayFailed, [self](const std::string& unit, const platform::AdError&, const platform::AdInfo&) {
-            if (!self || unit != self->InterstitialAdUnitId) return;
-            self->WatchReport(true, "failed_to_display");
-            self->ClearShowHandlers(true);
-            self->InvokeInterCallBackAndResetIt();
+            if (self && unit == self->InterstitialAdUnitId) self->EndInterstitialShow("failed_to_display");
         }));
+    interShowHandlers_.push_back(Listen(inter.displayed, [self](const std::string& unit, const platform::AdInfo&) {
+        if (self && unit == self->InterstitialAdUnitId) self->interDisplayTimeout_.Kill();
+    }));
+    // An ad that never answers would hold the next level for ever.
+    platform::DelayOptions options;
+    options.realTime = true;
+    options.link = &gameObject();
+    interDisplayTimeout_ = world().Delay(
+        interstitialDisplayTimeout,
+        [self] {
+            if (!self || !self->interShowing_) return;
+            Print::Log("Interstitial did not answer: counted as a display failure");
+            self->EndInterstitialShow("failed_to_display");
+            self->LoadInterstitial();
+        },
+        options);
     Template::Managers::GameManager::ResetAdTime();
 }
 
@@ -158,6 +194,14 @@ bool AnalyticsManager::ShowInterstitial() {
     return true;
 }
 
+void AnalyticsManager::EndInterstitialShow(const char* result) {
+    WatchReport(true, result);
+    ClearShowHandlers(true);
+    interDisplayTimeout_.Kill();
+    interShowing_ = false;
+    InvokeInterCallBackAndResetIt();
+}
+
 void AnalyticsManager::InvokeInterCallBackAndResetIt() {
     Action callback = std::move(interCallbackAction);
     interCallbackAction = nullptr;
@@ -167,6 +211,13 @@ void AnalyticsManager::InvokeInterCallBackAndResetIt() {
 // ---- rewarded ----
 
 void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placement, Action reward, Action hid) {
+    if (rewardedShowing_) {
+        // The showing ad keeps its caller's actions; this caller gets its
+        // closed action at once, as when no ad is ready.
+        AdReport("video_ads_available", false, placement, "not_available");
+        if (hid) hid();
+        return;
+    }
     onRewardRecieved = std::move(reward);
     onRewardHid = std::move(hid);
     currentRewardedPlacement = placement;
@@ -177,6 +228,8 @@ void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placeme
         return;
     }
     rewardedEventWasSend = false;
+    rewardedShowing_ = true;
+    rewardedClosed_ = false;
     AdReport("video_ads_available", false, "success");
     ClearShowHandlers(false);
     platform::AdEvents& rewarded = world().services().ads().Rewarded();
@@ -188,24 +241,52 @@ void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placeme
             Action pay = std::move(self->onRewardRecieved);
             self->onRewardRecieved = nullptr;
             if (pay) pay();
+            if (self && self->rewardedClosed_) self->FinishRewardedShow();
         }));
-    const auto closed = [self](const char* result) {
-        self->WatchReport(false, result);
-        self->ClearShowHandlers(false);
-        Template::Managers::GameManager::ResetAdTime();
-        self->InvokeRewardHid();
-        // The next ad is asked for by the SDK-wide close handler; asking here
-        // too would load twice per close.
-    };
     rewardedShowHandlers_.push_back(
-        Listen(rewarded.hidden, [self, closed](const std::string& unit, const platform::AdInfo&) {
-            if (self && unit == self->RewardedAdUnitId) closed("canceled");
+        Listen(rewarded.hidden, [self](const std::string& unit, const platform::AdInfo&) {
+            if (!self || unit != self->RewardedAdUnitId || self->rewardedClosed_) return;
+            self->WatchReport(false, "canceled");
+            Template::Managers::GameManager::ResetAdTime();
+            self->RewardedClosed();
         }));
     rewardedShowHandlers_.push_back(Listen(
-        rewarded.displayFailed,
-        [self, closed](const std::string& unit, const platform::AdError&, const platform::AdInfo&) {
-            if (self && unit == self->RewardedAdUnitId) closed("failed_to_display");
+        rewarded.displayFailed, [self](const std::string& unit, const platform::AdError&, const platform::AdInfo&) {
+            if (!self || unit != self->RewardedAdUnitId) return;
+            self->WatchReport(false, "failed_to_display");
+            Template::Managers::GameManager::ResetAdTime();
+            self->FinishRewardedShow();
         }));
+    // The next ad is asked for by the SDK-wide close handler; asking here too
+    // would load twice per close.
+}
+
+void AnalyticsManager::RewardedClosed() {
+    rewardedClosed_ = true;
+    // Some networks grant the reward just after the close: the closed action
+    // waits a little for it, so the player is still paid.
+    if (!onRewardRecieved || rewardAfterCloseGrace <= 0) {
+        FinishRewardedShow();
+        return;
+    }
+    platform::Ref<AnalyticsManager> self(this);
+    platform::DelayOptions options;
+    options.realTime = true;
+    options.link = &gameObject();
+    rewardGrace_ = world().Delay(
+        rewardAfterCloseGrace,
+        [self] {
+            if (self && self->rewardedShowing_) self->FinishRewardedShow();
+        },
+        options);
+}
+
+void AnalyticsManager::FinishRewardedShow() {
+    rewardGrace_.Kill();
+    ClearShowHandlers(false);
+    rewardedShowing_ = false;
+    rewardedClosed_ = false;
+    InvokeRewardHid();
 }
 
 bool AnalyticsManager::ShowRewarded() {
@@ -228,11 +309,26 @@ void AnalyticsManager::InvokeRewardHid() {
     if (hid) hid();
 }
 
+// ---- hooks ----
+
 void AnalyticsManager::InvokeOnRewardedHidden() { _onRewardedHidden.Raise(); }
 
 void AnalyticsManager::ResetExtraActions() {
     _onRewardedLoaded.Clear();
     _onRewardedHidden.Clear();
+}
+
+std::pair<platform::ListenerId, platform::ListenerId> AnalyticsManager::AddRewardedHooks(
+    platform::Component& subscriber, Action refresh) {
+    auto guarded = [ref = platform::Ref<platform::Component>(&subscriber), refresh = std::move(refresh)] {
+        if (ref && refresh) refresh();
+    };
+    return {_onRewardedLoaded.Add(guarded), _onRewardedHidden.Add(guarded)};
+}
+
+void AnalyticsManager::RemoveRewardedHooks(std::pair<platform::ListenerId, platform::ListenerId> ids) {
+    _onRewardedLoaded.Remove(ids.first);
+    _onRewardedHidden.Remove(ids.second);
 }
 
 void AnalyticsManager::ClearShowHandlers(bool interstitial) {
@@ -248,4 +344,3 @@ void AnalyticsManager::WatchReport(bool interstitial, const std::string& result)
     sent = true;
     AdReport("video_ads_watch", interstitial, result);
 }
-

@@ -1,6 +1,7 @@
 #include "services/ads/analytics_manager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "battle/bastion/battle_hooks.h"
 #include "framework/config/game_data_object.h"
@@ -13,11 +14,15 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/io/device.h"
+#include "platform/services/ad_info.h"
 #include "platform/services/services.h"
+#include "services/ads/listen.h"
 #include "services/consent/user_consent_manager.h"
 #include "services/remote/remote_config.h"
 
 KELDRATH_STATIC_RESET(AnalyticsManager) { AnalyticsManager::Instance = nullptr; }
+
+using services_detail::Listen;
 
 namespace {
 
@@ -51,6 +56,15 @@ void AnalyticsManager::Awake() {
 
 void AnalyticsManager::Start() {
     if (!live_) return;
+    platform::Ref<AnalyticsManager> self(this);
+    // Step 1: ad revenue of both kinds, reported whenever an ad pays.
+    platform::IAdMediation& ads = world().services().ads();
+    for (platform::AdEvents* events : {&ads.Interstitial(), &ads.Rewarded()})
+        sdkHandlers_.push_back(
+            Listen(events->revenuePaid, [self](const std::string& unit, const platform::AdInfo& info) {
+                if (self) self->ImpressionDataReadyEvent(unit, &info);
+            }));
+
     const platform::Device& device = world().device();
     const platform::ServiceKeys& keys = world().services().keys();
     if (device.IsIOS()) {
@@ -62,20 +76,32 @@ void AnalyticsManager::Start() {
         RewardedAdUnitId = keys.rewardedAdUnitAndroid;
     }
 
-    platform::Ref<AnalyticsManager> self(this);
     UCM::UserConsentManager::Instance().StartFlow([self] {
         if (self) self->AcceptButton();
     });
+    CheckAppAnalytics();
+}
 
-    world().services().analytics().CheckDependencies([](platform::DependencyStatus status) {
-        platform::World* w = platform::World::TryCurrent();
-        if (!w) return;
-        if (status == platform::DependencyStatus::Available)
-            w->services().analytics().SetCollectionEnabled(true);
-        else
-            Print::LogError("Could not resolve all analytics dependencies: " +
-                            std::to_string(static_cast<int>(status)));
-    });
+void AnalyticsManager::CheckAppAnalytics() {
+    try {
+        world().services().appAnalytics().CheckDependencies(
+            [ready = _appAnalyticsReady](platform::DependencyStatus status) {
+                if (status != platform::DependencyStatus::Available) {
+                    Print::LogError("Could not resolve all app analytics dependencies: " +
+                                    std::string(platform::ToString(status)));
+                    return;
+                }
+                ready->store(true);
+                platform::World* w = platform::World::TryCurrent();
+                if (!w) return;
+                w->services().appAnalytics().SetCollectionEnabled(true);
+                // New remote values are fetched once the platform is known to
+                // work; until they arrive the activated ones stand.
+                RemoteConfig::FetchAndActivate();
+            });
+    } catch (const std::exception& e) {
+        Print::LogError(std::string("App analytics dependency check failed to start: ") + e.what());
+    }
 }
 
 void AnalyticsManager::OnDestroy() {

@@ -3,15 +3,16 @@
 #include "platform/core/world.h"
 #include "platform/services/scripted_remote_config.h"
 #include "platform/services/services.h"
-#include "platform/tests/world_fixture.h"
+#include "framework/tests/logged_world_test.h"
+#include "services/tests/ads_fixture.h"
 #include "services/remote/remote_config.h"
 
 namespace {
 
-class RemoteConfigTest : public platform::testing::WorldTest {
+class RemoteConfigTest : public Keldrath_Game::testing::LoggedWorldTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        LoggedWorldTest::SetUp();
         remote = &world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
     }
     platform::ScriptedRemoteConfig* remote = nullptr;
@@ -45,9 +46,57 @@ TEST_F(RemoteConfigTest, RemoteValuesAreReadByTheirTypeAndAgainAfterAFetch) {
 TEST_F(RemoteConfigTest, FailingServiceGivesTheDefaults) {
     remote->SetRemote("interstitial_cooldown", std::int64_t{45});
     remote->SetThrowOnRead(true);
+    world().log().Clear();
     RemoteConfig::InstallIntoConstants();
     EXPECT_EQ(Constants::InterstitialCooldown, 30);
     EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
+    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
+    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
+    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
+    // One error line per value read.
+    EXPECT_EQ(world().log().Count(platform::LogLevel::Error), 5);
+    EXPECT_TRUE(world().log().Contains("RemoteConfig -> GetKeyValue -> "));
+}
+
+class RemoteFetchTest : public services_testing::AdsTest {
+protected:
+    void SetUp() override {
+        AdsTest::SetUp();
+        remote = &world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+    }
+    platform::ScriptedRemoteConfig* remote = nullptr;
+};
+
+TEST_F(RemoteFetchTest, NewValuesAreFetchedOnceTheDependencyCheckHasPassed) {
+    world().StepSeconds(2);
+    EXPECT_EQ(remote->fetches(), 0);
+    app->CompleteDependencyCheck(platform::DependencyStatus::Available);
+    Frame();
+    ASSERT_EQ(remote->fetches(), 1);
+    EXPECT_EQ(remote->defaultsSet(), 1);
+    remote->SetFetchResult({{"interstitial_cooldown", std::int64_t{45}}});
+    remote->CompleteFetch(true);
+    Frame();
+    EXPECT_EQ(remote->activations(), 1);
+    EXPECT_EQ(Constants::InterstitialCooldown, 45);
+}
+
+TEST_F(RemoteFetchTest, AFailedFetchLeavesTheValues) {
+    remote->SetRemote("interstitial_cooldown", std::int64_t{45});
+    Constants::OnRemoteConfigDownloaded();
+    app->CompleteDependencyCheck(platform::DependencyStatus::Available);
+    Frame();
+    remote->SetFetchResult({{"interstitial_cooldown", std::int64_t{60}}});
+    remote->CompleteFetch(false);
+    Frame();
+    EXPECT_EQ(remote->activations(), 0);
+    EXPECT_EQ(Constants::InterstitialCooldown, 45);
+}
+
+TEST_F(RemoteFetchTest, NoFetchWhenTheCheckFails) {
+    app->CompleteDependencyCheck(platform::DependencyStatus::UnavailableUpdating);
+    Frame();
+    EXPECT_EQ(remote->fetches(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "platform/services/service_faults.h"
+
+#include <string>
+
+#include "platform/io/files.h"
+#include "platform/log/log.h"
+
+namespace platform {
+namespace {
+
+void ReadFlag(const nlohmann::ordered_json& json, const char* name, bool& flag) {
+    const auto it = json.find(name);
+    if (it != json.end() && it->is_boolean()) flag = it->get<bool>();
+}
+
+std::optional<DependencyStatus> StatusNamed(const std::string& name) {
+    for (int i = 0; i <= static_cast<int>(DependencyStatus::UnavailableOther); ++i) {
+        const auto status = static_cast<DependencyStatus>(i);
+        if (ToString(status) == name) return status;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ServiceFaults::Apply(const nlohmann::ordered_json& json) {
+    if (!json.is_object()) return;
+    ReadFlag(json, "ad_no_fill", adNoFill);
+    ReadFlag(json, "ad_load_never_answers", adLoadNeverAnswers);
+    ReadFlag(json, "ad_display_failed", adDisplayFailed);
+    ReadFlag(json, "ad_show_never_answers", adShowNeverAnswers);
+    ReadFlag(json, "rewarded_closed_early", rewardedClosedEarly);
+    ReadFlag(json, "reward_after_close", rewardAfterClose);
+    ReadFlag(json, "ad_revenue_missing", adRevenueMissing);
+    ReadFlag(json, "remote_fetch_failed", remoteFetchFailed);
+    const auto it = json.find("app_analytics_dependency");
+    if (it != json.end() && it->is_string()) {
+        appAnalyticsDependency = StatusNamed(it->get<std::string>());
+        if (!appAnalyticsDependency) LogWarning("[services] unknown app_analytics_dependency status ignored");
+    }
+}
+
+ServiceFaults ServiceFaults::Load(Files& files) {
+    ServiceFaults faults;
+    const auto text = files.ReadText(kFileName);
+    if (!text) return faults;
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        LogWarning("[services] service_faults.json is not a JSON object; no faults played");
+        return faults;
+    }
+    faults.Apply(json);
+    LogInfo("[services] playing the faults of service_faults.json");
+    return faults;
+}
+
+}  // namespace platform
