@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "battle/projectiles/arrow.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
@@ -123,7 +122,7 @@ LiveCounts Count(platform::World& world) {
     c.objects = world.objectCount();
     world.ForEachObject([&](platform::GameObject& o) {
         c.components += o.components().size();
-        c.arrows += o.GetComponents<Keldrath_Game::Gameplay::Arrow>().size();
+        if (o.name.find("Arrow") != std::string::npos && o.name.find("Arrowman") == std::string::npos) ++c.arrows;
     });
     c.routines = world.routines().Count();
     if (auto* tweens = world.FindModule<platform::Tweens>()) c.tweens = static_cast<std::size_t>(tweens->ActiveCount());

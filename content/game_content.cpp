@@ -25,6 +25,11 @@ void RegisterFirstRegion(platform::World& world) {
         LevelLayout layout;
         layout.enemyArchers = 2 + static_cast<int>(i / 3);
         layout.enemyLevel = 1 + static_cast<int>(i / 2);
+        // The first levels open with misses while the player learns to aim;
+        // the enemy grows surer level by level; the fourth waits to be attacked.
+        layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
+        layout.fight.hitChange = 25 + 4 * static_cast<int>(i);
+        layout.fight.neutral = i == 3;
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }

@@ -18,8 +18,6 @@ constexpr int kProbeFrames = 8;
 constexpr int kMaxBuysPerLevel = 40;
 constexpr int kMaxAimAdjustments = 4;
 constexpr int kMaxAimFrames = 600;
-// The longest drag, as a share of the screen's shorter side.
-constexpr float kLongestDrag = 0.45f;
 
 bool IsArrow(const ScreenSprite& s) {
     auto arrow = [](const std::string& name) { return ContainsWord(name, "arrow") && !ContainsWord(name, "arrowman"); };
@@ -107,15 +105,6 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
     for (auto it = arcs.begin(); it != arcs.end();)
         it = it->second.size() < 3 || names[it->first].empty() ? arcs.erase(it) : std::next(it);
     return arcs;
-}
-
-// The enemy's army power as its counter shows it; -1 when none shows.
-long EnemyPower(const Screen& screen) {
-    for (const auto& e : screen.elements) {
-        long v = 0;
-        if (ContainsWord(e.parent, "power") && ContainsWord(e.name, "enemy") && ReadNumber(e.text, v)) return v;
-    }
-    return -1;
 }
 
 bool ReadOutShows(const Screen& screen) {
@@ -429,7 +418,7 @@ bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) 
     aim_ = {};
     aim_.active = true;
     aim_.anchor = *anchor;
-    aim_.length = std::min(w, h) * kLongestDrag * aimPull_;
+    aim_.length = std::min(w, h) * 0.2f;
     for (const auto& [parent, dots] : Arcs(screen)) aim_.oldArcs.insert(parent);
     Emit(InputEvent::Kind::Down, aim_.anchor, screen, out);
     nextProbe_ = screen.time + kProbeEvery;
@@ -456,8 +445,6 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
             flight_ = {};
             flight_.watching = true;
             flight_.since = screen.time;
-            flight_.enemyPower = EnemyPower(screen);
-            for (const auto& s : screen.sprites) flight_.arrowsBefore += IsArrow(s);
             Applied(screen, "fire");
         }
     };
@@ -491,20 +478,18 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
         return true;
     }
 
-    // Wait for the arc to come to rest: the force eases toward the drag. With
-    // no arc to watch, a second's wait lets it settle.
+    // Wait for the arc to come to rest: the force eases toward the drag.
     bool still = dots.size() == aim_.lastDots.size() && !dots.empty();
     for (std::size_t i = 0; still && i < dots.size(); ++i)
         still = std::abs(dots[i].x - aim_.lastDots[i].x) < 0.1f && std::abs(dots[i].y - aim_.lastDots[i].y) < 0.1f;
     aim_.lastDots = dots;
-    aim_.settled = still || dots.empty() ? aim_.settled + 1 : 0;
-    if (aim_.settled < (dots.empty() ? 60 : 3)) return true;
+    aim_.settled = still ? aim_.settled + 1 : 0;
+    if (aim_.settled < 3) return true;
 
     Vector2 target{};
     ArcFit fit;
-    const float longest = std::min(w, h) * kLongestDrag;
     if (!SideCenter(screen, "enemy", target) || !FitArc(dots, fit)) {
-        release(true);  // the enemy out of sight: the pull that served last
+        release(true);
         return true;
     }
     target.x = static_cast<float>(fit.x0 + (target.x - fit.x0) * aimScale_);
@@ -515,14 +500,13 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
         if (lambda <= 0 && aim_.adjustments < kMaxAimAdjustments) {
             aim_.length *= 1.3f;
         } else {
-            aimPull_ = std::clamp(aim_.length / longest, 0.05f, 1.0f);
             release(true);
             return true;
         }
     } else {
         aim_.length = static_cast<float>(aim_.length * std::clamp(lambda, 0.5, 2.0));
     }
-    aim_.length = std::clamp(aim_.length, 10.0f, longest);
+    aim_.length = std::clamp(aim_.length, 10.0f, std::min(w, h) * 0.45f);
     ++aim_.adjustments;
     aim_.settled = 0;
     Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
@@ -530,36 +514,26 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
 }
 
 void DemoPlayer::WatchFlight(const Screen& screen) {
-    // Spent arrows stay where they fell, so the volley's own are the ones
-    // beyond the count at the release; the camera follows the middle one and
-    // holds still a moment where the volley came down.
-    std::vector<Vector2> arrows;
+    Vector2 sum{};
+    int n = 0;
     for (const auto& s : screen.sprites)
-        if (IsArrow(s)) arrows.push_back(s.position);
+        if (IsArrow(s)) {
+            sum = sum + s.position;
+            ++n;
+        }
     auto done = [&] { flight_.watching = false; };
-    const bool hit = flight_.enemyPower >= 0 && EnemyPower(screen) >= 0 && EnemyPower(screen) < flight_.enemyPower;
-    if (hit) return done();  // the pull served: keep it
     if (screen.time - flight_.since > 8) return done();
-    const auto fresh = static_cast<std::size_t>(std::max(0, flight_.arrowsBefore));
-    if (arrows.size() <= fresh) return;
-    Vector2 mean{};
-    for (std::size_t i = fresh; i < arrows.size(); ++i) mean = mean + arrows[i];
-    mean = mean / static_cast<float>(arrows.size() - fresh);
+    if (n == 0) return;
+    const Vector2 mean = sum / static_cast<float>(n);
     const bool moved = std::abs(mean.x - flight_.last.x) > 1 || std::abs(mean.y - flight_.last.y) > 1;
     flight_.last = mean;
     flight_.still = moved ? 0 : flight_.still + 1;
     if (flight_.still < 10) return;
-    // Come down: how far short or long, as a share of the distance to the
-    // enemy (of half the screen when the own side is out of sight).
+    // Come down: how far short or long, as a share of the distance to the enemy.
     Vector2 enemy{}, own{};
-    if (SideCenter(screen, "enemy", enemy)) {
-        const bool ownSeen = SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1;
-        const float scale = ownSeen ? enemy.x - own.x : static_cast<float>(screen.width) * 0.5f;
-        const float miss = std::clamp((mean.x - enemy.x) / scale, -0.75f, 0.75f);
+    if (SideCenter(screen, "enemy", enemy) && SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1) {
+        const float miss = (mean.x - enemy.x) / (enemy.x - own.x);
         aimScale_ = std::clamp(aimScale_ * (1 - 0.6f * miss), 0.6f, 1.6f);
-        aimPull_ = std::clamp(aimPull_ * std::sqrt(1 - 0.8f * miss), 0.05f, 1.0f);
-    } else {
-        aimPull_ = std::min(1.0f, aimPull_ * 1.1f);  // nothing of the enemy in sight: likely short
     }
     done();
 }

@@ -98,8 +98,6 @@ private:
         bool watching = false;
         float since = 0;
         int still = 0;
-        int arrowsBefore = 0;  // arrows on the screen when it let go (spent ones stay)
-        long enemyPower = -1;  // the enemy's power read-out when it let go
         platform::Vector2 last{};
     };
 
@@ -138,9 +136,6 @@ private:
     Flight flight_;
     float nextProbe_ = 0;
     float aimScale_ = 1;  // correction from where the last volley came down
-    // The pull that reached the enemy last, as a share of the longest drag;
-    // used when the enemy is out of sight while aiming.
-    float aimPull_ = 0.55f;
     bool abilityUsed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/trajectory.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -18,8 +19,14 @@ bool Bastion::IsHeldBy(const void* owner) const noexcept {
 
 BastionMans* Bastion::GetMans() const noexcept { return mans.get(); }
 
+platform::Transform* Bastion::GetTrajectory() const noexcept {
+    Trajectory* arc = trajectory.get();
+    return arc ? &arc->transform() : nullptr;
+}
+
 void Bastion::Init() {
     IsThrowed = false;
+    if (Trajectory* arc = trajectory.get()) arc->Hide();
     if (BastionMans* m = mans.get()) m->isNextTurn = false;
 }
 

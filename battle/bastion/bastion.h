@@ -8,6 +8,10 @@
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
+namespace Keldrath_Game {
+class Trajectory;
+}
+
 namespace Keldrath_Game::Gameplay {
 
 class BastionMans;
@@ -23,8 +27,8 @@ public:
     // While set the side neither aims nor fires.
     bool locker = false;
     platform::Ref<platform::Transform> persons;
-    // The aiming arc's transform (the arc itself comes with the aiming).
-    platform::Ref<platform::Transform> trajectoryRoot;
+    // The side's aiming arc.
+    platform::Ref<Trajectory> trajectory;
     platform::Vector3 startOffset{};
 
     [[nodiscard]] bool Locker() const noexcept { return locker || !holds_.empty(); }
@@ -42,7 +46,8 @@ public:
     virtual void CheckFinal() {}
 
     [[nodiscard]] BastionMans* GetMans() const noexcept;
-    [[nodiscard]] platform::Transform* GetTrajectory() const noexcept { return trajectoryRoot.get(); }
+    // The arc's transform; none without an arc.
+    [[nodiscard]] platform::Transform* GetTrajectory() const noexcept;
     [[nodiscard]] platform::Vector3 GetTrajectoryOffcet() const noexcept { return startOffset + trajectoryOffcet; }
     // The winning side's celebration; the unit animation brings it.
     void PlayDance() {}

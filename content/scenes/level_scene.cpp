@@ -193,6 +193,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
                           pool};
+    AddFight(scene, player, enemy, layout.fight, *initer);
 
     gm->fader = &scene_parts::AddFader();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/scenes/level_fight.h"
+
 namespace platform {
 class Scene;
 }
@@ -15,7 +17,8 @@ struct LevelLayout {
     // Level of the strongest archer of each side.
     int playerLevel = 1;
     int enemyLevel = 1;
-    float bastionDistance = 20;
+    float bastionDistance = 26;
+    FightLayout fight;
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper

@@ -81,7 +81,7 @@ CameraFollow::BastionMansT* CameraFollow::EnemyArmy() const {
 void CameraFollow::StoreMode(CameraMode mode) {
     cameraMode = mode;
     if (CameraModeChanged) CameraModeChanged();
-    if (OnChange) OnChange();
+    OnChange.Raise();
 }
 
 void CameraFollow::SetMode(CameraMode mode, bool overrideMode) {

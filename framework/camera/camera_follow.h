@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/flow/init_object.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/math/vector3.h"
@@ -70,7 +71,7 @@ public:
     Keldrath_Game::SuperWeapons::EnemyCenterCalculator calculator;
     platform::Vector3 globalOffcet{};
     std::function<void()> CameraModeChanged;
-    std::function<void()> OnChange;
+    platform::Event<> OnChange;
     // Indexed by mode.
     std::vector<ModeData> cameras;
     float minX = 0;

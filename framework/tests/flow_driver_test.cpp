@@ -128,7 +128,8 @@ TEST_F(FlowDriverTest, LevelEndReportsOnceWithTheTimeRoundedToEven) {
         EXPECT_EQ(record.CoinsCount(), 77);
         ASSERT_TRUE(GameManager::lastFinishReport);
         EXPECT_EQ(GameManager::lastFinishReport->levelPattern, "ar1:");
-        EXPECT_FLOAT_EQ(GameManager::lastFinishReport->difficultValue, 1);
+        // The level's difficulty manager holds a new record below its start level.
+        EXPECT_FLOAT_EQ(GameManager::lastFinishReport->difficultValue, 0);
     }
 }
 
