@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "battle/difficulty/army_measure.h"
+#include "battle/bastion/bastion.h"
+#include "battle/bastion/bastion_mans.h"
 #include "battle/merge/merger.h"
+#include "battle/units/arrowman_data.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 
@@ -33,12 +38,47 @@ void LastLifeSystemManager::Start() {
 
 platform::Routine LastLifeSystemManager::WaitForBoard() {
     while (!Keldrath_Game::Merger::Instance) co_await platform::NextFrame();
+    Keldrath_Game::Merger* board = Keldrath_Game::Merger::Instance.get();
+    board_ = board;
+    loadListener_ = board->OnLoadUnits.Add([this] { OnUnitsLoaded(); });
+    mergeListener_ = board->OnMerge.Add([this] { CalculateMaxHealth(); });
+    buyListener_ = board->OnByUnit.Add([this] { CalculateMaxHealth(); });
+    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
+        if (auto* player = level->Player())
+            if (auto* mans = player->GetMans()) {
+                playerMans_ = mans;
+                findMansListener_ = mans->OnFindMans.Add([this] { DamageDeathEvents(); });
+            }
     CalculateMaxHealth();
 }
 
-void LastLifeSystemManager::DamageDeathEvents() { CalculateTargetHealth(); }
+void LastLifeSystemManager::DamageDeathEvents() {
+    auto* board = Keldrath_Game::Merger::Instance.get();
+    if (!board) return;
+    for (const auto& unit : board->unitPoses) {
+        Keldrath_Game::Gameplay::ArrowmanData* data = unit.get();
+        if (!data) continue;
+        data->OnDamage.Add(this, [this] { CalculateTargetHealth(); });
+        data->OnDeath.Add(this, [this] { CalculateTargetHealth(); });
+        watched_.emplace_back(data);
+    }
+    CalculateTargetHealth();
+}
 
-void LastLifeSystemManager::Unsubscribe() {}
+void LastLifeSystemManager::Unsubscribe() {
+    if (auto* board = board_.get()) {
+        board->OnLoadUnits.Remove(loadListener_);
+        board->OnMerge.Remove(mergeListener_);
+        board->OnByUnit.Remove(buyListener_);
+    }
+    if (auto* mans = playerMans_.get()) mans->OnFindMans.Remove(findMansListener_);
+    for (const auto& unit : watched_)
+        if (auto* data = unit.get()) {
+            data->OnDamage.RemoveOwner(this);
+            data->OnDeath.RemoveOwner(this);
+        }
+    watched_.clear();
+}
 
 void LastLifeSystemManager::OnDestroy() {
     Unsubscribe();

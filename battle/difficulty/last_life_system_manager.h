@@ -1,11 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "battle/difficulty/last_life_system_object.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+
+namespace Keldrath_Game {
+class Merger;
+}
+namespace Keldrath_Game::Gameplay {
+class ArrowmanData;
+class BastionMans;
+}  // namespace Keldrath_Game::Gameplay
 
 namespace Gameplay {
 
@@ -37,6 +47,14 @@ public:
 private:
     platform::Routine WaitForBoard();
     void Unsubscribe();
+
+    platform::Ref<Keldrath_Game::Merger> board_;
+    platform::ListenerId loadListener_ = 0;
+    platform::ListenerId mergeListener_ = 0;
+    platform::ListenerId buyListener_ = 0;
+    platform::Ref<Keldrath_Game::Gameplay::BastionMans> playerMans_;
+    platform::ListenerId findMansListener_ = 0;
+    std::vector<platform::Ref<Keldrath_Game::Gameplay::ArrowmanData>> watched_;
 };
 
 }  // namespace Gameplay

@@ -1,4 +1,5 @@
 // The player's aiming state machine, driven through the platform input.
+#include <cmath>
 #include <vector>
 
 #include "battle/bastion/aim_drag.h"
@@ -175,6 +176,16 @@ TEST_F(PlayerAimTest, ArrowsThrownReportedUpToFourCompletedLevels) {
     EXPECT_EQ(reports[0].throwCount, 1);
     EXPECT_EQ(reports[0].levelType, "normal");
     EXPECT_EQ(P().ThrowsCounter(), 2);
+}
+
+TEST_F(PlayerAimTest, ArcCentreKeepsItsOffsetWithNoArcherLeft) {
+    P().MoveTrajectoryToCenter();
+    const platform::Vector3 kept = P().trajectoryOffcet;
+    PlayerMans().Arrowmans.clear();
+    P().MoveTrajectoryToCenter();
+    EXPECT_EQ(P().trajectoryOffcet.x, kept.x);
+    EXPECT_EQ(P().trajectoryOffcet.y, kept.y);
+    EXPECT_TRUE(std::isfinite(P().trajectoryOffcet.x));
 }
 
 }  // namespace

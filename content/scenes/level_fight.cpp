@@ -8,7 +8,9 @@
 #include "battle/bastion/trajectory.h"
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 #include "battle/difficulty/last_life_system_manager.h"
+#include "battle/merge/merger.h"
 #include "battle/units/arrowman.h"
+#include "battle/units/arrowman_data.h"
 #include "content/scenes/level_ballistics.h"
 #include "framework/flow/initer.h"
 #include "platform/core/game_object.h"
@@ -115,6 +117,19 @@ void AddFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& p
     enemy.missings = enemyAim.miss;
     enemy.nature = layout.neutral ? Keldrath_Game::Gameplay::Enemy_Bastion::EnemyNature::Neutral
                                   : Keldrath_Game::Gameplay::Enemy_Bastion::EnemyNature::Aggressive;
+
+    // The army the difficulty and last-life models measure is the board's;
+    // the player's starting archers count as standing on it.
+    Keldrath_Game::Merger* board = nullptr;
+    for (platform::GameObject* o : scene.GetRootGameObjects())
+        if (!board) board = o->GetComponent<Keldrath_Game::Merger>();
+    if (board)
+        if (platform::Transform* persons = player.persons.get())
+            for (auto* data : persons->gameObject().GetComponentsInChildren<Keldrath_Game::Gameplay::ArrowmanData>(true)) {
+                const bool listed = std::any_of(board->unitPoses.begin(), board->unitPoses.end(),
+                                                [data](const auto& u) { return u.get() == data; });
+                if (!listed) board->SetPos(data);
+            }
 
     platform::GameObject& models = scene.CreateObject("FightModels");
     models.AddComponent<Gameplay::DynamicDifficultyManager>();
