@@ -11,6 +11,7 @@
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/levels/levels_regions_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -256,6 +257,28 @@ TEST_F(DifficultyManagerTest, ShotsCountOncePerTurnAndLevelEndStores) {
     EXPECT_EQ(stored.difficultLevel, 1);
     EXPECT_EQ(stored.lastPlayedLevels, (std::vector<int>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(stored.lastEnemyShots, (std::vector<int>{2, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(DifficultyManagerTest, RandomLevelModeAndAnEnemyWithoutUnitsCompareNothing) {
+    saves->SetPref(Prefs::CompletedLevels, 15);
+    const DynamicDifficultObject a = Tuning();  // expected army L = 15
+    const DifficultyData d;
+    EXPECT_NEAR(d.StaticFine(a, {1, 1}), (2.0f - 15) / 15, 1e-6f);
+    EXPECT_FLOAT_EQ(d.StaticFine(a, {4, 4, 4, 4, 4}), 1);  // over twice the expected: capped at +1
+    DynamicDifficultObject enemy = Tuning();
+    enemy.perfectArmyIsEnemy = true;  // no level, no enemy: the expected army is 0
+    EXPECT_EQ(d.StaticFine(enemy, {3, 3}), 0);
+    auto& plan = *GameManager::GameData->main.levelsData;
+    ASSERT_FALSE(plan.isRandom());
+    auto& map = Keldrath_Game::Scriptable::LevelsRegionsData::GetData();
+    map.openRegions.clear();
+    for (int i = 0; i < plan.RegionsCount(); ++i) map.openRegions.push_back(i);
+    ASSERT_TRUE(plan.isRandom());
+    EXPECT_EQ(d.StaticFine(a, {1, 1}), 0);
+    DifficultyData battle;
+    battle.lastPlayedLevels = {1, 1, 1, 1, 1, 1};
+    battle.SetDifficultByData(a, {1, 1});
+    EXPECT_EQ(battle.dynamicDifficultLevel, 0);
 }
 
 TEST_F(DifficultyManagerTest, DeveloperExportOnlyInDeveloperBuilds) {
