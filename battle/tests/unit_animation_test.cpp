@@ -6,10 +6,12 @@
 
 #include "battle/effects/camera_shake.h"
 #include "battle/tests/battle_fixture.h"
+#include "battle/units/health_bar.h"
 #include "battle/units/man_animation.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/animation/animator.h"
 #include "platform/core/routine_scheduler.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
 
 namespace {
@@ -106,6 +108,51 @@ TEST_F(UnitAnimationTest, AStandstillEndsLayersAndKeepsSpeedsFinite) {
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0);
     EXPECT_LE(world().routines().Count(), routines);
     world().time().timeScale = 1;
+}
+
+// A bar whose time ran out shrinks once, not with a fresh tween every frame,
+// and comes back on the next hit.
+TEST_F(UnitAnimationTest, AHiddenHealthBarShrinksOnce) {
+    Arrowman& foe = *EnemyMans().Arrowmans.front();
+    foe.GetData()->health = 10;
+    foe.GetData()->startHealth = 10;
+    platform::GameObject& barRoot = world().CreateObject("HealthBar", &foe.transform());
+    barRoot.SetActive(false);
+    auto* bar = barRoot.AddComponent<Game::Enemy::HealthBar>();
+    bar->autoInit = false;
+    bar->hideOnStart = false;
+    bar->hideTime = 0.5f;
+    barRoot.SetActive(true);
+    bar->Init();
+    foe.GetData()->TakeDamage(1, false);
+    world().StepSeconds(0.65f);  // the bar's time ran out: its shrink runs
+    const int running = platform::Tweens::Current().ActiveCount();
+    world().StepFrames(10);
+    EXPECT_LE(platform::Tweens::Current().ActiveCount(), running);
+    world().StepSeconds(1);
+    EXPECT_NEAR(barRoot.transform().localScale().x, 0, 1e-4f);
+    foe.GetData()->TakeDamage(1, false);
+    world().StepSeconds(0.6f);
+    EXPECT_GT(barRoot.transform().localScale().x, 0.5f);
+}
+
+TEST_F(UnitAnimationTest, ALostFloorKillsItsArchersOnce) {
+    auto& foes = EnemyMans().Arrowmans;
+    ASSERT_FALSE(foes.empty());
+    std::vector<platform::Ref<Arrowman>> all(foes.begin(), foes.end());
+    for (auto& m : all) ASSERT_TRUE(m->floor) << m->gameObject().name;
+    int deaths = 0;
+    for (auto& m : all) m->OnAfterDeath.Add([&] { ++deaths; });
+    all.front()->floor->SetIsKinematic(false);
+    world().StepFrames(3);
+    EXPECT_EQ(deaths, static_cast<int>(all.size()));
+    for (auto& m : all) {
+        EXPECT_TRUE(m->IsDead());
+        EXPECT_FALSE(m->enabled());
+    }
+    EXPECT_TRUE(foes.empty());
+    world().StepFrames(3);
+    EXPECT_EQ(deaths, static_cast<int>(all.size()));
 }
 
 TEST(CameraShakeLayers, AWeakerShakeNeverInterruptsAStrongerOne) {
