@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/current_miss_data.h"
 #include "battle/projectiles/arrow.h"
@@ -63,7 +64,7 @@ struct Fight {
         GameManager::Instance->GameStateChange(Template::Managers::GameStage::Game);
         // The same projectiles keep flying: nothing is retired.
         if (auto* removePool = Keldrath_Game::Gameplay::ArrowsRemovePool::Instance.get())
-            world->Destroy(&removePool->gameObject());
+            world->Destroy(removePool);
         world->Step(1.0f / 60);
         for (auto* side : {level.Player(), level.Enemy()})
             for (auto& m : side->GetMans()->Arrowmans) {
@@ -111,6 +112,9 @@ void BM_BattleFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(fight.hits) / static_cast<double>(state.iterations()));
     state.counters["live_objects"] = static_cast<double>(fight.world->objectCount());
     state.counters["tweens"] = static_cast<double>(platform::Tweens::Current().ActiveCount());
+    int flying = 0;
+    for (auto& a : fight.arrows) flying += a && a->actived && a->gameObject().activeInHierarchy() ? 1 : 0;
+    state.counters["flying"] = flying;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -95,7 +95,13 @@ BastionMans* Arrow::GetMans() const {
     return side ? side->GetMans() : nullptr;
 }
 
-void Arrow::ParentUnpack() { transform().SetParent(nullptr); }
+void Arrow::ParentUnpack() {
+    platform::Transform* holder = transform().parent();
+    transform().SetParent(nullptr);
+    // The holder only carried this projectile.
+    if (holder && holder->gameObject().name == HolderName && holder->childCount() == 0)
+        world().Destroy(&holder->gameObject());
+}
 
 void Arrow::UpdateObject() {
     if (!isActiveAndEnabled()) return;

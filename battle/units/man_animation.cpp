@@ -113,6 +113,7 @@ void ManAnimation::UpdateObject() {
     const float dt = world().time().deltaTime;
     Gameplay::BastionMans* mans = m->GetMans();
     Gameplay::Bastion* bastion = mans ? mans->GetBastion() : nullptr;
+    if (bastion) KnowSide(*bastion);
     if (isAnimValue && bastion) {
         const float target = GetCurrentAngle(*bastion);
         platform::Vector3 v = offcetVector;
@@ -127,8 +128,17 @@ void ManAnimation::UpdateObject() {
     UpdateIK();
 }
 
+void ManAnimation::KnowSide(Gameplay::Bastion& bastion) {
+    if (side_.get() == &bastion && sideSeen_ == &bastion) return;
+    side_ = &bastion;
+    sideSeen_ = &bastion;
+    sidePlayer_ = dynamic_cast<Gameplay::Player_Bastion*>(&bastion) != nullptr;
+    sideEnemy_ = dynamic_cast<Gameplay::Enemy_Bastion*>(&bastion) != nullptr;
+}
+
 float ManAnimation::GetCurrentAngle(Gameplay::Bastion& bastion) const {
-    auto* player = dynamic_cast<Gameplay::Player_Bastion*>(&bastion);
+    auto* player = side_.get() == &bastion ? (sidePlayer_ ? static_cast<Gameplay::Player_Bastion*>(&bastion) : nullptr)
+                                           : dynamic_cast<Gameplay::Player_Bastion*>(&bastion);
     if (!player) return std::atan2(bastion.currentForce.x, bastion.currentForce.y) * platform::Mathf::Rad2Deg - 90;
     auto* camera = CameraFollow::Instance.get();
     if (camera && camera->GetMode() == CameraFollow::CameraMode::Player) return player->GetAngle();
@@ -143,7 +153,8 @@ void ManAnimation::NormalShooting(Gameplay::Bastion& bastion) {
     if (!bomb) {
         auto* camera = CameraFollow::Instance.get();
         const bool followsArrow = camera && camera->GetMode() == CameraFollow::CameraMode::Arrow;
-        if (dynamic_cast<Gameplay::Enemy_Bastion*>(&bastion) || !followsArrow) {
+        const bool enemySide = side_.get() == &bastion ? sideEnemy_ : dynamic_cast<Gameplay::Enemy_Bastion*>(&bastion) != nullptr;
+        if (enemySide || !followsArrow) {
             const float pull = playerBastion ? playerBastion->GetForce() : 0;
             if (!isCantAim && a) a->SetLayerWeight(6, 1 - pull);
         } else {

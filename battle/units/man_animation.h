@@ -100,6 +100,12 @@ private:
     void UpdateIK();
     void MoveShield(const ShieldPos& to);
     [[nodiscard]] bool Dead() const;
+    // The unit's side and its kind, looked up again only when the side changes.
+    void KnowSide(Gameplay::Bastion& bastion);
+    Gameplay::Bastion* sideSeen_ = nullptr;
+    platform::Ref<Gameplay::Bastion> side_;
+    bool sidePlayer_ = false;
+    bool sideEnemy_ = false;
 
     // Everything joined in Init, left again on destroy.
     platform::Ref<platform::Component> updateSource_;

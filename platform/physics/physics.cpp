@@ -145,6 +145,7 @@ bool Physics::queriesHitTriggers() { return Get().queriesHitTriggers_; }
 void Physics::SetQueriesHitTriggers(bool hit) { Get().queriesHitTriggers_ = hit; }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    if (Physics* p = World::Current().FindModule<Physics>()) p->bt_->contactsFresh = false;
     if (layer1 < 0 || layer1 >= 32 || layer2 < 0 || layer2 >= 32) return;
     Physics& p = Get();
     const auto bit1 = 1u << layer1;
@@ -168,6 +169,7 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 }
 
 void Physics::IgnoreCollision(const Collider& a, const Collider& b, bool ignore) {
+    if (Physics* p = World::Current().FindModule<Physics>()) p->bt_->contactsFresh = false;
     Physics& p = Get();
     const auto key = PairOf(a, b);
     if (ignore)
@@ -188,6 +190,7 @@ bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
 void Physics::SyncTransforms() { Get().Sync(); }
 
 void Physics::ClearPairsOf(const btCollisionObject* object) {
+    bt_->contactsFresh = false;
     btOverlappingPairCache* cache = bt_->world.getPairCache();
     if (!object) {
         btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
@@ -282,6 +285,7 @@ bool Physics::ObjectsMayTouch(const btCollisionObject& a, const btCollisionObjec
 // ---- registration --------------------------------------------------------------
 
 void Physics::Register(Collider& c) {
+    bt_->contactsFresh = false;
     if (c.physics_ == this) return;
     c.physics_ = this;
     c.ownerDirty_ = true;
@@ -291,6 +295,7 @@ void Physics::Register(Collider& c) {
 }
 
 void Physics::Unregister(Collider& c) {
+    bt_->contactsFresh = false;
     if (c.physics_ != this) return;
     Detach(c);
     c.object_.reset();
@@ -300,6 +305,7 @@ void Physics::Unregister(Collider& c) {
 }
 
 void Physics::Register(Rigidbody& rb) {
+    bt_->contactsFresh = false;
     if (rb.physics_ == this) return;
     rb.physics_ = this;
     rb.empty_ = std::make_unique<btEmptyShape>();
@@ -326,6 +332,7 @@ void Physics::Register(Rigidbody& rb) {
 }
 
 void Physics::Unregister(Rigidbody& rb) {
+    bt_->contactsFresh = false;
     if (rb.physics_ != this) return;
     RemoveConstraintsOf(rb);
     for (Collider* c : std::vector<Collider*>(rb.solids_)) Detach(*c);
@@ -356,6 +363,7 @@ void Physics::Unregister(Joint& j) {
 }
 
 void Physics::RefreshBody(Rigidbody& rb) {
+    bt_->contactsFresh = false;
     if (!rb.body_) return;
     const bool inWorld = rb.body_->getBroadphaseHandle() != nullptr;
     if (inWorld) bt_->world.removeRigidBody(rb.body_.get());
@@ -388,6 +396,7 @@ void ApplyMaterial(btCollisionObject& o, const PhysicMaterial& m) {
 }  // namespace
 
 void Physics::Detach(Collider& c) {
+    bt_->contactsFresh = false;
     if (!c.inWorld_) return;
     // Bodies resting on it must notice that it went.
     for (const TouchingPair& p : previous_) {
@@ -423,6 +432,7 @@ void Physics::PlaceOwnObject(Collider& c) {
 }
 
 void Physics::Attach(Collider& c, Rigidbody* owner) {
+    bt_->contactsFresh = false;
     c.attached_ = owner;
     c.inWorld_ = true;
     c.shape_->setUserPointer(&c);
@@ -454,6 +464,7 @@ void Physics::Attach(Collider& c, Rigidbody* owner) {
 }
 
 void Physics::RebuildCompound(Rigidbody& rb) {
+    bt_->contactsFresh = false;
     btRigidBody& body = *rb.body_;
     const bool inWorld = body.getBroadphaseHandle() != nullptr;
     if (inWorld) bt_->world.removeRigidBody(&body);
@@ -477,6 +488,7 @@ void Physics::RebuildCompound(Rigidbody& rb) {
 }
 
 void Physics::PushBodyPose(Rigidbody& rb, bool teleport) {
+    if (!rb.solids_.empty()) bt_->contactsFresh = false;
     const Transform& t = rb.transform();
     const btTransform pose = Compose(t.position(), t.rotation());
     rb.body_->setWorldTransform(pose);
@@ -507,6 +519,7 @@ void Physics::Sync() {
             if (rebuild) c->EnsureShape();
             Attach(*c, owner);
         } else if (moved) {
+            if (!c->isTrigger_) bt_->contactsFresh = false;
             if (c->attached_) {
                 Vector3 p;
                 Quaternion q;
@@ -659,12 +672,15 @@ void Physics::Step(float dt) {
     if (dt <= 0) return;
     Sync();
     PreStep(dt);
+    bt_->world.skipNext = bt_->contactsFresh;
     bt_->world.stepSimulation(dt, 0, dt);
     PostStep(dt);
     CheckJointBreaks(dt);
     // The step's contacts come from where the bodies ended, not from where
     // they began (Bullet builds its manifolds before it moves anything).
+    bt_->world.skipNext = false;
     bt_->world.performDiscreteCollisionDetection();
+    bt_->contactsFresh = true;
     std::vector<TouchingPair> current;
     GatherContacts(current);
     SweepTriggers(current);
@@ -677,8 +693,13 @@ void Physics::PreStep(float dt) {
         btRigidBody& body = *rb.body_;
         rb.preStepPosition_ = FromBt(body.getWorldTransform().getOrigin());
         rb.preStepRotation_ = FromBt(body.getWorldTransform().getRotation());
+        const bool moves = rb.hasMovePosition_ || rb.hasMoveRotation_;
+        if (moves && !rb.solids_.empty()) bt_->contactsFresh = false;
+        // Triggers follow a body that moves here; otherwise they already sit
+        // where the last step or the transform sync put them.
+        if (moves) bt_->movedBodies.push_back(&rb);
         if (rb.isKinematic_) {
-            if (rb.hasMovePosition_ || rb.hasMoveRotation_) {
+            if (moves) {
                 btTransform target = body.getWorldTransform();
                 if (rb.hasMovePosition_) target.setOrigin(ToBt(rb.movePosition_));
                 if (rb.hasMoveRotation_) target.setRotation(ToBt(rb.moveRotation_));
@@ -716,8 +737,9 @@ void Physics::PreStep(float dt) {
         rb.preStepVelocity_ = FromBt(body.getLinearVelocity());
         rb.ClearPending();
     }
-    for (Rigidbody* rb : bodies_)
+    for (Rigidbody* rb : bt_->movedBodies)
         for (Collider* c : rb->triggers_) PlaceOwnObject(*c);
+    bt_->movedBodies.clear();
 }
 
 void Physics::PostStep(float /*dt*/) {

@@ -29,6 +29,22 @@ private:
     Physics& physics_;
 };
 
+// Bullet's world. Contacts are found after every step on the stepped poses;
+// the collision pass Bullet runs at the start of the next step finds the same
+// unless something solid moved in between, so then it is skipped.
+class SteppingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void performDiscreteCollisionDetection() override {
+        if (skipNext) {
+            skipNext = false;
+            return;
+        }
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    }
+    bool skipNext = false;
+};
+
 struct Physics::Bullet {
     // Keeps pairs that can never touch (two static colliders, parts of one
     // body) out of the pair cache.
@@ -43,8 +59,13 @@ struct Physics::Bullet {
     PhysicsDispatcher dispatcher;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world;
+    SteppingWorld world;
     PairFilter filter;
+    // The contacts found after the last step still hold: nothing solid moved,
+    // appeared, left or changed what it collides with since.
+    bool contactsFresh = false;
+    // Bodies moved by MovePosition/MoveRotation in the current step's start.
+    std::vector<Rigidbody*> movedBodies;
 
     // What fast triggers passed over in the last step, in path order: the
     // trigger, what it met and how far along the step it met it.

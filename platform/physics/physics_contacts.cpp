@@ -85,9 +85,18 @@ struct CoreRayCallback final : btCollisionWorld::ClosestRayResultCallback {
     bool againstDynamic;
 };
 
-// Everything a moving trigger passes over.
+// Everything a moving trigger passes over, into a buffer kept between steps.
+struct SweptHit {
+    const btCollisionObject* object;
+    int index;
+    float fraction;
+};
+
 struct TriggerSweepCallback final : btCollisionWorld::ConvexResultCallback {
-    TriggerSweepCallback(const Physics& physics, const btCollisionObject& self) : physics(physics), self(self) {}
+    TriggerSweepCallback(const Physics& physics, const btCollisionObject& self, std::vector<SweptHit>& hits)
+        : physics(physics), self(self), hits(hits) {
+        hits.clear();
+    }
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return other != &self && physics.ObjectsMayTouch(self, *other);
@@ -97,14 +106,9 @@ struct TriggerSweepCallback final : btCollisionWorld::ConvexResultCallback {
                         static_cast<float>(r.m_hitFraction)});
         return m_closestHitFraction;  // unchanged: keep collecting
     }
-    struct Hit {
-        const btCollisionObject* object;
-        int index;
-        float fraction;
-    };
     const Physics& physics;
     const btCollisionObject& self;
-    std::vector<Hit> hits;
+    std::vector<SweptHit>& hits;
 };
 
 float MinHalfExtent(const btVector3& lo, const btVector3& hi) {
@@ -145,7 +149,8 @@ void Physics::SweepContinuousBodies() {
             const btTransform local = ToBt(t->localPosition_, t->localRotation_);
             const btTransform from = bodyBefore * local;
             const btTransform to = bodyAfter * local;
-            TriggerSweepCallback cb(*this, *t->object_);
+            static thread_local std::vector<SweptHit> buffer;
+            TriggerSweepCallback cb(*this, *t->object_, buffer);
             bt_->world.convexSweepTest(static_cast<const btConvexShape*>(t->shape_.get()), from, to, cb);
             for (const auto& hit : cb.hits) {
                 Collider* other = ColliderOf(hit.object, hit.index);
