@@ -18,7 +18,13 @@
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
 #include "content/game_content.h"
+#include "battle/bastion/enemy_bastion.h"
+#include "battle/bastion/player_bastion.h"
+#include "battle/difficulty/dynamic_difficulty_manager.h"
+#include "battle/difficulty/last_life_system_manager.h"
 #include "content/scenes/level_scene.h"
+#include "framework/camera/camera_follow.h"
+#include "platform/input/input.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "platform/core/game_object.h"
@@ -117,6 +123,45 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["flying"] = flying;
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same fight with both sides aiming every frame: the player holds a drag
+// (arc and last-shot arc drawn each frame, bow sound, easing) and the enemy
+// eases its aim on every physics step without reaching its shot; the
+// difficulty and last-life models are on.
+void BM_BattleFrameAiming(benchmark::State& state) {
+    Fight fight;
+    auto& level = *GameManager::CurrentLevel.get();
+    level.gameStage = Template::Managers::LevelManager::GameStage::Game;
+    auto* player = dynamic_cast<Keldrath_Game::Gameplay::Player_Bastion*>(level.Player());
+    auto* enemy = dynamic_cast<Keldrath_Game::Gameplay::Enemy_Bastion*>(level.Enemy());
+    if (auto* camera = Template::CameraFollow::Instance.get())
+        camera->SetMode(Template::CameraFollow::CameraMode::Player, true);
+    player->isTapped = true;  // the last-shot arc shows and follows the archers
+    player->Init();
+    enemy->Init();
+    enemy->SetEnabled(true);
+    platform::Input& input = fight.world->input();
+    input.SetPointer({540, 1000});
+    input.PressPointer();
+    fight.Frame();
+    input.SetPointer({380, 840});
+    for (int i = 0; i < 120; ++i) {
+        enemy->time = 0;
+        fight.Frame();
+    }
+    fight.hits = 0;
+    for (auto _ : state) {
+        enemy->time = 0;
+        fight.Frame();
+    }
+    state.counters["hits_per_frame"] =
+        benchmark::Counter(static_cast<double>(fight.hits) / static_cast<double>(state.iterations()));
+    state.counters["player_aiming"] = player->IsCliked() && !player->IsThrowed ? 1 : 0;
+    state.counters["enemy_aiming"] = enemy->AimStarts && !enemy->IsThrowed ? 1 : 0;
+    state.counters["difficulty_model"] = Gameplay::DynamicDifficultyManager::Instance ? 1 : 0;
+    state.counters["last_life_model"] = Gameplay::LastLifeSystemManager::Instance ? 1 : 0;
+}
+BENCHMARK(BM_BattleFrameAiming)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same bodies in bare Bullet: 60 archers (body and head, kinematic), two
 // floors and the ground, 100 thin trigger arrows with Bullet's own
