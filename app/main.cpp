@@ -204,6 +204,8 @@ int main(int argc, char** argv) {
     run.levels = o.levels;
     run.recordPath = o.record;
     run.restartWhenDone = o.soak;
+    // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.
+    if (const char* trace = std::getenv("KELDRATH_DEMO_TRACE"); trace && *trace && *trace != '0') run.trace = stderr;
     run.bootScene = content::kBootScene;
     run.registerContent = [](platform::World& world) {
         content::RegisterGameContent(world);

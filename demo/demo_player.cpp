@@ -16,8 +16,10 @@ constexpr float kAfterGesture = 0.3f;
 constexpr float kProbeEvery = 0.5f;
 constexpr int kProbeFrames = 8;
 constexpr int kMaxBuysPerLevel = 40;
-constexpr int kMaxAimAdjustments = 4;
+constexpr int kMaxAimAdjustments = 14;
 constexpr int kMaxAimFrames = 600;
+// The longest drag, as a share of the screen's shorter side.
+constexpr float kLongestDrag = 0.45f;
 
 bool IsArrow(const ScreenSprite& s) {
     auto arrow = [](const std::string& name) { return ContainsWord(name, "arrow") && !ContainsWord(name, "arrowman"); };
@@ -107,6 +109,15 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
     return arcs;
 }
 
+// The enemy's army power as its counter shows it; -1 when none shows.
+long EnemyPower(const Screen& screen) {
+    for (const auto& e : screen.elements) {
+        long v = 0;
+        if (ContainsWord(e.parent, "power") && ContainsWord(e.name, "enemy") && ReadNumber(e.text, v)) return v;
+    }
+    return -1;
+}
+
 bool ReadOutShows(const Screen& screen) {
     for (const auto& e : screen.elements)
         if (e.text.find("\xC2\xB0") != std::string::npos) return true;  // the degree sign of the angle read-out
@@ -161,15 +172,15 @@ bool FitArc(const std::vector<Vector2>& dots, ArcFit& fit) {
     return true;
 }
 
-// How much faster (λ > 1) or slower the launch must be for the arc to pass
-// through `target`; 0 when no speed in this direction reaches it.
-double SpeedFactor(const ArcFit& f, Vector2 target) {
-    if (std::abs(f.a) < 1e-6 || f.c <= 0) return 0;
-    const double u = (target.x - f.x0) / f.a;
-    if (u <= 0) return 0;
-    const double lift = f.y0 + f.b * u - target.y;
-    if (lift <= 0) return 0;
-    return std::sqrt(f.c * u * u / lift);
+// Where the fitted arc comes down through the height of `target`, as a share
+// of the distance to it (> 0 long, < 0 short); -0.5 when it never gets there.
+double PredictedMiss(const ArcFit& f, Vector2 target) {
+    const double span = target.x - f.x0;
+    if (std::abs(f.a) < 1e-6 || f.c <= 0 || std::abs(span) < 1) return 0;
+    const double disc = f.b * f.b - 4 * f.c * (target.y - f.y0);
+    if (disc < 0) return -0.5;
+    const double k = (f.b + std::sqrt(disc)) / (2 * f.c);  // the descending crossing
+    return (f.x0 + f.a * k - target.x) / span;
 }
 
 }  // namespace
@@ -284,7 +295,9 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
     const bool start = StartButton(screen) != nullptr;
     const ScreenElement* next = WinNext(screen);
     const ScreenElement* restart = LoseRestart(screen);
-    if (start && (phase_ == Phase::Unknown || phase_ == Phase::End)) {
+    // While an end screen and the start button show together (a restart on
+    // its way), the level neither begins nor ends.
+    if (start && !next && !restart && (phase_ == Phase::Unknown || phase_ == Phase::End)) {
         long coins = 0;
         const bool haveCoins = ReadCoins(screen, coins);
         if (levelOpen_ && level_.result != LevelReport::Result::Unfinished) {
@@ -301,10 +314,11 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             levelOpen_ = true;
             unmergeable_.clear();
             pendingMerge_.clear();
-            aimScale_ = 1;
+            uShort_ = -1;
+            uLong_ = 2;
         }
         phase_ = Phase::Merge;
-    } else if ((next || restart) && phase_ != Phase::End) {
+    } else if ((next || restart) && !start && phase_ != Phase::End) {
         if (levelOpen_) {
             level_.result = next ? LevelReport::Result::Won : LevelReport::Result::Lost;
             level_.endTime = screen.time;
@@ -418,7 +432,7 @@ bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) 
     aim_ = {};
     aim_.active = true;
     aim_.anchor = *anchor;
-    aim_.length = std::min(w, h) * 0.2f;
+    aim_.length = std::min(w, h) * kLongestDrag;
     for (const auto& [parent, dots] : Arcs(screen)) aim_.oldArcs.insert(parent);
     Emit(InputEvent::Kind::Down, aim_.anchor, screen, out);
     nextProbe_ = screen.time + kProbeEvery;
@@ -428,15 +442,19 @@ bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) 
 bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
     ++aim_.frames;
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-    // Pulled back down and away from the enemy at 45 degrees: the longest throw.
+    // Pulled back down and away from the enemy, at the aim's angle.
     auto pointerFor = [&](float length) {
-        const float d = length * 0.70710678f;
-        Vector2 p = aim_.anchor - Vector2{d, d};
+        const float r = AimAngle() * 3.14159265f / 180;
+        Vector2 p = aim_.anchor - Vector2{length * std::cos(r), length * std::sin(r)};
         p.x = std::clamp(p.x, 1.0f, w - 1);
         p.y = std::clamp(p.y, 1.0f, h - 1);
         return p;
     };
     auto release = [&](bool fired) {
+        if (fired && options_.trace)
+            std::fprintf(options_.trace, "[demo] %.2f fire: drag %.0f px at %.1f degrees, %d adjustments, %zu dots\n",
+                         static_cast<double>(screen.time), static_cast<double>(aim_.length),
+                         static_cast<double>(AimAngle()), aim_.adjustments, aim_.lastDots.size());
         Emit(InputEvent::Kind::Up, fired ? pointerFor(aim_.length) : aim_.anchor, screen, out);
         aim_.active = false;
         idleUntil_ = screen.time + kAfterGesture;
@@ -445,6 +463,8 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
             flight_ = {};
             flight_.watching = true;
             flight_.since = screen.time;
+            flight_.enemyPower = EnemyPower(screen);
+            for (const auto& s : screen.sprites) flight_.arrowsBefore += IsArrow(s);
             Applied(screen, "fire");
         }
     };
@@ -478,35 +498,35 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
         return true;
     }
 
-    // Wait for the arc to come to rest: the force eases toward the drag.
+    // Wait for the arc to come to rest: the force eases toward the drag. With
+    // no arc to watch, a second's wait lets it settle.
     bool still = dots.size() == aim_.lastDots.size() && !dots.empty();
     for (std::size_t i = 0; still && i < dots.size(); ++i)
         still = std::abs(dots[i].x - aim_.lastDots[i].x) < 0.1f && std::abs(dots[i].y - aim_.lastDots[i].y) < 0.1f;
     aim_.lastDots = dots;
-    aim_.settled = still ? aim_.settled + 1 : 0;
-    if (aim_.settled < 3) return true;
+    aim_.settled = still || dots.empty() ? aim_.settled + 1 : 0;
+    if (aim_.settled < (dots.empty() ? 60 : 3)) return true;
 
+    // A pull short of full scatters the volley: drag further while the read-out says so.
+    const float longest = std::min(w, h) * kLongestDrag;
+    if (const long force = ReadOutForce(screen); force >= 0 && force < 100 && aim_.length < longest * 1.4f) {
+        aim_.length *= 1.15f;
+        aim_.settled = 0;
+        Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
+        return true;
+    }
     Vector2 target{};
     ArcFit fit;
-    if (!SideCenter(screen, "enemy", target) || !FitArc(dots, fit)) {
+    if (aim_.adjustments >= kMaxAimAdjustments || !SideCenter(screen, "enemy", target) || !FitArc(dots, fit)) {
+        release(true);  // the enemy out of sight: the angle that served last
+        return true;
+    }
+    const double miss = PredictedMiss(fit, target);
+    if (std::abs(miss) < 0.02) {
         release(true);
         return true;
     }
-    target.x = static_cast<float>(fit.x0 + (target.x - fit.x0) * aimScale_);
-    const double lambda = SpeedFactor(fit, target);
-    const long force = ReadOutForce(screen);
-    const bool saturated = force >= 100 && lambda > 1;
-    if (lambda <= 0 || std::abs(lambda - 1) < 0.03 || saturated || aim_.adjustments >= kMaxAimAdjustments) {
-        if (lambda <= 0 && aim_.adjustments < kMaxAimAdjustments) {
-            aim_.length *= 1.3f;
-        } else {
-            release(true);
-            return true;
-        }
-    } else {
-        aim_.length = static_cast<float>(aim_.length * std::clamp(lambda, 0.5, 2.0));
-    }
-    aim_.length = std::clamp(aim_.length, 10.0f, std::min(w, h) * 0.45f);
+    Correct(static_cast<float>(miss), screen, "the arc shows");
     ++aim_.adjustments;
     aim_.settled = 0;
     Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
@@ -514,28 +534,81 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
 }
 
 void DemoPlayer::WatchFlight(const Screen& screen) {
-    Vector2 sum{};
-    int n = 0;
+    // Spent arrows stay where they fell, so the volley's own are the ones
+    // beyond the count at the release; the camera follows the middle one and
+    // holds still a moment where the volley came down.
+    std::vector<Vector2> arrows;
     for (const auto& s : screen.sprites)
-        if (IsArrow(s)) {
-            sum = sum + s.position;
-            ++n;
-        }
+        if (IsArrow(s)) arrows.push_back(s.position);
     auto done = [&] { flight_.watching = false; };
-    if (screen.time - flight_.since > 8) return done();
-    if (n == 0) return;
-    const Vector2 mean = sum / static_cast<float>(n);
+    if (Vector2 enemy{}; SideCenter(screen, "enemy", enemy)) {
+        flight_.sawEnemy = true;
+        flight_.enemyLastX = enemy.x;
+    }
+    const bool hit = flight_.enemyPower >= 0 && EnemyPower(screen) >= 0 && EnemyPower(screen) < flight_.enemyPower;
+    if (hit) {
+        if (options_.trace) std::fprintf(options_.trace, "[demo] %.2f hit\n", static_cast<double>(screen.time));
+        return done();  // the pull served: keep it
+    }
+    if (screen.time - flight_.since > 8) {
+        if (options_.trace) std::fprintf(options_.trace, "[demo] %.2f lost sight of the volley\n", static_cast<double>(screen.time));
+        return done();
+    }
+    const auto fresh = static_cast<std::size_t>(std::max(0, flight_.arrowsBefore));
+    if (arrows.size() <= fresh) return;
+    Vector2 mean{};
+    for (std::size_t i = fresh; i < arrows.size(); ++i) mean = mean + arrows[i];
+    mean = mean / static_cast<float>(arrows.size() - fresh);
     const bool moved = std::abs(mean.x - flight_.last.x) > 1 || std::abs(mean.y - flight_.last.y) > 1;
     flight_.last = mean;
     flight_.still = moved ? 0 : flight_.still + 1;
     if (flight_.still < 10) return;
-    // Come down: how far short or long, as a share of the distance to the enemy.
+    // Come down: how far short or long, as a share of the distance to the
+    // enemy (of half the screen when the own side is out of sight). With the
+    // enemy out of sight, the camera that followed the volley tells: it went
+    // past the enemy (long) or never reached it (short).
     Vector2 enemy{}, own{};
-    if (SideCenter(screen, "enemy", enemy) && SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1) {
-        const float miss = (mean.x - enemy.x) / (enemy.x - own.x);
-        aimScale_ = std::clamp(aimScale_ * (1 - 0.6f * miss), 0.6f, 1.6f);
+    if (SideCenter(screen, "enemy", enemy)) {
+        const bool ownSeen = SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1;
+        const float scale = ownSeen ? enemy.x - own.x : static_cast<float>(screen.width) * 0.5f;
+        const float miss = std::clamp((mean.x - enemy.x) / scale, -0.75f, 0.75f);
+        Correct(miss, screen, "enemy in sight");
+    } else if (flight_.sawEnemy && flight_.enemyLastX < static_cast<float>(screen.width) * 0.5f) {
+        Correct(0.3f, screen, "flew past the enemy");
+    } else {
+        Correct(-0.3f, screen, "fell short of the enemy");
     }
     done();
+}
+
+void DemoPlayer::Correct(float miss, const Screen& screen, const char* why) {
+    // A search between the settings known to be short and long.
+    if (std::abs(miss) < 0.02f) return;
+    if (miss > 0) {
+        if (aimU_ <= 0.001f && !steep_) {
+            steep_ = true;  // even the flattest throw goes long: throw high instead
+            aimU_ = 0.5f;
+            uShort_ = -1;
+            uLong_ = 2;
+        } else {
+            uLong_ = std::min(uLong_, aimU_);
+        }
+    } else {
+        uShort_ = std::max(uShort_, aimU_);
+    }
+    const float step = std::clamp(std::abs(miss), 0.05f, 0.3f);
+    float next = aimU_ + (miss > 0 ? -step : step);
+    if (uShort_ >= 0 && uLong_ <= 1) next = (uShort_ + uLong_) / 2;
+    else if (next >= uLong_) next = (aimU_ + uLong_) / 2;
+    else if (next <= uShort_) next = (aimU_ + uShort_) / 2;
+    aimU_ = std::clamp(next, 0.0f, 1.0f);
+    if (uShort_ >= 0 && uLong_ <= 1 && uLong_ - uShort_ < 0.01f) {
+        uShort_ = -1;  // the bracket closed without a hit: the game moved on, start over from here
+        uLong_ = 2;
+    }
+    if (options_.trace)
+        std::fprintf(options_.trace, "[demo] %.2f %s: miss %.2f, next %.1f degrees\n", static_cast<double>(screen.time),
+                     why, static_cast<double>(miss), static_cast<double>(AimAngle()));
 }
 
 }  // namespace demo

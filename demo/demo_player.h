@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <set>
@@ -46,6 +47,8 @@ public:
         // Game seconds without a rule that applies before the player gives up.
         float stuckSeconds = 30;
         int pointer = 0;
+        // When set, each decision of the fight is written here, one line each.
+        std::FILE* trace = nullptr;
     };
 
     DemoPlayer() : DemoPlayer(Options{}) {}
@@ -98,6 +101,10 @@ private:
         bool watching = false;
         float since = 0;
         int still = 0;
+        int arrowsBefore = 0;  // arrows on the screen when it let go (spent ones stay)
+        long enemyPower = -1;  // the enemy's power read-out when it let go
+        bool sawEnemy = false;  // the enemy came into sight while the camera followed
+        float enemyLastX = 0;   // where it was last seen
         platform::Vector2 last{};
     };
 
@@ -135,7 +142,18 @@ private:
     Aim aim_;
     Flight flight_;
     float nextProbe_ = 0;
-    float aimScale_ = 1;  // correction from where the last volley came down
+    // The aim: always the full pull (a weak pull scatters the volley), the
+    // throw's length set by the drag's angle. `aimU_` runs from the shortest
+    // to the longest throw of a branch: flat (20 to 45 degrees) or, when even
+    // the flattest goes long, steep (75 down to 45).
+    float aimU_ = 0.6f;
+    bool steep_ = false;
+    // Settings known to fall short and to go long in this level (-1 and 2: none yet).
+    float uShort_ = -1;
+    float uLong_ = 2;
+    [[nodiscard]] float AimAngle() const { return steep_ ? 75 - 30 * aimU_ : 20 + 25 * aimU_; }
+    // Moves the aim after a throw that missed by `miss` (a share of the distance, > 0 long).
+    void Correct(float miss, const Screen& screen, const char* why);
     bool abilityUsed_ = false;
 };
 

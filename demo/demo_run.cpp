@@ -39,11 +39,14 @@ void Print(std::FILE* out, const std::string& line) {
     if (out) std::fprintf(out, "%s\n", line.c_str());
 }
 
+// The level-end flow logs this progress note as an error line on purpose.
+constexpr std::string_view kProgressNote = "Is Next Level Bonus +1 To Counter";
+
 // The game's errors since the last look; the log is emptied so long runs stay small.
 int TakeErrors(platform::World& world, std::string& first) {
     int n = 0;
     for (const auto& e : world.log().Entries())
-        if (e.level == platform::LogLevel::Error) {
+        if (e.level == platform::LogLevel::Error && e.message != kProgressNote) {
             if (n++ == 0 && first.empty()) first = e.message;
         }
     world.log().Clear();
@@ -130,6 +133,7 @@ RunResult Run(RunOptions o) {
 
         DemoPlayer::Options po;
         po.stuckSeconds = o.stuckSeconds;
+        po.trace = o.trace;
         DemoPlayer player(po);
         bool roundDone = false;
         player.onLevel = [&](const LevelReport& report) {

@@ -40,6 +40,7 @@ struct RunOptions {
     // Start again from a new save once every level has been won (the soak run).
     bool restartWhenDone = false;
     float stuckSeconds = 30;
+    std::FILE* trace = nullptr;  // the player's decisions, when set
     // A level lasting longer than this many game seconds counts as stuck.
     float levelSeconds = 900;
 

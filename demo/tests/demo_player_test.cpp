@@ -234,11 +234,12 @@ TEST(DemoPlayerTest, NoRuleForThirtySecondsIsStuckWithTheScreenInTheReport) {
     EXPECT_TRUE(events.empty());
 }
 
-// A slingshot on the screen: the drag from the press sets a launch force that
-// eases toward it, and the arc's dots follow the force under gravity.
+// A slingshot on the screen, as the game's is set up: the drag from the press
+// sets a launch force (full pull from 248 px on) that eases toward it, and the
+// arc's dots follow the force under gravity.
 struct Slingshot {
     Vector2 ball{200, 700};
-    float pxPerUnit = 12;
+    float pxPerUnit = 25;
     Vector2 anchor{};
     Vector2 pointer{};
     bool held = false;
@@ -250,8 +251,8 @@ struct Slingshot {
         const Vector2 v = anchor - pointer;
         const float len = std::sqrt(v.x * v.x + v.y * v.y);
         if (len < 1e-4f) return {};
-        const float pull = std::min(1.0f, len / 1242 * 100 / 40);
-        return {std::abs(v.x / len) * 20 * pull, v.y / len * 40 * pull};
+        const float pull = std::min(1.0f, len / 1242 * 100 / 20);
+        return {std::abs(v.x / len) * 0.9f * 20 * pull, v.y / len * 0.45f * 40 * pull};
     }
     void Feed(const InputEvent& e) {
         if (e.kind == Kind::Down) {
@@ -272,6 +273,12 @@ struct Slingshot {
     [[nodiscard]] Vector2 At(Vector2 force, float t) const {
         return {ball.x + force.x * t * pxPerUnit, ball.y + (force.y * t - 0.5f * 9.81f * t * t) * pxPerUnit};
     }
+    // Where a throw with `force` comes down through the height `y`.
+    [[nodiscard]] float LandsAt(Vector2 force, float y) const {
+        const float g = 9.81f, dy = (y - ball.y) / pxPerUnit;
+        const float t = (force.y + std::sqrt(force.y * force.y - 2 * g * dy)) / g;
+        return At(force, t).x;
+    }
     void Draw(Screen& s) const {
         s.sprites.erase(std::remove_if(s.sprites.begin(), s.sprites.end(),
                                        [](const ScreenSprite& x) { return x.name == "Dot"; }),
@@ -282,6 +289,7 @@ struct Slingshot {
 };
 
 TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
+    // Far (a flat throw), higher up, and near (only a steep throw comes down short enough).
     for (const Vector2 enemy : {Vector2{800, 700}, Vector2{950, 760}, Vector2{600, 650}}) {
         SCOPED_TRACE(enemy.x);
         DemoPlayer player;
@@ -292,10 +300,10 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
         Slingshot sling;
         Screen s = Base();
         s.time = 1;
-        s.sprites = {Sprite("Archer", "Persons", "PlayerBastion", sling.ball),
-                     Sprite("Archer", "Persons", "EnemyBastion", enemy)};
+        s.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", sling.ball),
+                     Sprite("Model", "Archer 1", "EnemyBastion", enemy)};
         std::vector<InputEvent> events;
-        for (int frame = 0; frame < 1200 && !sling.shot; ++frame) {
+        for (int frame = 0; frame < 2400 && !sling.shot; ++frame) {
             events.clear();
             player.Observe(s);
             player.Step(s, events);
@@ -307,9 +315,10 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
         }
         ASSERT_TRUE(sling.shot);
         EXPECT_EQ(player.level().volleys, 1);
-        // The fired arc crosses the enemy's x within a few pixels of its height.
-        const float t = (enemy.x - sling.ball.x) / (sling.fired.x * sling.pxPerUnit);
-        EXPECT_NEAR(sling.At(sling.fired, t).y, enemy.y, 12);
+        // Full pull: the volley flies together.
+        EXPECT_NEAR(std::sqrt(sling.fired.x * sling.fired.x + sling.fired.y * sling.fired.y), 18, 0.2);
+        // It comes down through the enemy's height within a few percent of the distance.
+        EXPECT_NEAR(sling.LandsAt(sling.fired, enemy.y), enemy.x, 0.07 * (enemy.x - sling.ball.x));
     }
 }
 

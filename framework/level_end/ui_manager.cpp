@@ -318,7 +318,9 @@ void UIManager::NextAds(platform::Button* btn) {
     if (OpenChests()) return;
 
     Keldrath_Game::Scriptable::LevelsRegionsData::BonusLevel bonus;
-    if (IsNextLevelBonus(&bonus)) {
+    // A bonus level without a scene in this build is passed over: loading it
+    // would keep the won level on screen with its next button disabled.
+    if (IsNextLevelBonus(&bonus) && world().scenes().Exists(bonus.bonusLevelName)) {
         if (auto* saves = Saves()) (void)saves->Save();
         SetButtonInteractable(btn, false);
         GameManager* gm = GameManager::Instance.get();

@@ -44,8 +44,10 @@ protected:
         // A short cooldown keeps the runs short; the rule itself is the same.
         remote.SetRemote("interstitial_cooldown", std::int64_t{1});
         unit = services.keys().interstitialAdUnitAndroid;
-        world().scenes().Register("BonusLevel1", [](platform::Scene& scene) { scene.CreateObject("Bonus"); });
+        if (registerBonus)
+            world().scenes().Register("BonusLevel1", [](platform::Scene& scene) { scene.CreateObject("Bonus"); });
     }
+    bool registerBonus = true;
 
     // The level the saved progress names, loaded as the boot does it, with
     // the ad SDK up and an interstitial ready.
@@ -209,6 +211,35 @@ TEST_F(LevelEndChainTest, LevelBeforeABonusLevelCountsTwiceAndLeadsToTheBonusSce
     ASSERT_TRUE(StepUntil([&] { return ActiveSceneName() == "BonusLevel1"; }));
     EXPECT_EQ(FileInt(Prefs::CompletedLevels), 6);
     EXPECT_EQ(InterstitialShows(), 0);
+}
+
+class LevelEndChainWithoutBonusSceneTest : public LevelEndChainTest {
+protected:
+    void SetUp() override {
+        registerBonus = false;
+        LevelEndChainTest::SetUp();
+    }
+};
+
+// A bonus level the build has no scene for is passed over: the chain goes on
+// to the next level instead of waiting for ever behind a disabled button.
+TEST_F(LevelEndChainWithoutBonusSceneTest, ABonusLevelWithoutAScenePassesToTheNextLevel) {
+    auto progress = Keldrath_Game::Scriptable::LevelsRegionsData::GetData();
+    progress.curLevelNumber = 2;
+    ASSERT_TRUE(plan().SetMapData(progress));
+    StartLevel(4, 0);
+    ASSERT_EQ(startScene, "Level 3");
+    WinAndShowScreen();
+    PressNext();
+    // The later offers of the chain follow as they would after any level.
+    if (RateUsWindow::Instance->IsShown()) {
+        RateUsWindow::Instance->CloseRateUsWindow();
+        PressNext();
+    }
+    EXPECT_EQ(ActiveSceneName(), "Level 3");
+    if (InterstitialShows() > 0) ads->DeliverHidden(platform::AdFormat::Interstitial, unit);
+    ASSERT_TRUE(StepUntil([&] { return ActiveSceneName() == "Level 4"; }));
+    EXPECT_EQ(FileInt(Prefs::CompletedLevels), 6);
 }
 
 TEST_F(LevelEndChainTest, PurchasesAndTheOldLevelCounterSuppressTheInterstitial) {
