@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/math/color.h"
+#include "platform/math/rect.h"
 #include "platform/math/ray.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
 
 class RenderTexture;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 
@@ -24,6 +28,10 @@ public:
     int cullingMask = -1;
     int depthTextureMode = 0;
     RenderTexture* targetTexture = nullptr;
+    // Read only by a drawing back end; the conversions below always use the whole screen.
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
+    Rect rect{0, 0, 1, 1};  // viewport, (0,0) bottom-left to (1,1) top-right
 
     // The first enabled camera tagged "MainCamera" in the loaded scenes.
     [[nodiscard]] static Camera* main();

@@ -49,6 +49,10 @@ public:
 
     void Clear() { points_.clear(); }
     [[nodiscard]] int positionCount() const { return static_cast<int>(points_.size()); }
+    // Oldest first; out-of-range indices give the origin.
+    [[nodiscard]] Vector3 GetPosition(int i) const {
+        return i >= 0 && i < positionCount() ? points_[static_cast<std::size_t>(i)].position : Vector3{};
+    }
     void LateUpdate() override;
 
 private:
