@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/window_mode.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
@@ -39,6 +40,9 @@ constexpr const char* kUsage =
     "  --soak             restart from a new save when the levels run out; after each level\n"
     "                     print the live counts and fail when one grows from round to round\n"
     "  --level-hashes     print the state hash after each level (for the pinned tests)\n"
+    "  --window           show the game in a window and play it with the mouse\n"
+    "  --demo             with --window: watch the demo player play\n"
+    "  --screenshot FILE  with the window: save the last frame as a PNG (implies --window)\n"
     "  --quiet            do not echo the log\n"
     "  --help             this text\n"
     "exit status: 0 every level ended, 1 the player got stuck or the game reported an error,\n"
@@ -59,6 +63,9 @@ struct Options {
     std::string record;
     std::string replay;
     bool quiet = false;
+    bool window = false;
+    bool demo = false;
+    std::string screenshot;
 };
 
 template <class T>
@@ -147,6 +154,14 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return Fail("--screenshot needs a file");
+            o.screenshot = std::string(v);
+            o.window = true;
         } else if (arg == "--idle") {
             o.idle = true;
         } else if (arg == "--soak") {
@@ -187,6 +202,21 @@ int main(int argc, char** argv) {
     if (o.idle && !o.replay.empty()) return Fail("--idle and --replay exclude each other");
     if (!o.replay.empty() && !o.record.empty()) return Fail("--record and --replay exclude each other");
     if (o.soak && (o.idle || !o.replay.empty())) return Fail("--soak needs the player");
+    if (o.window && o.demo && o.idle) return Fail("--demo and --idle exclude each other");
+    if (o.window && !o.demo && (o.idle || o.soak || !o.replay.empty() || !o.record.empty()))
+        return Fail("--window plays with the mouse; add --demo for --idle, --soak, --record or --replay");
+
+    app::WindowModeOptions window;
+    window.dataDir = o.dataDir;
+    window.assetsDir = o.assetsDir;
+    window.seed = o.seed;
+    window.clockStart = o.clock;
+    window.quiet = o.quiet;
+    window.screenshot = o.screenshot;
+    window.frames = o.frames;
+    window.seconds = o.seconds;
+    window.frameTime = o.frameTime;
+    if (o.window && !o.demo) return app::RunWindowMode(window);
 
     demo::RunOptions run;
     run.mode = o.idle ? demo::RunOptions::Mode::Idle
@@ -247,7 +277,10 @@ int main(int argc, char** argv) {
         }
     };
 
+    std::shared_ptr<app::DemoWindow> shown;
+    if (o.window && !(shown = app::ShowDemoInWindow(run, window))) return 1;
     const demo::RunResult result = demo::Run(run);
+    if (shown && app::DemoWindowFailed(*shown) && result.exitCode == 0) return 1;
     if (!result.error.empty()) std::fprintf(stderr, "keldrath: %s\n", result.error.c_str());
     if (result.exitCode == 2) return 2;
     std::fprintf(stderr, "keldrath: ran %ld frames, %.2f s of game time\n", result.frames, result.gameSeconds);

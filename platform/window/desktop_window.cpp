@@ -32,6 +32,7 @@ void DesktopWindow::Close() {
 bool DesktopWindow::Open(const WindowOptions& options) {
     Close();
     error_.clear();
+    feedInput_ = options.feedInput;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -109,6 +110,8 @@ bool DesktopWindow::PollEvents() {
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (!feedInput_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) continue;
+        if (!feedInput_ && e.type == SDL_KEYDOWN && e.key.keysym.sym != SDLK_F12) continue;
         switch (e.type) {
         case SDL_QUIT:
             open = false;

@@ -21,6 +21,8 @@ struct WindowOptions {
     // Falls back to an off-screen surface when no display can be opened
     // (screenshots of runs without a display).
     bool allowOffscreen = false;
+    // Off: mouse and keys do not reach the world (a demo player has the pointer).
+    bool feedInput = true;
     std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 };
@@ -77,6 +79,7 @@ private:
     bool pressed_ = false;
     bool screenshotRequested_ = false;
     bool vsync_ = false;
+    bool feedInput_ = true;
 };
 
 }  // namespace platform
