@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
     std::shared_ptr<app::DemoWindow> shown;
     if (o.window && !(shown = app::ShowDemoInWindow(run, window))) return 1;
     const demo::RunResult result = demo::Run(run);
-    if (shown && app::DemoWindowFailed(*shown) && result.exitCode == 0) return 1;
+    if (shown && !app::FinishDemoWindow(*shown) && result.exitCode == 0) return 1;
     if (!result.error.empty()) std::fprintf(stderr, "keldrath: %s\n", result.error.c_str());
     if (result.exitCode == 2) return 2;
     std::fprintf(stderr, "keldrath: ran %ld frames, %.2f s of game time\n", result.frames, result.gameSeconds);

@@ -99,7 +99,10 @@ public:
     // After every frame: shows it; false once the window was closed.
     bool Frame() {
         if (!window_ || !world_) return false;
+        const auto begin = std::chrono::steady_clock::now();
+        if (drawn_ == 0) start_ = begin;
         ++frames_;
+        ++drawn_;
         if (!window_->PollEvents()) return false;
         window_->Draw();
         if (window_->TakeScreenshotRequest()) {
@@ -111,6 +114,8 @@ public:
                           (options_.seconds && world_->time().time >= *options_.seconds - 1e-6);
         if (last && !options_.screenshot.empty()) Save();
         window_->Present();
+        drawSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
         if (options_.screenshot.empty()) {
             next_ += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(options_.frameTime));
@@ -125,6 +130,13 @@ public:
         }
     }
 
+    void Report() const {
+        if (drawn_ > 0 && wallSeconds_ > 0)
+            std::fprintf(stderr, "keldrath: drew %ld frames in %.2f s (%.1f per second; %.2f ms per frame in the window)\n",
+                         drawn_, wallSeconds_, static_cast<double>(drawn_) / wallSeconds_,
+                         1000 * drawSeconds_ / static_cast<double>(drawn_));
+    }
+
 private:
     void Save() {
         if (!window_->SaveScreenshot(options_.screenshot)) {
@@ -137,7 +149,11 @@ private:
     std::unique_ptr<platform::DesktopWindow> window_;
     platform::World* world_ = nullptr;
     long frames_ = 0;
+    long drawn_ = 0;
+    double drawSeconds_ = 0;
+    double wallSeconds_ = 0;
     std::chrono::steady_clock::time_point next_;
+    std::chrono::steady_clock::time_point start_;
 };
 
 std::shared_ptr<DemoWindow> ShowDemoInWindow(demo::RunOptions& run, const WindowModeOptions& options) {
@@ -160,7 +176,10 @@ std::shared_ptr<DemoWindow> ShowDemoInWindow(demo::RunOptions& run, const Window
     return shown;
 }
 
-bool DemoWindowFailed(const DemoWindow& window) { return window.failed; }
+bool FinishDemoWindow(const DemoWindow& window) {
+    window.Report();
+    return !window.failed;
+}
 
 #else
 
@@ -176,7 +195,7 @@ std::shared_ptr<DemoWindow> ShowDemoInWindow(demo::RunOptions&, const WindowMode
     return nullptr;
 }
 
-bool DemoWindowFailed(const DemoWindow&) { return true; }
+bool FinishDemoWindow(const DemoWindow&) { return false; }
 
 #endif
 

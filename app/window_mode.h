@@ -36,7 +36,7 @@ int RunWindowMode(const WindowModeOptions& options);
 // level (the last one stays). Null when built without the window.
 class DemoWindow;
 [[nodiscard]] std::shared_ptr<DemoWindow> ShowDemoInWindow(demo::RunOptions& run, const WindowModeOptions& options);
-// Whether the demo's window failed to open or to save its picture.
-[[nodiscard]] bool DemoWindowFailed(const DemoWindow& window);
+// After the run: prints the frame rate; false when the window failed to open or to save its picture.
+bool FinishDemoWindow(const DemoWindow& window);
 
 }  // namespace app

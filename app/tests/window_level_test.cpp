@@ -2,7 +2,15 @@
 // window system presses the start button as a finger would.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "content/game_content.h"
@@ -13,6 +21,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "platform/window/png_file.h"
 #include "platform/window/tests/window_fixture.h"
 
 namespace {
@@ -42,7 +51,8 @@ TEST_F(WindowLevelTest, FirstLevelIsDrawnAndAClickOnStartBeginsTheFight) {
     world().scenes().LoadScene(content::kBootScene);
     ASSERT_TRUE(FramesUntil([&] { return ActiveScene() == "Level 1"; }, 600));
     ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 120));
-    for (int i = 0; i < 10; ++i) Frame();
+    // The fader lifts from the screen.
+    for (int i = 0; i < 120; ++i) Frame();
 
     // Not one flat colour: the board, the armies and the UI show.
     std::set<std::uint32_t> colours;
@@ -63,6 +73,53 @@ TEST_F(WindowLevelTest, FirstLevelIsDrawnAndAClickOnStartBeginsTheFight) {
     ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::Game; }, 3));
     Frame();
     EXPECT_FALSE(start->gameObject().activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a command; its exit status and what it wrote to stderr.
+int RunExe(const std::string& command, std::string& err) {
+    const auto errFile = std::filesystem::temp_directory_path() / ("keldrath_window_err_" + std::to_string(::getpid()));
+    const std::string cmd = command + " >/dev/null 2>" + errFile.string();
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    err = text.str();
+    std::filesystem::remove(errFile);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WindowExecutableTest, NoDisplayIsOneLineAndStatusOne) {
+    const auto data = std::filesystem::temp_directory_path() / ("keldrath_window_exe_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    std::string err;
+    // SDL's off-screen driver stands in for a machine without a display. The
+    // statuses are what is tested here: the leak checker stays out of the child.
+    const int status = RunExe("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " + std::string(KELDRATH_EXE) +
+                                  " --window --frames 5 --quiet --data-dir " + data.string(),
+                              err);
+    EXPECT_EQ(status, 1) << err;
+    EXPECT_NE(err.find("no display"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+
+    // A picture needs no display: the off-screen surface takes it.
+    const auto shot = data / "shot.png";
+    const int shotStatus = RunExe("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ASAN_OPTIONS=detect_leaks=0 " +
+                                      std::string(KELDRATH_EXE) + " --screenshot " + shot.string() +
+                                      " --frames 30 --quiet --data-dir " + data.string(),
+                                  err);
+    if (shotStatus == 1 && err.find("cannot open the window") != std::string::npos)
+        GTEST_SKIP() << "no off-screen GL here: " << err;
+    EXPECT_EQ(shotStatus, 0) << err;
+    platform::Picture picture;
+    std::string error;
+    EXPECT_TRUE(platform::ReadPng(shot, picture, error)) << error;
+    EXPECT_EQ(picture.width, 540);
+    EXPECT_EQ(picture.height, 960);
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -210,3 +210,7 @@ bool DesktopWindow::TakeScreenshotRequest() noexcept {
 }
 
 }  // namespace platform
+
+// For leak-checking builds: the system's message bus library, which SDL
+// starts, keeps a buffer for the process that the checker sees as lost.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

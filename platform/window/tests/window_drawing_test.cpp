@@ -199,5 +199,19 @@ TEST_F(WindowDrawingTest, RunWritesTheLastFrameAndStopsAtTheFrameCount) {
     EXPECT_EQ(RunWindow(world(), *window_, options), 1);
 }
 
+TEST_F(WindowDrawingTest, MissingFontIsOneClearErrorNotACrash) {
+    DesktopWindow window(world());
+    WindowOptions options;
+    options.allowOffscreen = true;
+    options.font = (dataDir_ / "no-such-font.ttf").string();
+    ASSERT_FALSE(window.Open(options));
+    if (window.error().find("font") == std::string::npos) GTEST_SKIP() << "no window here: " << window.error();
+    EXPECT_NE(window.error().find("no-such-font.ttf"), std::string::npos) << window.error();
+    EXPECT_EQ(window.error().find('\n'), std::string::npos);
+    EXPECT_FALSE(window.isOpen());
+    // Nothing was drawn or fed to the world.
+    EXPECT_FALSE(window.PollEvents());
+}
+
 }  // namespace
 }  // namespace platform
