@@ -89,6 +89,11 @@ TEST_F(FightTest, AHittingEnemyWinsAgainstAPlayerWhoDoesNotAim) {
     ASSERT_TRUE(StepUntil([&] { return Ended(); }, 600));
     EXPECT_FALSE(GameManager::Instance->lastSendedData.Result());
     EXPECT_LT(turns, 40);
+    // The lost level starts again.
+    platform::Ref<LevelManager> lost = GameManager::CurrentLevel.get();
+    Template::Managers::UIManager::Instance->Restart();
+    ASSERT_TRUE(StepUntil([&] { return !lost && GameManager::CurrentLevel; }, 600));
+    EXPECT_EQ(ActiveScene(), "Level 1");
 }
 
 TEST_F(FightTest, AnArrowFiredWithThePreviewedForcePassesEveryDot) {
