@@ -46,11 +46,15 @@ TEST_F(SoakTest, TwentyVolleysOfSixtyArchersLeaveABoundedScene) {
     }
     EXPECT_LE(world().objectCount(), objectsAt5 + 20);
     EXPECT_LE(platform::Tweens::Current().ActiveCount(), tweensAt5 + 20);
-    int holders = 0;
+    // A holder only carries a projectile in flight (the enemy's turn may have
+    // some in the air); none is left behind empty or with a spent one.
+    int stale = 0;
     world().ForEachObject([&](platform::GameObject& o) {
-        holders += o.name == "ShootHolder" ? 1 : 0;
+        if (o.name != "ShootHolder") return;
+        Arrow* a = o.transform().childCount() > 0 ? o.transform().GetChild(0).gameObject().GetComponent<Arrow>() : nullptr;
+        stale += a && a->actived ? 0 : 1;
     });
-    EXPECT_EQ(holders, 0);
+    EXPECT_EQ(stale, 0);
 }
 
 std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {

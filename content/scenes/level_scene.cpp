@@ -38,12 +38,13 @@ using Keldrath_Game::Gameplay::Arrowman;
 using Keldrath_Game::Gameplay::BastionMans;
 using Template::CameraFollow;
 
-// The kinematic floor a side's archers stand on; its top is at the archers' feet.
+// The kinematic block a side's archers stand on, from the ground up to their
+// feet, so low arrows hit the bastion rather than fly under it.
 void AddFloor(platform::Scene& scene, platform::Transform& parent, float width) {
     platform::GameObject& floor = scene.CreateObject("Floor", &parent);
-    floor.transform().SetLocalPosition({0, 3.5f, 0});
+    floor.transform().SetLocalPosition({0, 2, 0});
     floor.layer = platform::LayerMask::NameToLayer("Ground");
-    floor.AddComponent<platform::BoxCollider>()->SetSize({width, 1, 6});
+    floor.AddComponent<platform::BoxCollider>()->SetSize({width, 4, 6});
     floor.AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
 }
 
@@ -60,6 +61,8 @@ TBastion& AddSide(platform::Scene& scene, const std::string& name, float x, int 
     bastion->mans = mans;
     mans->arrowLayer = platform::LayerMask::NameToLayer(arrowLayer);
     mans->useCamera = true;
+    // The archers stand in one row: a spread lane stays near it.
+    mans->maxSide = 1.2f;
     AddFloor(scene, root.transform(), 1.5f * static_cast<float>(archers) + 4);
 
     platform::GameObject& persons = scene.CreateObject("Persons", &root.transform());
