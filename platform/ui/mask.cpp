@@ -1,5 +1,6 @@
 #include "platform/ui/mask.h"
 
+#include "platform/core/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 
