@@ -185,6 +185,9 @@ void WorldDrawer::DrawCamera(const Camera& camera, int width, int height) {
             DrawBox(*s.renderer, eye);
         }
     }
+    glDisable(GL_BLEND);
+    opaque_.Flush();
+    glEnable(GL_BLEND);
     batch_.Flush();
     // Particles are drawn last and do not hide one another.
     glDepthMask(GL_FALSE);
@@ -207,6 +210,7 @@ void WorldDrawer::DrawBox(const Renderer& r, const Eye& eye) {
         view[i] = eye(world[i]);
     }
     const Vector3 centre = t.TransformPoint(c);
+    DrawBatch& batch = base.a >= 0.999f ? opaque_ : batch_;
     static constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4},
                                          {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
     for (const auto& face : kFaces) {
@@ -215,8 +219,8 @@ void WorldDrawer::DrawBox(const Renderer& r, const Eye& eye) {
         if (Vector3::Dot(normal, mid - centre) < 0) normal = -normal;
         const float len = normal.Magnitude();
         const float light = len > 1e-9f ? std::max(0.0f, -Vector3::Dot(normal * (1 / len), lightDirection_)) : 0.0f;
-        batch_.Quad(view[face[0]], view[face[1]], view[face[2]], view[face[3]],
-                    Shade(base, light, ambient_, lightColor_));
+        batch.Quad(view[face[0]], view[face[1]], view[face[2]], view[face[3]],
+                   Shade(base, light, ambient_, lightColor_));
     }
     ++counts_.boxes;
 }

@@ -62,7 +62,8 @@ private:
     void DrawParticles(const ParticleSystem& ps, const Eye& eye);
 
     UiDrawer ui_;
-    DrawBatch batch_;
+    DrawBatch batch_;   // see-through, blended in draw order
+    DrawBatch opaque_;  // drawn first without blending: the software renderer blends slowly
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
     std::vector<ParticleSystem*> particles_;
