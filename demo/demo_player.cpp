@@ -464,7 +464,6 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
             flight_.watching = true;
             flight_.since = screen.time;
             flight_.enemyPower = EnemyPower(screen);
-            for (const auto& s : screen.sprites) flight_.arrowsBefore += IsArrow(s);
             Applied(screen, "fire");
         }
     };
@@ -534,47 +533,42 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
 }
 
 void DemoPlayer::WatchFlight(const Screen& screen) {
-    // Spent arrows stay where they fell, so the volley's own are the ones
-    // beyond the count at the release; the camera follows the middle one and
-    // holds still a moment where the volley came down.
-    std::vector<Vector2> arrows;
-    for (const auto& s : screen.sprites)
-        if (IsArrow(s)) arrows.push_back(s.position);
+    // Arrows in flight look apart from the spent ones lying about (they hang
+    // apart from them too); the last frame that shows the volley in the air
+    // beside the enemy tells whether it went long or short.
     auto done = [&] { flight_.watching = false; };
-    if (Vector2 enemy{}; SideCenter(screen, "enemy", enemy)) {
-        flight_.sawEnemy = true;
-        flight_.enemyLastX = enemy.x;
-    }
     const bool hit = flight_.enemyPower >= 0 && EnemyPower(screen) >= 0 && EnemyPower(screen) < flight_.enemyPower;
     if (hit) {
         if (options_.trace) std::fprintf(options_.trace, "[demo] %.2f hit\n", static_cast<double>(screen.time));
-        return done();  // the pull served: keep it
+        return done();  // the angle served: keep it
     }
-    if (screen.time - flight_.since > 8) {
+    Vector2 sum{};
+    int flying = 0;
+    for (const auto& s : screen.sprites)
+        if (IsArrow(s) && ContainsWord(s.parent, "shoot")) {
+            sum = sum + s.position;
+            ++flying;
+        }
+    Vector2 enemy{};
+    const bool enemySeen = SideCenter(screen, "enemy", enemy);
+    if (flying > 0) {
+        flight_.movedFrames = 1;  // the volley is in the air
+        flight_.last = sum / static_cast<float>(flying);
+        if (enemySeen) {
+            flight_.sawEnemy = true;
+            flight_.enemyLastX = enemy.x - flight_.last.x;  // where the enemy stood from the volley
+        }
+        if (screen.time - flight_.since < 8) return;
+    }
+    if (flight_.movedFrames == 0 && screen.time - flight_.since < 3) return;  // not launched yet
+    if (flight_.movedFrames == 0) {
         if (options_.trace) std::fprintf(options_.trace, "[demo] %.2f lost sight of the volley\n", static_cast<double>(screen.time));
         return done();
     }
-    const auto fresh = static_cast<std::size_t>(std::max(0, flight_.arrowsBefore));
-    if (arrows.size() <= fresh) return;
-    Vector2 mean{};
-    for (std::size_t i = fresh; i < arrows.size(); ++i) mean = mean + arrows[i];
-    mean = mean / static_cast<float>(arrows.size() - fresh);
-    const bool moved = std::abs(mean.x - flight_.last.x) > 1 || std::abs(mean.y - flight_.last.y) > 1;
-    flight_.last = mean;
-    flight_.still = moved ? 0 : flight_.still + 1;
-    if (flight_.still < 10) return;
-    // Come down: how far short or long, as a share of the distance to the
-    // enemy (of half the screen when the own side is out of sight). With the
-    // enemy out of sight, the camera that followed the volley tells: it went
-    // past the enemy (long) or never reached it (short).
-    Vector2 enemy{}, own{};
-    if (SideCenter(screen, "enemy", enemy)) {
-        const bool ownSeen = SideCenter(screen, "player", own) && std::abs(enemy.x - own.x) > 1;
-        const float scale = ownSeen ? enemy.x - own.x : static_cast<float>(screen.width) * 0.5f;
-        const float miss = std::clamp((mean.x - enemy.x) / scale, -0.75f, 0.75f);
-        Correct(miss, screen, "enemy in sight");
-    } else if (flight_.sawEnemy && flight_.enemyLastX < static_cast<float>(screen.width) * 0.5f) {
-        Correct(0.3f, screen, "flew past the enemy");
+    // Down: the enemy last seen beside it tells long (it stood behind) or short.
+    if (flight_.sawEnemy) {
+        const float miss = std::clamp(-flight_.enemyLastX / (static_cast<float>(screen.width) * 0.5f), -0.75f, 0.75f);
+        Correct(miss, screen, "came down beside the enemy");
     } else {
         Correct(-0.3f, screen, "fell short of the enemy");
     }
@@ -582,10 +576,20 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
 }
 
 void DemoPlayer::Correct(float miss, const Screen& screen, const char* why) {
-    // A search between the settings known to be short and long.
-    if (std::abs(miss) < 0.02f) return;
+    // A search between the settings known to be short and long; a volley that
+    // came down on the enemy's row (the arrows spread a little) is kept.
+    if (std::abs(miss) < 0.02f) {
+        if (options_.trace)
+            std::fprintf(options_.trace, "[demo] %.2f %s: miss %.2f, kept %.1f degrees\n",
+                         static_cast<double>(screen.time), why, static_cast<double>(miss),
+                         static_cast<double>(AimAngle()));
+        return;
+    }
+    // A result against what was known (the game varies a little): forget that bound.
+    if (miss > 0 && aimU_ <= uShort_) uShort_ = -1;
+    if (miss < 0 && aimU_ >= uLong_) uLong_ = 2;
     if (miss > 0) {
-        if (aimU_ <= 0.001f && !steep_) {
+        if (aimU_ <= 0.001f && !steep_ && miss > 0.15f) {
             steep_ = true;  // even the flattest throw goes long: throw high instead
             aimU_ = 0.5f;
             uShort_ = -1;

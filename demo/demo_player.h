@@ -101,7 +101,8 @@ private:
         bool watching = false;
         float since = 0;
         int still = 0;
-        int arrowsBefore = 0;  // arrows on the screen when it let go (spent ones stay)
+        int movedFrames = 0;    // frames the view moved since the release
+        std::vector<platform::Vector2> view;  // the sprites' positions in the frame before
         long enemyPower = -1;  // the enemy's power read-out when it let go
         bool sawEnemy = false;  // the enemy came into sight while the camera followed
         float enemyLastX = 0;   // where it was last seen

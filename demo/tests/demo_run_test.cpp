@@ -1,5 +1,6 @@
-// Headless runs of the real game: a recording replayed ends in the state of
-// the run that made it.
+// Headless runs of the real game: the first levels played through the screen
+// with a restart of the executable in the middle of one, and a recording
+// replayed ending in the state of the run that made it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,8 +14,10 @@
 
 namespace {
 
+using demo::LevelReport;
 using demo::RunOptions;
 using demo::RunResult;
+using Result = LevelReport::Result;
 
 constexpr std::int64_t kClock = 639'028'656'000'000'000;  // 2026-01-01 12:00:00 UTC
 
@@ -45,6 +48,35 @@ protected:
 
     std::filesystem::path dir_;
 };
+
+TEST_F(DemoRunTest, ThreeLevelsFromANewSaveWithARestartInTheMiddleOfTheSecond) {
+    RunOptions first = Options("save");
+    first.stopWhen = [](const demo::DemoPlayer& p) { return p.level().level == 2 && p.level().volleys >= 1; };
+    const RunResult a = demo::Run(first);
+    ASSERT_EQ(a.exitCode, 0);
+    ASSERT_EQ(a.levels.size(), 2u);
+    EXPECT_EQ(a.levels[0].level, 1);
+    EXPECT_EQ(a.levels[0].result, Result::Won);
+    EXPECT_GT(a.levels[0].coinsAfter, a.levels[0].coinsBefore);  // the win paid
+    EXPECT_GE(a.levels[0].volleys, 1);
+    const LevelReport& cut = a.levels[1];
+    EXPECT_EQ(cut.level, 2);
+    EXPECT_EQ(cut.result, Result::Unfinished);
+
+    // The executable starts again on the same data folder: level 2 again, with
+    // the coins and the board it had.
+    RunOptions second = Options("save");
+    second.levels = 2;
+    const RunResult b = demo::Run(second);
+    ASSERT_EQ(b.exitCode, 0);
+    ASSERT_EQ(b.levels.size(), 2u);
+    EXPECT_EQ(b.levels[0].level, 2);
+    EXPECT_EQ(b.levels[0].result, Result::Won);
+    EXPECT_EQ(b.levels[0].coinsBefore, cut.coinsAfter);
+    EXPECT_EQ(b.levels[0].army, cut.army);
+    EXPECT_EQ(b.levels[1].level, 3);
+    EXPECT_EQ(b.levels[1].result, Result::Won);
+}
 
 TEST_F(DemoRunTest, AReplayEndsInTheStateOfTheRunThatRecordedIt) {
     // Long enough for the boot, the merge phase and the first turns of the fight.
