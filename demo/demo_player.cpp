@@ -297,6 +297,13 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
     const ScreenElement* restart = LoseRestart(screen);
     // While an end screen and the start button show together (a restart on
     // its way), the level neither begins nor ends.
+    // The start button back in the fight: the level ended without the end
+    // screen being seen (it went by between two looks); the label tells how.
+    if (start && !next && !restart && phase_ == Phase::Fight && levelOpen_ && level_.volleys > 0) {
+        level_.result = ReadLevel(screen) > level_.level ? LevelReport::Result::Won : LevelReport::Result::Lost;
+        level_.endTime = screen.time;
+        phase_ = Phase::End;
+    }
     if (start && !next && !restart && (phase_ == Phase::Unknown || phase_ == Phase::End)) {
         long coins = 0;
         const bool haveCoins = ReadCoins(screen, coins);

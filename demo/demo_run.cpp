@@ -183,8 +183,8 @@ RunResult Run(RunOptions o) {
                 if (player.level().startTime > 0 && screen.time - player.level().startTime > o.levelSeconds &&
                     player.level().result == LevelReport::Result::Unfinished && !player.stuck()) {
                     Print(o.out, "level " + std::to_string(player.level().level) + " did not end in " +
-                                     std::to_string(static_cast<int>(o.levelSeconds)) + " s; the screen holds:\n" +
-                                     screen.Describe());
+                                     std::to_string(static_cast<int>(o.levelSeconds)) + " s (the player's last rule: " +
+                                     player.lastRule() + "); the screen holds:\n" + screen.Describe());
                     result.exitCode = 1;
                     stop = true;
                     break;
