@@ -72,7 +72,7 @@ struct Fight {
         if (auto* removePool = Keldrath_Game::Gameplay::ArrowsRemovePool::Instance.get())
             world->Destroy(removePool);
         world->Step(1.0f / 60);
-        for (auto* side : {level.Player(), level.Enemy()})
+        for (auto* side : {Keldrath_Game::Gameplay::Bastion::Of(level.Player()), Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())})
             for (auto& m : side->GetMans()->Arrowmans) {
                 m->GetData()->health = 1e9f;
                 m->GetData()->startHealth = 1e9f;

@@ -1,7 +1,11 @@
 # One static library per top-level folder: every .cpp below it except tests/,
 # and one test executable from its tests/ folder. Globbing keeps folders
 # independent: adding a file never means editing a CMakeLists.
-set(KELDRATH_GAME_LIBRARIES "" CACHE INTERNAL "")
+#
+# DEPENDS names the libraries this one really uses, all of them below it
+# (docs/architecture.md, "Dependency rules"; scripts/check_layers fails on an
+# include that points up). GAME marks the game's subsystems, whose tests run
+# the assembled game and so link the content library too.
 
 function(keldrath_library name)
   cmake_parse_arguments(ARG "GAME" "" "DEPENDS" ${ARGN})
@@ -23,10 +27,6 @@ function(keldrath_library name)
   if(ARG_DEPENDS)
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   endif()
-  if(ARG_GAME)
-    set(KELDRATH_GAME_LIBRARIES ${KELDRATH_GAME_LIBRARIES} ${name} CACHE INTERNAL "")
-  endif()
-
   if(KELDRATH_TESTS)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
     if(tests)
@@ -39,18 +39,4 @@ function(keldrath_library name)
         PROPERTIES ENVIRONMENT "KELDRATH_ASSETS=${PROJECT_SOURCE_DIR}/assets")
     endif()
   endif()
-endfunction()
-
-# The game's subsystems call each other both ways (the level flow reaches the
-# lobby, the lobby reads the level flow), so every game library sees all the
-# others; static libraries resolve the cycle at link time.
-function(keldrath_link_game_libraries)
-  foreach(lib ${KELDRATH_GAME_LIBRARIES})
-    foreach(other ${KELDRATH_GAME_LIBRARIES})
-      if(NOT lib STREQUAL other)
-        target_link_libraries(${lib} PUBLIC ${other})
-      endif()
-    endforeach()
-    set_property(TARGET ${lib} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endforeach()
 endfunction()

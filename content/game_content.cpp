@@ -2,14 +2,22 @@
 
 #include <string>
 
+#include "arena/arena_links.h"
+#include "battle/battle_links.h"
+#include "bonus/bonus_links.h"
+#include "boss/boss_links.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
+#include "level_ui/level_ui_links.h"
+#include "lobby/lobby_links.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "services/services_links.h"
+#include "weapons/weapons_links.h"
 
 namespace content {
 
@@ -36,7 +44,19 @@ void RegisterFirstRegion(platform::World& world) {
 
 }  // namespace
 
+void InstallGameLinks() {
+    Keldrath_Game::Gameplay::InstallBattleLinks();
+    Keldrath_Game::UI::InstallLevelUiLinks();
+    Keldrath_Game::SuperWeapons::InstallWeaponsLinks();
+    InstallServicesLinks();
+    Lobby::InstallLobbyLinks();
+    InstallArenaLinks();
+    InstallBossLinks();
+    InstallBonusLinks();
+}
+
 void RegisterGameContent(platform::World& world) {
+    InstallGameLinks();
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);

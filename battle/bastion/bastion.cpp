@@ -4,6 +4,9 @@
 
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/trajectory.h"
+#include "framework/flow/battle_input_hold.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/level_manager.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -22,6 +25,24 @@ BastionMans* Bastion::GetMans() const noexcept { return mans.get(); }
 platform::Transform* Bastion::GetTrajectory() const noexcept {
     Trajectory* arc = trajectory.get();
     return arc ? &arc->transform() : nullptr;
+}
+
+bool Bastion::Locker() const {
+    return locker || !holds_.empty() || Template::Managers::BattleInputHold::IsHeld();
+}
+
+Bastion* Bastion::PlayerSide() {
+    auto* level = Template::Managers::GameManager::CurrentLevel.get();
+    return level ? Of(level->Player()) : nullptr;
+}
+
+Bastion* Bastion::EnemySide() {
+    auto* level = Template::Managers::GameManager::CurrentLevel.get();
+    return level ? Of(level->Enemy()) : nullptr;
+}
+
+void Bastion::InitArmy() {
+    if (BastionMans* m = mans.get()) m->Init();
 }
 
 void Bastion::Init() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/flow/init_object.h"
+#include "framework/flow/turn_side.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/math/vector2.h"
@@ -18,8 +18,8 @@ class BastionMans;
 
 // One side of the fight: its archers, its launch force and its lock. The
 // turn keeper enables only the side whose turn it is and starts its turn.
-class Bastion : public InitObject {
-public:
+class Bastion : public Template::Managers::TurnSide {
+  public:
     platform::Ref<BastionMans> mans;
     platform::Vector2 currentForce{};
     platform::Vector3 trajectoryOffcet{};
@@ -31,7 +31,8 @@ public:
     platform::Ref<Trajectory> trajectory;
     platform::Vector3 startOffset{};
 
-    [[nodiscard]] bool Locker() const noexcept { return locker || !holds_.empty(); }
+    // Held by this side's own flag, its own holds or the battle input hold.
+    [[nodiscard]] bool Locker() const;
     void SetLocker(bool value) noexcept { locker = value; }
     // Holds by owner: the side stays locked while any owner holds it. A second
     // hold by the same owner counts once; releasing an owner that holds
@@ -40,8 +41,16 @@ public:
     void Release(const void* owner);
     [[nodiscard]] bool IsHeldBy(const void* owner) const noexcept;
 
+    // The current level's sides as bastions (null when absent).
+    [[nodiscard]] static Bastion* PlayerSide();
+    [[nodiscard]] static Bastion* EnemySide();
+    [[nodiscard]] static Bastion* Of(Template::Managers::TurnSide* side) noexcept {
+        return dynamic_cast<Bastion*>(side);
+    }
+
     // Start of this side's turn.
-    virtual void Init();
+    void Init() override;
+    void InitArmy() override;
     // The end check after a loss of archers.
     virtual void CheckFinal() {}
 

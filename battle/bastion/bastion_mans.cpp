@@ -45,7 +45,7 @@ bool BastionMans::IsEnemySide() { return dynamic_cast<Enemy_Bastion*>(GetBastion
 
 bool BastionMans::IsPlayerSide() {
     auto* level = GameManager::CurrentLevel.get();
-    return level && level->Player() && level->Player() == GetBastion();
+    return level && Keldrath_Game::Gameplay::Bastion::Of(level->Player()) && Keldrath_Game::Gameplay::Bastion::Of(level->Player()) == GetBastion();
 }
 
 void BastionMans::Init() {
@@ -252,7 +252,7 @@ void BastionMans::ThrowSingleArrow(Arrowman& man, Targets& targets, platform::Ve
     int id = random.Range(lo, static_cast<int>(list.size()));
     const float r1 = random.Range(0.0f, 1.0f);
     auto* level = GameManager::CurrentLevel.get();
-    const bool playerBastion = level && level->Player() && level->Player() == GetBastion();
+    const bool playerBastion = level && Keldrath_Game::Gameplay::Bastion::Of(level->Player()) && Keldrath_Game::Gameplay::Bastion::Of(level->Player()) == GetBastion();
     const bool shootRemoved = r1 > spread.randomOffcet && removed.size() >= 2 && playerBastion;
     const float r2 = random.Range(0.0f, 1.0f);
     const bool unaimed = r2 > spread.overrideRandom;

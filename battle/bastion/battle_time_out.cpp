@@ -25,7 +25,7 @@ void BattleTimeOut::Update() {
         turnStart_ = now;
         ++turns_;
     }
-    Bastion* side = level->turn == LevelManager::Turn::Player ? level->Player() : level->Enemy();
+    Bastion* side = level->turn == LevelManager::Turn::Player ? Keldrath_Game::Gameplay::Bastion::Of(level->Player()) : Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
     if (level->turn == LevelManager::Turn::Player && side && !side->IsThrowed) turnStart_ = now;
 
     const bool stalled = now - turnStart_ > turnSeconds;

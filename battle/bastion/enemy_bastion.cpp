@@ -97,7 +97,7 @@ void Enemy_Bastion::FixedUpdate() {
     if (Trajectory* arc = trajectory.get()) arc->Hide();
     BastionMans* target = nullptr;
     if (auto* level = GameManager::CurrentLevel.get())
-        if (Bastion* player = level->Player()) target = player->GetMans();
+        if (Bastion* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player())) target = player->GetMans();
     if (m && target) m->AllThrowArrowsStart(nextForce, target, currentMissData);
     time = 0;
 }
@@ -127,9 +127,9 @@ void Enemy_Bastion::CheckFinal() {
                     if (auto* screens = Template::Managers::UIManager::Instance.get())
                         screens->Win();
                     else
-                        GameManager::OnLevelEnd(true);  // a scene without screens still ends
-                    if (auto* level = GameManager::CurrentLevel.get())
-                        if (Bastion* player = level->Player()) player->PlayDance();
+                        Template::Managers::GameManager::OnLevelEnd(
+                            true);  // a scene without screens still ends
+                    if (Bastion* player = Bastion::PlayerSide()) player->PlayDance();
                 },
                 options);
         },

@@ -57,6 +57,7 @@ public:
     // Waits 0.5 s, lets a reinforcement join on a turn-change event, and
     // declares the win when the side is still empty 0.5 s later.
     void CheckFinal() override;
+    [[nodiscard]] bool IsEnemySide() const noexcept override { return true; }
     void ChangeNature(EnemyNature value);
     void AddToMiss(int miss, int missingsCount);
     // The bastion moved: its hitting range and its groups' ranges follow.

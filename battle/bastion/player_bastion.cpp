@@ -182,7 +182,7 @@ void Player_Bastion::Fire() {
     BastionMans* m = GetMans();
     BastionMans* target = nullptr;
     if (auto* level = GameManager::CurrentLevel.get())
-        if (Bastion* enemy = level->Enemy()) target = enemy->GetMans();
+        if (Bastion* enemy = Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())) target = enemy->GetMans();
     if (m && target) m->AllThrowArrowsStart(currentForce, target, CurrentMissData(100, false));
     if (m) m->OnShoot.Raise();
     if (BulletSelector* bullets = selector.get(); bullets && bullets->GetBullet() == 1) {
@@ -255,9 +255,8 @@ void Player_Bastion::CheckFinal() {
     if (auto* screens = Template::Managers::UIManager::Instance.get())
         screens->Loose();
     else
-        GameManager::OnLevelEnd(false);  // a scene without screens still ends
-    if (auto* level = GameManager::CurrentLevel.get())
-        if (Bastion* enemy = level->Enemy()) enemy->PlayDance();
+        Template::Managers::GameManager::OnLevelEnd(false);  // a scene without screens still ends
+    if (Bastion* enemy = Bastion::EnemySide()) enemy->PlayDance();
 }
 
 }  // namespace Keldrath_Game::Gameplay

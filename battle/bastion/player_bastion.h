@@ -87,6 +87,7 @@ public:
     void Init() override;
     // The loss: no archer left.
     void CheckFinal() override;
+    void OnBattleStarted() override { MoveTrajectoryToCenter(); }
     void StartObject() override;
     // The aiming state machine, from the level driver's per-frame event.
     void UpdateObject() override;

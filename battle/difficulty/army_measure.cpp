@@ -47,7 +47,7 @@ float EnemyArmy() {
         if (auto* data = man->data.get()) sum += std::exp2(static_cast<float>(data->level - 1));
     };
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* enemy = level->Enemy())
+        if (auto* enemy = Keldrath_Game::Gameplay::Bastion::Of(level->Enemy()))
             if (auto* mans = enemy->GetMans())
                 for (const auto& man : mans->Arrowmans)
                     if (man && man->gameObject().activeInHierarchy()) add(man.get());

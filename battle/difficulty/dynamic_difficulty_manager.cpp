@@ -61,7 +61,7 @@ void DynamicDifficultyManager::Start() {
     }
     data.dynamicDifficultLevel = 0;
     if (auto* level = level_.get())
-        if (auto* player = level->Player())
+        if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player()))
             if (auto* mans = player->GetMans()) {
                 playerMans_ = mans;
                 findMansListener_ = mans->OnFindMans.Add([this] { OnBattleStart(); });

@@ -44,7 +44,7 @@ platform::Routine LastLifeSystemManager::WaitForBoard() {
     mergeListener_ = board->OnMerge.Add([this] { CalculateMaxHealth(); });
     buyListener_ = board->OnByUnit.Add([this] { CalculateMaxHealth(); });
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* player = level->Player())
+        if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player()))
             if (auto* mans = player->GetMans()) {
                 playerMans_ = mans;
                 findMansListener_ = mans->OnFindMans.Add([this] { DamageDeathEvents(); });

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
+#include "framework/config/e_unit_nation.h"
 #include "framework/flow/init_object.h"
 #include "platform/core/ref.h"
 

@@ -90,8 +90,8 @@ BastionMans* Arrow::GetMans() const {
     if (!level) return nullptr;
     const Arrowman* s = sender.get();
     BastionMans* own = s ? s->GetMans() : nullptr;
-    Bastion* player = level->Player();
-    Bastion* side = (own && player && own->GetBastion() == player) ? level->Enemy() : player;
+    Bastion* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player());
+    Bastion* side = (own && player && own->GetBastion() == player) ? Keldrath_Game::Gameplay::Bastion::Of(level->Enemy()) : player;
     return side ? side->GetMans() : nullptr;
 }
 
@@ -222,7 +222,7 @@ void Arrow::ManHit(platform::Collider& other) {
     if (!man || !man->Inited()) return;
     auto* level = GameManager::CurrentLevel.get();
     const BastionMans* mans = man->GetMans();
-    const bool isEnemy = level && mans && const_cast<BastionMans*>(mans)->GetBastion() == level->Enemy();
+    const bool isEnemy = level && mans && const_cast<BastionMans*>(mans)->GetBastion() == Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
     const int mult = OnHeadshot(other, *victim, isEnemy, 1);
     OnDamage(*victim, isEnemy, mult);
 }
@@ -290,7 +290,7 @@ void Arrow::ArrowEnding() {
     const Arrowman* s = sender.get();
     const BastionMans* own = s ? s->GetMans() : nullptr;
     const bool fromPlayer =
-        level && own && level->Player() && const_cast<BastionMans*>(own)->GetBastion() == level->Player();
+        level && own && Keldrath_Game::Gameplay::Bastion::Of(level->Player()) && const_cast<BastionMans*>(own)->GetBastion() == Keldrath_Game::Gameplay::Bastion::Of(level->Player());
     CameraShake::Shake(fromPlayer ? enemyShake : playerShake);
     if (auto* removePool = ArrowsRemovePool::Instance.get()) removePool->AddArrow(this);
     Unsubscribe();

@@ -42,7 +42,7 @@ void DisplayArrows::Init() {
             if (auto* r = model->GetComponentInChildren<platform::Renderer>(true)) r->SetSharedMaterial(enemyMat);
     }
     if (auto* level = GameManager::CurrentLevel.get())
-        playerBastion = dynamic_cast<Gameplay::Player_Bastion*>(level->Player());
+        playerBastion = dynamic_cast<Gameplay::Player_Bastion*>(Keldrath_Game::Gameplay::Bastion::Of(level->Player()));
 }
 
 void DisplayArrows::OnDestroy() {

@@ -74,7 +74,7 @@ void RagdollHelper::SetRagdoll(bool value) {
 
 platform::Routine RagdollHelper::StandUp() {
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* player = level->Player()) {
+        if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player())) {
             player->Hold(this);
             holding_ = true;
         }
@@ -93,7 +93,7 @@ platform::Routine RagdollHelper::StandUp() {
     OnRagdollDisablingEndOwn.Raise();
     if (holding_) {
         if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-            if (auto* player = level->Player()) player->Release(this);
+            if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player())) player->Release(this);
         holding_ = false;
     }
 }
@@ -101,7 +101,7 @@ platform::Routine RagdollHelper::StandUp() {
 void RagdollHelper::OnDestroy() {
     if (!holding_) return;
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* player = level->Player()) player->Release(this);
+        if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player())) player->Release(this);
     holding_ = false;
 }
 

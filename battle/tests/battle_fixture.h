@@ -77,8 +77,8 @@ protected:
         world().Step(flow_testing::kFrame);
         return level;
     }
-    BastionMans& PlayerMans() { return *GameManager::CurrentLevel->Player()->GetMans(); }
-    BastionMans& EnemyMans() { return *GameManager::CurrentLevel->Enemy()->GetMans(); }
+    BastionMans& PlayerMans() { return *Keldrath_Game::Gameplay::Bastion::Of(GameManager::CurrentLevel->Player())->GetMans(); }
+    BastionMans& EnemyMans() { return *Keldrath_Game::Gameplay::Bastion::Of(GameManager::CurrentLevel->Enemy())->GetMans(); }
     // Steps until the predicate holds; false when the budget runs out.
     template <class Pred>
     bool Run(Pred pred, float seconds = 20) {

@@ -81,8 +81,8 @@ std::uint64_t PlayFight(const std::string& tag) {
         Template::Managers::GameManager::Instance->GameStateChange(Template::Managers::GameStage::StartWait);
         level.InitMans();
         Template::Managers::GameManager::Instance->GameStateChange(Template::Managers::GameStage::Game);
-        auto& player = *level.Player()->GetMans();
-        auto& enemy = *level.Enemy()->GetMans();
+        auto& player = *Keldrath_Game::Gameplay::Bastion::Of(level.Player())->GetMans();
+        auto& enemy = *Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans();
         for (int v = 0; v < 3; ++v) {
             player.isNextTurn = false;
             player.AllThrowArrowsStart({13, 11}, &enemy, CurrentMissData{});

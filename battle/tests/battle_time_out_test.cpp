@@ -48,7 +48,7 @@ protected:
 
 TEST_F(BattleTimeOutTest, ThePlayerMayThinkAsLongAsItLikes) {
     ASSERT_EQ(level->turn, LevelManager::Turn::Player);
-    ASSERT_FALSE(level->Player()->IsThrowed);
+    ASSERT_FALSE(Keldrath_Game::Gameplay::Bastion::Of(level->Player())->IsThrowed);
     world().StepSeconds(90);
     EXPECT_EQ(GameManager::GameStage, GameStage::Game);
     EXPECT_FALSE(timeOut->timedOut());
@@ -66,11 +66,11 @@ TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
             SetUp();
         }
         if (row.enemyTurn) {
-            level->Enemy()->SetLocker(true);
+            Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())->SetLocker(true);
             level->ManualNextTurn();
             ASSERT_EQ(level->turn, LevelManager::Turn::Enemy);
         } else {
-            level->Player()->IsThrowed = true;
+            Keldrath_Game::Gameplay::Bastion::Of(level->Player())->IsThrowed = true;
         }
         world().StepSeconds(timeOut->turnSeconds - 1);
         EXPECT_EQ(GameManager::GameStage, GameStage::Game);

@@ -31,7 +31,7 @@ protected:
         level = &StartBattle();
         level->gameStage = Template::Managers::LevelManager::GameStage::Game;
         CameraFollow::Instance->SetMode(CameraFollow::CameraMode::Player, true);
-        level->Enemy()->Hold(this);  // the enemy does not answer here
+        Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())->Hold(this);  // the enemy does not answer here
         PlayerMans().OnShoot.Add([this] { ++shots; });
     }
     Player_Bastion& P() { return *dynamic_cast<Player_Bastion*>(level->Player()); }

@@ -131,7 +131,7 @@ TEST_F(VolleyTest, ProjectilesPerArcherWithTheirCooldownWaits) {
 TEST_F(VolleyTest, TheTurnPassesOnceWhenTheLastProjectileEnds) {
     Immortal(EnemyMans());
     auto& level = *GameManager::CurrentLevel.get();
-    level.Enemy()->Hold(this);  // the enemy does not answer here
+    Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->Hold(this);  // the enemy does not answer here
     int turns = 0;
     level.OnChangeTurn.Add([&] { ++turns; });
     Fire();
@@ -151,7 +151,7 @@ TEST_F(VolleyTest, TheTurnPassesOnceWhenTheLastProjectileEnds) {
 // and the camera is given back 1 s later.
 TEST_F(VolleyTest, NobodyShootingStillEndsTheVolleyAndPassesTheTurn) {
     auto& level = *GameManager::CurrentLevel.get();
-    level.Enemy()->Hold(this);  // the enemy does not answer here
+    Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->Hold(this);  // the enemy does not answer here
     for (auto& m : PlayerMans().Arrowmans) m->AddEffect(Arrowman::Effects::Freezed);
     Fire();
     world().StepSeconds(0.9f);

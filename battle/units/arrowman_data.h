@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
+#include "framework/config/e_unit_nation.h"
 #include "battle/merge/merger.h"
 #include "battle/units/guarded_event.h"
 #include "battle/units/weapons_type.h"

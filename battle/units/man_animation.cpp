@@ -93,7 +93,7 @@ void ManAnimation::Init() {
         levelSource_ = level;
         turnListener_ = level->OnChangeTurn.Add([this] { SetShield(); });
     }
-    playerBastion = dynamic_cast<Gameplay::Player_Bastion*>(level->Player());
+    playerBastion = dynamic_cast<Gameplay::Player_Bastion*>(Keldrath_Game::Gameplay::Bastion::Of(level->Player()));
 }
 
 void ManAnimation::OnDestroy() {
@@ -272,8 +272,8 @@ void ManAnimation::SetShield() {
     bool ownTurn = false;
     if (level && m && m->GetMans()) {
         Gameplay::Bastion* side = m->GetMans()->GetBastion();
-        ownTurn = (level->turn == LevelManager::Turn::Player && side == level->Player()) ||
-                  (level->turn == LevelManager::Turn::Enemy && side == level->Enemy());
+        ownTurn = (level->turn == LevelManager::Turn::Player && side == Keldrath_Game::Gameplay::Bastion::Of(level->Player())) ||
+                  (level->turn == LevelManager::Turn::Enemy && side == Keldrath_Game::Gameplay::Bastion::Of(level->Enemy()));
     }
     const bool frozen = m && m->HaveEffect(Arrowman::Effects::Freezed);
     if (haveShield && !Dead() && !frozen && !ownTurn)
@@ -286,7 +286,7 @@ void ManAnimation::Shoot() {
     Arrowman* m = arrowMan.get();
     if (!m || !m->GetMans()) return;
     auto* level = GameManager::CurrentLevel.get();
-    Gameplay::Bastion* player = level ? level->Player() : nullptr;
+    Gameplay::Bastion* player = level ? Keldrath_Game::Gameplay::Bastion::Of(level->Player()) : nullptr;
     m->GetMans()->ThrowCustom(m, player ? player->GetMans() : nullptr);
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/data/e_unit_nation.h"
+#include "framework/config/e_unit_nation.h"
 
 namespace platform {
 class GameObject;

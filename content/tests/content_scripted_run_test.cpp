@@ -94,10 +94,11 @@ TEST_F(ContentScriptedRunTest, BootStartWinAndNextLevelThroughTheScreen) {
     EXPECT_EQ(level->gameStage, LevelManager::GameStage::Game);
     EXPECT_FALSE(board->enabled());
     EXPECT_FALSE(start->activeSelf());
-    auto& enemies = *level->Enemy()->GetMans();
+    auto& enemies = *Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())->GetMans();
     const std::size_t enemyCount = enemies.Arrowmans.size();
     EXPECT_GT(enemyCount, 0u);
-    EXPECT_FALSE(level->Player()->GetMans()->Arrowmans.empty());
+    EXPECT_FALSE(
+        Keldrath_Game::Gameplay::Bastion::Of(level->Player())->GetMans()->Arrowmans.empty());
     ASSERT_NE(CameraFollow::Instance.get(), nullptr);
     EXPECT_EQ(CameraFollow::Instance->GetMode(), CameraFollow::CameraMode::PlayerGlobalView);
     world().StepSeconds(1.1f);

@@ -4,9 +4,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "battle/bastion/bastion.h"
-#include "battle/bastion/player_bastion.h"
-#include "battle/cutscene/demo_fixer.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/log/print.h"
@@ -22,7 +19,10 @@
 
 namespace Template {
 
-KELDRATH_STATIC_RESET(CameraFollow) { CameraFollow::Instance = nullptr; }
+KELDRATH_STATIC_RESET(CameraFollow) {
+    CameraFollow::Instance = nullptr;
+    CameraFollow::DefaultTargets.reset();
+}
 
 namespace {
 
@@ -42,6 +42,7 @@ std::string VectorText(const platform::Vector3& v) {
 
 void CameraFollow::Awake() {
     Instance = this;
+    if (!targets) targets = DefaultTargets;
     floorMask = platform::LayerMask::GetMask("EnemyUpperFloors");
     if (particles) particles->SetActive(false);
 }
@@ -55,9 +56,6 @@ void CameraFollow::StartObject() {
     if (auto* level = Managers::GameManager::CurrentLevel.get()) {
         minX = level->XMinCamera;
         maxX = level->XMaxCamera;
-        player = dynamic_cast<Keldrath_Game::Gameplay::Player_Bastion*>(level->Player());
-    } else {
-        player = nullptr;
     }
     transform().SetPosition(transform().position() + globalOffcet);
 }
@@ -69,18 +67,15 @@ const CameraFollow::ModeData& CameraFollow::Data() const {
     return index < cameras.size() ? cameras[index] : kNone;
 }
 
-CameraFollow::BastionMansT* CameraFollow::EnemyArmy() const {
-    auto* level = Managers::GameManager::CurrentLevel.get();
-    if (!level) return nullptr;
-    auto* enemy = level->Enemy();
-    return enemy ? enemy->GetMans() : nullptr;
+std::optional<platform::Vector3> CameraFollow::EnemyCenter() const {
+    return targets ? targets->EnemyCenter() : std::nullopt;
 }
 
 // ---- modes ----
 
 void CameraFollow::StoreMode(CameraMode mode) {
     cameraMode = mode;
-    if (CameraModeChanged) CameraModeChanged();
+    CameraModeChanged.Raise();
     OnChange.Raise();
 }
 
@@ -119,7 +114,7 @@ void CameraFollow::SetMode(CameraMode mode, bool overrideMode) {
 }
 
 void CameraFollow::PlaceCenterMarker() {
-    const platform::Vector3 centre = calculator.Center(EnemyArmy());
+    const platform::Vector3 centre = EnemyCenter().value_or(platform::Vector3{});
     // One marker serves every sweep of the level.
     if (!enemyCenter) {
         platform::Scene* scene = gameObject().scene();
@@ -150,7 +145,7 @@ void CameraFollow::WaitToEnableStart() { StartCoroutine(WaitThenDisableSmooth())
 
 platform::Routine CameraFollow::WaitThenDisableSmooth() {
     co_await platform::WaitSeconds(1.5f);
-    Keldrath_Game::DemoFixer::DisableSmooth();
+    if (targets) targets->ReleaseCutsceneHold();
 }
 
 void CameraFollow::MoveLocalOffcet(const platform::Vector3& cameraLocalOffcet,
@@ -181,7 +176,7 @@ void CameraFollow::FixedUpdate() {
     if (platform::Camera* cam = camera.get()) {
         float goal = startFOV;
         if (cameraMode == CameraMode::Player)
-            goal += addFOV * (player ? player->GetForce() : 0.0f);
+            goal += addFOV * (targets ? targets->PlayerAimForce() : 0.0f);
         else
             goal += 10;
         cam->fieldOfView += (goal - cam->fieldOfView) * Clamp01(addFovSpeed * step);
@@ -209,8 +204,10 @@ void CameraFollow::Move(float step) {
         return;
     }
     if (cameraMode == CameraMode::Arrow || cameraMode == CameraMode::EnemyArrow) {
-        if (lastTargetPosClear.y > -9) lastTargetPos = calculator.Center(EnemyArmy()) + m.offcet;
-        t.SetPosition(position + (lastTargetPos - position) * Clamp01(targetspeed * step * m.speedAdd));
+        if (lastTargetPosClear.y > -9)
+            lastTargetPos = EnemyCenter().value_or(platform::Vector3{}) + m.offcet;
+        t.SetPosition(position +
+                      (lastTargetPos - position) * Clamp01(targetspeed * step * m.speedAdd));
         return;
     }
     const platform::Vector3 goal = m.pos + m.constantOffcet + globalOffcet;
@@ -226,11 +223,11 @@ void CameraFollow::Turn(float step) {
 
     if (cameraMode == CameraMode::EnemyArrow && !target) {
         if (lastTargetPosClear.y > -9) {
-            if (BastionMansT* army = EnemyArmy()) {
+            if (const auto centre = EnemyCenter()) {
                 // One look tween at a time: restarting it each step would pile
                 // up tweens that fight over the rotation.
                 platform::Tween::Kill(&t);
-                platform::Tween::LookAt(t, calculator.Center(army), 1.0f);
+                platform::Tween::LookAt(t, *centre, 1.0f);
             }
             return;
         }

@@ -1,26 +1,21 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/camera/camera_targets.h"
 #include "framework/flow/init_object.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 #include "platform/math/vector3.h"
-#include "weapons/enemy_center_calculator.h"
 
 namespace platform {
 class Camera;
 class GameObject;
 }  // namespace platform
-
-namespace Keldrath_Game::Gameplay {
-class BastionMans;
-class Player_Bastion;
-}
 
 namespace Template {
 
@@ -28,7 +23,8 @@ namespace Template {
 // behind the player's bastion, following an arrow, watching the enemy's
 // volley, and a sweep over the battlefield at the battle start. Each physics
 // step it moves towards the current mode's goal, turns, and stays inside the
-// level's limits.
+// level's limits. What it follows (the player's aim, the enemy's centre, the
+// cut-scene hold) it asks of its CameraTargets, which the fight installs.
 class CameraFollow : public InitObject {
 public:
     enum class CameraMode : std::int32_t {
@@ -56,6 +52,8 @@ public:
     static constexpr const char* kCenterObjectName = "CenterObject";
 
     static inline platform::Ref<CameraFollow> Instance;
+    // The answers every new camera starts with; installed at start-up.
+    static inline std::shared_ptr<CameraTargets> DefaultTargets;
 
     platform::Ref<platform::Transform> localOffcet;
     platform::Ref<platform::GameObject> particles;
@@ -68,15 +66,15 @@ public:
     bool canSet = false;
     CameraMode cameraMode = CameraMode::Merge;
     int floorMask = 0;
-    Keldrath_Game::SuperWeapons::EnemyCenterCalculator calculator;
+    // This camera's answers (the installed ones unless a caller sets others).
+    std::shared_ptr<CameraTargets> targets;
     platform::Vector3 globalOffcet{};
-    std::function<void()> CameraModeChanged;
+    platform::Event<> CameraModeChanged;
     platform::Event<> OnChange;
     // Indexed by mode.
     std::vector<ModeData> cameras;
     float minX = 0;
     float maxX = 0;
-    platform::Ref<Keldrath_Game::Gameplay::Player_Bastion> player;
     bool cameraLock = false;
     platform::Vector3 lastTargetPos{};
     platform::Vector3 lastTargetPosClear{};
@@ -104,12 +102,10 @@ public:
     void StartObject() override;
     void FixedUpdate() override;
 
-private:
-    using BastionMansT = Keldrath_Game::Gameplay::BastionMans;
-
+  private:
     void StoreMode(CameraMode mode);
     [[nodiscard]] const ModeData& Data() const;
-    [[nodiscard]] BastionMansT* EnemyArmy() const;
+    [[nodiscard]] std::optional<platform::Vector3> EnemyCenter() const;
     platform::Routine WaitForEnemyView();
     platform::Routine WaitThenDisableSmooth();
     void PlaceCenterMarker();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
 #include "framework/config/custom_config_asset.h"
+#include "framework/config/e_unit_nation.h"
 #include "framework/config/json_color_ref.h"
 #include "platform/math/color.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
 #include "framework/config/custom_config_asset.h"
 #include "framework/config/debug_level.h"
 #include "framework/config/e_logs_type.h"
+#include "framework/config/e_unit_nation.h"
 #include "framework/config/json_vector3_ref.h"
 #include "framework/config/unit_template.h"
 #include "platform/math/vector3.h"

@@ -1,8 +1,7 @@
 #include "framework/flow/cross_scene_fader.h"
 
-#include "lobby/skins/bastion_skins_manager.h"
-#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
@@ -10,15 +9,15 @@
 
 namespace UI {
 
+KELDRATH_STATIC_RESET(CrossSceneFader) {
+    CrossSceneFader::HoldLongerAfterLoad.Clear();
+}
+
 namespace {
 
-// Longer when the new scene shows built bricks of the bastion skins, except
-// at the first lobby entry.
 float UnFadeDelayAfterLoad() {
-    auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
-    if (skins && skins->buildData.bricksCount != 0 && !Keldrath_Game::UI::UIBottomPanel::IsFirstEnter)
-        return CrossSceneFader::kBricksUnFadeDelay;
-    return CrossSceneFader::kUnFadeDelay;
+    return CrossSceneFader::HoldLongerAfterLoad.Any() ? CrossSceneFader::kBricksUnFadeDelay
+                                                      : CrossSceneFader::kUnFadeDelay;
 }
 
 }  // namespace

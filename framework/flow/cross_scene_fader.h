@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/utils/hold_predicates.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -21,6 +22,10 @@ public:
     static constexpr float kFadeTime = 0.5f;
     static constexpr float kUnFadeDelay = 0.2f;
     static constexpr float kBricksUnFadeDelay = 0.5f;
+
+    // The new scene shows something that needs the longer delay before the
+    // fade out (the lobby registers the built bricks of the bastion skins).
+    static inline Template::HoldPredicates HoldLongerAfterLoad;
 
     platform::Ref<platform::Image> image;
 

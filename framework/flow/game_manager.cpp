@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/bastion/player_bastion.h"
-#include "battle/difficulty/dynamic_difficulty_manager.h"
-#include "battle/environment/enviroments_manager.h"
-#include "battle/merge/save_load.h"
-#include "bonus/offer/bonus_level_window.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/level_manager.h"
+#include "framework/flow/level_reports.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -19,9 +15,6 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "services/ads/analytics_manager.h"
-#include "weapons/bomb/bomb_adder.h"
-#include "weapons/super_weapon_manager.h"
 
 namespace Template::Managers {
 
@@ -39,6 +32,7 @@ KELDRATH_STATIC_RESET(GameManager) {
     GameManager::EndGame.Reset();
     GameManager::TapToPlayUI.Reset();
     GameManager::OnChangeGameState.Reset();
+    GameManager::OnLevelDriverStarted.Clear();
 }
 
 namespace {
@@ -54,13 +48,6 @@ std::string CurrentLevelName() {
     auto& data = GameManager::GameData;
     if (!data || !data->main.levelsData) return {};
     return data->main.levelsData->GetCurrentLevel();
-}
-
-std::string ArmyPattern() {
-    if (auto* saveLoad = Keldrath_Game::SaveLoad::Instance.get()) return saveLoad->GenerateAnalyticsUnitsString();
-    // No board in this scene: the text of an empty record.
-    Keldrath_Game::SaveLoad::SaveData none{{Keldrath_Game::SaveLoad::Unit{}}, {}};
-    return Keldrath_Game::SaveLoad::UnitsText(none.units) + ":" + Keldrath_Game::SaveLoad::UnitsText(none.storage);
 }
 
 }  // namespace
@@ -117,7 +104,7 @@ void GameManager::Start() {
     } else {
         LevelStartBookkeeping();
     }
-    if (auto* adder = GetComponent<Keldrath_Game::Bomb::BombAdder>()) adder->Init();
+    OnLevelDriverStarted.Raise(*this);
 }
 
 void GameManager::LevelStartBookkeeping() {
@@ -201,20 +188,7 @@ void GameManager::OnLevelEnd(bool win) {
                         saves ? saves->GetBool(Prefs::GameCompleted) : false, win, seconds, "normal",
                         saves ? saves->GetInt(Prefs::Points) : 0);
     if (gm) gm->lastSendedData = record;
-
-    LevelFinishReport report;
-    report.record = record;
-    if (auto* bonus = UI::BonusLevel::BonusLevelWindow::Instance.get()) report.bonusLevelShow = bonus->IsCanShowBonusLevel(-1);
-    report.difficultValue = Gameplay::DynamicDifficultyManager::GetDiffucultValue();
-    report.dynamicDifficultFine = Gameplay::DynamicDifficultyManager::GetDynamicDiffucultValue();
-    if (auto* weapons = Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance.get())
-        report.magicUseCount = weapons->usesCount;
-    if (LevelManager* level = CurrentLevel.get())
-        if (auto* player = dynamic_cast<Keldrath_Game::Gameplay::Player_Bastion*>(level->Player()))
-            report.shotsCount = player->throwsCounter;
-    report.levelPattern = ArmyPattern();
-    lastFinishReport = report;
-    SendLevelFinish(report);
+    LevelReports::OnLevelFinished.Raise(record);
 }
 
 void GameManager::MapRandomLevelResetCurrent() {
@@ -229,11 +203,17 @@ void GameManager::MapRandomLevelResetCurrent() {
 
 // ---- start reports ----
 
-void GameManager::ThrowLevelStart() { StartCoroutine(ReportStart(StartReport::Battle)); }
-void GameManager::LobbyStart() { StartCoroutine(ReportStart(StartReport::Lobby)); }
-void GameManager::MergeStart() { StartCoroutine(ReportStart(StartReport::Merge)); }
+void GameManager::ThrowLevelStart() {
+    StartCoroutine(ReportStart(static_cast<int>(LevelReports::StartKind::Battle)));
+}
+void GameManager::LobbyStart() {
+    StartCoroutine(ReportStart(static_cast<int>(LevelReports::StartKind::Lobby)));
+}
+void GameManager::MergeStart() {
+    StartCoroutine(ReportStart(static_cast<int>(LevelReports::StartKind::Merge)));
+}
 
-platform::Routine GameManager::ReportStart(StartReport kind) {
+platform::Routine GameManager::ReportStart(int kind) {
     co_await platform::WaitSeconds(1);
     AbstractSavesDataObject* saves = Saves();
     LevelStartReport report;
@@ -242,49 +222,14 @@ platform::Routine GameManager::ReportStart(StartReport kind) {
     report.levelCount = saves ? saves->GetInt(Prefs::StartsCount) : 0;
     report.levelRandom = saves ? saves->GetBool(Prefs::GameCompleted) : false;
     report.coinsCount = saves ? saves->GetInt(Prefs::Points) : 0;
-    report.levelPattern = ArmyPattern();
-    SendLevelStart(kind, report);
+    report.levelPattern = LevelReports::LevelPattern();
+    LevelReports::OnLevelStarted.Raise(static_cast<LevelReports::StartKind>(kind), report);
 }
 
-void GameManager::SendBonusLevelDataWindow(bool skipped) { SendBonusReport(lastSendedData, skipped); }
+void GameManager::SendBonusLevelDataWindow(bool skipped) {
+    LevelReports::OnBonusAnswered.Raise(lastSendedData, skipped);
+}
 
 platform::Camera* GameManager::FindMainCamera() const { return platform::Camera::main(); }
-
-// ---- reports to the analytics service ----
-
-void GameManager::SendLevelFinish(const LevelFinishReport& report) {
-    AnalyticsManager* analytics = AnalyticsManager::Instance.get();
-    if (!analytics) return;
-    const LastAnalData& r = report.record;
-    analytics->OnLevelFinish(r.LevelNumber(), r.LevelName(), r.LevelCount(), r.LevelRandom(), r.Result(), r.Time(),
-                             r.LevelType(), report.difficultValue, report.dynamicDifficultFine, r.CoinsCount(),
-                             report.bonusLevelShow, report.magicUseCount, report.shotsCount, report.levelPattern);
-}
-
-void GameManager::SendLevelStart(StartReport kind, const LevelStartReport& r) {
-    AnalyticsManager* analytics = AnalyticsManager::Instance.get();
-    if (!analytics) return;
-    static const std::string kType = "normal";
-    switch (kind) {
-        case StartReport::Battle:
-            analytics->OnLevelStart(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType, r.coinsCount,
-                                    r.levelPattern);
-            break;
-        case StartReport::Lobby:
-            analytics->OnLevelLobbyStartReport(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType,
-                                               r.coinsCount, r.levelPattern);
-            break;
-        case StartReport::Merge:
-            analytics->OnLevelMergeStartReport(r.levelNumber, r.levelName, r.levelCount, r.levelRandom, kType,
-                                               r.coinsCount, r.levelPattern);
-            break;
-    }
-}
-
-void GameManager::SendBonusReport(const LastAnalData& r, bool skipped) {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get())
-        analytics->OnBonusReport(r.LevelNumber(), r.LevelName(), r.LevelCount(), r.LevelRandom(), r.CoinsCount(),
-                                 r.Result(), r.Time(), r.LevelType(), skipped);
-}
 
 }  // namespace Template::Managers

@@ -21,9 +21,6 @@ class Light;
 namespace UI {
 class CrossSceneFader;
 }
-namespace Keldrath_Game {
-class EnviromentsManager;
-}
 
 namespace Template::Managers {
 
@@ -101,7 +98,7 @@ public:
     platform::Ref<UI::CrossSceneFader> fader;
     platform::Ref<platform::Light> directionalLight;
     // Optional; chooses the level's environment when the level spawns.
-    platform::Ref<Keldrath_Game::EnviromentsManager> enviroment;
+    platform::Ref<InitObject> enviroment;
     bool instanceOnly = false;
     float startShadows = 40;
 
@@ -128,6 +125,9 @@ public:
     static inline platform::Event<> EndGame;
     static inline platform::Event<> TapToPlayUI;
     static inline platform::Event<Managers::GameStage> OnChangeGameState;
+    // The level driver of a level scene has started (the ability charge of
+    // its object starts with it). Kept for the whole run, unlike the events above.
+    static inline platform::Event<GameManager&> OnLevelDriverStarted;
 
     [[nodiscard]] UI::CrossSceneFader* Fader() const noexcept;
 
@@ -166,16 +166,12 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-private:
-    enum class StartReport { Battle, Lobby, Merge };
-    platform::Routine ReportStart(StartReport kind);
+  private:
+    platform::Routine ReportStart(int kind);
     void LevelStartBookkeeping();
     void TapCheck();
     void SaveStore();
     [[nodiscard]] platform::Camera* FindMainCamera() const;
-    static void SendLevelFinish(const LevelFinishReport& report);
-    static void SendLevelStart(StartReport kind, const LevelStartReport& report);
-    static void SendBonusReport(const LastAnalData& record, bool skipped);
     static void ReturnSharedParticles();
     static void ResetAdExtras();
 

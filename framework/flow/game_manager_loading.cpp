@@ -5,9 +5,9 @@
 #include "framework/levels/levels_regions_data.h"
 #include "framework/log/print.h"
 #include "framework/particles/global_particles_pool.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
-#include "services/ads/analytics_manager.h"
 
 namespace Template::Managers {
 
@@ -64,7 +64,7 @@ void GameManager::NextGoBackToGame() {
 void GameManager::ReturnSharedParticles() { GlobalParticlesPool::BackAll(); }
 
 void GameManager::ResetAdExtras() {
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance.get()) analytics->ResetExtraActions();
+    if (AdCalls* ads = AdCalls::Installed()) ads->ResetExtraActions();
 }
 
 }  // namespace Template::Managers

@@ -1,9 +1,5 @@
 #include "framework/flow/level_manager.h"
 
-#include "battle/bastion/bastion.h"
-#include "battle/bastion/bastion_mans.h"
-#include "battle/bastion/enemy_bastion.h"
-#include "battle/bastion/player_bastion.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
@@ -12,10 +8,17 @@
 
 namespace Template::Managers {
 
-LevelManager::Bastion* LevelManager::Player() const noexcept { return player.get(); }
+TurnSide* LevelManager::Player() const noexcept {
+    return player.get();
+}
 
-LevelManager::Bastion* LevelManager::Enemy() {
-    if (!enemy) enemy = world().FindObjectOfType<Keldrath_Game::Gameplay::Enemy_Bastion>(true);
+TurnSide* LevelManager::Enemy() {
+    if (!enemy)
+        for (TurnSide* side : world().FindObjectsOfType<TurnSide>(true))
+            if (side->IsEnemySide()) {
+                enemy = side;
+                break;
+            }
     return enemy.get();
 }
 
@@ -27,20 +30,18 @@ void LevelManager::Start() {
             bonusCoins += gameData->afterGameOptions.rewardBonus;
         if (main.levelsData) cachedReward = main.levelsData->GetReward();
     }
-    if (Bastion* p = Player()) p->Init();
+    if (TurnSide* p = Player()) p->Init();
     OnChangeTurn.Raise();
 }
 
 void LevelManager::InitMans() {
     if (battleStarted_) return;
     battleStarted_ = true;
-    if (Bastion* p = Player())
-        if (auto* m = p->GetMans()) m->Init();
-    if (Bastion* e = Enemy())
-        if (auto* m = e->GetMans()) m->Init();
+    if (TurnSide* p = Player()) p->InitArmy();
+    if (TurnSide* e = Enemy()) e->InitArmy();
     OnChangeTurn.Raise();
     StartBattle.Raise();
-    if (auto* p = dynamic_cast<Keldrath_Game::Gameplay::Player_Bastion*>(Player())) p->MoveTrajectoryToCenter();
+    if (TurnSide* p = Player()) p->OnBattleStarted();
 }
 
 void LevelManager::NextTurn() {
@@ -50,14 +51,14 @@ void LevelManager::NextTurn() {
 
 void LevelManager::ManualNextTurn() {
     turn = turn == Turn::Enemy ? Turn::Player : Turn::Enemy;
-    if (Bastion* p = Player()) {
+    if (TurnSide* p = Player()) {
         p->SetEnabled(turn == Turn::Player);
         if (turn == Turn::Player) {
             p->Init();
             OnPlayerTurn.Raise();
         }
     }
-    if (Bastion* e = Enemy()) {
+    if (TurnSide* e = Enemy()) {
         e->SetEnabled(turn == Turn::Enemy);
         if (turn == Turn::Enemy) {
             e->Init();

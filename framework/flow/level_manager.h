@@ -3,18 +3,15 @@
 #include <cstdint>
 
 #include "framework/flow/level_manager_logic.h"
+#include "framework/flow/turn_side.h"
 #include "framework/levels/levels_rewards_data.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/math/vector3.h"
 
-namespace Keldrath_Game::Gameplay {
-class Bastion;
-}
-
 namespace Template::Managers {
 
-// The level's turn keeper: the two bastions, whose turn it is (only that
+// The level's turn keeper: the two sides (the bastions), whose turn it is (only that
 // side's bastion is enabled), the enemy turn count of the battle, the battle
 // start and the level's per-scene settings (camera limits, coin multiplier,
 // reward).
@@ -24,10 +21,8 @@ public:
     // The phase inside the level: Merge until the frame after the battle start.
     enum class GameStage : std::int32_t { Merge = 0, Game = 1 };
 
-    using Bastion = Keldrath_Game::Gameplay::Bastion;
-
-    platform::Ref<Bastion> player;
-    platform::Ref<Bastion> enemy;
+    platform::Ref<TurnSide> player;
+    platform::Ref<TurnSide> enemy;
 
     platform::Event<> OnChangeTurn;
     platform::Event<> OnPlayerTurn;
@@ -50,9 +45,9 @@ public:
     Turn turn = Turn::Player;
     GameStage gameStage = GameStage::Merge;
 
-    [[nodiscard]] Bastion* Player() const noexcept;
-    // Found in the scene (and kept) when no enemy bastion was authored.
-    [[nodiscard]] Bastion* Enemy();
+    [[nodiscard]] TurnSide* Player() const noexcept;
+    // Found in the scene (and kept) when no enemy side was authored.
+    [[nodiscard]] TurnSide* Enemy();
     [[nodiscard]] int RewardCoins() const noexcept { return cachedReward.coinsCount + bonusCoins; }
     [[nodiscard]] int RewardBricks() const noexcept { return cachedReward.bricksCount; }
     [[nodiscard]] int RewardGems() const noexcept { return cachedReward.gemsCount; }

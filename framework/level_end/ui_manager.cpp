@@ -3,38 +3,20 @@
 
 #include <cmath>
 
-#include "battle/bastion/bastion.h"
-#include "battle/bastion/bastion_mans.h"
-#include "battle/difficulty/dynamic_difficulty_manager.h"
-#include "battle/reinforce/i_reinforce.h"
-#include "bonus/offer/bonus_level_window.h"
-#include "boss/boss_gameplay_level_settings.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_follow.h"
-#include "framework/flow/cross_scene_fader.h"
+#include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "framework/level_end/level_end_steps.h"
 #include "framework/log/print.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/save/abstract_saves_data_object.h"
-#include "level_ui/counters/ui_money_display.h"
-#include "level_ui/level_end/coin_exploder.h"
-#include "level_ui/level_end/ui_key_counter.h"
-#include "lobby/config/lobby_lobby_data_so.h"
-#include "lobby/data/lobby_data_controller.h"
-#include "lobby/quests/quest_events_service.h"
-#include "lobby/skins/bastion_skins_manager.h"
-#include "lobby/ui/get_time_chest_animate_window.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
-#include "platform/ui/text.h"
-#include "services/ads/analytics_manager.h"
-#include "services/windows/rate_us_window.h"
-#include "weapons/bomb/bomb_adder.h"
-#include "weapons/super_weapon_manager.h"
 
 namespace Template::Managers {
 
@@ -55,31 +37,15 @@ int SavedInt(Prefs key) {
     return saves ? saves->GetInt(key) : 0;
 }
 
-void LockBastions() {
-    if (LevelManager* level = GameManager::CurrentLevel.get()) {
-        if (auto* player = level->Player()) player->locker = true;
-        if (auto* enemy = level->Enemy()) enemy->locker = true;
-    }
+bool Active(const platform::Ref<platform::GameObject>& o) {
+    return o && o->activeSelf();
 }
-
-bool Active(const platform::Ref<platform::GameObject>& o) { return o && o->activeSelf(); }
 
 }  // namespace
 
 std::string UIManager::LevelSceneName() const {
     if (platform::Scene* scene = transform().root().gameObject().scene()) return scene->name();
     return {};
-}
-
-const Lobby::Lobby_LobbyDataSO* UIManager::LobbyData() const {
-    auto& data = GameManager::GameData;
-    if (!data) return nullptr;
-    return Lobby::Lobby_LobbyDataSO::Get(data->main.lobbyData.empty() ? "LobbyData" : data->main.lobbyData).get();
-}
-
-Lobby::Lobby_DataController* UIManager::GetLobbyDataController() {
-    if (!lobbyDataController) lobbyDataController = gameObject().AddComponent<Lobby::Lobby_DataController>();
-    return lobbyDataController.get();
 }
 
 void UIManager::SetButtonInteractable(platform::Button* btn, bool state) {
@@ -94,10 +60,11 @@ void UIManager::Win() {
     // Taken before anything hears of the win, so that a loss raised from a
     // listener of the level end cannot overtake it.
     winStarted = true;
-    ::Gameplay::DynamicDifficultyManager::AddPlayerLevelState(true);
+    OnLevelResult.Raise(true);
     GameManager::OnLevelEnd(true);
     if (auto* camera = CameraFollow::Instance.get()) camera->SetEnabled(false);
-    LockBastions();
+    // Both sides stop for good: the hold goes with this scene.
+    if (GameManager::CurrentLevel) BattleInputHold::Lock(*this);
     OnWin.Raise();
     OnEnd.Raise();
     StartCoroutine(WinRoutine());
@@ -105,10 +72,7 @@ void UIManager::Win() {
 
 platform::Routine UIManager::WinRoutine() {
     co_await platform::WaitSeconds(kWinWait);
-    co_await platform::WaitWhile([] {
-        auto* weapons = Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance.get();
-        return weapons && weapons->IsDemo();
-    });
+    co_await platform::WaitWhile([] { return WinWaitHolds.Any(); });
     if (auto* camera = CameraFollow::Instance.get()) camera->SetParticles();
     if (Active(winUI) || Active(deathUI)) co_return;
     (void)audioManager::PlayFxAudioStatic(audioManager::FxType::victory);
@@ -123,7 +87,7 @@ void UIManager::Loose() {
     if (level) level->multiply = 0.5f;
     if (Active(winUI) || Active(deathUI)) return;
     looseStarted_ = true;
-    ::Gameplay::DynamicDifficultyManager::AddPlayerLevelState(false);
+    OnLevelResult.Raise(false);
     (void)audioManager::PlayFxAudioStatic(audioManager::FxType::defeat);
     if (auto* camera = CameraFollow::Instance.get()) camera->SetEnabled(false);
     const int coins = level ? static_cast<int>(level->multiply * static_cast<float>(level->RewardCoins())) : 0;
@@ -134,16 +98,8 @@ void UIManager::Loose() {
 }
 
 void UIManager::WinWithCollectAll() {
-    int killed = 0;
-    if (LevelManager* level = GameManager::CurrentLevel.get())
-        if (auto* enemy = level->Enemy())
-            if (auto* mans = enemy->GetMans()) killed += static_cast<int>(mans->Arrowmans.size());
-    world().ForEachObject([&](platform::GameObject& o) {
-        for (const auto& c : o.components())
-            if (auto* source = dynamic_cast<Reinforce::Legacy::IReinforce*>(c.get()))
-                killed += static_cast<int>(source->GetReinforceDatas().size());
-    });
-    if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->KillEnemy(killed);
+    const int killed = Links.enemiesLeft ? Links.enemiesLeft() : 0;
+    if (Links.enemiesKilled) Links.enemiesKilled(killed);
     Print::Log("Killed Enemies:" + Print::ToText(killed));
     Win();
 }
@@ -161,10 +117,10 @@ void UIManager::OnNextButtonCalculations() {
     LevelManager* level = GameManager::CurrentLevel.get();
     if (!level) {
         // The boss scene pays from its level settings.
-        BossGameplay_LevelSettings* settings = nullptr;
-        if (auto* boss = BossGameplay_Manager::Instance.get()) settings = boss->LevelSettings();
-        const int coins = settings ? static_cast<int>(settings->RewardCoins) : 0;
-        const int gems = settings ? static_cast<int>(settings->RewardGems) : 0;
+        const std::optional<BossLevelReward> settings =
+            Links.bossReward ? Links.bossReward() : std::nullopt;
+        const int coins = settings ? settings->coins : 0;
+        const int gems = settings ? settings->gems : 0;
         reward = LevelsRewardsData::RewardData(coins, 0, gems);
         if (saves) {
             (void)saves->AddToPref(Prefs::Points, PrefValue(coins));
@@ -180,59 +136,36 @@ void UIManager::OnNextButtonCalculations() {
                 plan->TrySetRandomLevels();
             }
         }
-        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->OnCompleteLevel();
-        OnAfterCalculations.Raise();
+        OnAfterCalculations.Raise(LevelPayment{reward, true});
         return;
     }
 
-    if (auto* adder = Keldrath_Game::Bomb::BombAdder::Instance.get()) adder->AddShot();
-    reward = LevelsRewardsData::RewardData(level->RewardCoins(), level->RewardBricks(), level->RewardGems());
+    reward = LevelsRewardsData::RewardData(level->RewardCoins(), level->RewardBricks(),
+                                           level->RewardGems());
     if (saves) {
         (void)saves->AddToPref(Prefs::Points, PrefValue(reward.coinsCount));
         (void)saves->AddToPref(Prefs::Gems, PrefValue(reward.gemsCount));
     }
-    if (auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get()) skins->buildData.AddBricks(reward.bricksCount);
     AddBattlePass(1);
     if (auto* plan = Plan()) plan->AddLevel();
     if (saves) (void)saves->AddToPref(Prefs::CompletedLevels, PrefValue(1));
-    if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->OnCompleteLevel();
-    OnAfterCalculations.Raise();
+    OnAfterCalculations.Raise(LevelPayment{reward, false});
     if (IsNextLevelBonus()) {
         if (saves) (void)saves->AddToPref(Prefs::CompletedLevels, PrefValue(1));
         Print::LogError("Is Next Level Bonus +1 To Counter");
     }
-    if (auto* bonus = ::UI::BonusLevel::BonusLevelWindow::Instance.get()) bonus->AddCounter();
     if (saves) (void)saves->Save();
 }
 
 void UIManager::GetTimeChest() {
     timeChest.reset();
     if (SavedInt(Prefs::CompletedLevels) < kTimedChestFromLevels) return;
-    auto* plan = Plan();
-    const Lobby::Lobby_LobbyDataSO* lobbyData = LobbyData();
-    if (!plan || !lobbyData) return;
-    const std::string scene = LevelSceneName();
-    for (const auto& chest : plan->GetRegionData().additionalChests) {
-        if (chest.level != scene) continue;
-        const Lobby::Lobby_ChestSO* asset = lobbyData->GetChest(chest.chestSo);
-        if (!asset) return;
-        timeChest = *asset;
-        Lobby::Lobby_DataController* controller = GetLobbyDataController();
-        controller->Init(Saves(), lobbyData, nullptr);
-        if (controller->data.inventoryData.AddChest(*asset, *lobbyData))
-            controller->Save();
-        else
-            timeChest.reset();
-        return;
-    }
+    if (Links.getTimeChest) Links.getTimeChest(*this);
 }
 
 void UIManager::AddBattlePass(int points) {
     if (SavedInt(Prefs::CompletedLevels) <= OPEN_PANEL_LEVEL) return;
-    Lobby::Lobby_DataController* controller = GetLobbyDataController();
-    controller->Init(Saves(), LobbyData(), nullptr);
-    controller->data.battlePassRoadData.AddScores(points);
-    controller->Save();
+    if (Links.addBattlePass) Links.addBattlePass(*this, points);
 }
 
 bool UIManager::IsNextLevelBonus(Keldrath_Game::Scriptable::LevelsRegionsData::BonusLevel* bonus) const {
@@ -257,11 +190,11 @@ void UIManager::DrawCoins() {
                   reward.gemsCount);
         return;
     }
-    BossGameplay_LevelSettings* settings = nullptr;
-    if (auto* boss = BossGameplay_Manager::Instance.get()) settings = boss->LevelSettings();
+    const std::optional<BossLevelReward> settings =
+        Links.bossReward ? Links.bossReward() : std::nullopt;
     const float mult = settings ? settings->multiply : 1;
     DrawCoins(static_cast<int>(mult * static_cast<float>(reward.coinsCount)), 0,
-              settings ? static_cast<int>(settings->RewardGems) : 0);
+              settings ? settings->gems : 0);
 }
 
 void UIManager::DrawCoins(int coins, int bricks, int gems) {
@@ -269,21 +202,7 @@ void UIManager::DrawCoins(int coins, int bricks, int gems) {
     platform::Transform& t = coinsAdd->transform();
     t.SetLocalScale(platform::Vector3::Zero());
     platform::Tween::Scale(t, 1.0f, 0.2f).SetLink(*coinsAdd);
-    Keldrath_Game::UI::CoinExploder* burst =
-        winUI ? winUI->GetComponentInChildren<Keldrath_Game::UI::CoinExploder>(true) : nullptr;
-    if (burst) {
-        if (burst->coinsParticlesData.text)
-            burst->coinsParticlesData.text->SetText(::UI::UIMoneyDisplay::FormatNumber(coins));
-        const auto fill = [](Keldrath_Game::UI::CoinExploder::ParticleData& entry, int count) {
-            if (count != 0 && entry.enabled) {
-                if (entry.text) entry.text->SetText(::UI::UIMoneyDisplay::FormatNumber(count));
-            } else if (entry.holder) {
-                entry.holder->SetActive(false);
-            }
-        };
-        fill(burst->bricksParticlesData, bricks);
-        fill(burst->gemsParticlesData, gems);
-    }
+    if (Links.showCoinBurst) Links.showCoinBurst(*this, coins, bricks, gems);
     coinsAdd->SetActive(true);
 }
 
@@ -300,54 +219,25 @@ void UIManager::AddCoinsByMultiply(float mult) {
 // ---- the chain after a won level ----
 
 bool UIManager::OpenChests() {
-    Keldrath_Game::UI::UIKeyCounter* keys = Keldrath_Game::UI::UIKeyCounter::Instance.get();
-    if (!keys) return false;
-    auto* saves = Saves();
-    if (keys->isKeyAdded && saves) {
-        (void)saves->AddToPref(Prefs::KeysCount, PrefValue(1));
-        // Counted now: a later pass through the chain (after the rate-us
-        // window) must not count the same key again.
-        keys->isKeyAdded = false;
-    }
-    if (SavedInt(Prefs::KeysCount) < kKeysForChestRoom) return false;
-    if (chestWindow) chestWindow->SetActive(true);
-    return true;
+    const LevelEndStep* step = LevelEndSteps::Find(LevelEndStep::Order::KeyChestRoom);
+    return step && step->run && step->run(*this, nullptr);
 }
 
 void UIManager::NextAds(platform::Button* btn) {
-    if (OpenChests()) return;
-
-    Keldrath_Game::Scriptable::LevelsRegionsData::BonusLevel bonus;
-    // A bonus level without a scene in this build is passed over: loading it
-    // would keep the won level on screen with its next button disabled.
-    if (IsNextLevelBonus(&bonus) && world().scenes().Exists(bonus.bonusLevelName)) {
-        if (auto* saves = Saves()) (void)saves->Save();
-        SetButtonInteractable(btn, false);
-        GameManager* gm = GameManager::Instance.get();
-        if (UI::CrossSceneFader* fader = gm ? gm->Fader() : nullptr)
-            fader->MoveToSceneSync(bonus.bonusLevelName);
-        else
-            world().scenes().LoadScene(bonus.bonusLevelName);
-        return;
+    // A copy: a step may register or remove steps while it runs.
+    const std::vector<LevelEndStep> steps = LevelEndSteps::All();
+    platform::Ref<UIManager> self(this);
+    for (const LevelEndStep& step : steps) {
+        if (step.run && step.run(*this, btn)) return;
+        if (!self) return;
     }
-
-    if (TryToShowChest(btn)) return;
-
-    if (auto* rateUs = Keldrath_Game::UI::RateUsWindow::Instance.get()) {
-        platform::Ref<UIManager> self(this);
-        if (rateUs->ShowRateUsWindow([self] {
-                if (self && self->nextBtn) self->nextBtn->SetInteractable(true);
-            }))
-            return;
-    }
-
-    ShowInterAndNextLevel(btn);
+    SetButtonInteractable(btn, false);
+    NextLevel();
 }
 
 bool UIManager::TryToShowChest(platform::Button* btn) {
     if (!timeChest) return false;
-    const Lobby::Lobby_LobbyDataSO* lobbyData = LobbyData();
-    if (getTimingChestAnimateWindow && lobbyData) getTimingChestAnimateWindow->Init(*timeChest, *lobbyData);
+    if (Links.showTimeChest) Links.showTimeChest(*this);
     // Shown once; a second press must not schedule a second level load.
     timeChest.reset();
     SetButtonInteractable(btn, false);
@@ -378,7 +268,7 @@ bool UIManager::IsCanShowInter() const {
 
 void UIManager::ShowInterAndNextLevel(platform::Button* btn) {
     SetButtonInteractable(btn, false);
-    AnalyticsManager* ads = AnalyticsManager::Instance.get();
+    Template::AdCalls* ads = Template::AdCalls::Installed();
     if (ads && IsCanShowInter()) {
         platform::Ref<UIManager> self(this);
         ads->ShowInterAndInvokeCallback(kInterstitialPlacement, [self] {

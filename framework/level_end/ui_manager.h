@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,22 +10,26 @@
 #include "framework/flow/init_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/levels/levels_rewards_data.h"
-#include "lobby/config/lobby_chest_so.h"
+#include "framework/utils/hold_predicates.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
 namespace platform {
 class Button;
+class Camera;
 class GameObject;
 class RectTransform;
+class Scene;
 class Text;
 }  // namespace platform
 
+// The screens' authored links to the subsystems above keep their types by
+// name only: the framework never reaches into them; the subsystem that owns
+// each fills its part of UIManager::Links at start-up.
 namespace Lobby {
+class Lobby_ChestSO;
 class Lobby_DataController;
-class Lobby_LobbyDataSO;
-class Lobby_UIManager;
 }  // namespace Lobby
 namespace Arena {
 class Arena_DataController;
@@ -39,6 +45,57 @@ class UIBottomPanel;
 namespace Template::Managers {
 
 class GameManager;
+class UIManager;
+
+// What a won level pays, as the listeners of UIManager::OnAfterCalculations hear it.
+struct LevelPayment {
+    LevelsRewardsData::RewardData reward;
+    // True in the boss scene, which pays from its own settings.
+    bool boss = false;
+};
+
+// The boss scene's level settings, as the payment and the coin read-out need them.
+struct BossLevelReward {
+    int coins = 0;
+    int gems = 0;
+    int battlePassPoints = 0;
+    float multiply = 1;
+};
+
+// What the level's screens ask of the subsystems above the framework. Each
+// subsystem fills its own slots at start-up; an empty slot means that part of
+// the game is not there (no lobby scene, no arena, no boss fight).
+struct LevelScreenLinks {
+    // The lobby scene (lobby).
+    std::function<bool()> lobbyLoaded;
+    std::function<platform::Camera*()> lobbyCamera;
+    std::function<platform::Scene*()> lobbyScene;
+    std::function<void(bool)> disableLobbyUI;
+    // The lobby's start-battle event once the lobby is there, and its owner.
+    std::function<platform::Event<>*(platform::Ref<platform::Component>& owner)> lobbyStartBattle;
+    // The bottom tab bar (lobby).
+    std::function<void(UIManager&)> hidePanelBeforeUnlock;
+    std::function<void(UIManager&)> moveDownPanel;
+    std::function<void(UIManager&)> moveUpPanel;
+    std::function<bool()> mapOpened;
+    std::function<bool()> mapField;
+    // The lobby's saved data (lobby).
+    std::function<void(UIManager&)> getTimeChest;
+    std::function<void(UIManager&)> showTimeChest;
+    std::function<void(UIManager&, int)> addBattlePass;
+    std::function<void(int)> enemiesKilled;
+    // The arena view (arena).
+    std::function<bool()> arenaOpened;
+    std::function<void(bool)> openArenaWindow;
+    // The boss fight (boss).
+    std::function<platform::Camera*()> bossCamera;
+    std::function<std::optional<BossLevelReward>()> bossReward;
+    // The fight (battle): the enemies still standing or still to come.
+    std::function<int()> enemiesLeft;
+    // The level interface (level interface).
+    std::function<void(UIManager&, int coins, int bricks, int gems)> showCoinBurst;
+    std::function<void(UIManager&, bool)> counterPluses;
+};
 
 // The level scene's screen manager: the win and lose screens, the reward
 // payment when the player presses on from the win screen, the chain of
@@ -54,6 +111,14 @@ public:
     static constexpr float kTimedChestWait = 2.0f;  // real seconds
 
     static inline platform::Ref<UIManager> Instance;
+    // Filled at start-up by the subsystems above; kept for the whole run.
+    static inline LevelScreenLinks Links;
+    // The win screen waits while any of these holds (a super weapon's demo).
+    static inline Template::HoldPredicates WinWaitHolds;
+    // A level's result, before the level end is reported (the difficulty model hears it).
+    static inline platform::Event<bool> OnLevelResult;
+    // The payment of a won level, after the level counter moved on.
+    static inline platform::Event<const LevelPayment&> OnAfterCalculations;
 
     // Authored.
     platform::Ref<platform::Text> levelCount;
@@ -75,16 +140,19 @@ public:
     platform::Event<> OnEnd;
     platform::Event<> AfterWin;
     platform::Event<> OnWin;
-    platform::Event<> OnAfterCalculations;
 
     LevelsRewardsData::RewardData reward;
-    std::optional<Lobby::Lobby_ChestSO> timeChest;
+    // The timed chest won at this level, or null.
+    std::shared_ptr<const Lobby::Lobby_ChestSO> timeChest;
     bool winStarted = false;
 
     // Properties.
-    [[nodiscard]] Lobby::Lobby_DataController* GetLobbyDataController();
-    [[nodiscard]] Arena::Arena_DataController* ArenaDataController() const noexcept { return arenaDataController.get(); }
-    [[nodiscard]] const LevelsRewardsData::RewardData& CurrentLevelReward() const noexcept { return reward; }
+    [[nodiscard]] Arena::Arena_DataController* ArenaDataController() const noexcept {
+        return arenaDataController.get();
+    }
+    [[nodiscard]] const LevelsRewardsData::RewardData& CurrentLevelReward() const noexcept {
+        return reward;
+    }
     [[nodiscard]] static bool IsOnMap();
     [[nodiscard]] static bool IsOnMapField();
     [[nodiscard]] static bool IsArenaOpened();
@@ -95,9 +163,12 @@ public:
     void WinWithCollectAll();
     // Pays the level and advances the progress; once per scene.
     void OnNextButtonCalculations();
-    // The chain after a won level; the first offer that applies ends it.
+    // The chain after a won level (LevelEndSteps, in order); the first step
+    // that applies ends it, and without one the next level loads.
     void NextAds(platform::Button* btn);
     [[nodiscard]] bool IsCanShowInter() const;
+    // The interstitial step: the ad when allowed, then the next level.
+    void ShowInterAndNextLevel(platform::Button* btn);
     void NextLevel();
     void BossLevelNext(platform::Button* btn);
     void Restart();
@@ -148,9 +219,7 @@ private:
     platform::Routine WaitForLobby();
     platform::Routine WaitTask(platform::Button* button, bool cmp);
     platform::Routine RestartNextFrame();
-    void ShowInterAndNextLevel(platform::Button* btn);
     [[nodiscard]] std::string LevelSceneName() const;
-    [[nodiscard]] const Lobby::Lobby_LobbyDataSO* LobbyData() const;
     static void SetButtonInteractable(platform::Button* btn, bool state);
 
     bool started_ = false;
@@ -164,7 +233,8 @@ private:
     // The objects subscribed to: listener ids are per event, so an id must
     // go back to the event it came from, not to a later scene's instance.
     platform::Ref<GameManager> updateSource_;
-    platform::Ref<Lobby::Lobby_UIManager> lobbySource_;
+    platform::Ref<platform::Component> lobbySource_;
+    platform::Event<>* lobbyEvent_ = nullptr;
 };
 
 }  // namespace Template::Managers

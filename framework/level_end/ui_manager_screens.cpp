@@ -2,20 +2,14 @@
 // the small controls of the level scene.
 #include <algorithm>
 
-#include "arena/view/arena_view_manager.h"
-#include "arena/view/arena_view_ui_manager.h"
-#include "battle/bastion/bastion.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/config/game_data_object.h"
+#include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/save/abstract_saves_data_object.h"
-#include "level_ui/counters/ui_counters_widget.h"
-#include "lobby/lobby_manager.h"
-#include "lobby/lobby_ui_manager.h"
-#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_reset.h"
@@ -23,11 +17,8 @@
 #include "platform/render/camera.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "services/ads/analytics_manager.h"
-#include "services/consent/user_consent_manager.h"
 
 namespace Template::Managers {
 
@@ -40,9 +31,14 @@ Scriptable::AbstractSavesDataObject* Saves() {
     return data ? data->main.saves.get() : nullptr;
 }
 
-void SetPlayerLocker(bool value) {
-    if (LevelManager* level = GameManager::CurrentLevel.get())
-        if (auto* player = level->Player()) player->locker = value;
+platform::Camera* LobbyCamera() {
+    return UIManager::Links.lobbyCamera ? UIManager::Links.lobbyCamera() : nullptr;
+}
+bool LobbyLoaded() {
+    return UIManager::Links.lobbyLoaded && UIManager::Links.lobbyLoaded();
+}
+void DisableLobby(bool state) {
+    if (UIManager::Links.disableLobbyUI) UIManager::Links.disableLobbyUI(state);
 }
 
 }  // namespace
@@ -70,8 +66,10 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     GameManager::OnChangeGameState.Remove(stageListener_);
     if (GameManager* gm = updateSource_.get()) gm->OnUpdate.Remove(updateListener_);
-    if (auto* loc = Localization::LocalizationManager::Instance.get()) loc->OnChangeLanguage.Remove(languageListener_);
-    if (auto* lobby = lobbySource_.get()) lobby->OnStartBattle.Remove(lobbyListener_);
+    if (auto* loc = Localization::LocalizationManager::Instance.get())
+        loc->OnChangeLanguage.Remove(languageListener_);
+    if (lobbySource_ && lobbyEvent_) lobbyEvent_->Remove(lobbyListener_);
+    BattleInputHold::Release(*this);
 }
 
 // The scene starter runs the start step; without one the first frame does.
@@ -86,15 +84,15 @@ void UIManager::StartObject() {
     if (cheatButton) cheatButton->SetActive(data && data->devBuild);
     if (!instanceOnly) {
         if (GameManager::CurrentLevel) {
-            AnalyticsManager* ads = AnalyticsManager::Instance.get();
-            const bool lock = ads && ads->lockUI;
-            if (lock) SetPlayerLocker(true);
+            Template::AdCalls* ads = Template::AdCalls::Installed();
+            const bool lock = ads && ads->IsUILocked();
+            if (lock) BattleInputHold::Lock(*this);
             if (lockerUI) lockerUI->gameObject().SetActive(lock);
         }
         auto* saves = Saves();
-        if (bottomPanel && saves && saves->GetInt(Prefs::CompletedLevels) <= OPEN_PANEL_LEVEL)
-            for (platform::Canvas* c : bottomPanel->gameObject().GetComponentsInChildren<platform::Canvas>(true))
-                c->SetEnabled(false);
+        if (Links.hidePanelBeforeUnlock && saves &&
+            saves->GetInt(Prefs::CompletedLevels) <= OPEN_PANEL_LEVEL)
+            Links.hidePanelBeforeUnlock(*this);
     }
     StartCoroutine(WaitForLobby());
     platform::Ref<UIManager> self(this);
@@ -106,10 +104,16 @@ void UIManager::StartObject() {
 }
 
 platform::Routine UIManager::WaitForLobby() {
-    co_await platform::WaitUntil([] { return Lobby::Lobby_Manager::LobbyUIManager() != nullptr; });
+    platform::Ref<platform::Component> owner;
+    platform::Event<>* startBattle = nullptr;
+    co_await platform::WaitUntil([&] {
+        startBattle = Links.lobbyStartBattle ? Links.lobbyStartBattle(owner) : nullptr;
+        return startBattle != nullptr;
+    });
     platform::Ref<UIManager> self(this);
-    lobbySource_ = Lobby::Lobby_Manager::LobbyUIManager();
-    lobbyListener_ = lobbySource_->OnStartBattle.Add([self] {
+    lobbySource_ = owner;
+    lobbyEvent_ = startBattle;
+    lobbyListener_ = startBattle->Add([self] {
         if (self) self->MoveToMainGame();
     });
 }
@@ -132,7 +136,7 @@ void UIManager::EnableBattleUI(GameStage stage) {
         if (stage == GameStage::Lobby) o->SetActive(false);
         if (stage == GameStage::StartWait) o->SetActive(true);
     }
-    if (auto* lobby = Lobby::Lobby_Manager::LobbyUIManager()) lobby->DisableUI(stage == GameStage::Lobby);
+    DisableLobby(stage == GameStage::Lobby);
 }
 
 void UIManager::DisableBattleUI() {
@@ -141,59 +145,62 @@ void UIManager::DisableBattleUI() {
 }
 
 void UIManager::DisableLobbyUI() {
-    if (auto* lobby = Lobby::Lobby_Manager::LobbyUIManager()) lobby->DisableUI(false);
+    DisableLobby(false);
 }
 
 void UIManager::MoveToMainGame() {
-    if (auto* lobbyCamera = Lobby::Lobby_Manager::LobbyCamera()) lobbyCamera->SetEnabled(false);
+    if (auto* lobbyCamera = LobbyCamera()) lobbyCamera->SetEnabled(false);
     platform::Camera* battle = GameManager::Camera.get();
-    if (!GameManager::CurrentLevel)
-        if (auto* boss = BossGameplay_Manager::Instance.get()) battle = boss->GetMainCamera();
+    if (!GameManager::CurrentLevel && Links.bossCamera)
+        if (platform::Camera* boss = Links.bossCamera()) battle = boss;
     if (battle) battle->SetEnabled(true);
     if (platform::Scene* scene = transform().root().gameObject().scene()) world().scenes().SetActiveScene(scene);
     if (GameManager* gm = GameManager::Instance.get()) gm->GameStateChange(GameStage::StartWait);
-    if (bottomPanel) bottomPanel->MoveDownPanel();
+    if (Links.moveDownPanel) Links.moveDownPanel(*this);
     DisableLobbyUI();
     EnableBattleUI();
 }
 
 void UIManager::MoveToLobby() {
-    if (!Lobby::Lobby_Manager::IsLoaded()) return;
-    if (auto* lobbyCamera = Lobby::Lobby_Manager::LobbyCamera()) lobbyCamera->SetEnabled(true);
+    if (!LobbyLoaded()) return;
+    if (auto* lobbyCamera = LobbyCamera()) lobbyCamera->SetEnabled(true);
     if (auto* battle = GameManager::Camera.get()) battle->SetEnabled(false);
     if (GameManager* gm = GameManager::Instance.get()) gm->GameStateChange(GameStage::Lobby);
-    if (platform::Scene* scene = Lobby::Lobby_Manager::LobbyScene()) world().scenes().SetActiveScene(scene);
-    if (bottomPanel) bottomPanel->MoveUpPanel(0);
+    if (platform::Scene* scene = Links.lobbyScene ? Links.lobbyScene() : nullptr)
+        world().scenes().SetActiveScene(scene);
+    if (Links.moveUpPanel) Links.moveUpPanel(*this);
     DisableBattleUI();
 }
 
 bool UIManager::IsOnMap() {
-    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
-    return bar && bar->MapIsOpened();
+    return Links.mapOpened && Links.mapOpened();
 }
 
-bool UIManager::IsOnMapField() { return Keldrath_Game::UI::UIBottomPanel::MapSceneIsActive; }
+bool UIManager::IsOnMapField() {
+    return Links.mapField && Links.mapField();
+}
 
-bool UIManager::IsArenaOpened() { return ArenaView::ArenaViewManager::IsLoaded() && ArenaView::ArenaViewManager::IsActive(); }
+bool UIManager::IsArenaOpened() {
+    return Links.arenaOpened && Links.arenaOpened();
+}
 
 // ---- other controls ----
 
 void UIManager::DisableLocker() {
     if (!GameManager::CurrentLevel) return;
     if (lockerUI) lockerUI->gameObject().SetActive(false);
-    SetPlayerLocker(false);
+    BattleInputHold::Release(*this);
 }
 
 // The merge board brings its own drop; until then there is nothing to drop.
 void UIManager::DropUnit() {}
 
 void UIManager::HideCounterPluses(bool state) {
-    if (countersWidget) countersWidget->SetPlusButtonsStateManual(state);
+    if (Links.counterPluses) Links.counterPluses(*this, state);
 }
 
 void UIManager::OpenArenaWindow(bool state) {
-    if (!ArenaView::ArenaViewManager::IsLoaded()) return;
-    if (auto* ui = ArenaView::ArenaViewManager::UIManager()) ui->OpenArenaWindow(state);
+    if (Links.openArenaWindow) Links.openArenaWindow(state);
 }
 
 void UIManager::OpenOptions(platform::Button* button) { StartCoroutine(WaitTask(button, false)); }
@@ -203,21 +210,20 @@ void UIManager::OpenOptionsCMP(platform::Button* button) { StartCoroutine(WaitTa
 platform::Routine UIManager::WaitTask(platform::Button* button, bool cmp) {
     platform::Ref<platform::Button> ref(button);
     if (ref) ref->SetInteractable(false);
-    auto& consent = UCM::UserConsentManager::Instance();
-    std::shared_ptr<UCM::ConsentTask> task = cmp ? consent.ShowCmpFromSettings() : consent.ShowGdprGameUI(true);
-    // The task lives in this frame; the condition only looks at it. (A
-    // shared_ptr captured in the awaited temporary is released twice by the
-    // compiler's coroutine lowering.)
-    const UCM::ConsentTask* pending = task.get();
-    co_await platform::WaitUntil([pending] { return !pending || pending->done; });
+    Template::ConsentCalls* consent = Template::ConsentCalls::Installed();
+    const Template::ConsentCalls::Answer answer = consent ? consent->ShowOptions(cmp) : nullptr;
+    // Nothing shown leaves the button as it is.
+    if (!answer) co_return;
+    co_await platform::WaitUntil([&answer] { return answer().has_value(); });
     // A failed task leaves the button as it is.
-    if (!task || task->failed) co_return;
+    if (*answer()) co_return;
     if (ref) ref->SetInteractable(true);
 }
 
 void UIManager::ShowCMPButton(platform::Button* button) {
     if (!button) return;
-    button->gameObject().SetActive(UCM::UserConsentManager::Instance().NeedShowCmpButton());
+    Template::ConsentCalls* consent = Template::ConsentCalls::Installed();
+    button->gameObject().SetActive(consent && consent->NeedShowCmpButton());
     button->SetInteractable(true);
 }
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
 #include "framework/config/custom_config_asset.h"
+#include "framework/config/e_unit_nation.h"
 #include "framework/levels/levels_rewards_data.h"
-#include "world_map/data/map_data.h"
+#include "framework/levels/map_data.h"
 
 namespace Template::Scriptable {
 class AbstractSavesDataObject;

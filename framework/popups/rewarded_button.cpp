@@ -1,10 +1,10 @@
 #include "framework/popups/rewarded_button.h"
 
+#include "framework/popups/ad_calls.h"
 #include "framework/popups/tickets_rewarded_data.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "services/ads/analytics_manager.h"
 
 namespace Keldrath_Game {
 
@@ -53,7 +53,7 @@ void RewardedButton::RewardedButtonConfigure(Template::Scriptable::TicketsReward
         SetInteractive(true);
         return;
     }
-    AnalyticsManager* ads = AnalyticsManager::Instance.get();
+    Template::AdCalls* ads = Template::AdCalls::Installed();
     SetInteractive(ads && ads->RewardedIsReady());
 }
 
@@ -65,7 +65,7 @@ void RewardedButton::Pay(Template::Scriptable::TicketsRewardedData* ticketsData,
         if (closed) closed();
         return;
     }
-    if (AnalyticsManager* ads = AnalyticsManager::Instance.get()) {
+    if (Template::AdCalls* ads = Template::AdCalls::Installed()) {
         ads->ShowRewardedAndInvokeCallbacks(placement, std::move(reward), std::move(closed));
         return;
     }

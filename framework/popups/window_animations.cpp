@@ -1,9 +1,6 @@
 #include "framework/popups/window_animations.h"
 
-#include "battle/bastion/bastion.h"
-#include "boss/boss_gameplay_manager.h"
-#include "framework/flow/game_manager.h"
-#include "framework/flow/level_manager.h"
+#include "framework/flow/battle_input_hold.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
@@ -14,21 +11,6 @@
 namespace Keldrath_Game {
 
 KELDRATH_STATIC_RESET(WindowAnimations) { WindowAnimations::ResetHolds(); }
-
-namespace {
-
-void SetPlayerLocker(bool value) {
-    if (auto* level = Template::Managers::GameManager::CurrentLevel.get()) {
-        if (auto* player = level->Player()) player->locker = value;
-    } else if (auto* boss = BossGameplay_Manager::Instance.get()) {
-        if (value)
-            boss->OnOptionsOpen();
-        else
-            boss->OnOptionsClose();
-    }
-}
-
-}  // namespace
 
 void WindowAnimations::Awake() {
     if (!background) {
@@ -50,6 +32,7 @@ void WindowAnimations::OnDestroy() {
         holding_ = false;
         if (heldCount_ > 0) --heldCount_;
     }
+    Template::Managers::BattleInputHold::Release(*this);
 }
 
 void WindowAnimations::SetBackgroundAlpha(float a) {
@@ -66,7 +49,7 @@ void WindowAnimations::HoldInput() {
         holding_ = true;
         ++heldCount_;
     }
-    SetPlayerLocker(true);
+    Template::Managers::BattleInputHold::Lock(*this);
 }
 
 void WindowAnimations::ReleaseInput() {
@@ -74,8 +57,8 @@ void WindowAnimations::ReleaseInput() {
         holding_ = false;
         if (heldCount_ > 0) --heldCount_;
     }
-    // Another open window still holds the input.
-    if (heldCount_ == 0) SetPlayerLocker(false);
+    // Another open window (or any other owner) may still hold the input.
+    Template::Managers::BattleInputHold::Release(*this);
 }
 
 void WindowAnimations::ResetNow() {

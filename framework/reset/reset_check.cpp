@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "battle/bastion/bastion.h"
+#include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/log/print.h"
@@ -68,8 +68,8 @@ void ResetCheck::Awake() {
 
 void ResetCheck::Start() {
     if (!resetWindow || !resetWindow->isShowed) return;
-    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* player = level->Player()) player->locker = true;
+    if (Template::Managers::GameManager::CurrentLevel)
+        Template::Managers::BattleInputHold::Lock(*this);
 }
 
 }  // namespace Keldrath_Game::UI::Reset

@@ -1,22 +1,21 @@
 #include "framework/reset/reset_window.h"
 
-#include "battle/bastion/bastion.h"
+#include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/popups/window_animations.h"
 #include "framework/save/abstract_saves_data_object.h"
-#include "level_ui/chests/chest_opener.h"
 #include "platform/core/game_object.h"
+#include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
 
 namespace Keldrath_Game::UI {
 
-namespace {
-
-void LockPlayer() {
-    if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
-        if (auto* player = level->Player()) player->locker = true;
+KELDRATH_STATIC_RESET(ResetWindow) {
+    ResetWindow::OnResetChestsShown.Clear();
 }
+
+namespace {
 
 Template::Scriptable::AbstractSavesDataObject* Saves() {
     auto& data = Template::Managers::GameManager::GameData;
@@ -33,11 +32,18 @@ void ResetWindow::Awake() {
     if (auto* saves = Saves()) (void)saves->SetPref(Prefs::HaveResetReward, PrefValue(true));
 }
 
-void ResetWindow::Update() { LockPlayer(); }
+void ResetWindow::LockPlayer() {
+    if (Template::Managers::GameManager::CurrentLevel)
+        Template::Managers::BattleInputHold::Lock(*this);
+}
+
+void ResetWindow::Update() {
+    LockPlayer();
+}
 
 void ResetWindow::ShowChests() {
     if (chestWindow) {
-        if (auto* opener = chestWindow->GetComponentInChildren<Chests::ChestOpener>(true)) opener->IsResetOpen = true;
+        OnResetChestsShown.Raise(*chestWindow);
         chestWindow->SetActive(true);
     }
     if (resetWindow) resetWindow->HideWindow(false);

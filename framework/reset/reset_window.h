@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -21,10 +22,17 @@ public:
     platform::Ref<WindowAnimations> resetWindow;
     platform::Ref<platform::GameObject> holder;
 
+    // The key-chest room opens in its compensation mode; the level interface
+    // marks its chest opener.
+    static inline platform::Event<platform::GameObject&> OnResetChestsShown;
+
     void ShowChests();
 
     void Awake() override;
     void Update() override;
+
+  private:
+    void LockPlayer();
 };
 
 }  // namespace Keldrath_Game::UI

@@ -24,7 +24,7 @@ protected:
         LoadLevelScene("Level 1");
         camera = CameraFollow::Instance.get();
         ASSERT_NE(camera, nullptr);
-        camera->CameraModeChanged = [this] { changes.push_back(camera->cameraMode); };
+        camera->CameraModeChanged.Add([this] { changes.push_back(camera->cameraMode); });
     }
     int CenterMarkers() {
         int n = 0;
@@ -63,7 +63,9 @@ TEST_F(CameraFollowTest, SweepLooksAtTheEnemyCentreThenHandsOverToThePlayer) {
     ASSERT_TRUE(camera->enemyCenter);
     // The marker stands at the mean position of the enemy's archers.
     platform::Vector3 sum{};
-    const auto& enemies = GameManager::CurrentLevel->Enemy()->GetMans()->Arrowmans;
+    const auto& enemies = Keldrath_Game::Gameplay::Bastion::Of(GameManager::CurrentLevel->Enemy())
+                              ->GetMans()
+                              ->Arrowmans;
     for (const auto& a : enemies) sum = sum + a->transform().position();
     const platform::Vector3 mean = sum / static_cast<float>(enemies.size());
     EXPECT_NEAR((camera->enemyCenter->position() - mean).Magnitude(), 0, 1e-4f);

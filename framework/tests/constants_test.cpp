@@ -49,7 +49,8 @@ TEST_F(ConstantsTest, RemoteValuesTakeEffectOnDownload) {
 }
 
 TEST_F(ConstantsTest, RemoteConfigurationServiceFeedsTheValues) {
-    auto& remote = world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+    auto& remote =
+        platform::ServicesOf(world()).Install<platform::ScriptedRemoteConfig>(world().dispatcher());
     remote.SetRemote("glory_road_level", std::int64_t{20});
     remote.SetRemote("launch_offer_type", std::string("2,5"));
     RemoteConfig::InstallIntoConstants();

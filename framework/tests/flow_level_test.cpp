@@ -48,7 +48,7 @@ TEST_F(FlowLevelTest, LastEnemyDownWinsAfterTheTurnChangeCheck) {
     LevelManager& level = StartBattle();
     int turnChanges = 0;
     level.OnChangeTurn.Add([&] { ++turnChanges; });
-    KillAll(*level.Enemy()->GetMans());
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans());
     world().StepSeconds(0.9f);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(turnChanges, 1);  // the enemy's turn event, turn unchanged
@@ -61,7 +61,7 @@ TEST_F(FlowLevelTest, LastEnemyDownWinsAfterTheTurnChangeCheck) {
 
 TEST_F(FlowLevelTest, ReinforcementJoiningOnTheTurnEventKeepsTheFightGoing) {
     LevelManager& level = StartBattle();
-    BastionMans& enemy = *level.Enemy()->GetMans();
+    BastionMans& enemy = *Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans();
     auto& extra = enemy.gameObject().world().CreateObject("Reinforcement");
     Arrowman* newcomer = extra.AddComponent<Arrowman>();
     level.OnChangeTurn.Add([&] {
@@ -75,7 +75,8 @@ TEST_F(FlowLevelTest, ReinforcementJoiningOnTheTurnEventKeepsTheFightGoing) {
 
 TEST_F(FlowLevelTest, ExtraTargetsMustFallTooWhenTheyCount) {
     LevelManager& level = StartBattle();
-    auto& enemy = dynamic_cast<Keldrath_Game::Gameplay::Enemy_Bastion&>(*level.Enemy());
+    auto& enemy = dynamic_cast<Keldrath_Game::Gameplay::Enemy_Bastion&>(
+        *Keldrath_Game::Gameplay::Bastion::Of(level.Enemy()));
     enemy.needToKillAdditional = true;
     Arrowman* chest = world().CreateObject("MagicChest").AddComponent<Arrowman>();
     enemy.GetMans()->additionalMans.emplace_back(chest);
@@ -90,8 +91,10 @@ TEST_F(FlowLevelTest, ExtraTargetsMustFallTooWhenTheyCount) {
 
 TEST_F(FlowLevelTest, LastPlayerArcherDownLosesAtOnceAndALateWinIsIgnored) {
     LevelManager& level = StartBattle();
-    KillAll(*level.Enemy()->GetMans());  // a win is pending...
-    KillAll(*level.Player()->GetMans());  // ...when the player's side falls
+    KillAll(
+        *Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans());  // a win is pending...
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Player())
+                 ->GetMans());  // ...when the player's side falls
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(GameManager::Instance->lastSendedData.Result());
     world().StepSeconds(2);
@@ -105,7 +108,7 @@ TEST_F(FlowLevelTest, LostLevelShowsTheLoseScreenWhoseRestartPaysHalfAndReloads)
     const int reward = level.RewardCoins();
     auto* screens = Template::Managers::UIManager::Instance.get();
     ASSERT_NE(screens, nullptr);
-    KillAll(*level.Player()->GetMans());
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Player())->GetMans());
     ASSERT_TRUE(screens->deathUI);
     EXPECT_TRUE(screens->deathUI->activeSelf());
     EXPECT_FLOAT_EQ(level.multiply, 0.5f);
@@ -123,10 +126,11 @@ TEST_F(FlowLevelTest, LossDuringTheWinWaitLeavesTheWinStanding) {
     LevelManager& level = StartBattle();
     auto* screens = Template::Managers::UIManager::Instance.get();
     ASSERT_NE(screens, nullptr);
-    KillAll(*level.Enemy()->GetMans());
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans());
     world().StepSeconds(1.1f);
     ASSERT_EQ(ends, 1);
-    KillAll(*level.Player()->GetMans());  // a late arrow kills the last archer
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Player())
+                 ->GetMans());  // a late arrow kills the last archer
     world().StepSeconds(3);
     EXPECT_EQ(ends, 1);
     EXPECT_TRUE(GameManager::Instance->lastSendedData.Result());
@@ -179,7 +183,7 @@ TEST_F(FlowLevelTest, WonLevelPaysOnTheWinScreenAndNextLoadsTheNextLevelWithTheS
     const int reward = level.RewardCoins();
     auto* screens = Template::Managers::UIManager::Instance.get();
     ASSERT_NE(screens, nullptr);
-    KillAll(*level.Enemy()->GetMans());
+    KillAll(*Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->GetMans());
     ASSERT_TRUE(StepUntil([&] { return screens->winUI && screens->winUI->activeSelf(); }, 300));
     world().Step(flow_testing::kFrame);  // the win screen's first frame pays the level
     EXPECT_EQ(saves().GetInt(Prefs::Points), 10 + reward);

@@ -39,7 +39,7 @@ TEST_F(FlowTurnsTest, FirstFrameTakesTheRewardAndStartsThePlayersSide) {
     // A completed game adds the replay bonus to the coins.
     EXPECT_EQ(Level().RewardCoins(), expected.coinsCount + gameData_->afterGameOptions.rewardBonus);
     EXPECT_EQ(Level().RewardBricks(), expected.bricksCount);
-    EXPECT_FALSE(Level().Player()->IsThrowed);
+    EXPECT_FALSE(Keldrath_Game::Gameplay::Bastion::Of(Level().Player())->IsThrowed);
     EXPECT_EQ(Keldrath_Game::Bomb::BombAdder::BombsCount, 1);
 }
 
@@ -48,13 +48,17 @@ TEST_F(FlowTurnsTest, BattleStartCollectsBothArmiesThenFiresTheEvents) {
     Record(Level());
     Level().InitMans();
     EXPECT_EQ(events, (std::vector<std::string>{"change", "battle"}));
-    EXPECT_EQ(Level().Player()->GetMans()->Arrowmans.size(), 3u);
-    EXPECT_EQ(Level().Enemy()->GetMans()->Arrowmans.size(), 2u);
+    EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Player())->GetMans()->Arrowmans.size(),
+              3u);
+    EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Enemy())->GetMans()->Arrowmans.size(),
+              2u);
     // A second start (a tutorial after the button) lists no archer twice.
     Level().InitMans();
     EXPECT_EQ(events, (std::vector<std::string>{"change", "battle"}));
-    EXPECT_EQ(Level().Player()->GetMans()->Arrowmans.size(), 3u);
-    EXPECT_EQ(Level().Enemy()->GetMans()->Arrowmans.size(), 2u);
+    EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Player())->GetMans()->Arrowmans.size(),
+              3u);
+    EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Enemy())->GetMans()->Arrowmans.size(),
+              2u);
 }
 
 TEST_F(FlowTurnsTest, TurnsAlternateAndOnlyTheSideToPlayIsEnabled) {
@@ -69,7 +73,7 @@ TEST_F(FlowTurnsTest, TurnsAlternateAndOnlyTheSideToPlayIsEnabled) {
     EXPECT_EQ(level.enemyTurns, 1);
     EXPECT_FALSE(level.Player()->enabled());
     EXPECT_TRUE(level.Enemy()->enabled());
-    EXPECT_FALSE(level.Enemy()->IsThrowed);
+    EXPECT_FALSE(Keldrath_Game::Gameplay::Bastion::Of(level.Enemy())->IsThrowed);
 
     level.ManualNextTurn();
     EXPECT_EQ(level.turn, Turn::Player);

@@ -37,7 +37,7 @@ class LevelEndChainTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        auto& services = world().services();
+        auto& services = platform::ServicesOf(world());
         ads = &services.Install<platform::ScriptedAdMediation>(world().dispatcher());
         analytics = &services.Install<platform::ScriptedAnalytics>(world().dispatcher());
         auto& remote = services.Install<platform::ScriptedRemoteConfig>(world().dispatcher());
@@ -179,7 +179,7 @@ TEST_F(LevelEndChainTest, TimedChestOfTheLevelIsShownAndTheNextLevelFollowsWitho
 
     StartLevel(6, 0);
     WinAndShowScreen();
-    ASSERT_TRUE(ui->timeChest.has_value());
+    ASSERT_TRUE(ui->timeChest);
     EXPECT_EQ(ui->timeChest->uid, 7);
     // The chest waits in the lobby record, and the battle pass got its point.
     const std::string lobby = saves().GetString(Prefs::LobbyData);

@@ -21,7 +21,8 @@ class LevelEndConsentTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        consent = &world().services().Install<platform::ScriptedConsentPlatform>(world().dispatcher());
+        consent = &platform::ServicesOf(world()).Install<platform::ScriptedConsentPlatform>(
+            world().dispatcher());
         LoadLevelScene("Level 1");
         ui = UIManager::Instance.get();
         ASSERT_NE(ui, nullptr);

@@ -5,6 +5,7 @@
 
 #include "battle/bastion/bastion.h"
 #include "flow_fixture.h"
+#include "framework/flow/battle_input_hold.h"
 #include "framework/popups/dimmer_transparency.h"
 #include "framework/popups/rewarded_button.h"
 #include "framework/popups/tickets_rewarded_data.h"
@@ -31,11 +32,13 @@ class PopupsTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        ads = &world().services().Install<platform::ScriptedAdMediation>(world().dispatcher());
+        ads = &platform::ServicesOf(world()).Install<platform::ScriptedAdMediation>(
+            world().dispatcher());
         LoadLevelScene("Level 1");
-        player = GameManager::CurrentLevel->Player();
+        player = Keldrath_Game::Gameplay::Bastion::PlayerSide();
         ASSERT_NE(player, nullptr);
-        player->locker = false;
+        // The consent flow's hold of the level start is not what these tests watch.
+        Template::Managers::BattleInputHold::Clear();
     }
 
     WindowAnimations& MakeWindow(const std::string& name, float speed = 1) {
@@ -60,21 +63,21 @@ TEST_F(PopupsTest, BattleInputStaysHeldWhileAnyWindowIsOpen) {
     WindowAnimations& second = MakeWindow("Second");
     first.ShowWindow();
     second.ShowWindow();
-    EXPECT_TRUE(player->locker);
+    EXPECT_TRUE(player->Locker());
     EXPECT_EQ(WindowAnimations::HeldCount(), 2);
 
     first.HideWindow(true);
     world().StepSeconds(0.5f);
     EXPECT_FALSE(first.isShowed);
     EXPECT_FALSE(first.gameObject().activeSelf());
-    EXPECT_TRUE(player->locker) << "the second window is still open";
+    EXPECT_TRUE(player->Locker()) << "the second window is still open";
 
     // A show of a shown window restarts it without counting it twice.
     second.ShowWindow();
     EXPECT_EQ(WindowAnimations::HeldCount(), 1);
     second.HideWindow(true);
     world().StepSeconds(0.5f);
-    EXPECT_FALSE(player->locker);
+    EXPECT_FALSE(player->Locker());
     EXPECT_EQ(WindowAnimations::HeldCount(), 0);
 }
 
@@ -83,10 +86,10 @@ TEST_F(PopupsTest, HideWithoutUnblockLeavesTheHoldToTheCaller) {
     window.ShowWindow();
     window.HideWindow(false);
     world().StepSeconds(0.5f);
-    EXPECT_TRUE(player->locker);
+    EXPECT_TRUE(player->Locker());
     EXPECT_TRUE(window.holdsInput());
     window.Unblock();
-    EXPECT_FALSE(player->locker);
+    EXPECT_FALSE(player->Locker());
     EXPECT_EQ(WindowAnimations::HeldCount(), 0);
 }
 
@@ -99,7 +102,7 @@ TEST_F(PopupsTest, DestroyedWindowDoesNotKeepTheCountUp) {
     world().Step(kFrame);
     other.HideWindow(true);
     world().StepSeconds(0.5f);
-    EXPECT_FALSE(player->locker);
+    EXPECT_FALSE(player->Locker());
 }
 
 TEST_F(PopupsTest, ShowAndHideTimingsFollowTheSpeed) {
@@ -162,7 +165,7 @@ protected:
         PopupsTest::SetUp();
         tickets = TicketsRewardedData::Current();
         ASSERT_NE(tickets, nullptr);
-        unit = world().services().keys().rewardedAdUnitAndroid;
+        unit = platform::ServicesOf(world()).keys().rewardedAdUnitAndroid;
         world().StepSeconds(1.1f);
         ads->DeliverInitialized();
         world().Step(kFrame);

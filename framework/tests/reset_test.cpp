@@ -84,7 +84,7 @@ TEST_F(ResetTest, ClearKeepsPurchasesRunsOnceAndTheRoomPaysTheCompensation) {
     EXPECT_EQ(saves().GetInt(Prefs::RewardSkips), 4);
     EXPECT_TRUE(saves().GetBool(Prefs::HaveResetReward));
     world().StepFrames(2);
-    EXPECT_TRUE(GameManager::CurrentLevel->Player()->locker);
+    EXPECT_TRUE(Keldrath_Game::Gameplay::Bastion::PlayerSide()->Locker());
 
     // The app closes before the chests are taken: the next start shows the
     // window again but does not clear what was earned since.

@@ -7,7 +7,7 @@
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
-#include "lobby/lobby_manager.h"
+#include "framework/level_end/ui_manager.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
 
@@ -31,7 +31,7 @@ void UIButtons::StartGame() {
     if (GameManager* gm = GameManager::Instance.get()) gm->GameStateChange(Template::Managers::GameStage::Game);
     if (auto* camera = Template::CameraFollow::Instance.get())
         camera->SetMode(Template::CameraFollow::CameraMode::PlayerGlobalView, false);
-    if (Lobby::Lobby_Manager::IsLoaded()) {
+    if (auto& loaded = Template::Managers::UIManager::Links.lobbyLoaded; loaded && loaded()) {
         platform::SceneManager& scenes = world().scenes();
         for (const char* name : kLobbyScenes)
             if (scenes.IsLoaded(name)) (void)scenes.UnloadSceneAsync(name);

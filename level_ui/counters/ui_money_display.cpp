@@ -2,9 +2,9 @@
 
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "framework/ui_shared/amount_format.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
-#include "platform/text/number_format.h"
 #include "platform/ui/text.h"
 
 namespace UI {
@@ -12,17 +12,11 @@ namespace UI {
 KELDRATH_STATIC_RESET(UIMoneyDisplay) { UIMoneyDisplay::Instance = nullptr; }
 
 std::string UIMoneyDisplay::FormatNumber(int amount) {
-    const double v = amount;
-    if (amount >= 100'000'000) return platform::FormatNumber(v / 1'000'000, "0.#") + "M";
-    if (amount >= 1'000'000) return platform::FormatNumber(v / 1'000'000, "0.##") + "M";
-    if (amount >= 100'000) return platform::FormatNumber(v / 1'000, "0.#") + "k";
-    if (amount >= 10'000) return platform::FormatNumber(v / 1'000, "0.##") + "k";
-    return platform::FormatNumber(amount, "#,0");
+    return Template::FormatAmount(amount);
 }
 
 std::string UIMoneyDisplay::FormatNumberToK(int amount) {
-    if (amount < 1'000) return platform::FormatNumber(amount, "#,0");
-    return platform::FormatNumber(static_cast<double>(amount) / 1'000, "0.##") + "k";
+    return Template::FormatAmountToK(amount);
 }
 
 void UIMoneyDisplay::Awake() { Instance = this; }

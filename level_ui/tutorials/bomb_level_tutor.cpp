@@ -3,12 +3,10 @@
 #include "framework/config/super_weapon_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
-#include "lobby/skins/bastion_skins_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
-#include "weapons/super_weapon_manager.h"
 
 namespace Keldrath_Game::Bomb {
 
@@ -38,8 +36,7 @@ platform::Routine BombLevelTutor::SelectBomb() {
     // may start some frames after the demo ends.
     co_await platform::WaitUntil([] {
         auto& data = Template::Managers::GameManager::GameData;
-        return data && data->main.saves && SuperWeapons::SuperWeaponManager::Instance &&
-               BastionSkinsManager::Instance;
+        return data && data->main.saves && !WaitBeforeSelect.Any();
     });
     if (!bombObject) co_return;
     auto* saves = Template::Managers::GameManager::GameData->main.saves.get();

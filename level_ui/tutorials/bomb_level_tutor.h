@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/flow/init_object.h"
+#include "framework/utils/hold_predicates.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
@@ -20,7 +21,11 @@ namespace Keldrath_Game::Bomb {
 // made the current super weapon, the screen dims and the hand shows. The
 // button hand-over to aiming comes with the ability button.
 class BombLevelTutor : public InitObject {
-public:
+  public:
+    // The weapon choice is written once its readers (the weapon manager, the
+    // skins) have started; each registers "not yet" here.
+    static inline Template::HoldPredicates WaitBeforeSelect;
+
     static constexpr float kFaderAlpha = 0.9f;
     static constexpr float kFaderTime = 0.2f;
 

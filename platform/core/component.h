@@ -33,8 +33,12 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    template <class T>
-    T* GetComponent() const;
+    // Defined here so that every caller has it; the object type is named
+    // through G so that only callers that use it need GameObject complete.
+    template <class T, class G = GameObject>
+    T* GetComponent() const {
+        return static_cast<const G*>(gameObject_)->template GetComponent<T>();
+    }
 
     // Steps.
     virtual void Awake() {}

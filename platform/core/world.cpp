@@ -11,7 +11,6 @@
 #include "platform/io/device.h"
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
-#include "platform/services/services.h"
 
 namespace platform {
 
@@ -46,7 +45,6 @@ World::World(WorldOptions options)
     device_ = std::make_unique<Device>();
     clock_ = std::make_unique<Clock>();
     clock_->SetRealTimeSource([this] { return time_.realtimeSinceStartup; });
-    services_ = std::make_unique<Services>(dispatcher_, *files_);
     scenes_ = std::make_unique<SceneManager>(*this);
 }
 
@@ -59,7 +57,6 @@ World::~World() {
     while (!objects_.empty()) FreeObject(*objects_.back());
     scenes_.reset();
     modules_.clear();
-    services_.reset();
     if (current == this) current = previous_;
 }
 

@@ -29,7 +29,6 @@ class Device;
 class Files;
 class Input;
 class Random;
-class Services;
 class StoredSettings;
 
 struct WorldOptions {
@@ -40,7 +39,7 @@ struct WorldOptions {
 };
 
 // Owns every piece of engine state: objects, scenes, time, random, input,
-// files, services and modules. Game code reaches it through World::Current().
+// files and modules (services among them). Game code reaches it through World::Current().
 class World {
 public:
     explicit World(WorldOptions options = {});
@@ -62,7 +61,6 @@ public:
     [[nodiscard]] Log& log() noexcept { return log_; }
     [[nodiscard]] Dispatcher& dispatcher() noexcept { return dispatcher_; }
     [[nodiscard]] SceneManager& scenes() noexcept { return *scenes_; }
-    [[nodiscard]] Services& services() noexcept { return *services_; }
     [[nodiscard]] Templates& templates() noexcept { return templates_; }
     [[nodiscard]] RoutineScheduler& routines() noexcept { return routines_; }
     [[nodiscard]] DelayedCalls& delayedCalls() noexcept { return delayed_; }
@@ -180,7 +178,6 @@ private:
     std::unique_ptr<StoredSettings> settings_;
     std::unique_ptr<Device> device_;
     std::unique_ptr<Clock> clock_;
-    std::unique_ptr<Services> services_;
     RoutineScheduler routines_;
     DelayedCalls delayed_;
     Templates templates_;

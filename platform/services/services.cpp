@@ -1,5 +1,7 @@
 #include "platform/services/services.h"
 
+#include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/services/local_ad_mediation.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_attribution.h"
@@ -10,8 +12,16 @@
 
 namespace platform {
 
-Services::Services(Dispatcher& dispatcher, Files& files)
-    : dispatcher_(dispatcher), files_(files), keys_(ServiceKeys::Load(files)), faults_(ServiceFaults::Load(files)) {
+Services& ServicesOf(World& world) {
+    return world.Module<Services>();
+}
+
+Services::Services(World& world)
+    : WorldModule(world),
+      dispatcher_(world.dispatcher()),
+      files_(world.files()),
+      keys_(ServiceKeys::Load(world.files())),
+      faults_(ServiceFaults::Load(world.files())) {
     SetAds(nullptr);
     SetAnalytics(nullptr);
     SetAppAnalytics(nullptr);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/world_module.h"
 #include "platform/services/i_ad_mediation.h"
 #include "platform/services/i_analytics.h"
 #include "platform/services/i_attribution.h"
@@ -18,13 +19,14 @@ namespace platform {
 class Dispatcher;
 class Files;
 
-// Every outside service the game reaches, owned by the world. Starts with the
-// local stand-ins; tests swap in doubles. Setting null puts back a fresh local
+// Every outside service the game reaches, a module of the world: whoever boots
+// the world (or first asks for it) installs it. Starts with the local
+// stand-ins; tests swap in doubles. Setting null puts back a fresh local
 // one. Swap before the game starts using a service: listeners registered on
 // the old one go with it.
-class Services {
-public:
-    Services(Dispatcher& dispatcher, Files& files);
+class Services : public WorldModule {
+  public:
+    explicit Services(World& world);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;
@@ -94,5 +96,8 @@ private:
     std::unique_ptr<IConsentPlatform> consent_;
     std::unique_ptr<IStore> store_;
 };
+
+// The world's services, installed on first use.
+[[nodiscard]] Services& ServicesOf(World& world);
 
 }  // namespace platform

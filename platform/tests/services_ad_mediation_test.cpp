@@ -82,7 +82,8 @@ TEST_F(ServicesAdMediationTest, ScriptedDeliversInTheOrderTheTestChooses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& ads = world().services().Install<ScriptedAdMediation>(world().dispatcher());
+        auto& ads =
+            platform::ServicesOf(world()).Install<ScriptedAdMediation>(world().dispatcher());
         AdRecorder rec;
         rec.Attach(ads);
         ads.SetReady(AdFormat::Rewarded, "r", true);
@@ -96,7 +97,7 @@ TEST_F(ServicesAdMediationTest, ScriptedDeliversInTheOrderTheTestChooses) {
 }
 
 TEST_F(ServicesAdMediationTest, ScriptedLoadFailureThenRetryAcrossFrames) {
-    auto& ads = world().services().Install<ScriptedAdMediation>(world().dispatcher());
+    auto& ads = platform::ServicesOf(world()).Install<ScriptedAdMediation>(world().dispatcher());
     AdRecorder rec;
     rec.Attach(ads);
 
@@ -125,18 +126,18 @@ TEST_F(ServicesAdMediationTest, ScriptedLoadFailureThenRetryAcrossFrames) {
 }
 
 TEST_F(ServicesAdMediationTest, ReplacedServiceDropsItsUndeliveredResults) {
-    auto& ads = world().services().Install<ScriptedAdMediation>(world().dispatcher());
+    auto& ads = platform::ServicesOf(world()).Install<ScriptedAdMediation>(world().dispatcher());
     std::vector<std::string> seen;
     ads.Rewarded().hidden.Add([&](const std::string& u, const AdInfo&) { seen.push_back(u); });
     ads.DeliverHidden(AdFormat::Rewarded, "r");
-    world().services().SetAds(nullptr);  // back to the local one; the double is gone
+    platform::ServicesOf(world()).SetAds(nullptr);  // back to the local one; the double is gone
     world().StepFrames(2);
     EXPECT_TRUE(seen.empty());
-    EXPECT_NE(dynamic_cast<LocalAdMediation*>(&world().services().ads()), nullptr);
+    EXPECT_NE(dynamic_cast<LocalAdMediation*>(&platform::ServicesOf(world()).ads()), nullptr);
 }
 
 TEST_F(ServicesAdMediationTest, LocalRewardedPlaysInRealTimeThenRewardsAndCloses) {
-    IAdMediation& ads = world().services().ads();
+    IAdMediation& ads = platform::ServicesOf(world()).ads();
     AdRecorder rec;
     rec.Attach(ads);
     world().time().timeScale = 0;  // a paused game still gets its ad
@@ -193,7 +194,7 @@ TEST_F(ServicesAdMediationTest, LocalSettingsSteerEachPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& ads = world().services().Install<LocalAdMediation>(world().dispatcher());
+        auto& ads = platform::ServicesOf(world()).Install<LocalAdMediation>(world().dispatcher());
         c.set(ads.settings());
         AdRecorder rec;
         rec.Attach(ads);

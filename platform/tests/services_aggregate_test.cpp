@@ -21,7 +21,7 @@ using testing::WorldTest;
 class ServicesAggregateTest : public WorldTest {};
 
 TEST_F(ServicesAggregateTest, StartsLocalAndSwapsInDoubles) {
-    Services& services = world().services();
+    Services& services = platform::ServicesOf(world());
     EXPECT_NE(dynamic_cast<LocalAdMediation*>(&services.ads()), nullptr);
     EXPECT_NE(dynamic_cast<LocalStore*>(&services.store()), nullptr);
 
@@ -41,9 +41,10 @@ TEST_F(ServicesAggregateTest, StartsLocalAndSwapsInDoubles) {
 }
 
 TEST_F(ServicesAggregateTest, KeysComeFromTheFileAndStoredSettingsAndAreNeverLogged) {
-    ASSERT_TRUE(world().files().WriteText(ServiceKeys::kFileName,
-                                          R"({"ad_sdk_key": "file-ad-key-123", "app_id": 42, "unknown": "x"})"));
-    Services services(world().dispatcher(), world().files());
+    ASSERT_TRUE(world().files().WriteText(
+        ServiceKeys::kFileName,
+        R"({"ad_sdk_key": "file-ad-key-123", "app_id": 42, "unknown": "x"})"));
+    Services services(world());
     ServiceKeys& keys = services.keys();
     EXPECT_EQ(keys.adSdkKey, "file-ad-key-123");
     EXPECT_EQ(keys.appId, "app-id");  // not a string: the placeholder stays

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(ServicesAnalyticsTest, LocalWritesOneJsonLinePerEventWithParamsInOrder) {
-    IAnalytics& analytics = world().services().analytics();
+    IAnalytics& analytics = platform::ServicesOf(world()).analytics();
     analytics.LogEvent("level_finish", {{"level_number", 5},
                                         {"result", "lose"},
                                         {"time", 41.5},
@@ -72,12 +72,13 @@ TEST_F(ServicesAnalyticsTest, LocalAppendsAcrossRuns) {
 
 TEST_F(ServicesAnalyticsTest, DependencyCheckCompletesOnTheMainThreadLater) {
     std::optional<DependencyStatus> local;
-    world().services().analytics().CheckDependencies([&](DependencyStatus s) { local = s; });
+    platform::ServicesOf(world()).analytics().CheckDependencies(
+        [&](DependencyStatus s) { local = s; });
     EXPECT_FALSE(local);  // never inside the call
     world().StepFrames(1);
     EXPECT_EQ(local, DependencyStatus::Available);
 
-    auto& scripted = world().services().Install<ScriptedAnalytics>(world().dispatcher());
+    auto& scripted = platform::ServicesOf(world()).Install<ScriptedAnalytics>(world().dispatcher());
     std::vector<DependencyStatus> seen;
     scripted.CheckDependencies([&](DependencyStatus s) { seen.push_back(s); });
     world().StepFrames(5);
@@ -90,8 +91,9 @@ TEST_F(ServicesAnalyticsTest, DependencyCheckCompletesOnTheMainThreadLater) {
 }
 
 TEST_F(ServicesAnalyticsTest, ScriptedKeepsEventsWithTypedParams) {
-    auto& a = world().services().Install<ScriptedAnalytics>(world().dispatcher());
-    a.LogEvent("video_ads_watch", {{"ad_type", "rewarded"}, {"placement", "GET_KEYS"}, {"connection", false}});
+    auto& a = platform::ServicesOf(world()).Install<ScriptedAnalytics>(world().dispatcher());
+    a.LogEvent("video_ads_watch",
+               {{"ad_type", "rewarded"}, {"placement", "GET_KEYS"}, {"connection", false}});
     a.SetCollectionEnabled(false);
     a.LogEvent("level_start", {{"level_number", 7}});
     a.Flush();

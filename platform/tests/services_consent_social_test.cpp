@@ -19,7 +19,7 @@ using testing::WorldTest;
 class ServicesConsentSocialTest : public WorldTest {};
 
 TEST_F(ServicesConsentSocialTest, LocalConsentPassesAHeadlessRunByItself) {
-    IConsentPlatform& cmp = world().services().consent();
+    IConsentPlatform& cmp = platform::ServicesOf(world()).consent();
     ConsentOptions options;
     options.settingsId = "settings-id";
     cmp.Configure(options);
@@ -58,7 +58,8 @@ TEST_F(ServicesConsentSocialTest, LocalConsentAnswersAsSet) {
     };
     for (const Case& c : {Case{ConsentChoice::DenyAll, {}, false, false},
                           Case{ConsentChoice::Custom, {{"Analytics", true}}, true, false}}) {
-        auto& cmp = world().services().Install<LocalConsentPlatform>(world().dispatcher());
+        auto& cmp =
+            platform::ServicesOf(world()).Install<LocalConsentPlatform>(world().dispatcher());
         cmp.settings().answer = c.answer;
         cmp.settings().customAnswer = c.custom;
         std::optional<ConsentResponse> response;
@@ -69,7 +70,8 @@ TEST_F(ServicesConsentSocialTest, LocalConsentAnswersAsSet) {
         EXPECT_EQ(cmp.ConsentStatus("Analytics"), c.analytics);
         EXPECT_EQ(cmp.ConsentStatus("Ad Mediation"), c.ads);
     }
-    auto& failing = world().services().Install<LocalConsentPlatform>(world().dispatcher());
+    auto& failing =
+        platform::ServicesOf(world()).Install<LocalConsentPlatform>(world().dispatcher());
     failing.settings().failStart = true;
     std::string error;
     failing.Start([](const ConsentReadyStatus&) { FAIL(); }, [&](const std::string& e) { error = e; });
@@ -78,7 +80,8 @@ TEST_F(ServicesConsentSocialTest, LocalConsentAnswersAsSet) {
 }
 
 TEST_F(ServicesConsentSocialTest, ScriptedConsentWaitsForTheTest) {
-    auto& cmp = world().services().Install<ScriptedConsentPlatform>(world().dispatcher());
+    auto& cmp =
+        platform::ServicesOf(world()).Install<ScriptedConsentPlatform>(world().dispatcher());
     std::vector<std::string> log;
     ConsentOptions options;
     options.settingsId = "s";
@@ -104,14 +107,15 @@ TEST_F(ServicesConsentSocialTest, ScriptedConsentWaitsForTheTest) {
 }
 
 TEST_F(ServicesConsentSocialTest, SocialInitHideAndFailure) {
-    ISocialPlatform& local = world().services().social();
+    ISocialPlatform& local = platform::ServicesOf(world()).social();
     bool initDone = false;
     local.Init([&] { initDone = true; }, nullptr);
     world().StepFrames(1);
     EXPECT_TRUE(initDone);
     EXPECT_TRUE(local.IsInitialized());
 
-    auto& social = world().services().Install<ScriptedSocialPlatform>(world().dispatcher());
+    auto& social =
+        platform::ServicesOf(world()).Install<ScriptedSocialPlatform>(world().dispatcher());
     std::vector<std::string> log;
     social.Init([&] { log.push_back(social.IsInitialized() ? "init:ok" : "init:failed"); },
                 [&](bool shown) { log.push_back(shown ? "shown" : "hidden"); });

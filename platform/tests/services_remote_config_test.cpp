@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(ServicesRemoteConfigTest, DefaultsAnswerWithoutAFile) {
-    IRemoteConfig& rc = world().services().remoteConfig();
+    IRemoteConfig& rc = platform::ServicesOf(world()).remoteConfig();
     rc.SetDefaults(kDefaults);
     EXPECT_EQ(rc.GetLong("glory_road_level"), 15);
     EXPECT_EQ(rc.GetString("launch_offer_type"), "1,3,4");
@@ -101,7 +101,7 @@ TEST_F(ServicesRemoteConfigTest, MalformedFileLeavesDefaultsAndFailsTheFetch) {
 }
 
 TEST_F(ServicesRemoteConfigTest, ScriptedFetchAndUnavailableService) {
-    auto& rc = world().services().Install<ScriptedRemoteConfig>(world().dispatcher());
+    auto& rc = platform::ServicesOf(world()).Install<ScriptedRemoteConfig>(world().dispatcher());
     rc.SetDefaults(kDefaults);
     rc.SetRemote("interstitial_cooldown", std::int64_t{45});
     EXPECT_EQ(rc.GetLong("interstitial_cooldown"), 45);

@@ -54,7 +54,7 @@ class ServicesStoreTest : public WorldTest {
 protected:
     // One run of the game: a fresh set of services over the same data folder.
     std::unique_ptr<Services> NextRun(Shop& shop) {
-        auto services = std::make_unique<Services>(world().dispatcher(), world().files());
+        auto services = std::make_unique<Services>(world());
         services->store().Initialize("production", kCatalog, shop.Listener());
         world().StepFrames(1);
         return services;
@@ -136,7 +136,7 @@ TEST_F(ServicesStoreTest, RestoreRedeliversOwnedProductsOnly) {
 
 TEST_F(ServicesStoreTest, FailedPurchasesNameTheirReason) {
     Shop shop;
-    auto services = std::make_unique<Services>(world().dispatcher(), world().files());
+    auto services = std::make_unique<Services>(world());
     IStore& store = services->store();
     store.Purchase(kGems);  // before initialisation
     store.Initialize("production", kCatalog, shop.Listener());
@@ -157,7 +157,7 @@ TEST_F(ServicesStoreTest, FailedPurchasesNameTheirReason) {
 
 TEST_F(ServicesStoreTest, CatalogPricesAndTransactionIds) {
     Shop shop;
-    auto services = std::make_unique<Services>(world().dispatcher(), world().files());
+    auto services = std::make_unique<Services>(world());
     IStore& store = services->store();
     store.Initialize("production", kCatalog, shop.Listener());
     EXPECT_FALSE(store.FindProduct(kGems));  // not yet started
@@ -183,7 +183,7 @@ TEST_F(ServicesStoreTest, CatalogPricesAndTransactionIds) {
 }
 
 TEST_F(ServicesStoreTest, ScriptedStoreWaitsForEachAnswer) {
-    auto& store = world().services().Install<ScriptedStore>(world().dispatcher());
+    auto& store = platform::ServicesOf(world()).Install<ScriptedStore>(world().dispatcher());
     Shop shop;
     store.Initialize("production", kCatalog, shop.Listener());
     world().StepFrames(2);

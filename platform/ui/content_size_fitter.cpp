@@ -1,5 +1,6 @@
 #include "platform/ui/content_size_fitter.h"
 
+#include "platform/core/game_object.h"
 #include "platform/ui/layout_utility.h"
 #include "platform/ui/rect_transform.h"
 

@@ -16,7 +16,7 @@ void AnalyticsManager::AdSdkInitialized() {
     if (sdkReady_) return;
     sdkReady_ = true;
     Print::Log("Ad SDK initialized");
-    platform::IAdMediation& ads = world().services().ads();
+    platform::IAdMediation& ads = platform::ServicesOf(world()).ads();
     platform::Ref<AnalyticsManager> self(this);
     platform::AdEvents& inter = ads.Interstitial();
     platform::AdEvents& rewarded = ads.Rewarded();
@@ -81,11 +81,11 @@ void AnalyticsManager::AdSdkInitialized() {
 }
 
 void AnalyticsManager::LoadInterstitial() {
-    if (!InterstitialAdUnitId.empty()) world().services().ads().LoadInterstitial(InterstitialAdUnitId);
+    if (!InterstitialAdUnitId.empty()) platform::ServicesOf(world()).ads().LoadInterstitial(InterstitialAdUnitId);
 }
 
 void AnalyticsManager::LoadRewardedAd() {
-    if (!RewardedAdUnitId.empty()) world().services().ads().LoadRewarded(RewardedAdUnitId);
+    if (!RewardedAdUnitId.empty()) platform::ServicesOf(world()).ads().LoadRewarded(RewardedAdUnitId);
 }
 
 void AnalyticsManager::RetryLoad(bool interstitial) {
@@ -156,7 +156,7 @@ void AnalyticsManager::ShowInterAndInvokeCallback(const std::string& placement, 
     AdReport("video_ads_available", true, "success");
     interShowing_ = true;
     ClearShowHandlers(true);
-    platform::AdEvents& inter = world().services().ads().Interstitial();
+    platform::AdEvents& inter = platform::ServicesOf(world()).ads().Interstitial();
     platform::Ref<AnalyticsManager> self(this);
     interShowHandlers_.push_back(Listen(inter.hidden, [self](const std::string& unit, const platform::AdInfo&) {
         if (self && unit == self->InterstitialAdUnitId) self->EndInterstitialShow("canceled");
@@ -185,7 +185,7 @@ void AnalyticsManager::ShowInterAndInvokeCallback(const std::string& placement, 
 }
 
 bool AnalyticsManager::ShowInterstitial() {
-    platform::IAdMediation& ads = world().services().ads();
+    platform::IAdMediation& ads = platform::ServicesOf(world()).ads();
     if (InterstitialAdUnitId.empty() || !ads.IsInitialized() || !ads.IsInterstitialReady(InterstitialAdUnitId))
         return false;
     ads.ShowInterstitial(InterstitialAdUnitId, currentInterPlacement);
@@ -232,7 +232,7 @@ void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placeme
     rewardedClosed_ = false;
     AdReport("video_ads_available", false, "success");
     ClearShowHandlers(false);
-    platform::AdEvents& rewarded = world().services().ads().Rewarded();
+    platform::AdEvents& rewarded = platform::ServicesOf(world()).ads().Rewarded();
     platform::Ref<AnalyticsManager> self(this);
     rewardedShowHandlers_.push_back(Listen(
         rewarded.rewardReceived, [self](const std::string& unit, const platform::AdReward&, const platform::AdInfo&) {
@@ -291,14 +291,14 @@ void AnalyticsManager::FinishRewardedShow() {
 
 bool AnalyticsManager::ShowRewarded() {
     if (!RewardedIsReady()) return false;
-    world().services().ads().ShowRewarded(RewardedAdUnitId, currentRewardedPlacement);
+    platform::ServicesOf(world()).ads().ShowRewarded(RewardedAdUnitId, currentRewardedPlacement);
     AdReport("video_ads_started", false, "start");
     lastTimeRewardedShown = Now();
     return true;
 }
 
 bool AnalyticsManager::RewardedIsReady() const {
-    const platform::IAdMediation& ads = world().services().ads();
+    const platform::IAdMediation& ads = platform::ServicesOf(world()).ads();
     return !RewardedAdUnitId.empty() && ads.IsInitialized() && ads.IsRewardedReady(RewardedAdUnitId);
 }
 

@@ -42,6 +42,7 @@ void AnalyticsManager::Awake() {
     }
     Instance = this;
     live_ = true;
+    Install(*this, *this);
     transform().SetParent(nullptr);
     world().DontDestroyOnLoad(gameObject());
     RemoteConfig::InstallIntoConstants();
@@ -58,7 +59,7 @@ void AnalyticsManager::Start() {
     if (!live_) return;
     platform::Ref<AnalyticsManager> self(this);
     // Step 1: ad revenue of both kinds, reported whenever an ad pays.
-    platform::IAdMediation& ads = world().services().ads();
+    platform::IAdMediation& ads = platform::ServicesOf(world()).ads();
     for (platform::AdEvents* events : {&ads.Interstitial(), &ads.Rewarded()})
         sdkHandlers_.push_back(
             Listen(events->revenuePaid, [self](const std::string& unit, const platform::AdInfo& info) {
@@ -66,7 +67,7 @@ void AnalyticsManager::Start() {
             }));
 
     const platform::Device& device = world().device();
-    const platform::ServiceKeys& keys = world().services().keys();
+    const platform::ServiceKeys& keys = platform::ServicesOf(world()).keys();
     if (device.IsIOS()) {
         InterstitialAdUnitId = keys.interstitialAdUnitIos;
         RewardedAdUnitId = keys.rewardedAdUnitIos;
@@ -84,7 +85,7 @@ void AnalyticsManager::Start() {
 
 void AnalyticsManager::CheckAppAnalytics() {
     try {
-        world().services().appAnalytics().CheckDependencies(
+        platform::ServicesOf(world()).appAnalytics().CheckDependencies(
             [ready = _appAnalyticsReady](platform::DependencyStatus status) {
                 if (status != platform::DependencyStatus::Available) {
                     Print::LogError("Could not resolve all app analytics dependencies: " +
@@ -94,7 +95,7 @@ void AnalyticsManager::CheckAppAnalytics() {
                 ready->store(true);
                 platform::World* w = platform::World::TryCurrent();
                 if (!w) return;
-                w->services().appAnalytics().SetCollectionEnabled(true);
+                platform::ServicesOf(*w).appAnalytics().SetCollectionEnabled(true);
                 // New remote values are fetched once the platform is known to
                 // work; until they arrive the activated ones stand.
                 RemoteConfig::FetchAndActivate();
@@ -106,6 +107,7 @@ void AnalyticsManager::CheckAppAnalytics() {
 
 void AnalyticsManager::OnDestroy() {
     if (!live_) return;
+    Uninstall(*this);
     for (auto* list : {&sdkHandlers_, &interShowHandlers_, &rewardedShowHandlers_}) {
         for (auto& undo : *list) undo();
         list->clear();
@@ -114,7 +116,7 @@ void AnalyticsManager::OnDestroy() {
 
 void AnalyticsManager::AcceptButton() {
     if (auto* saves = Saves()) (void)saves->SetPref(Prefs::PrivacyIS, PrefValue(true));
-    platform::IAdMediation& ads = world().services().ads();
+    platform::IAdMediation& ads = platform::ServicesOf(world()).ads();
     ads.SetHasUserConsent(UCM::UserConsentManager::Instance().GdprConsent());
     ads.SetIsAgeRestrictedUser(false);
     Print::Log("AnalyticsManager: consent passed to the ad SDK");
@@ -133,7 +135,7 @@ void AnalyticsManager::StartGameplay() {
         [self] {
             if (!self || self->sdkStarted_) return;
             self->sdkStarted_ = true;
-            platform::Services& services = self->world().services();
+            platform::Services& services = platform::ServicesOf(self->world());
             platform::IAdMediation& ads = services.ads();
             const platform::ListenerId id = ads.OnInitialized().Add([self] {
                 if (self) self->AdSdkInitialized();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/popups/ad_calls.h"
 #include "platform/core/component.h"
 #include "platform/core/delayed_calls.h"
 #include "platform/core/event.h"
@@ -24,9 +25,9 @@ struct StoreProduct;
 // rules and sends every analytics report. A second copy removes itself.
 // Start-up lives in analytics_manager.cpp, the ad rules in analytics_ads.cpp,
 // the reports in analytics_reports.cpp.
-class AnalyticsManager : public platform::Component {
+class AnalyticsManager : public platform::Component, public Template::AdCalls {
 public:
-    using Action = std::function<void()>;
+    using Action = Template::AdCalls::Action;
 
     static inline platform::Ref<AnalyticsManager> Instance;
 
@@ -69,14 +70,16 @@ public:
     // `callback` runs exactly once: when the ad closes or fails, or at once
     // when the cooldowns, the first-level gate or a missing ad refuse it, or
     // when another interstitial is still showing.
-    void ShowInterAndInvokeCallback(const std::string& placement, Action callback);
+    void ShowInterAndInvokeCallback(const std::string& placement, Action callback) override;
     // `onRewardHid` runs once when the ad closes or fails, or at once without
     // an ad (also while another rewarded ad shows); `onRewardRecieved` only
     // when the ad pays, and always before `onRewardHid`.
-    void ShowRewardedAndInvokeCallbacks(const std::string& placement, Action onRewardRecieved, Action onRewardHid);
-    [[nodiscard]] bool RewardedIsReady() const;
+    void ShowRewardedAndInvokeCallbacks(const std::string& placement, Action onRewardRecieved,
+                                        Action onRewardHid) override;
+    [[nodiscard]] bool RewardedIsReady() const override;
     void InvokeOnRewardedHidden();
-    void ResetExtraActions();
+    void ResetExtraActions() override;
+    [[nodiscard]] bool IsUILocked() const override { return lockUI; }
     // Adds `refresh` to both hooks; it is skipped once `subscriber` is gone.
     // Returns the two registrations for an early RemoveRewardedHooks.
     std::pair<platform::ListenerId, platform::ListenerId> AddRewardedHooks(platform::Component& subscriber,

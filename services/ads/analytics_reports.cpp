@@ -43,7 +43,7 @@ void AnalyticsManager::AddLevelPropertiesToEvent(int levelNumber, const std::str
 }
 
 void AnalyticsManager::Send(const std::string& name, bool flush) {
-    platform::IAnalytics& analytics = world().services().analytics();
+    platform::IAnalytics& analytics = platform::ServicesOf(world()).analytics();
     analytics.LogEvent(name, eventParameters);
     if (flush) analytics.Flush();
     eventParameters.clear();
@@ -122,7 +122,7 @@ void AnalyticsManager::SendMilestones(int levelNumber, const std::string& levelN
         {"level_count", std::to_string(levelCount)},   {"level_random", levelRandom ? "True" : "False"},
         {"level_type", levelType},                     {"result", result ? "win" : "lose"},
         {"time", std::to_string(time)}};
-    platform::IAttribution& attribution = world().services().attribution();
+    platform::IAttribution& attribution = platform::ServicesOf(world()).attribution();
     if (ua) attribution.LogEvent("af_special_ua_level_finish", params);
     if (achieved) attribution.LogEvent("level_" + std::to_string(levelNumber) + "_achieved", params);
 }
@@ -210,7 +210,7 @@ void AnalyticsManager::OnPurchaseInternal(const platform::StoreProduct& product,
     const std::string price = DecimalText(product.definition.price);
     const std::string& currency = product.definition.currency;
     if (sendAttribution) {
-        world().services().attribution().LogEvent("af_purchase", {{"af_currency", currency},
+        platform::ServicesOf(world()).attribution().LogEvent("af_purchase", {{"af_currency", currency},
                                                                    {"af_content_id", product.id()},
                                                                    {"af_revenue", price},
                                                                    {"af_quantity", "1"},
@@ -394,7 +394,7 @@ void AnalyticsManager::ImpressionDataReadyEvent(const std::string& adUnitId, con
     // -1 is the SDK's unknown; a negative, NaN or infinite value is no
     // revenue either and would spoil the dashboards' sums.
     if (!std::isfinite(revenue) || revenue < 0) return;
-    platform::Services& services = world().services();
+    platform::Services& services = platform::ServicesOf(world());
     const std::string country = services.ads().CountryCode();
     platform::IAnalytics& app = services.appAnalytics();
     app.LogEvent("purchase", {{"adUnitIdentifier", adUnitId},

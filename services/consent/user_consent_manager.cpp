@@ -42,7 +42,7 @@ void UserConsentManager::SetGdprConsent(bool consent) {
 }
 
 bool UserConsentManager::NeedShowCmpButton() const {
-    return !platform::World::Current().services().consent().GetConsents().empty();
+    return !platform::ServicesOf(platform::World::Current()).consent().GetConsents().empty();
 }
 
 std::shared_ptr<ConsentTask> UserConsentManager::ShowGdprGameUI(bool /*fromSettings*/) {
@@ -53,10 +53,12 @@ std::shared_ptr<ConsentTask> UserConsentManager::ShowCmpFromSettings() {
     auto task = std::make_shared<ConsentTask>();
     // The platform answers later on the main thread; the layer is closed
     // once it has given its response.
-    platform::World::Current().services().consent().ShowFirstLayer(
-        [weak = std::weak_ptr<ConsentTask>(task)](const platform::ConsentResponse&) {
-            if (auto t = weak.lock()) t->done = true;
-        });
+    platform::ServicesOf(platform::World::Current())
+        .consent()
+        .ShowFirstLayer(
+            [weak = std::weak_ptr<ConsentTask>(task)](const platform::ConsentResponse&) {
+                if (auto t = weak.lock()) t->done = true;
+            });
     return task;
 }
 

@@ -79,7 +79,7 @@ const RemoteConfigParameter* ParameterOf(std::string_view key) {
 platform::RemoteValue RemoteConfig::GetKeyValue(const RemoteConfigParameter& parameter) {
     platform::World* world = platform::World::TryCurrent();
     if (!world) return DefaultOf(parameter);
-    const platform::IRemoteConfig& remote = world->services().remoteConfig();
+    const platform::IRemoteConfig& remote = platform::ServicesOf(*world).remoteConfig();
     try {
         bool present = false;
         for (const std::string& key : remote.Keys())
@@ -113,7 +113,7 @@ void RemoteConfig::InstallIntoConstants() {
 void RemoteConfig::FetchAndActivate() {
     platform::World* world = platform::World::TryCurrent();
     if (!world) return;
-    platform::IRemoteConfig& remote = world->services().remoteConfig();
+    platform::IRemoteConfig& remote = platform::ServicesOf(*world).remoteConfig();
     remote.SetDefaults(DefaultValues());
     Print::Log("Fetching data...");
     remote.Fetch([](bool success) {
@@ -123,7 +123,7 @@ void RemoteConfig::FetchAndActivate() {
             Print::LogError("RemoteConfig fetch failed");
             return;
         }
-        (void)w->services().remoteConfig().Activate();
+        (void)platform::ServicesOf(*w).remoteConfig().Activate();
         Constants::OnRemoteConfigDownloaded();
     });
 }

@@ -20,7 +20,7 @@ class AdsTest : public Keldrath_Game::testing::LoggedWorldTest {
 protected:
     void SetUp() override {
         LoggedWorldTest::SetUp();
-        auto& services = world().services();
+        auto& services = platform::ServicesOf(world());
         ads = &services.Install<platform::ScriptedAdMediation>(world().dispatcher());
         analytics = &services.Install<platform::ScriptedAnalytics>(world().dispatcher());
         app = &services.InstallAppAnalytics<platform::ScriptedAnalytics>(world().dispatcher());

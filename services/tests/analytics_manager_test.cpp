@@ -22,7 +22,7 @@ class AnalyticsManagerTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        auto& services = world().services();
+        auto& services = platform::ServicesOf(world());
         ads = &services.Install<platform::ScriptedAdMediation>(world().dispatcher());
         analytics = &services.Install<platform::ScriptedAnalytics>(world().dispatcher());
         attribution = &services.Install<platform::ScriptedAttribution>();

@@ -27,7 +27,8 @@ class RateUsWindowTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
-        analytics = &world().services().Install<platform::ScriptedAnalytics>(world().dispatcher());
+        analytics = &platform::ServicesOf(world()).Install<platform::ScriptedAnalytics>(
+            world().dispatcher());
         GameManager::GameData = Template::Scriptable::GameDataObject::GetData();
         saves = GameManager::GameData->main.saves.get();
         world().clock().SetFixed(platform::DateTime::FromParts(2024, 5, 1, 10, 0, 0));

@@ -13,7 +13,7 @@ class RemoteConfigTest : public Keldrath_Game::testing::LoggedWorldTest {
 protected:
     void SetUp() override {
         LoggedWorldTest::SetUp();
-        remote = &world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+        remote = &platform::ServicesOf(world()).Install<platform::ScriptedRemoteConfig>(world().dispatcher());
     }
     platform::ScriptedRemoteConfig* remote = nullptr;
 };
@@ -62,7 +62,7 @@ class RemoteFetchTest : public services_testing::AdsTest {
 protected:
     void SetUp() override {
         AdsTest::SetUp();
-        remote = &world().services().Install<platform::ScriptedRemoteConfig>(world().dispatcher());
+        remote = &platform::ServicesOf(world()).Install<platform::ScriptedRemoteConfig>(world().dispatcher());
     }
     platform::ScriptedRemoteConfig* remote = nullptr;
 };

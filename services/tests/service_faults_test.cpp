@@ -27,7 +27,7 @@ protected:
         options.echoLog = false;
         world_ = std::make_unique<platform::World>(options);
         world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
-        analytics = &world().services().Install<platform::ScriptedAnalytics>(world().dispatcher());
+        analytics = &platform::ServicesOf(world()).Install<platform::ScriptedAnalytics>(world().dispatcher());
         manager = world().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         // Consent, the SDK start a second later, the first loads.
         world().StepSeconds(2.5f);
@@ -107,7 +107,7 @@ TEST_F(ServiceFaultsTest, RevenueMissingAndAFailedCheckSendNoAdRevenue) {
         SCOPED_TRACE(faults);
         StartWith(faults);
         (void)Log();
-        auto* app = dynamic_cast<platform::LocalAnalytics*>(&world().services().appAnalytics());
+        auto* app = dynamic_cast<platform::LocalAnalytics*>(&platform::ServicesOf(world()).appAnalytics());
         ASSERT_NE(app, nullptr);
         EXPECT_EQ(app->linesWritten(), 0);
     }

@@ -28,7 +28,7 @@ namespace {
 
 Gameplay::BastionMans* EnemyMans() {
     auto* level = Template::Managers::GameManager::CurrentLevel.get();
-    Gameplay::Bastion* enemy = level ? level->Enemy() : nullptr;
+    Gameplay::Bastion* enemy = level ? Keldrath_Game::Gameplay::Bastion::Of(level->Enemy()) : nullptr;
     return enemy ? enemy->GetMans() : nullptr;
 }
 

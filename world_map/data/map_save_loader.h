@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/levels/map_data.h"
 #include "platform/core/component.h"
-#include "world_map/data/map_data.h"
 
 namespace Template::Scriptable {
 class AbstractSavesDataObject;

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "framework/levels/levels_regions_data.h"
+#include "framework/levels/map_data.h"
 #include "framework/save/saves_data_object_json.h"
 #include "platform/tests/world_fixture.h"
-#include "world_map/data/map_data.h"
 #include "world_map/data/map_save_loader.h"
 
 namespace {

@@ -5,7 +5,7 @@
 namespace Map::MapItems {
 
 // Where a world-map reward lies: region index and point index. Two rewards are
-// the same when both fields are equal. MapItem names it MapItem::Cords.
+// the same when both fields are equal. The map items name it MapItem::Cords.
 struct MapItemCords {
     std::int32_t region = 0;
     std::int32_t level = 0;

@@ -1,4 +1,4 @@
-#include "world_map/data/map_data.h"
+#include "framework/levels/map_data.h"
 
 #include <algorithm>
 

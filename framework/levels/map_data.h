@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "world_map/data/map_item_cords.h"
+#include "framework/levels/map_item_cords.h"
 
 namespace Template::Scriptable {
 class AbstractSavesDataObject;

@@ -1,0 +1,33 @@
+#include "boss/boss_links.h"
+
+#include "boss/boss_gameplay_level_settings.h"
+#include "boss/boss_gameplay_manager.h"
+#include "framework/flow/battle_input_hold.h"
+#include "framework/flow/game_manager.h"
+#include "framework/level_end/ui_manager.h"
+
+void InstallBossLinks() {
+    using Template::Managers::UIManager;
+    UIManager::Links.bossCamera = []() -> platform::Camera* {
+        auto* boss = BossGameplay_Manager::Instance.get();
+        return boss ? boss->GetMainCamera() : nullptr;
+    };
+    UIManager::Links.bossReward = []() -> std::optional<Template::Managers::BossLevelReward> {
+        auto* boss = BossGameplay_Manager::Instance.get();
+        BossGameplay_LevelSettings* settings = boss ? boss->LevelSettings() : nullptr;
+        if (!settings) return std::nullopt;
+        return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins),
+                                                   static_cast<int>(settings->RewardGems),
+                                                   settings->battlePassPoints, settings->multiply};
+    };
+    // The bosses pause while a window holds the input of the boss scene.
+    Template::Managers::BattleInputHold::OnChange.Add([](bool held) {
+        if (Template::Managers::GameManager::CurrentLevel) return;
+        auto* boss = BossGameplay_Manager::Instance.get();
+        if (!boss) return;
+        if (held)
+            boss->OnOptionsOpen();
+        else
+            boss->OnOptionsClose();
+    });
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Fills the level flow's registrations that the boss fight answers: its
+// camera and its level reward for the shared screens, and its pause while
+// the battle input is held. Called by whoever boots the world.
+void InstallBossLinks();

@@ -1,0 +1,155 @@
+#include "lobby/lobby_links.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/flow/cross_scene_fader.h"
+#include "framework/flow/game_manager.h"
+#include "framework/level_end/level_end_steps.h"
+#include "framework/level_end/ui_manager.h"
+#include "framework/levels/levels_regions_data.h"
+#include "level_ui/tutorials/bomb_level_tutor.h"
+#include "lobby/config/lobby_chest_so.h"
+#include "lobby/config/lobby_lobby_data_so.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/lobby_ui_manager.h"
+#include "lobby/quests/quest_events_service.h"
+#include "lobby/skins/bastion_skins_manager.h"
+#include "lobby/ui/get_time_chest_animate_window.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
+
+namespace Lobby {
+
+namespace {
+
+using Template::Managers::GameManager;
+using Template::Managers::UIManager;
+
+const Lobby_LobbyDataSO* LobbyData() {
+    auto& data = GameManager::GameData;
+    if (!data) return nullptr;
+    return Lobby_LobbyDataSO::Get(data->main.lobbyData.empty() ? "LobbyData" : data->main.lobbyData)
+        .get();
+}
+
+Lobby_DataController* DataController(UIManager& ui) {
+    if (!ui.lobbyDataController)
+        ui.lobbyDataController = ui.gameObject().AddComponent<Lobby_DataController>();
+    return ui.lobbyDataController.get();
+}
+
+Template::Scriptable::AbstractSavesDataObject* Saves() {
+    auto& data = GameManager::GameData;
+    return data ? data->main.saves.get() : nullptr;
+}
+
+std::string LevelSceneName(UIManager& ui) {
+    if (platform::Scene* scene = ui.transform().root().gameObject().scene()) return scene->name();
+    return {};
+}
+
+void GetTimeChest(UIManager& ui) {
+    auto& data = GameManager::GameData;
+    auto* plan = data ? data->main.levelsData.get() : nullptr;
+    const Lobby_LobbyDataSO* lobbyData = LobbyData();
+    if (!plan || !lobbyData) return;
+    const std::string scene = LevelSceneName(ui);
+    for (const auto& chest : plan->GetRegionData().additionalChests) {
+        if (chest.level != scene) continue;
+        const Lobby_ChestSO* asset = lobbyData->GetChest(chest.chestSo);
+        if (!asset) return;
+        ui.timeChest = std::make_shared<const Lobby_ChestSO>(*asset);
+        Lobby_DataController* controller = DataController(ui);
+        controller->Init(Saves(), lobbyData, nullptr);
+        if (controller->data.inventoryData.AddChest(*asset, *lobbyData))
+            controller->Save();
+        else
+            ui.timeChest.reset();
+        return;
+    }
+}
+
+void AddBattlePass(UIManager& ui, int points) {
+    Lobby_DataController* controller = DataController(ui);
+    controller->Init(Saves(), LobbyData(), nullptr);
+    controller->data.battlePassRoadData.AddScores(points);
+    controller->Save();
+}
+
+Keldrath_Game::UI::UIBottomPanel* Panel(UIManager& ui) {
+    return ui.bottomPanel.get();
+}
+
+}  // namespace
+
+void InstallLobbyLinks() {
+    auto& links = UIManager::Links;
+    links.lobbyLoaded = [] { return Lobby_Manager::IsLoaded(); };
+    links.lobbyCamera = [] { return Lobby_Manager::LobbyCamera(); };
+    links.lobbyScene = [] { return Lobby_Manager::LobbyScene(); };
+    links.disableLobbyUI = [](bool state) {
+        if (auto* lobby = Lobby_Manager::LobbyUIManager()) lobby->DisableUI(state);
+    };
+    links.lobbyStartBattle = [](platform::Ref<platform::Component>& owner) -> platform::Event<>* {
+        Lobby_UIManager* lobby = Lobby_Manager::LobbyUIManager();
+        if (!lobby) return nullptr;
+        owner = lobby;
+        return &lobby->OnStartBattle;
+    };
+    links.hidePanelBeforeUnlock = [](UIManager& ui) {
+        if (auto* panel = Panel(ui))
+            for (platform::Canvas* c :
+                 panel->gameObject().GetComponentsInChildren<platform::Canvas>(true))
+                c->SetEnabled(false);
+    };
+    links.moveDownPanel = [](UIManager& ui) {
+        if (auto* panel = Panel(ui)) panel->MoveDownPanel();
+    };
+    links.moveUpPanel = [](UIManager& ui) {
+        if (auto* panel = Panel(ui)) panel->MoveUpPanel(0);
+    };
+    links.mapOpened = [] {
+        auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+        return bar && bar->MapIsOpened();
+    };
+    links.mapField = [] { return Keldrath_Game::UI::UIBottomPanel::MapSceneIsActive; };
+    links.getTimeChest = GetTimeChest;
+    links.showTimeChest = [](UIManager& ui) {
+        const Lobby_LobbyDataSO* lobbyData = LobbyData();
+        if (ui.getTimingChestAnimateWindow && lobbyData && ui.timeChest)
+            ui.getTimingChestAnimateWindow->Init(*ui.timeChest, *lobbyData);
+    };
+    links.addBattlePass = AddBattlePass;
+    links.enemiesKilled = [](int count) {
+        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get())
+            quests->KillEnemy(count);
+    };
+
+    UIManager::OnAfterCalculations.Add([](const Template::Managers::LevelPayment& payment) {
+        if (!payment.boss)
+            if (auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get())
+                skins->buildData.AddBricks(payment.reward.bricksCount);
+        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get())
+            quests->OnCompleteLevel();
+    });
+
+    Template::Managers::LevelEndSteps::Register(
+        {Template::Managers::LevelEndStep::Order::TimedChest, "timed chest",
+         [](UIManager& ui, platform::Button* btn) { return ui.TryToShowChest(btn); }});
+
+    // Built bricks of the bastion skins show in the new scene, except at the first lobby entry.
+    ::UI::CrossSceneFader::HoldLongerAfterLoad.Add([] {
+        auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
+        return skins && skins->buildData.bricksCount != 0 &&
+               !Keldrath_Game::UI::UIBottomPanel::IsFirstEnter;
+    });
+    // The skins read the weapon chosen by the bomb tutorial.
+    Keldrath_Game::Bomb::BombLevelTutor::WaitBeforeSelect.Add(
+        [] { return !Keldrath_Game::BastionSkinsManager::Instance; });
+}
+
+}  // namespace Lobby
