@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "app/window_mode.h"
+#include "content/consent_auto_accept.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
@@ -237,8 +238,12 @@ int main(int argc, char** argv) {
     // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.
     if (const char* trace = std::getenv("KELDRATH_DEMO_TRACE"); trace && *trace && *trace != '0') run.trace = stderr;
     run.bootScene = content::kBootScene;
-    run.registerContent = [](platform::World& world) {
+    const bool idle = o.idle;
+    run.registerContent = [idle](platform::World& world) {
         content::RegisterGameContent(world);
+        // Nobody plays an idle run: a stand-in presses the consent window's
+        // accept. The demo player presses it itself.
+        if (idle) content::InstallConsentAutoAccept(world);
         return content::PlayableLevelCount(world);
     };
     if (!o.replay.empty()) {

@@ -6,6 +6,7 @@
 #include "battle/battle_links.h"
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
+#include "content/consent_window.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
@@ -57,6 +58,7 @@ void InstallGameLinks() {
 
 void RegisterGameContent(platform::World& world) {
     InstallGameLinks();
+    RegisterConsentWindow(world);
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);

@@ -26,6 +26,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "services/consent/gdpr_window_controller.h"
+#include "services/consent/user_consent_manager.h"
 
 namespace {
 
@@ -72,6 +74,11 @@ protected:
 TEST_F(ContentScriptedRunTest, BootStartWinAndNextLevelThroughTheScreen) {
     world().scenes().LoadScene(content::kBootScene);
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Level 1"; }, 600));
+    // A first start: the consent window is accepted through the screen.
+    ASSERT_TRUE(StepUntil([] { return UCM::UserConsentManager::Instance().Window() != nullptr; }, 120));
+    Tap(*UCM::UserConsentManager::Instance().Window()->acceptButton->gameObject().GetComponent<platform::RectTransform>());
+    ASSERT_TRUE(StepUntil([] { return UCM::UserConsentManager::Instance().FlowFinished(); }, 120));
+    EXPECT_TRUE(UCM::UserConsentManager::Instance().GdprConsent());
     // The merge phase waits for the start button.
     ASSERT_TRUE(StepUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 120));
     world().StepSeconds(1.0f);

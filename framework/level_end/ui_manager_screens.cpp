@@ -212,11 +212,9 @@ platform::Routine UIManager::WaitTask(platform::Button* button, bool cmp) {
     if (ref) ref->SetInteractable(false);
     Template::ConsentCalls* consent = Template::ConsentCalls::Installed();
     const Template::ConsentCalls::Answer answer = consent ? consent->ShowOptions(cmp) : nullptr;
-    // Nothing shown leaves the button as it is.
-    if (!answer) co_return;
-    co_await platform::WaitUntil([&answer] { return answer().has_value(); });
-    // A failed task leaves the button as it is.
-    if (*answer()) co_return;
+    // Given back whether the task worked, failed or showed nothing: a failed
+    // layer must not leave the options screen without its button.
+    if (answer) co_await platform::WaitUntil([&answer] { return answer().has_value(); });
     if (ref) ref->SetInteractable(true);
 }
 

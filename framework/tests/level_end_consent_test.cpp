@@ -10,6 +10,10 @@
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_builder.h"
+#include "services/consent/consent_steps.h"
+#include "services/consent/gdpr_window_controller.h"
+#include "services/consent/user_consent_manager.h"
 
 namespace {
 
@@ -36,34 +40,59 @@ protected:
     platform::Button* button = nullptr;
 };
 
-TEST_F(LevelEndConsentTest, SettingsLayerHoldsItsButtonUntilThePlatformAnswers) {
-    ui->OpenOptionsCMP(button);
-    EXPECT_FALSE(button->interactable());
-    EXPECT_TRUE(consent->firstLayerShowing());
-    world().StepFrames(5);
-    EXPECT_FALSE(button->interactable());
+TEST_F(LevelEndConsentTest, SettingsLayerHoldsItsButtonUntilThePlatformAnswersOrCloses) {
+    auto& manager = UCM::UserConsentManager::Instance();
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "closed unanswered");
+        manager.context().CmpConsents = {{"t", "Ads", true}};
+        ui->OpenOptionsCMP(button);
+        EXPECT_FALSE(button->interactable());
+        EXPECT_TRUE(consent->firstLayerShowing());
+        world().StepFrames(5);
+        EXPECT_FALSE(button->interactable());
 
-    consent->DeliverResponse(platform::ConsentResponse{});
+        platform::ConsentResponse response;
+        response.answered = answered;
+        consent->DeliverResponse(response);
+        world().StepFrames(2);
+        EXPECT_TRUE(button->interactable());
+        // The one-layer mark is cleared either way: the next press shows again.
+        EXPECT_FALSE(UCM::SettingsCmpStep::showing);
+    }
+    // Nothing to show: done at once, the button given back.
+    manager.context().CmpConsents.clear();
+    const int shows = consent->firstLayerShows();
+    ui->OpenOptionsCMP(button);
     world().StepFrames(2);
     EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(consent->firstLayerShows(), shows);
 }
 
-TEST_F(LevelEndConsentTest, GdprWindowFromTheSettingsGivesTheButtonBack) {
+TEST_F(LevelEndConsentTest, GdprWindowFromTheSettingsGivesTheButtonBackOnceAccepted) {
     ui->OpenOptions(button);
+    world().StepFrames(2);
+    EXPECT_FALSE(button->interactable());
+    auto* window = UCM::UserConsentManager::Instance().Window();
+    ASSERT_NE(window, nullptr);
+    platform::ui::Click(*window->acceptButton);
     world().StepFrames(2);
     EXPECT_TRUE(button->interactable());
 }
 
 TEST_F(LevelEndConsentTest, SettingsButtonShowsOnlyWithConsentsToEdit) {
+    auto& manager = UCM::UserConsentManager::Instance();
     button->SetInteractable(false);
     ui->ShowCMPButton(button);
     EXPECT_FALSE(button->gameObject().activeSelf());
     EXPECT_TRUE(button->interactable());
 
-    platform::ConsentResponse response;
-    response.consents.push_back({});
-    consent->DeliverResponse(response);  // replaces the platform's consents
-    world().StepFrames(1);
+    platform::ConsentReadyStatus status;
+    status.countryCode = "BR";
+    status.consents.push_back({"t", "Ads", true});
+    manager.context().CmpReadyStatus = status;
+    ui->ShowCMPButton(button);
+    EXPECT_FALSE(button->gameObject().activeSelf());  // not a listed country, never answered
+    manager.context().CmpReadyStatus->countryCode = "DE";
     ui->ShowCMPButton(button);
     EXPECT_TRUE(button->gameObject().activeSelf());
 }

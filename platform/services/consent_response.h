@@ -11,6 +11,8 @@ namespace platform {
 struct ConsentResponse {
     ConsentChoice choice = ConsentChoice::AcceptAll;
     std::vector<ServiceConsent> consents;
+    // False when the layer was closed without an answer (consents unchanged).
+    bool answered = true;
 };
 
 }  // namespace platform

@@ -25,6 +25,14 @@ public:
     virtual void LogEvent(const std::string& name, const AttributionParams& params = {}) = 0;
     virtual void ReportPurchase(const AttributionPurchase& purchase) = 0;
     virtual void LogAdRevenue(const AttributionAdRevenue& revenue) = 0;
+
+    // Set before Start. The game registers itself for conversion data and
+    // handles none; the purchase-revenue module logs in-app and subscription
+    // revenue by itself (in the store's sandbox when `sandbox`); the ad-revenue
+    // module takes LogAdRevenue.
+    virtual void SetConversionDataReceiver(bool registered) { (void)registered; }
+    virtual void StartPurchaseRevenue(bool sandbox) { (void)sandbox; }
+    virtual void StartAdRevenue() {}
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/event.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +36,13 @@ public:
     [[nodiscard]] virtual bool HasReceipt(const std::string& productId) const = 0;
     // True for a subscription product the user currently owns.
     [[nodiscard]] virtual bool IsSubscribed(const std::string& productId) const = 0;
+
+    // Every paid purchase as the store hands it over, whoever listens for the
+    // grant (the attribution SDK's revenue module observes these).
+    [[nodiscard]] Event<const StoreProduct&>& OnTransaction() noexcept { return transactions_; }
+
+protected:
+    Event<const StoreProduct&> transactions_;
 };
 
 }  // namespace platform

@@ -50,6 +50,11 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnit) {
     units_[{format, adUnit}] = UnitState::Loading;
     if (settings_.loadsNeverAnswer) return;
     poster_.PostAfter(settings_.loadDelay, [this, format, adUnit] {
+        if (settings_.online && !settings_.online()) {
+            units_[{format, adUnit}] = UnitState::Empty;
+            Events(format).loadFailed.Raise(adUnit, AdError{AdError::kNoFill, "No network"});
+            return;
+        }
         if (settings_.failLoads) {
             units_[{format, adUnit}] = UnitState::Empty;
             Events(format).loadFailed.Raise(adUnit, AdError{AdError::kNoFill, "No fill"});

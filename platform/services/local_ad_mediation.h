@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@ public:
         bool failLoads = false;
         bool loadsNeverAnswer = false;      // a load stays pending for ever
         bool showsNeverAnswer = false;      // a shown ad reports nothing more
+        std::function<bool()> online;       // the device's reachability; unset: always
         bool failDisplay = false;
         bool grantReward = true;            // false: the player "skips" the ad
         bool rewardBeforeClose = true;

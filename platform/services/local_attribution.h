@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
@@ -7,10 +11,18 @@
 
 namespace platform {
 
-// Keeps what would have been sent and logs event names, so a headless run
-// shows its attribution traffic without a network.
+class Files;
+
+// Keeps what would have been sent and writes it as JSON lines to
+// "attribution.jsonl" in the data folder (never a key), so a headless run
+// leaves its attribution traffic without a network.
 class LocalAttribution final : public IAttribution {
 public:
+    static constexpr const char* kFileName = "attribution.jsonl";
+
+    LocalAttribution() = default;
+    explicit LocalAttribution(Files& files) : files_(&files) {}
+
     struct Logged {
         std::string name;
         AttributionParams params;
@@ -22,6 +34,9 @@ public:
     void LogEvent(const std::string& name, const AttributionParams& params = {}) override;
     void ReportPurchase(const AttributionPurchase& purchase) override;
     void LogAdRevenue(const AttributionAdRevenue& revenue) override;
+    void SetConversionDataReceiver(bool registered) override;
+    void StartPurchaseRevenue(bool sandbox) override;
+    void StartAdRevenue() override;
 
     [[nodiscard]] const std::vector<Logged>& events() const noexcept { return events_; }
     [[nodiscard]] const std::vector<AttributionPurchase>& purchases() const noexcept { return purchases_; }
@@ -30,6 +45,10 @@ public:
     [[nodiscard]] bool debug() const noexcept { return debug_; }
 
 private:
+    void Write(const nlohmann::ordered_json& line);
+
+    Files* files_ = nullptr;
+    std::ofstream out_;
     std::vector<Logged> events_;
     std::vector<AttributionPurchase> purchases_;
     std::vector<AttributionAdRevenue> revenues_;

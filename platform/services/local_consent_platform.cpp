@@ -16,6 +16,14 @@ void LocalConsentPlatform::ResetConsents() {
 
 void LocalConsentPlatform::Start(std::function<void(const ConsentReadyStatus&)> onReady,
                                  std::function<void(const std::string& error)> onError) {
+    if (settings_.neverReady) return;
+    if (settings_.online && !settings_.online()) {
+        // Without a network the platform gives up after its initialisation time-out.
+        poster_.PostAfter(options_.initTimeoutMillis / 1000.0, [onError = std::move(onError)] {
+            if (onError) onError("local consent platform: no network");
+        });
+        return;
+    }
     poster_.Post([this, onReady = std::move(onReady), onError = std::move(onError)] {
         if (settings_.failStart) {
             if (onError) onError("local consent platform set to fail");
@@ -33,6 +41,13 @@ void LocalConsentPlatform::Start(std::function<void(const ConsentReadyStatus&)> 
 void LocalConsentPlatform::ShowFirstLayer(std::function<void(const ConsentResponse&)> onResponse) {
     ++firstLayerShows_;
     poster_.Post([this, onResponse = std::move(onResponse)] {
+        if (settings_.closeLayerUnanswered) {
+            LogInfo("[consent] first layer closed without an answer");
+            ConsentResponse closed{settings_.answer, consents_};
+            closed.answered = false;
+            if (onResponse) onResponse(closed);
+            return;
+        }
         for (ServiceConsent& c : consents_) {
             switch (settings_.answer) {
                 case ConsentChoice::AcceptAll: c.status = true; break;

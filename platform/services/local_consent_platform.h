@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +23,9 @@ public:
         ConsentChoice answer = ConsentChoice::AcceptAll;
         std::map<std::string, bool> customAnswer;  // per service, for ConsentChoice::Custom
         bool failStart = false;
+        bool neverReady = false;        // Start never answers
+        bool closeLayerUnanswered = false;
+        std::function<bool()> online;   // unset: always
     };
 
     explicit LocalConsentPlatform(Dispatcher& dispatcher) : LocalConsentPlatform(dispatcher, Settings{}) {}

@@ -22,7 +22,7 @@ std::optional<RemoteConfigValues::Map> LocalRemoteConfig::ReadFile() const {
 
 void LocalRemoteConfig::Fetch(std::function<void(bool success)> done) {
     poster_.Post([this, done = std::move(done)] {
-        if (fetchFails_) {
+        if (fetchFails_ || (online_ && !online_())) {
             if (done) done(false);
             return;
         }

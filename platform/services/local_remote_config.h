@@ -22,6 +22,8 @@ public:
     bool Activate() override { return values_.Activate(); }
     // A fault: every fetch reports failure and leaves the values.
     void SetFetchFails(bool fails) { fetchFails_ = fails; }
+    // The device's reachability: an offline fetch fails.
+    void SetOnline(std::function<bool()> online) { online_ = std::move(online); }
 
     [[nodiscard]] std::string GetString(const std::string& key) const override { return values_.GetString(key); }
     [[nodiscard]] std::int64_t GetLong(const std::string& key) const override { return values_.GetLong(key); }
@@ -38,6 +40,7 @@ private:
     Files& files_;
     RemoteConfigValues values_;
     bool fetchFails_ = false;
+    std::function<bool()> online_;
 };
 
 }  // namespace platform

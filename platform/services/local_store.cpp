@@ -144,6 +144,7 @@ void LocalStore::Deliver(const std::string& transactionId) {
     if (!d) return;
     const StoreProduct product = ProductFor(*d, &*it);
     LogInfo("[store] purchase delivered: " + product.id());
+    transactions_.Raise(product);
     const PurchaseProcessingResult result =
         listener_.onPurchase ? listener_.onPurchase(product) : PurchaseProcessingResult::Pending;
     if (result == PurchaseProcessingResult::Complete) Confirm(transactionId);

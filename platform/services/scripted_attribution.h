@@ -47,6 +47,14 @@ public:
         calls_.push_back("LogAdRevenue(" + revenue.network + ")");
     }
 
+    void SetConversionDataReceiver(bool registered) override {
+        calls_.push_back(registered ? "SetConversionDataReceiver(true)" : "SetConversionDataReceiver(false)");
+    }
+    void StartPurchaseRevenue(bool sandbox) override {
+        calls_.push_back(sandbox ? "StartPurchaseRevenue(sandbox)" : "StartPurchaseRevenue(production)");
+    }
+    void StartAdRevenue() override { calls_.push_back("StartAdRevenue"); }
+
     [[nodiscard]] const std::vector<std::string>& calls() const noexcept { return calls_; }
     [[nodiscard]] const std::vector<Logged>& events() const noexcept { return events_; }
     [[nodiscard]] std::vector<std::string> EventNames() const {

@@ -21,7 +21,21 @@ std::optional<DependencyStatus> StatusNamed(const std::string& name) {
     return std::nullopt;
 }
 
+void ReadSpans(const nlohmann::ordered_json& json, const char* name, ServiceFaults::Spans& spans) {
+    const auto it = json.find(name);
+    if (it == json.end() || !it->is_array()) return;
+    for (const auto& span : *it)
+        if (span.is_array() && span.size() == 2 && span[0].is_number() && span[1].is_number())
+            spans.emplace_back(span[0].get<double>(), span[1].get<double>());
+}
+
 }  // namespace
+
+bool ServiceFaults::NetworkDownAt(double realSeconds) const {
+    for (const auto& [from, to] : networkDown)
+        if (realSeconds >= from && realSeconds < to) return true;
+    return false;
+}
 
 void ServiceFaults::Apply(const nlohmann::ordered_json& json) {
     if (!json.is_object()) return;
@@ -33,6 +47,15 @@ void ServiceFaults::Apply(const nlohmann::ordered_json& json) {
     ReadFlag(json, "reward_after_close", rewardAfterClose);
     ReadFlag(json, "ad_revenue_missing", adRevenueMissing);
     ReadFlag(json, "remote_fetch_failed", remoteFetchFailed);
+    ReadSpans(json, "network_down", networkDown);
+    ReadFlag(json, "consent_start_error", consentStartError);
+    ReadFlag(json, "consent_never_ready", consentNeverReady);
+    ReadFlag(json, "consent_deny_all", consentDenyAll);
+    ReadFlag(json, "consent_layer_closed", consentLayerClosed);
+    ReadFlag(json, "social_start_fails", socialStartFails);
+    ReadFlag(json, "social_start_throws", socialStartThrows);
+    ReadSpans(json, "social_hides_game", socialHidesGame);
+    ReadFlag(json, "gdpr_never_pressed", gdprNeverPressed);
     const auto it = json.find("app_analytics_dependency");
     if (it != json.end() && it->is_string()) {
         appAnalyticsDependency = StatusNamed(it->get<std::string>());

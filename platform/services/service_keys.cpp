@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 auto Fields(ServiceKeys& k) {
-    return std::array<std::pair<const char*, std::string*>, 7>{{
+    return std::array<std::pair<const char*, std::string*>, 12>{{
         {"ad_sdk_key", &k.adSdkKey},
         {"attribution_dev_key", &k.attributionDevKey},
         {"app_id", &k.appId},
@@ -19,6 +19,11 @@ auto Fields(ServiceKeys& k) {
         {"rewarded_ad_unit_android", &k.rewardedAdUnitAndroid},
         {"interstitial_ad_unit_ios", &k.interstitialAdUnitIos},
         {"rewarded_ad_unit_ios", &k.rewardedAdUnitIos},
+        {"store_page_id", &k.storePageId},
+        {"store_page_link", &k.storePageLink},
+        {"app_store_page_link", &k.appStorePageLink},
+        {"privacy_policy_link", &k.privacyPolicyLink},
+        {"store_environment", &k.storeEnvironment},
     }};
 }
 

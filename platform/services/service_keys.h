@@ -18,11 +18,20 @@ struct ServiceKeys {
 
     std::string adSdkKey = "ad-sdk-key";
     std::string attributionDevKey = "attribution-dev-key";
-    std::string appId = "app-id";  // the store's app id given to the attribution SDK
+    std::string appId = "app-id";  // the App Store id, given to the attribution SDK on iOS only
     std::string interstitialAdUnitAndroid = "inter-ad-unit-android";
     std::string rewardedAdUnitAndroid = "rewarded-ad-unit-android";
     std::string interstitialAdUnitIos = "inter-ad-unit-ios";
     std::string rewardedAdUnitIos = "rewarded-ad-unit-ios";
+    // The store pages the rate-us window opens.
+    std::string storePageId = "velqorin";
+    std::string storePageLink = "market://details?id=velqorin";
+    std::string appStorePageLink = "itms-apps://itunes.apple.com/app/velqorin";
+    std::string privacyPolicyLink = "https://velqorin.example/privacy";
+    // The store's back end; anything else is its test environment, where
+    // purchases are reported as sandbox purchases.
+    static constexpr const char* kProductionStore = "production";
+    std::string storeEnvironment = kProductionStore;
 
     // Fields present as strings replace the current values; others stay.
     void Apply(const nlohmann::ordered_json& json);

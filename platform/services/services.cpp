@@ -1,7 +1,10 @@
 #include "platform/services/services.h"
 
+#include "platform/core/dispatcher.h"
 #include "platform/core/world.h"
+#include "platform/io/device.h"
 #include "platform/io/files.h"
+
 #include "platform/services/local_ad_mediation.h"
 #include "platform/services/local_analytics.h"
 #include "platform/services/local_attribution.h"
@@ -30,9 +33,23 @@ Services::Services(World& world)
     SetSocial(nullptr);
     SetConsent(nullptr);
     SetStore(nullptr);
+    SetDevice(world.device());
 }
 
 Services::~Services() = default;
+
+void Services::SetDevice(Device& device) {
+    device_ = &device;
+    for (const auto& [from, to] : faults_.networkDown) {
+        dispatcher_.PostAfter(from, [&device] { device.reachability = NetworkReachability::NotReachable; });
+        dispatcher_.PostAfter(to, [this, &device] {
+            if (!faults_.NetworkDownAt(dispatcher_.Now()))
+                device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        });
+    }
+}
+
+bool Services::Online() const { return !device_ || device_->IsOnline(); }
 
 void Services::SetAds(std::unique_ptr<IAdMediation> ads) {
     if (ads) {
@@ -47,6 +64,7 @@ void Services::SetAds(std::unique_ptr<IAdMediation> ads) {
     settings.grantReward = !faults_.rewardedClosedEarly;
     settings.rewardBeforeClose = !faults_.rewardAfterClose;
     if (faults_.adRevenueMissing) settings.revenue = -1.0;
+    settings.online = [this] { return Online(); };
     ads_ = std::make_unique<LocalAdMediation>(dispatcher_, std::move(settings));
 }
 void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {
@@ -62,7 +80,7 @@ void Services::SetAppAnalytics(std::unique_ptr<IAnalytics> appAnalytics) {
     appAnalytics_ = std::move(local);
 }
 void Services::SetAttribution(std::unique_ptr<IAttribution> attribution) {
-    attribution_ = attribution ? std::move(attribution) : std::make_unique<LocalAttribution>();
+    attribution_ = attribution ? std::move(attribution) : std::make_unique<LocalAttribution>(files_);
 }
 void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) {
     if (remoteConfig) {
@@ -71,13 +89,32 @@ void Services::SetRemoteConfig(std::unique_ptr<IRemoteConfig> remoteConfig) {
     }
     auto local = std::make_unique<LocalRemoteConfig>(dispatcher_, files_);
     local->SetFetchFails(faults_.remoteFetchFailed);
+    local->SetOnline([this] { return Online(); });
     remoteConfig_ = std::move(local);
 }
 void Services::SetSocial(std::unique_ptr<ISocialPlatform> social) {
-    social_ = social ? std::move(social) : std::make_unique<LocalSocialPlatform>(dispatcher_);
+    if (social) {
+        social_ = std::move(social);
+        return;
+    }
+    LocalSocialPlatform::Settings settings;
+    settings.failInit = faults_.socialStartFails;
+    settings.throwOnInit = faults_.socialStartThrows;
+    settings.hidesGame = faults_.socialHidesGame;
+    social_ = std::make_unique<LocalSocialPlatform>(dispatcher_, std::move(settings));
 }
 void Services::SetConsent(std::unique_ptr<IConsentPlatform> consent) {
-    consent_ = consent ? std::move(consent) : std::make_unique<LocalConsentPlatform>(dispatcher_);
+    if (consent) {
+        consent_ = std::move(consent);
+        return;
+    }
+    LocalConsentPlatform::Settings settings;
+    settings.failStart = faults_.consentStartError;
+    settings.neverReady = faults_.consentNeverReady;
+    settings.closeLayerUnanswered = faults_.consentLayerClosed;
+    if (faults_.consentDenyAll) settings.answer = ConsentChoice::DenyAll;
+    settings.online = [this] { return Online(); };
+    consent_ = std::make_unique<LocalConsentPlatform>(dispatcher_, std::move(settings));
 }
 void Services::SetStore(std::unique_ptr<IStore> store) {
     store_ = store ? std::move(store) : std::make_unique<LocalStore>(dispatcher_, files_);

@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class Device;
 class Dispatcher;
 class Files;
 
@@ -44,6 +45,11 @@ class Services : public WorldModule {
     [[nodiscard]] ServiceKeys& keys() noexcept { return keys_; }
     // The faults the local stand-ins play; read once at start.
     [[nodiscard]] const ServiceFaults& faults() const noexcept { return faults_; }
+    // The device whose reachability the local stand-ins consult; the faults'
+    // network spans take it away (counted in real time from this call).
+    void SetDevice(Device& device);
+    // The device reports some network (true without a device).
+    [[nodiscard]] bool Online() const;
     [[nodiscard]] Dispatcher& dispatcher() noexcept { return dispatcher_; }
     [[nodiscard]] Files& files() noexcept { return files_; }
 
@@ -87,6 +93,7 @@ private:
     Files& files_;
     ServiceKeys keys_;
     ServiceFaults faults_;
+    Device* device_ = nullptr;
     std::unique_ptr<IAdMediation> ads_;
     std::unique_ptr<IAnalytics> analytics_;
     std::unique_ptr<IAnalytics> appAnalytics_;

@@ -27,6 +27,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool enableWordWrapping = true;
     std::string font;
+    // Laid out from the right (Arabic, Hebrew); the text itself is in reading order.
+    bool isRightToLeftText = false;
 
     // The derived values are always current; kept for code that refreshes them by hand.
     void ForceMeshUpdate() {}

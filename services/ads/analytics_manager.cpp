@@ -15,6 +15,8 @@
 #include "platform/core/world.h"
 #include "platform/io/device.h"
 #include "platform/services/ad_info.h"
+#include "platform/services/attribution_purchase.h"
+#include "platform/services/store_product.h"
 #include "platform/services/services.h"
 #include "services/ads/listen.h"
 #include "services/consent/user_consent_manager.h"
@@ -43,6 +45,7 @@ void AnalyticsManager::Awake() {
     Instance = this;
     live_ = true;
     Install(*this, *this);
+    _defaultTimeScale = world().time().timeScale;
     transform().SetParent(nullptr);
     world().DontDestroyOnLoad(gameObject());
     RemoteConfig::InstallIntoConstants();
@@ -77,11 +80,18 @@ void AnalyticsManager::Start() {
         RewardedAdUnitId = keys.rewardedAdUnitAndroid;
     }
 
+    DisplayGDPR();
+    CheckAppAnalytics();
+}
+
+void AnalyticsManager::DisplayGDPR() {
+    platform::Ref<AnalyticsManager> self(this);
     UCM::UserConsentManager::Instance().StartFlow([self] {
         if (self) self->AcceptButton();
     });
-    CheckAppAnalytics();
 }
+
+void AnalyticsManager::HandleSdkInitialization() { DisplayGDPR(); }
 
 void AnalyticsManager::CheckAppAnalytics() {
     try {
@@ -128,6 +138,7 @@ void AnalyticsManager::AcceptButton() {
 void AnalyticsManager::StartGameplay() {
     platform::Ref<AnalyticsManager> self(this);
     platform::DelayOptions options;
+    // Real time: a paused game (time scale 0) still starts its services.
     options.realTime = true;
     options.link = &gameObject();
     world().Delay(
@@ -135,16 +146,83 @@ void AnalyticsManager::StartGameplay() {
         [self] {
             if (!self || self->sdkStarted_) return;
             self->sdkStarted_ = true;
+            self->StartSocial();
             platform::Services& services = platform::ServicesOf(self->world());
             platform::IAdMediation& ads = services.ads();
+            ads.Initialize(services.keys().adSdkKey);
+            self->InitializeAttribution();
             const platform::ListenerId id = ads.OnInitialized().Add([self] {
                 if (self) self->AdSdkInitialized();
             });
             self->sdkHandlers_.push_back([&ads, id] { ads.OnInitialized().Remove(id); });
-            ads.Initialize(services.keys().adSdkKey);
-            services.attribution().Start(services.keys().attributionDevKey, services.keys().appId);
             if (ads.IsInitialized()) self->AdSdkInitialized();
         },
         options);
 }
 
+void AnalyticsManager::StartSocial() {
+    platform::ISocialPlatform& social = platform::ServicesOf(world()).social();
+    platform::Ref<AnalyticsManager> self(this);
+    try {
+        if (social.IsInitialized()) {
+            social.ActivateApp();
+            return;
+        }
+        social.Init(
+            [] {
+                platform::World* w = platform::World::TryCurrent();
+                if (!w) return;
+                if (platform::ServicesOf(*w).social().IsInitialized())
+                    platform::ServicesOf(*w).social().ActivateApp();
+                else
+                    Print::Log("Failed to Initialize the social SDK");
+            },
+            [self](bool isGameShown) {
+                if (self) self->SocialOnHideGame(isGameShown);
+            });
+    } catch (const std::exception& e) {
+        // The ad and attribution SDKs start all the same.
+        Print::LogError(std::string("Social SDK start failed: ") + e.what());
+    }
+}
+
+void AnalyticsManager::SocialOnHideGame(bool isGameShown) {
+    platform::Time& time = world().time();
+    if (!isGameShown) {
+        if (!gameHidden_) timeScaleBeforeHide_ = time.timeScale;
+        gameHidden_ = true;
+        time.timeScale = 0;
+        return;
+    }
+    // Back to what the game ran at before the hide (a pause or the arena's
+    // speed), not to the scale at creation.
+    if (gameHidden_) time.timeScale = timeScaleBeforeHide_;
+    gameHidden_ = false;
+}
+
+void AnalyticsManager::InitializeAttribution() {
+    platform::Services& services = platform::ServicesOf(world());
+    const platform::ServiceKeys& keys = services.keys();
+    // The store id means something to the attribution SDK on iOS only.
+    appstoreAppID = world().device().IsIOS() ? keys.appId : std::string();
+    platform::IAttribution& attribution = services.attribution();
+    attribution.SetDebug(isDebug);
+    attribution.SetConversionDataReceiver(getConversionData);
+    // Sandbox follows the store's own test back end, never the build flag.
+    const bool sandbox = keys.storeEnvironment != platform::ServiceKeys::kProductionStore;
+    attribution.StartPurchaseRevenue(sandbox);
+    platform::Ref<AnalyticsManager> self(this);
+    sdkHandlers_.push_back(Listen(services.store().OnTransaction(), [sandbox](const platform::StoreProduct& product) {
+        platform::World* w = platform::World::TryCurrent();
+        if (!w) return;
+        platform::AttributionPurchase purchase;
+        purchase.productId = product.id();
+        purchase.price = DecimalText(product.definition.price);
+        purchase.currency = product.definition.currency;
+        purchase.transactionId = product.transactionId;
+        purchase.sandbox = sandbox;
+        platform::ServicesOf(*w).attribution().ReportPurchase(purchase);
+    }));
+    attribution.Start(keys.attributionDevKey, appstoreAppID);
+    attribution.StartAdRevenue();
+}

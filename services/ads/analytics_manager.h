@@ -34,6 +34,15 @@ public:
     // The consent flow holds the interface until it has finished.
     bool lockUI = true;
 
+    // Scene-set: the attribution SDK's debug logging, and whether the service
+    // registers as the receiver of conversion data (it handles none).
+    bool isDebug = false;
+    bool getConversionData = false;
+    // The App Store id given to the attribution SDK: set on iOS, empty elsewhere.
+    std::string appstoreAppID;
+    // The engine's time scale when the service was created.
+    float _defaultTimeScale = 1.0f;
+
     // Settings (real seconds). A reward may arrive just after its ad closed:
     // the closed action waits this long for it. An interstitial that never
     // reports displayed, closed or failed counts as failed after the time-out.
@@ -63,8 +72,16 @@ public:
     std::shared_ptr<std::atomic<bool>> _appAnalyticsReady = std::make_shared<std::atomic<bool>>(false);
 
     // ---- start-up ----
+    // Starts the consent flow; AcceptButton runs when it has finished.
+    void DisplayGDPR();
+    void HandleSdkInitialization();
+    // The consent hand-off: unlocks the interface, then StartGameplay.
     void AcceptButton();
+    // The social, ad and attribution SDKs start 1 s later in real time.
     void StartGameplay();
+    void InitializeAttribution();
+    // The social SDK took the screen (false) or gave it back (true).
+    void SocialOnHideGame(bool isGameShown);
 
     // ---- ads ----
     // `callback` runs exactly once: when the ad closes or fails, or at once
@@ -184,6 +201,7 @@ private:
     void SendMilestones(int levelNumber, const std::string& levelName, int levelCount, bool levelRandom,
                         const std::string& levelType, bool result, int time);
     void CheckAppAnalytics();
+    void StartSocial();
 
     void AdSdkInitialized();
     void LoadInterstitial();
@@ -215,6 +233,8 @@ private:
     bool rewardedClosed_ = false;
     bool interRetryWaiting_ = false;
     bool rewardedRetryWaiting_ = false;
+    bool gameHidden_ = false;
+    float timeScaleBeforeHide_ = 1.0f;
     bool live_ = false;
     bool sdkStarted_ = false;
     bool sdkReady_ = false;

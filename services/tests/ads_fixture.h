@@ -11,6 +11,7 @@
 #include "platform/services/scripted_attribution.h"
 #include "platform/services/services.h"
 #include "services/ads/analytics_manager.h"
+#include "services/tests/consent_answers.h"
 
 namespace services_testing {
 
@@ -27,6 +28,7 @@ protected:
         attribution = &services.Install<platform::ScriptedAttribution>();
         inter = services.keys().interstitialAdUnitAndroid;
         rewarded = services.keys().rewardedAdUnitAndroid;
+        StoreConsentAnswers(world());
         manager = world().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         world().Step(kFrame);
     }

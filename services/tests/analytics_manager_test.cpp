@@ -13,6 +13,7 @@
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 #include "services/ads/analytics_manager.h"
+#include "services/tests/consent_answers.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         attribution = &services.Install<platform::ScriptedAttribution>();
         inter = services.keys().interstitialAdUnitAndroid;
         rewarded = services.keys().rewardedAdUnitAndroid;
+        services_testing::StoreConsentAnswers(world());
         manager = world().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         world().Step(kFrame);
     }
@@ -61,7 +63,8 @@ protected:
     AnalyticsManager* manager = nullptr;
 };
 
-TEST_F(AnalyticsManagerTest, ConsentUnlocksAtOnceAndTheSdksStartASecondLater) {
+TEST_F(AnalyticsManagerTest, ConsentUnlocksWhenTheFlowEndsAndTheSdksStartASecondLater) {
+    world().StepSeconds(0.1f);
     EXPECT_FALSE(manager->lockUI);
     EXPECT_FALSE(ads->IsInitialized());
     EXPECT_TRUE(ads->calls().empty() || ads->calls().front() != "Initialize");

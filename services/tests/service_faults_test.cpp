@@ -13,6 +13,7 @@
 #include "platform/services/service_faults.h"
 #include "platform/services/services.h"
 #include "services/ads/analytics_manager.h"
+#include "services/tests/consent_answers.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         world_ = std::make_unique<platform::World>(options);
         world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
         analytics = &platform::ServicesOf(world()).Install<platform::ScriptedAnalytics>(world().dispatcher());
+        services_testing::StoreConsentAnswers(world());
         manager = world().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
         // Consent, the SDK start a second later, the first loads.
         world().StepSeconds(2.5f);

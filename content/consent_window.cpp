@@ -1,0 +1,94 @@
+#include "content/consent_window.h"
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+#include "services/consent/gdpr_window_controller.h"
+
+namespace content {
+
+namespace {
+
+// Above everything, the scene fader included: the window stays up across the
+// boot's change of scene and must take its tap while the fader is up.
+constexpr int kConsentSortingOrder = 1100;
+
+platform::Text* Label(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                      platform::Vector2 size, float fontSize) {
+    auto* label = platform::ui::CreateRect(name, parent, position, size).gameObject().AddComponent<platform::Text>();
+    label->fontSize = fontSize;
+    label->alignment = platform::TextAnchor::MiddleCenter;
+    return label;
+}
+
+platform::Button* ButtonWithLabel(platform::RectTransform& parent, const std::string& name,
+                                  platform::Vector2 position, platform::Vector2 size, platform::Text*& label) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, position, size);
+    auto* image = rect.gameObject().AddComponent<platform::Image>();
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    button->targetGraphic = image;
+    label = Label(rect, "Label", {}, size, 40);
+    return button;
+}
+
+}  // namespace
+
+void RegisterConsentWindow(platform::World& world) {
+    if (world.templates().Find(kGdprWindowTemplate)) return;
+    world.templates().Register(kGdprWindowTemplate, [](platform::GameObject& root) {
+        auto& rect = *root.AddComponent<platform::RectTransform>();
+        root.AddComponent<platform::CanvasScaler>();
+        root.AddComponent<platform::Canvas>()->sortingOrder = kConsentSortingOrder;
+        root.AddComponent<platform::GraphicRaycaster>();
+
+        // Covers the level so nothing under the window takes a tap.
+        platform::RectTransform& shade = platform::ui::CreateRect("Shade", rect);
+        platform::ui::Stretch(shade);
+        shade.gameObject().AddComponent<platform::Image>()->color = platform::Color(0, 0, 0, 0.6f);
+
+        platform::RectTransform& body = platform::ui::CreateRect("Body", rect, {}, {900, 1300});
+        body.gameObject().AddComponent<platform::Image>();
+        auto* window = body.gameObject().AddComponent<UCM::GDPRWindowController>();
+        window->companyLogo = platform::ui::CreateRect("CompanyLogo", body, {-200, 520}, {300, 150})
+                                  .gameObject()
+                                  .AddComponent<platform::Image>();
+        window->studioLogo = platform::ui::CreateRect("StudioLogo", body, {200, 520}, {300, 150})
+                                 .gameObject()
+                                 .AddComponent<platform::Image>();
+        window->headerLabel = Label(body, "Header", {0, 380}, {800, 100}, 56);
+        window->descriptionLabel = Label(body, "Description", {0, 60}, {800, 500}, 36);
+        window->languageLabel = Label(body, "Language", {380, -600}, {120, 50}, 24);
+
+        platform::Text* termsLabel = nullptr;
+        platform::Text* privacyLabel = nullptr;
+        platform::Text* acceptLabel = nullptr;
+        window->termsButton = ButtonWithLabel(body, "TermsButton", {-200, -260}, {340, 90}, termsLabel);
+        window->privacyButton = ButtonWithLabel(body, "PrivacyButton", {200, -260}, {340, 90}, privacyLabel);
+        window->acceptButton = ButtonWithLabel(body, "AcceptButton", {0, -460}, {500, 140}, acceptLabel);
+        window->termsLabel = termsLabel;
+        window->privacyLabel = privacyLabel;
+        window->acceptLabel = acceptLabel;
+
+        platform::Ref<UCM::GDPRWindowController> ref(window);
+        window->acceptButton->onClick.AddListener([ref] {
+            if (ref) ref->AcceptPressed();
+        });
+        window->termsButton->onClick.AddListener([ref] {
+            if (ref) ref->OpenTerms();
+        });
+        window->privacyButton->onClick.AddListener([ref] {
+            if (ref) ref->OpenPrivacy();
+        });
+    });
+}
+
+}  // namespace content
