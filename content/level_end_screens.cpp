@@ -20,6 +20,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
+#include "framework/flow/initer.h"
+#include "services/windows/internet_cheker.h"
+#include "services/windows/privacy_window_animations.h"
 #include "services/windows/rate_us_window.h"
 
 namespace content {
@@ -138,8 +141,41 @@ void AddChestOpener(platform::GameObject& chestRoom) {
         room->chestOpener = opener;
 }
 
+// A popup window with its background and body, hidden at start.
+template <class W>
+W& BuildPopup(platform::GameObject& canvas, const std::string& name) {
+    platform::GameObject& windowObject = Panel(canvas, name);
+    auto* animations = windowObject.AddComponent<W>();
+    animations->background = windowObject.AddComponent<platform::Image>();
+    platform::GameObject& body = Panel(windowObject, "Body", false);
+    animations->window = &body.transform();
+    return *animations;
+}
+
+void BuildPrivacyWindow(platform::GameObject& canvas) {
+    auto& privacy = BuildPopup<Keldrath_Game::PrivacyWindowAnimations>(canvas, "PrivacyWindow");
+    platform::GameObject& body = privacy.window->gameObject();
+    platform::Ref<Keldrath_Game::PrivacyWindowAnimations> ref(&privacy);
+    MakeButton(body, "PrivacyPolicyButton").onClick.AddListener([ref] {
+        if (ref) ref->OpenURL();
+    });
+    MakeButton(body, "CloseButton").onClick.AddListener([ref] {
+        if (ref) ref->HideWindow(true);
+    });
+}
+
+void BuildNoInternetWindow(platform::GameObject& canvas) {
+    auto& window = BuildPopup<Keldrath_Game::WindowAnimations>(canvas, "NoInternetWindow");
+    window.gameObject().SetActive(false);
+    auto* check = canvas.AddComponent<Keldrath_Game::InternetCheker>();
+    check->window = &window;
+    if (auto* initer = canvas.GetComponent<Initer>()) initer->startables.emplace_back(check);
+}
+
 void AddLevelEndExtras(platform::GameObject& canvas, UIManager& ui) {
     (void)BuildRateUsWindow(canvas);
+    BuildPrivacyWindow(canvas);
+    BuildNoInternetWindow(canvas);
     if (platform::GameObject* room = ui.chestWindow.get()) {
         AddChestOpener(*room);
         (void)BuildResetWindow(canvas, *room);

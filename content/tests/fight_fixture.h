@@ -32,6 +32,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/tests/world_fixture.h"
+#include "services/tests/consent_answers.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -55,6 +56,8 @@ class FightTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // A returning player: no consent window holds the level.
+        services_testing::StoreConsentAnswers(world());
         content::RegisterGameContent(world());
         root = Template::Scriptable::GameDataObject::GetData();
         root->main.startByTap = false;

@@ -14,6 +14,8 @@
 #include "platform/core/world.h"
 #include "platform/io/files.h"
 #include "platform/tests/world_fixture.h"
+#include "services/ads/analytics_manager.h"
+#include "services/tests/consent_answers.h"
 
 namespace flow_testing {
 
@@ -34,6 +36,8 @@ protected:
         ASSERT_TRUE(gameData_->main.levelsData);
         // The merge phase is entered without a tap unless a test asks for one.
         gameData_->main.startByTap = false;
+        // A returning player: no consent window holds the level.
+        services_testing::StoreConsentAnswers(world());
     }
 
     Template::Scriptable::AbstractSavesDataObject& saves() { return *gameData_->main.saves; }
@@ -43,6 +47,10 @@ protected:
     void LoadLevelScene(const std::string& name) {
         world().scenes().LoadScene(name);
         world().Step(kFrame);
+        // The consent flow of a returning player ends once the consent
+        // platform has started, a few frames in.
+        for (int i = 0; i < 30 && AnalyticsManager::Instance && AnalyticsManager::Instance->lockUI; ++i)
+            world().Step(kFrame);
     }
     [[nodiscard]] std::string ActiveSceneName() {
         auto* s = world().scenes().GetActiveScene();

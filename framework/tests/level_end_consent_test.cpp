@@ -9,6 +9,7 @@
 #include "platform/services/scripted_consent_platform.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
+#include "platform/io/stored_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_builder.h"
 #include "services/consent/consent_steps.h"
@@ -81,6 +82,8 @@ TEST_F(LevelEndConsentTest, GdprWindowFromTheSettingsGivesTheButtonBackOnceAccep
 
 TEST_F(LevelEndConsentTest, SettingsButtonShowsOnlyWithConsentsToEdit) {
     auto& manager = UCM::UserConsentManager::Instance();
+    // The platform's layer never answered before.
+    world().settings().DeleteKey(UCM::UserConsentContext::StoredCmpKey);
     button->SetInteractable(false);
     ui->ShowCMPButton(button);
     EXPECT_FALSE(button->gameObject().activeSelf());

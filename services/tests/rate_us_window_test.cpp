@@ -108,7 +108,7 @@ TEST_F(RateUsWindowTest, FiveStarsOpenTheStorePage) {
     window->StarWasPressed(5);
     window->RateUsButtonPressed();
     ASSERT_EQ(world().device().openedUrls().size(), 1u);
-    EXPECT_EQ(world().device().openedUrls().front(), RateUsWindow::kStoreLink);
+    EXPECT_EQ(world().device().openedUrls().front(), platform::ServicesOf(world()).keys().storePageLink);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "services/windows/rate_us_window.h"
 
+#include "platform/animation/animation.h"
+#include "platform/services/services.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -58,6 +61,7 @@ bool RateUsWindow::ShowRateUsWindow(std::function<void()> callback) {
     auto* saves = Saves();
     if (raycastBlocker) raycastBlocker->SetActive(true);
     if (window) window->SetActive(true);
+    if (windowAnimation) windowAnimation->Play(showUIClip);
     if (rateButton) rateButton->SetInteractable(true);
     if (closeButton) closeButton->SetInteractable(true);
     (void)saves->SetPref(Prefs::PreviousRateUsWindowShowTime,
@@ -85,13 +89,16 @@ void RateUsWindow::StarWasPressed(int starIndex) {
 void RateUsWindow::RateUsButtonPressed() {
     if (starsCount == 0) {
         if (tipGM) tipGM->SetActive(true);
+        if (star5Animation) star5Animation->Play();
         return;
     }
     platform::Device& device = world().device();
     const bool android = device.IsAndroid();
     const bool ios = device.IsIOS();
-    if (android && starsCount == 5) device.OpenURL(kStoreLink);
-    if (ios) device.OpenURL(kAppStoreLink);
+    // The store pages are settings of the build, beside its keys.
+    const platform::ServiceKeys& keys = platform::ServicesOf(world()).keys();
+    if (android && starsCount == 5) device.OpenURL(keys.storePageLink);
+    if (ios) device.OpenURL(keys.appStorePageLink);
     if (android || ios) {
         SetShowRateWindowFalse();
         CloseRateUsWindow();
@@ -103,7 +110,10 @@ void RateUsWindow::CloseRateUsWindow() {
     if (rateButton) rateButton->SetInteractable(false);
     if (closeButton) closeButton->SetInteractable(false);
     if (raycastBlocker) raycastBlocker->SetActive(false);
-    if (window) window->SetActive(false);
+    // The hide clip plays the window out (its last key hides it); without
+    // one the window goes at once.
+    const bool animated = windowAnimation && windowAnimation->Play(hideUIClip);
+    if (!animated && window) window->SetActive(false);
     auto action = std::move(onCloseAction);
     onCloseAction = nullptr;
     if (action) action();

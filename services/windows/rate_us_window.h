@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <functional>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/math/color.h"
 
 namespace platform {
+class Animation;
 class Button;
 class GameObject;
 class Image;
@@ -19,15 +22,18 @@ namespace Keldrath_Game::UI {
 // the store page.
 class RateUsWindow : public platform::Component {
 public:
-    static constexpr const char* kStoreLink = "market://details?id=velqorin";
-    static constexpr const char* kAppStoreLink = "itms-apps://itunes.apple.com/app/velqorin";
-
     static inline platform::Ref<RateUsWindow> Instance;
 
     // Authored.
     platform::Ref<platform::GameObject> raycastBlocker;
     platform::Ref<platform::GameObject> window;
+    // The window's show and hide clips, played on `windowAnimation`.
+    platform::Ref<platform::Animation> windowAnimation;
+    std::string showUIClip = "ShowUI";
+    std::string hideUIClip = "HideUI";
     platform::Ref<platform::GameObject> tipGM;
+    // Points at the stars when the player rates without choosing one.
+    platform::Ref<platform::Animation> star5Animation;
     platform::Ref<platform::Image> rateButtonImage;
     platform::Ref<platform::Button> rateButton;
     platform::Ref<platform::Button> closeButton;
