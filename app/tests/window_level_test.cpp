@@ -14,6 +14,7 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "services/tests/consent_answers.h"
 #include "content/templates/level_canvas.h"
 #include "framework/flow/game_manager.h"
 #include "platform/core/scene.h"
@@ -33,6 +34,8 @@ class WindowLevelTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        // A returning player: the first start's consent window is not in the way.
+        services_testing::StoreConsentAnswers(world());
         content::RegisterGameContent(world());
     }
     template <class Pred>
