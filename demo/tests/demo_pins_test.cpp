@@ -12,6 +12,8 @@
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
+#include "platform/core/world.h"
+#include "services/tests/consent_answers.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"5c569d6aff9512f7", "8956f5b7edbd5620", "57b30a89d9956434"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"be0230746bf9baa4", "93895e8e5aff65f1", "81d230ed16ba3eef"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"60c802b217f89245", "6098563ef8b14e12", "a3ebf7adcc41e3d0"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"19ea088c97c45260", "9c8e5e3ab7176d3d", "870d17e8e3a14b5d"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -40,6 +42,14 @@ std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
     if (!o.replay) return {};
     o.dataDir = std::filesystem::temp_directory_path() / ("keldrath_pins_" + tag);
     std::filesystem::remove_all(o.dataDir);
+    // The recordings were made by a returning player: no consent window.
+    {
+        platform::WorldOptions wo;
+        wo.dataDir = o.dataDir;
+        wo.echoLog = false;
+        platform::World seed(wo);
+        services_testing::StoreConsentAnswers(seed);
+    }
     o.quiet = true;
     o.out = nullptr;
     o.bootScene = content::kBootScene;
