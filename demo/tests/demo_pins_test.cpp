@@ -20,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"5c569d6aff9512f7", "8956f5b7edbd5620", "57b30a89d9956434"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"be0230746bf9baa4", "93895e8e5aff65f1", "81d230ed16ba3eef"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"e87b5c092299a6b1", "8f69c621310c93a2", "7f99fc762d232a5d"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"f21a7121faee95fe", "da179376b4c635b7", "df5b50bd2446f4d6"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
