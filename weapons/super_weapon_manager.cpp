@@ -56,14 +56,10 @@ std::string Trimmed(std::string text) {
 
 bool Contains(const std::vector<int>& list, int id) { return std::find(list.begin(), list.end(), id) != list.end(); }
 
-Gameplay::Bastion* PlayerBastion() {
-    auto* level = GameManager::CurrentLevel.get();
-    return level ? level->Player() : nullptr;
-}
+Gameplay::Bastion* PlayerBastion() { return GameManager::CurrentLevel ? Gameplay::Bastion::PlayerSide() : nullptr; }
 
 Gameplay::BastionMans* EnemyMans() {
-    auto* level = GameManager::CurrentLevel.get();
-    Gameplay::Bastion* enemy = level ? level->Enemy() : nullptr;
+    Gameplay::Bastion* enemy = GameManager::CurrentLevel ? Gameplay::Bastion::EnemySide() : nullptr;
     return enemy ? enemy->GetMans() : nullptr;
 }
 
