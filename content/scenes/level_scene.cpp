@@ -16,6 +16,7 @@
 #include "content/templates/battle_templates.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
+#include "framework/config/super_weapon_object.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/initer.h"
@@ -29,6 +30,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "weapons/bomb/bomb_adder.h"
+#include "weapons/magic/magic_manager.h"
+#include "weapons/super_weapon_manager.h"
 
 namespace content {
 
@@ -136,6 +139,24 @@ std::vector<CameraFollow::ModeData> CameraModes() {
     };
 }
 
+// The catalogue in the order the weapon page and the unlock queue show it;
+// the hidden super bomb of the shop comes last.
+constexpr const char* kWeaponAssets[] = {
+    "weapons/Bomb",      "weapons/Lightning", "weapons/Meteor",    "weapons/Sheep",       "weapons/Shield",
+    "weapons/SnowStorm", "weapons/Heal",      "weapons/FireStorm", "weapons/PoisonSkull", "weapons/Earthquake",
+    "weapons/FallingStar", "weapons/Revive",  "weapons/Ufo",       "weapons/BlackHole",   "weapons/SuperBomb",
+};
+
+Keldrath_Game::SuperWeapons::SuperWeaponManager& AddSuperWeapons(platform::Scene& scene) {
+    using Keldrath_Game::Scriptable::SuperWeaponObject;
+    auto* manager = scene.CreateObject("SuperWeapons").AddComponent<Keldrath_Game::SuperWeapons::SuperWeaponManager>();
+    for (const char* name : kWeaponAssets)
+        if (auto weapon = SuperWeaponObject::Load(name)) manager->weaponsList.push_back(weapon);
+    manager->superBomb = SuperWeaponObject::Load("weapons/SuperBomb");
+    scene.CreateObject("MagicManager").AddComponent<MagicManager>();
+    return *manager;
+}
+
 }  // namespace
 
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
@@ -195,7 +216,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
 
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
-                          pool};
+                          pool, &AddSuperWeapons(scene)};
     AddFight(scene, player, enemy, layout.fight, *initer);
 
     gm->fader = &scene_parts::AddFader();

@@ -12,8 +12,6 @@
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
-#include "platform/core/world.h"
-#include "services/tests/consent_answers.h"
 
 namespace {
 
@@ -22,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"60c802b217f89245", "6098563ef8b14e12", "a3ebf7adcc41e3d0"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"19ea088c97c45260", "9c8e5e3ab7176d3d", "870d17e8e3a14b5d"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"e87b5c092299a6b1", "8f69c621310c93a2", "7f99fc762d232a5d"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"f21a7121faee95fe", "da179376b4c635b7", "df5b50bd2446f4d6"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -42,14 +40,6 @@ std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
     if (!o.replay) return {};
     o.dataDir = std::filesystem::temp_directory_path() / ("keldrath_pins_" + tag);
     std::filesystem::remove_all(o.dataDir);
-    // The recordings were made by a returning player: no consent window.
-    {
-        platform::WorldOptions wo;
-        wo.dataDir = o.dataDir;
-        wo.echoLog = false;
-        platform::World seed(wo);
-        services_testing::StoreConsentAnswers(seed);
-    }
     o.quiet = true;
     o.out = nullptr;
     o.bootScene = content::kBootScene;

@@ -4,6 +4,7 @@
 #include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "weapons/super_weapon_manager.h"
 
 namespace QuestsSystem {
 
@@ -17,6 +18,18 @@ void QuestEventsService::Awake() {
     Instance = this;
     transform().SetParent(nullptr);
     world().DontDestroyOnLoad(gameObject());
+    platform::Ref<QuestEventsService> self(this);
+    magicListener_ = Keldrath_Game::SuperWeapons::SuperWeaponManager::MagicUsed.Add([self] {
+        if (self) self->UseMagic();
+    });
+}
+
+void QuestEventsService::OnDestroy() {
+    if (magicListener_) Keldrath_Game::SuperWeapons::SuperWeaponManager::MagicUsed.Remove(magicListener_);
+}
+
+void QuestEventsService::UseMagic() {
+    if (!OnUseMagic.Empty()) OnUseMagic.Raise(1);
 }
 
 void QuestEventsService::KillEnemy(int count) {

@@ -15,14 +15,21 @@ public:
     platform::Event<int> OnKillEnemy;
     platform::Event<int> OnCompleteLevels;
     platform::Event<int> OnUpgradeUnit;
+    platform::Event<int> OnUseMagic;
     platform::Event<> OnLobbyQuestChanged;
 
     void KillEnemy() { KillEnemy(1); }
     void KillEnemy(int count);
     void OnCompleteLevel();
     void MergeUnit();
+    // One super weapon fired (the weapons report each through their own event).
+    void UseMagic();
 
     void Awake() override;
+    void OnDestroy() override;
+
+private:
+    platform::ListenerId magicListener_ = 0;
 };
 
 }  // namespace QuestsSystem

@@ -1,5 +1,8 @@
 #include "weapons/bomb/bomb_adder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/bastion/battle_hooks.h"
 
 #include "framework/camera/camera_follow.h"
@@ -44,13 +47,19 @@ void BombAdder::Add() {
     if (auto* camera = Template::CameraFollow::Instance.get();
         camera && camera->cameraMode == Template::CameraFollow::CameraMode::Merge)
         return;
-    time += 1.0f / static_cast<float>(stepsCount);
+    // Whole steps: summing 1/n in floats falls short of 1 for some n (12, 19,
+    // 23), which would cost the player one more turn than the weapon says.
+    const int steps = std::max(stepsCount, 1);
+    const long done = std::lround(time * static_cast<float>(steps));
+    time = static_cast<float>(done + 1) / static_cast<float>(steps);
     if (time >= 1) AddShot();
 }
 
 void BombAdder::AddShot() {
     if (time >= 1 && BombsCount == 0) BombsCount = 1;
 }
+
+void BombAdder::Fill() { time = std::max(time, 1.0f); }
 
 void BombAdder::AddBullet() {
     time = 1;

@@ -18,7 +18,8 @@ public:
     // Bomb volleys the player's bastion may fire; 1 at every level start.
     static inline int BombsCount = 0;
 
-    // Player turns to fill the charge (the equipped weapon's reuse turns).
+    // Player turns to fill the charge (the equipped weapon's reuse turns);
+    // the ability button copies it whenever the used flag changes.
     int stepsCount = 0;
     bool used = true;
     platform::Event<bool> OnUsedChange;
@@ -29,8 +30,10 @@ public:
 
     // Per level, from the level driver's first frame.
     void Init();
-    // One charge step.
+    // One charge step; full after exactly stepsCount steps (below 1 counts as 1).
     void Add();
+    // Full charge at once.
+    void Fill();
     void AddShot();
     [[nodiscard]] float GetTime() const noexcept { return time; }
     void AddBullet();
