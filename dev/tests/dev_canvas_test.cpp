@@ -9,6 +9,7 @@
 #include "content/game_content.h"
 #include "content/scenes/dev_panel.h"
 #include "dev/dev_canvas.h"
+#include "framework/config/e_logs_type.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
@@ -127,10 +128,16 @@ TEST_F(DevCanvasTest, SelectLevelOpensTheRegionsBeforeItAndCountsTheirLevels) {
 TEST_F(DevCanvasTest, SelectLevelOutsideThePlanChangesNothing) {
     (void)saves().SetPref(Prefs::CompletedLevels, 2);
     const std::string before = saves().GetString(Prefs::MapData);
-    for (auto [region, level] : {std::pair{7, 0}, std::pair{-1, 0}, std::pair{1, 3}, std::pair{0, 4}}) {
-        dev->locationDrop->SetValueWithoutNotify(region);
-        dev->levelDrop->SetValueWithoutNotify(level);
+    // The dropdowns list the plan as it was; the plan has shrunk since.
+    for (auto [region, level] : {std::pair{5, 0}, std::pair{1, 2}}) {
+        Choose(region, level);
+        auto shrunk = SevenRegions();
+        shrunk->regions.resize(3);
+        shrunk->regions[1].levels.resize(1);
+        shrunk->saveData = root->main.saves;
+        dev->levels = shrunk;
         EXPECT_NO_THROW(dev->SelectLevel());
+        dev->levels = plan;
         EXPECT_EQ(saves().GetInt(Prefs::CompletedLevels), 2);
         EXPECT_EQ(saves().GetString(Prefs::MapData), before);
         EXPECT_FALSE(saves().GetBool(Prefs::TutorEnd));
@@ -210,7 +217,9 @@ TEST_F(DevCanvasTest, BuyAllSkinsOpensEveryClosedSkin) {
 }
 
 TEST_F(DevCanvasTest, MessageShowsTheAlertAndItsButtonLogs) {
-    world().CreateObject("Print").AddComponent<Print>();
+    root->logsOptions.logsEnabled = true;
+    root->logsOptions.enabledLogs = ELogsType::Log;
+    world().CreateObject("Print").AddComponent<Print>()->gameDataObject = root.get();
     dev->Message();
     const auto& shown = platform::AlertDialog::Current();
     ASSERT_TRUE(shown);
@@ -243,7 +252,8 @@ public:
         std::string out;
         for (int k = 0; k < 200; ++k) {
             const auto key = static_cast<Prefs>(k);
-            if (PrefName(key).empty()) continue;
+            // The language download stamp is the wall clock's.
+            if (PrefName(key).empty() || key == Prefs::LastLangDownload) continue;
             out += std::string(PrefName(key)) + "=" + saves.GetPref(key).ToText() + "\n";
         }
         return out;
