@@ -15,6 +15,7 @@
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
+#include "framework/config/game_data_object.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -44,6 +45,8 @@ constexpr const char* kUsage =
     "  --window           show the game in a window and play it with the mouse\n"
     "  --demo             with --window: watch the demo player play\n"
     "  --screenshot FILE  with the window: save the last frame as a PNG (implies --window)\n"
+    "  --dev              developer build for this run: the developer panel and tools\n"
+    "                     (the root asset's devBuild; no save changes)\n"
     "  --quiet            do not echo the log\n"
     "  --help             this text\n"
     "exit status: 0 every level ended, 1 the player got stuck or the game reported an error,\n"
@@ -64,6 +67,7 @@ struct Options {
     std::string record;
     std::string replay;
     bool quiet = false;
+    bool dev = false;
     bool window = false;
     bool demo = false;
     std::string screenshot;
@@ -155,6 +159,8 @@ int main(int argc, char** argv) {
             return 0;
         } else if (arg == "--quiet") {
             o.quiet = true;
+        } else if (arg == "--dev") {
+            o.dev = true;
         } else if (arg == "--window") {
             o.window = true;
         } else if (arg == "--demo") {
@@ -238,12 +244,19 @@ int main(int argc, char** argv) {
     // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.
     if (const char* trace = std::getenv("KELDRATH_DEMO_TRACE"); trace && *trace && *trace != '0') run.trace = stderr;
     run.bootScene = content::kBootScene;
+<<<<<<< HEAD
     const bool idle = o.idle;
     run.registerContent = [idle](platform::World& world) {
         content::RegisterGameContent(world);
         // Nobody plays an idle run: a stand-in presses the consent window's
         // accept. The demo player presses it itself.
         if (idle) content::InstallConsentAutoAccept(world);
+=======
+    run.registerContent = [dev = o.dev](platform::World& world) {
+        content::RegisterGameContent(world);
+        // The loaded root asset only: the asset file and the saves stay as they are.
+        if (dev) Template::Scriptable::GameDataObject::GetData()->devBuild = true;
+>>>>>>> devtools
         return content::PlayableLevelCount(world);
     };
     if (!o.replay.empty()) {

@@ -12,6 +12,7 @@
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
+#include "content/scenes/dev_panel.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/battle_templates.h"
 #include "framework/camera/camera_follow.h"
@@ -220,6 +221,8 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     AddFight(scene, player, enemy, layout.fight, *initer);
 
     gm->fader = &scene_parts::AddFader();
+    // Developer builds only: a normal run creates no developer component.
+    if (gameData->devBuild) AddDevPanel(scene);
 }
 
 }  // namespace content

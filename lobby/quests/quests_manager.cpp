@@ -15,7 +15,8 @@ void QuestsManager::QuestsData::QuestsInTimeSpan::RemoveDay(int days) {
     platform::DateTime end;
     // Text that is not a date is left as it is.
     if (!platform::DateTime::TryParse(endDate, end)) return;
-    endDate = end.AddDays(-days).ToString("G");
+    // As a double: negating the lowest int overflows. Dates saturate at the calendar's ends.
+    endDate = end.AddDays(-static_cast<double>(days)).ToString("G");
 }
 
 void QuestsManager::Awake() {
