@@ -20,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"5c569d6aff9512f7", "8956f5b7edbd5620", "57b30a89d9956434"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"be0230746bf9baa4", "93895e8e5aff65f1", "81d230ed16ba3eef"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"8beca9b928f20530", "0d1f6dfd02d30706", "d185ddd2d1da7c2c"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"130cefab5e08cc90", "76e48abfb786d85d", "6f5703ce0375b437"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
