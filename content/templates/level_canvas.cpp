@@ -12,6 +12,7 @@
 #include "level_ui/level_end/coin_exploder.h"
 #include "level_ui/level_end/ui_key_counter.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
+#include "level_ui/level_end/ui_roulette_logic.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
@@ -59,6 +60,51 @@ Keldrath_Game::UI::CoinExploder::ParticleData BurstEntry(platform::RectTransform
     return entry;
 }
 
+// The multiplier dial: the pointer swings from its start angle (20 degrees)
+// to 180 and back, so every variant's sectors cover 0 to 190 degrees.
+void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next) {
+    using Logic = Keldrath_Game::UI::UIRouletteLogic;
+    using T = Logic::SectorType;
+    platform::RectTransform& dial = Rect(roulette, "Dial", {}, {600, 600});
+    auto* logic = dial.gameObject().AddComponent<Logic>();
+    const auto variant = [&](const std::string& name) {
+        platform::RectTransform& v = Rect(dial, name, {0, 100}, {500, 250});
+        v.gameObject().AddComponent<platform::Image>();
+        v.gameObject().SetActive(false);
+        return &v.gameObject();
+    };
+    logic->variant4GM = variant("Variant4");
+    logic->variant5GM = variant("Variant5");
+    logic->variant6GM = variant("Variant6");
+    logic->variant4sectors = {{T::X2, 0, 70}, {T::X3, 70, 110}, {T::X4, 110, 140}, {T::X2, 140, 190}};
+    logic->variant5sectors = {{T::X2, 0, 50}, {T::X3, 50, 85}, {T::Chest, 85, 115}, {T::X4, 115, 145}, {T::X2, 145, 190}};
+    logic->variant6sectors = {{T::X2, 0, 45},      {T::X3, 45, 75},   {T::X4, 75, 100},
+                              {T::Chest, 100, 125}, {T::X3, 125, 155}, {T::X2, 155, 190}};
+    platform::RectTransform& pointer = Rect(dial, "Pointer", {0, 0}, {20, 200});
+    pointer.gameObject().AddComponent<platform::Image>();
+    pointer.transform().SetLocalEulerAngles({0, 0, 20});
+    logic->pointerParent = &pointer;
+    logic->text = Label(dial, "Reward", "0");
+
+    platform::Button* ad = ButtonOn(dial, "GetBonusButton", {0, -150});
+    logic->rewardedButton.button = ad;
+    logic->rewardedButton.rewardedIcon = Rect(*ad->rectTransform(), "AdIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    logic->rewardedButton.ticketIcon = Rect(*ad->rectTransform(), "TicketIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    logic->buttonText = Label(*ad->rectTransform(), "Amount", "0");
+    const platform::Ref<Logic> ref(logic);
+    ad->onClick.AddListener([ref] {
+        if (ref) ref->GetRewardButtons(true);
+    });
+
+    platform::Button* noThanks = ButtonOn(dial, "NoThanks", {0, -260});
+    noThanks->gameObject().SetActive(false);
+    logic->noThanksBtn = &noThanks->gameObject();
+    noThanks->onClick.AddListener([ref] {
+        if (ref) ref->GetRewardButtons(false);
+    });
+    logic->nextBtn = &next;
+}
+
 void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
     platform::RectTransform& win = Rect(root, "WinScreen");
     platform::ui::Stretch(win);
@@ -67,15 +113,19 @@ void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
     burst->bricksParticlesData = BurstEntry(win, "Bricks", {0, 0});
     burst->gemsParticlesData = BurstEntry(win, "Gems", {200, 0});
 
-    platform::RectTransform& rouletteRect = Rect(win, "Roulette", {0, 200}, {400, 120});
-    auto* roulette = rouletteRect.gameObject().AddComponent<Keldrath_Game::UI::UIRouletteChance>();
     platform::Button* next = ButtonOn(win, "NextButton", {0, -300});
     next->gameObject().SetActive(false);
-    roulette->nextButton = &next->gameObject();
     platform::Ref<platform::Button> nextRef(next);
     next->onClick.AddListener([nextRef] {
         if (auto* ui = UIManager::Instance.get()) ui->NextAds(nextRef.get());
     });
+
+    platform::RectTransform& rouletteRect = Rect(win, "Roulette", {0, 200}, {600, 600});
+    rouletteRect.gameObject().SetActive(false);
+    auto* chance = win.gameObject().AddComponent<Keldrath_Game::UI::UIRouletteChance>();
+    chance->roulett = &rouletteRect.gameObject();
+    chance->next = &next->gameObject();
+    BuildRoulette(rouletteRect, next->gameObject());
     screens.winUI = &win.gameObject();
     screens.nextBtn = next;
 }

@@ -10,6 +10,7 @@
 #include "battle/units/arrowman.h"
 #include "content/game_content.h"
 #include "content/templates/level_canvas.h"
+#include "content/tests/win_screen.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -121,8 +122,8 @@ TEST_F(ContentScriptedRunTest, BootStartWinAndNextLevelThroughTheScreen) {
     while (!enemies.Arrowmans.empty()) enemies.RemoveMan(enemies.Arrowmans.back().get());
     auto* screens = Template::Managers::UIManager::Instance.get();
     ASSERT_NE(screens, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return screens->nextBtn && screens->nextBtn->gameObject().activeInHierarchy(); },
-                          600));
+    ASSERT_TRUE(content_testing::StepToNext(
+        world(), *screens, [&](const platform::RectTransform& r) { Tap(r); }, 900));
     EXPECT_EQ(GameManager::GameStage, GameStage::EndWait);
     EXPECT_TRUE(GameManager::Instance->lastSendedData.Result());
 

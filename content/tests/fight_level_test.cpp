@@ -1,5 +1,6 @@
 // Whole levels through the screen.
 #include "content/tests/fight_fixture.h"
+#include "content/tests/win_screen.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TEST_F(FightTest, HittingDragsWinTheLevelAndTheNextOneLoads) {
     EXPECT_LE(turns, 12);  // a decent aimer wins the first level within a dozen turns
     // Next level.
     auto* screens = Template::Managers::UIManager::Instance.get();
-    ASSERT_TRUE(StepUntil([&] { return screens->nextBtn && screens->nextBtn->gameObject().activeInHierarchy(); }, 600));
+    ASSERT_TRUE(content_testing::StepToNext(
+        world(), *screens, [&](const platform::RectTransform& r) { Tap(platform::ui::ScreenCenter(r)); }, 900));
     Tap(platform::ui::ScreenCenter(*screens->nextBtn->gameObject().GetComponent<platform::RectTransform>()));
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Level 2"; }, 600));
 }

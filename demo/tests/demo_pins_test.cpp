@@ -20,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"e87b5c092299a6b1", "8f69c621310c93a2", "7f99fc762d232a5d"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"f21a7121faee95fe", "da179376b4c635b7", "df5b50bd2446f4d6"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"8beca9b928f20530", "0d1f6dfd02d30706", "d185ddd2d1da7c2c"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"130cefab5e08cc90", "76e48abfb786d85d", "6f5703ce0375b437"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -24,9 +24,8 @@ void TicketsRewardedData::AddTickets(int count) {
     (void)saveData->Save();
 }
 
-TicketsRewardedData& TicketsRewardedData::AddToEvent(std::function<void()> listener) {
-    UpdateTickets.Add(std::move(listener));
-    return *this;
+platform::ListenerId TicketsRewardedData::AddToEvent(std::function<void()> listener) {
+    return UpdateTickets.Add(std::move(listener));
 }
 
 TicketsRewardedData* TicketsRewardedData::Of(GameDataObject* root) {

@@ -33,7 +33,10 @@ public:
     void AddTickets(int count);
     // Exactly AddTickets: spenders pass -1.
     void SubTickets(int count) { AddTickets(count); }
-    TicketsRewardedData& AddToEvent(std::function<void()> listener);
+    // The registration, for RemoveFromEvent: the record outlives the scenes
+    // whose components listen to it.
+    platform::ListenerId AddToEvent(std::function<void()> listener);
+    void RemoveFromEvent(platform::ListenerId id) { UpdateTickets.Remove(id); }
 
     // The root asset's record, attached on first use.
     [[nodiscard]] static TicketsRewardedData* Of(GameDataObject* root);

@@ -10,6 +10,7 @@
 #include "level_ui/chests/ui_chests_opener.h"
 #include "level_ui/level_end/coin_exploder.h"
 #include "level_ui/level_end/ui_key_counter.h"
+#include "level_ui/level_end/ui_roulette_logic.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
 #include "platform/core/game_object.h"
@@ -72,6 +73,10 @@ protected:
         world().StepFrames(2);
         ASSERT_TRUE(ui->winUI->activeSelf());
         ASSERT_TRUE(ui->calculated());
+        // The chain starts at the next button: a shown roulette is declined.
+        if (auto* roulette = ui->winUI->GetComponentInChildren<Keldrath_Game::UI::UIRouletteLogic>())
+            roulette->GetRewardButtons(false);
+        ASSERT_TRUE(ui->nextBtn->gameObject().activeInHierarchy());
     }
     void PressNext() {
         ASSERT_TRUE(platform::ui::Click(*ui->nextBtn));

@@ -214,12 +214,15 @@ TEST_F(RewardedButtonTest, NoTicketAndNoAdClosesWithoutPaying) {
 TEST_F(RewardedButtonTest, SpendingAddsItsArgumentAndTellsOnce) {
     tickets->AddTickets(3);
     int updates = 0;
-    tickets->AddToEvent([&] { ++updates; });
+    const platform::ListenerId id = tickets->AddToEvent([&] { ++updates; });
     tickets->SubTickets(-1);
     EXPECT_EQ(tickets->TicketsCount(), 2);
     EXPECT_EQ(updates, 1);
+    // A listener given back is not told again.
+    tickets->RemoveFromEvent(id);
     tickets->SubTickets(1);
     EXPECT_EQ(tickets->TicketsCount(), 3);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(RewardedButtonTest, ConfigureOffersTheTicketOrAReadyAd) {

@@ -9,13 +9,14 @@ void UIRouletteChance::Start() {
     if (calculated_) return;
     calculated_ = true;
     if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->OnNextButtonCalculations();
-    // The spin itself comes with the roulette; until then the next button shows at once.
-    ShowNextButton();
+    Init(chance, kScriptName);
 }
 
-void UIRouletteChance::ShowNextButton() {
-    if (nextButton) nextButton->SetActive(true);
-    if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->DrawCoins();
+void UIRouletteChance::OnActive(bool state) {
+    if (roulett) roulett->SetActive(state);
+    if (next) next->SetActive(!state);
+    if (!state && next)
+        if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->DrawCoins();
 }
 
 }  // namespace Keldrath_Game::UI

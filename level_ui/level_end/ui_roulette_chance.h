@@ -9,17 +9,23 @@ class GameObject;
 
 namespace Keldrath_Game::UI {
 
-// The win screen's reward roulette. Its first frame pays the level (the
-// next-button calculations); when its next button shows, the reward pop-up
-// shows the paid amounts.
+// The win screen's switch between the reward roulette and the plain next
+// button. Its first frame pays the level; then a coin flip with limited
+// streaks decides which of the two shows.
 class UIRouletteChance : public ControlledRandom {
 public:
-    platform::Ref<platform::GameObject> nextButton;
+    static constexpr const char* kScriptName = "Keldrath_Game.UI.UIRouletteChance";
 
-    void ShowNextButton();
+    platform::Ref<platform::GameObject> roulett;
+    platform::Ref<platform::GameObject> next;
+    float chance = 0.5f;
+
     [[nodiscard]] bool calculated() const noexcept { return calculated_; }
 
     void Start() override;
+
+protected:
+    void OnActive(bool state) override;
 
 private:
     bool calculated_ = false;
