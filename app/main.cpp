@@ -244,19 +244,13 @@ int main(int argc, char** argv) {
     // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.
     if (const char* trace = std::getenv("KELDRATH_DEMO_TRACE"); trace && *trace && *trace != '0') run.trace = stderr;
     run.bootScene = content::kBootScene;
-<<<<<<< HEAD
-    const bool idle = o.idle;
-    run.registerContent = [idle](platform::World& world) {
-        content::RegisterGameContent(world);
-        // Nobody plays an idle run: a stand-in presses the consent window's
-        // accept. The demo player presses it itself.
-        if (idle) content::InstallConsentAutoAccept(world);
-=======
-    run.registerContent = [dev = o.dev](platform::World& world) {
+    run.registerContent = [idle = o.idle, dev = o.dev](platform::World& world) {
         content::RegisterGameContent(world);
         // The loaded root asset only: the asset file and the saves stay as they are.
         if (dev) Template::Scriptable::GameDataObject::GetData()->devBuild = true;
->>>>>>> devtools
+        // Nobody plays an idle run: a stand-in presses the consent window's
+        // accept. The demo player presses it itself.
+        if (idle) content::InstallConsentAutoAccept(world);
         return content::PlayableLevelCount(world);
     };
     if (!o.replay.empty()) {
