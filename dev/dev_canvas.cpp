@@ -4,7 +4,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "battle/data/e_unit_nation.h"
+#include "framework/config/e_unit_nation.h"
 #include "battle/merge/save_load.h"
 #include "dev/on_click_listener.h"
 #include "framework/config/game_data_object.h"

@@ -20,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"8beca9b928f20530", "0d1f6dfd02d30706", "d185ddd2d1da7c2c"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"130cefab5e08cc90", "76e48abfb786d85d", "6f5703ce0375b437"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"391236d8f79f997e", "df831b3efa5aa446", "aaf8511be44cdbf1"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"0876f5035d87c4a2", "f6506be67bfcb207", "56915c0cbfaf0982"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

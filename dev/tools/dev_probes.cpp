@@ -11,7 +11,7 @@
 
 KELDRATH_STATIC_RESET(ScreenshoterInput) { ScreenshoterInput::Instance = nullptr; }
 
-void MediationDebuggerButton::OpenMediationDebugger() { world().services().ads().ShowMediationDebugger(); }
+void MediationDebuggerButton::OpenMediationDebugger() { platform::ServicesOf(world()).ads().ShowMediationDebugger(); }
 
 void ScreenshoterInput::Awake() {
     if (Instance) {

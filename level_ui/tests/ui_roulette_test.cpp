@@ -78,8 +78,8 @@ class RouletteTest : public flow_testing::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        ads = &world().services().Install<platform::ScriptedAdMediation>(world().dispatcher());
-        unit = world().services().keys().rewardedAdUnitAndroid;
+        ads = &platform::ServicesOf(world()).Install<platform::ScriptedAdMediation>(world().dispatcher());
+        unit = platform::ServicesOf(world()).keys().rewardedAdUnitAndroid;
         (void)saves().SetPref(Prefs::CompletedLevels, 1);
         (void)saves().SetPref(Prefs::Points, 100);
         (void)GameManager::LoadLevel(gameData_, false);

@@ -28,7 +28,7 @@ protected:
         world().StepSeconds(0.5f);
         auto* level = GameManager::CurrentLevel.get();
         ASSERT_NE(level, nullptr);
-        player = level->Player();
+        player = Keldrath_Game::Gameplay::Bastion::Of(level->Player());
         ASSERT_NE(player, nullptr);
         for (auto* c : world().FindObjectsOfType<InternetCheker>()) check = c;
         ASSERT_NE(check, nullptr);

@@ -13,7 +13,7 @@ namespace {
 
 Gameplay::Bastion* LevelPlayer() {
     Template::Managers::LevelManager* level = Template::Managers::GameManager::CurrentLevel.get();
-    return level ? level->Player() : nullptr;
+    return level ? Gameplay::Bastion::Of(level->Player()) : nullptr;
 }
 
 }  // namespace
