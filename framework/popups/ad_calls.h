@@ -3,9 +3,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <cstdint>
 
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
+
+namespace platform {
+class Component;
+}
 
 namespace Template {
 
@@ -29,6 +35,11 @@ class AdCalls {
     virtual void ResetExtraActions() = 0;
     // The consent flow holds the interface until it has finished.
     [[nodiscard]] virtual bool IsUILocked() const = 0;
+    // The ad buttons' refresh on a loaded or closed rewarded ad; skipped once
+    // `subscriber` is gone. The registrations go back through RemoveRewardedHooks.
+    using Hooks = std::pair<std::uint64_t, std::uint64_t>;
+    virtual Hooks AddRewardedHooks(platform::Component& /*subscriber*/, Action /*refresh*/) { return {}; }
+    virtual void RemoveRewardedHooks(Hooks /*ids*/) {}
 
     // The installed service while its object lives, else null.
     [[nodiscard]] static AdCalls* Installed() noexcept { return owner_ ? calls_ : nullptr; }

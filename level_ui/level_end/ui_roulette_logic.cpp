@@ -1,10 +1,9 @@
 #include "level_ui/level_end/ui_roulette_logic.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
-#include "boss/boss_gameplay_level_settings.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
@@ -25,9 +24,8 @@ namespace {
 using Template::Managers::GameManager;
 using Template::Managers::UIManager;
 
-BossGameplay_LevelSettings* BossSettings() {
-    auto* boss = BossGameplay_Manager::Instance.get();
-    return boss ? boss->LevelSettings() : nullptr;
+std::optional<Template::Managers::BossLevelReward> BossSettings() {
+    return UIManager::Links.bossReward ? UIManager::Links.bossReward() : std::nullopt;
 }
 
 void SetActive(const platform::Ref<platform::GameObject>& o, bool state) {
@@ -60,7 +58,7 @@ const UIRouletteLogic::Sector* UIRouletteLogic::SectorAt(const std::vector<Secto
 
 float UIRouletteLogic::Multiply() {
     if (auto* level = GameManager::CurrentLevel.get()) return level->multiply;
-    if (auto* settings = BossSettings()) return settings->multiply;
+    if (auto settings = BossSettings()) return settings->multiply;
     return 1;
 }
 
@@ -69,13 +67,15 @@ void UIRouletteLogic::SetMultiply(float value) {
         level->multiply = value;
         return;
     }
-    if (auto* settings = BossSettings()) settings->multiply = value;
+    // The boss scene keeps its multiplier in its own settings, which offer no
+    // write-back yet; the payment itself goes through AddCoinsByMultiply.
+    (void)value;
 }
 
 int UIRouletteLogic::BaseCoins() {
     if (auto* level = GameManager::CurrentLevel.get())
         return static_cast<int>(static_cast<float>(level->RewardCoins()) * level->multiply);
-    if (auto* settings = BossSettings()) return static_cast<int>(settings->RewardCoins * settings->multiply);
+    if (auto settings = BossSettings()) return static_cast<int>(static_cast<float>(settings->coins) * settings->multiply);
     return 0;
 }
 
@@ -141,8 +141,9 @@ void UIRouletteLogic::OnEnable() {
         if (auto& data = GameManager::GameData) ticketsSource_ = data->ticketsRewardedData;
         ticketsListener_ = ticketsData->AddToEvent(refresh);
     }
-    if (auto* ads = AnalyticsManager::Instance.get()) {
-        adSource_ = ads;
+    if (Template::AdCalls* ads = Template::AdCalls::Installed()) {
+        adCalls_ = ads;
+        adOwner_ = dynamic_cast<platform::Object*>(ads);
         adHooks_ = ads->AddRewardedHooks(*this, refresh);
     }
     subscribed_ = true;
@@ -155,8 +156,9 @@ void UIRouletteLogic::Unsubscribe() {
     if (auto tickets = ticketsSource_.lock()) tickets->RemoveFromEvent(ticketsListener_);
     ticketsSource_.reset();
     ticketsListener_ = 0;
-    if (auto* ads = adSource_.get()) ads->RemoveRewardedHooks(adHooks_);
-    adSource_ = nullptr;
+    if (adOwner_ && adCalls_) adCalls_->RemoveRewardedHooks(adHooks_);
+    adCalls_ = nullptr;
+    adOwner_ = nullptr;
     adHooks_ = {};
 }
 
@@ -212,7 +214,7 @@ void UIRouletteLogic::PlayAD() {
         self->_playerPressedSomeButton = false;
         self->PressNoThanks();
     };
-    if (auto* ads = AnalyticsManager::Instance.get())
+    if (Template::AdCalls* ads = Template::AdCalls::Installed())
         ads->ShowRewardedAndInvokeCallbacks(kPlacement, std::move(reward), std::move(hidden));
     else
         hidden();

@@ -10,7 +10,7 @@
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
-#include "services/ads/analytics_manager.h"
+#include "framework/popups/ad_calls.h"
 
 namespace platform {
 class GameObject;
@@ -91,8 +91,10 @@ private:
 
     platform::ListenerId ticketsListener_ = 0;
     std::weak_ptr<Template::Scriptable::TicketsRewardedData> ticketsSource_;
-    std::pair<platform::ListenerId, platform::ListenerId> adHooks_{};
-    platform::Ref<AnalyticsManager> adSource_;
+    Template::AdCalls::Hooks adHooks_{};
+    // The ad service subscribed to, and its object: the hooks go back only while it lives.
+    Template::AdCalls* adCalls_ = nullptr;
+    platform::Ref<platform::Object> adOwner_;
     bool subscribed_ = false;
 };
 

@@ -100,8 +100,8 @@ public:
     // Adds `refresh` to both hooks; it is skipped once `subscriber` is gone.
     // Returns the two registrations for an early RemoveRewardedHooks.
     std::pair<platform::ListenerId, platform::ListenerId> AddRewardedHooks(platform::Component& subscriber,
-                                                                            Action refresh);
-    void RemoveRewardedHooks(std::pair<platform::ListenerId, platform::ListenerId> ids);
+                                                                            Action refresh) override;
+    void RemoveRewardedHooks(std::pair<platform::ListenerId, platform::ListenerId> ids) override;
 
     // ---- reports ----
     void OnLevelStart(int levelNumber, const std::string& levelName, int levelCount, bool levelRandom,
