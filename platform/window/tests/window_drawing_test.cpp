@@ -166,7 +166,12 @@ TEST_F(WindowDrawingTest, MouseButtonBecomesTheFirstTouch) {
     EXPECT_NEAR(world().input().GetTouch(0).position.x, 200, 1);
     EXPECT_NEAR(world().input().GetTouch(0).position.y, 300, 1);
     PushClick({200, 300}, false);
+    // The display may slip a pointer motion in first (the pointer entering the new window); the input
+    // hands out one finger event a frame, so the release shows a frame later then.
     Frame();
+    for (int i = 0; i < 3 && world().input().touchCount() == 1 &&
+                    world().input().GetTouch(0).phase != TouchPhase::Ended; ++i)
+        Frame();
     ASSERT_EQ(world().input().touchCount(), 1);
     EXPECT_EQ(world().input().GetTouch(0).phase, TouchPhase::Ended);
     Frame();
