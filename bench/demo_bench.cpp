@@ -48,49 +48,39 @@ void Report(benchmark::State& state, double game, double wall) {
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 
-// One level from a new save: the boot, the merge phase, the fight and the level end.
-void BM_DemoLevel(benchmark::State& state) {
+// Runs the demo as `setup` shapes it, once per iteration, from a new save each time.
+template <typename Setup>
+void RunEach(benchmark::State& state, const std::string& tag, Setup setup) {
     double game = 0, wall = 0;
     for (auto _ : state) {
-        demo::RunOptions o = Options("level");
-        o.levels = 1;
+        demo::RunOptions o = Options(tag);
+        setup(o);
         const demo::RunResult r = demo::Run(o);
         game += r.gameSeconds;
         wall += r.wallMilliseconds;
         std::filesystem::remove_all(o.dataDir);
     }
     Report(state, game, wall);
+}
+
+// One level from a new save: the boot, the merge phase, the fight and the level end.
+void BM_DemoLevel(benchmark::State& state) {
+    RunEach(state, "level", [](demo::RunOptions& o) { o.levels = 1; });
 }
 BENCHMARK(BM_DemoLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same game time with nobody playing: the level waits in its merge phase.
 void BM_IdleLevel(benchmark::State& state) {
-    double game = 0, wall = 0;
-    for (auto _ : state) {
-        demo::RunOptions o = Options("idle");
+    RunEach(state, "idle", [](demo::RunOptions& o) {
         o.mode = demo::RunOptions::Mode::Idle;
         o.seconds = 120;
-        const demo::RunResult r = demo::Run(o);
-        game += r.gameSeconds;
-        wall += r.wallMilliseconds;
-        std::filesystem::remove_all(o.dataDir);
-    }
-    Report(state, game, wall);
+    });
 }
 BENCHMARK(BM_IdleLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Ten levels in one run: the peak resident memory of the process.
 void BM_TenLevels(benchmark::State& state) {
-    double game = 0, wall = 0;
-    for (auto _ : state) {
-        demo::RunOptions o = Options("ten");
-        o.levels = 10;
-        const demo::RunResult r = demo::Run(o);
-        game += r.gameSeconds;
-        wall += r.wallMilliseconds;
-        std::filesystem::remove_all(o.dataDir);
-    }
-    Report(state, game, wall);
+    RunEach(state, "ten", [](demo::RunOptions& o) { o.levels = 10; });
 }
 BENCHMARK(BM_TenLevels)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -7,61 +7,14 @@
 #include "framework/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/services/scripted_ad_mediation.h"
-#include "platform/services/scripted_analytics.h"
-#include "platform/services/scripted_attribution.h"
-#include "platform/services/services.h"
-#include "platform/tests/world_fixture.h"
 #include "services/ads/analytics_manager.h"
-#include "services/tests/consent_answers.h"
+#include "services/tests/ads_fixture.h"
 
 namespace {
 
 using platform::AdFormat;
 
-class AnalyticsManagerTest : public platform::testing::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        auto& services = platform::ServicesOf(world());
-        ads = &services.Install<platform::ScriptedAdMediation>(world().dispatcher());
-        analytics = &services.Install<platform::ScriptedAnalytics>(world().dispatcher());
-        attribution = &services.Install<platform::ScriptedAttribution>();
-        inter = services.keys().interstitialAdUnitAndroid;
-        rewarded = services.keys().rewardedAdUnitAndroid;
-        services_testing::StoreConsentAnswers(world());
-        manager = world().CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
-        world().Step(kFrame);
-    }
-    // The ad SDK up with both ads ready, then `seconds` of play.
-    void AdsReady(float seconds) {
-        world().StepSeconds(1.1f);
-        ads->DeliverInitialized();
-        world().Step(kFrame);
-        ads->SetReady(AdFormat::Interstitial, inter, true);
-        ads->SetReady(AdFormat::Rewarded, rewarded, true);
-        world().StepSeconds(seconds);
-    }
-    [[nodiscard]] int Shows(AdFormat format) const {
-        int n = 0;
-        for (const auto& s : ads->shows())
-            if (s.format == format) ++n;
-        return n;
-    }
-    [[nodiscard]] std::string Text(const std::string& event, const std::string& param) const {
-        const auto* logged = analytics->Last(event);
-        const auto* value = logged ? logged->Find(param) : nullptr;
-        return value && std::holds_alternative<std::string>(*value) ? std::get<std::string>(*value) : "";
-    }
-
-    static constexpr float kFrame = 1.0f / 60;
-    platform::ScriptedAdMediation* ads = nullptr;
-    platform::ScriptedAnalytics* analytics = nullptr;
-    platform::ScriptedAttribution* attribution = nullptr;
-    std::string inter;
-    std::string rewarded;
-    AnalyticsManager* manager = nullptr;
-};
+using AnalyticsManagerTest = services_testing::AdsTest;
 
 TEST_F(AnalyticsManagerTest, ConsentUnlocksWhenTheFlowEndsAndTheSdksStartASecondLater) {
     world().StepSeconds(0.1f);
