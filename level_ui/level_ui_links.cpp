@@ -1,5 +1,6 @@
 #include "level_ui/level_ui_links.h"
 
+#include "battle/objects/castle.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/level_end_steps.h"
 #include "framework/level_end/ui_manager.h"
@@ -11,6 +12,7 @@
 #include "level_ui/level_end/coin_exploder.h"
 #include "level_ui/level_end/ui_key_counter.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace Keldrath_Game::UI {
@@ -67,6 +69,11 @@ void InstallLevelUiLinks() {
     ResetWindow::OnResetChestsShown.Add([](platform::GameObject& room) {
         if (auto* opener = room.GetComponentInChildren<Chests::ChestOpener>(true))
             opener->IsResetOpen = true;
+    });
+    // The castle's opening hides the currency counters with the canvas.
+    Castle::CanvasParts.push_back([](platform::Canvas& canvas) -> platform::GameObject* {
+        auto* widget = canvas.gameObject().GetComponentInChildren<::UI::UICountersWidget>(true);
+        return widget ? &widget->gameObject() : nullptr;
     });
 }
 

@@ -1,6 +1,6 @@
 #include "battle/bastion/arrowmans_group.h"
 
-#include "battle/objects/key_generator.h"
+#include "battle/objects/baloon.h"
 #include "battle/units/arrowman.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"

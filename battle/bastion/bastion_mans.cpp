@@ -8,6 +8,7 @@
 #include "battle/bastion/current_miss_data.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
+#include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/projectiles/arrow.h"
 #include "battle/projectiles/selected_bullet.h"

@@ -6,6 +6,8 @@
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/environment/water.h"
+#include "battle/objects/baloon.h"
+#include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/projectiles/arrows_modifier.h"
 #include "battle/projectiles/arrows_remove_pool.h"

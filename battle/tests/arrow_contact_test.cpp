@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "battle/environment/water.h"
+#include "battle/objects/baloon.h"
+#include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/tests/battle_fixture.h"
 #include "framework/save/prefs.h"
@@ -134,7 +136,7 @@ TEST_F(ArrowContactTest, AChestOpensAndABalloonBursts) {
     const int burst = saves().GetPref(Prefs::BalloonsDead).AsInt();
     Arrow& arrow = Launch(false);
     arrow.OnTouch(*balloonObject.GetComponent<platform::Collider>());
-    EXPECT_TRUE(balloon->burst);
+    EXPECT_TRUE(balloon->inited);
     EXPECT_TRUE(arrow.manhitted);
     EXPECT_EQ(saves().GetPref(Prefs::BalloonsDead).AsInt(), burst + 1);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/tests/battle_fixture.h"
 #include "level_ui/level_end/ui_key_counter.h"

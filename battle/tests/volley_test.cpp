@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/objects/baloon.h"
+#include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/tests/battle_fixture.h"
 #include "framework/camera/camera_follow.h"

@@ -241,6 +241,10 @@ void SetupBattleLayers() {
     }
     Physics::IgnoreLayerCollision(playerArrows, player);
     Physics::IgnoreLayerCollision(enemyArrows, enemy);
+    // Thrown building parts fall through the volleys: a projectile does not
+    // end on debris, and resting ones are not knocked about by it.
+    const int destroys = LayerMask::NameToLayer("Destroys");
+    for (int arrows : {rested, playerArrows, enemyArrows, allArrows}) Physics::IgnoreLayerCollision(destroys, arrows);
 }
 
 void RegisterBattleTemplates(platform::World& world) {

@@ -26,7 +26,7 @@ inline constexpr float kUnitOriginHeight = 1.0f;
 void RegisterBattleTemplates(platform::World& world);
 
 // The battle's layer matrix: projectiles miss their own side, other
-// projectiles and resting ones.
+// projectiles and resting ones, and thrown building parts.
 void SetupBattleLayers();
 
 // Puts a placed unit and everything under it on a side's layer.
