@@ -4,6 +4,7 @@
 
 #include "arena/arena_links.h"
 #include "battle/battle_links.h"
+#include "battle/cutscene/cutscene_links.h"
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
 #include "content/consent_window.h"
@@ -18,6 +19,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "services/services_links.h"
+#include "shop/offers/ui_heroes_offers_manager.h"
 #include "weapons/weapons_links.h"
 
 namespace content {
@@ -54,6 +56,11 @@ void InstallGameLinks() {
     InstallArenaLinks();
     InstallBossLinks();
     InstallBonusLinks();
+    // The shop has no links of its own yet: the hero offer after a hard level's intro.
+    Keldrath_Game::CutsceneLinks::tryToOpenHero = [](int heroId) {
+        auto* offers = UI::UIHeroesOffersManager::Instance.get();
+        return offers && offers->TryToOpenHero(heroId);
+    };
 }
 
 void RegisterGameContent(platform::World& world) {

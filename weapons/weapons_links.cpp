@@ -2,19 +2,56 @@
 
 #include <memory>
 
+#include "battle/cutscene/cutscene_links.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_reports.h"
 #include "framework/level_end/ui_manager.h"
+#include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/tutorials/bomb_level_tutor.h"
 #include "platform/core/game_object.h"
 #include "weapons/bomb/bomb_adder.h"
+#include "weapons/bomb/bomb_button.h"
 #include "weapons/fight_camera_targets.h"
+#include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace Keldrath_Game::SuperWeapons {
 
+namespace {
+
+// The cut-scenes' view of the level controls and the camera's look-at.
+void InstallCutsceneLinks() {
+    CutsceneLinks::abilityButtonCanvas = [](platform::Transform& levelCanvas) -> platform::Canvas* {
+        auto* button = levelCanvas.gameObject().GetComponentInChildren<Bomb::BombButton>(true);
+        return button ? button->Canvas() : nullptr;
+    };
+    CutsceneLinks::abilityButtonRow = [](platform::Transform& levelCanvas) -> platform::GameObject* {
+        auto* button = levelCanvas.gameObject().GetComponentInChildren<Bomb::BombButton>(true);
+        platform::Transform* row = button ? button->transform().parent() : nullptr;
+        return row ? &row->gameObject() : nullptr;
+    };
+    CutsceneLinks::currencyCounters = [](platform::Transform& levelCanvas) -> platform::GameObject* {
+        auto* counters = levelCanvas.gameObject().GetComponentInChildren<::UI::UICountersWidget>(true);
+        return counters ? &counters->gameObject() : nullptr;
+    };
+    CutsceneLinks::smoothLookAt = [](platform::Transform* target) {
+        auto* camera = Template::CameraFollow::Instance.get();
+        platform::Transform* rig = camera ? camera->GetLocalOffcetTransform() : nullptr;
+        auto* look = rig ? rig->gameObject().GetComponent<SmoothLookAt>() : nullptr;
+        if (!look) return;
+        if (target) look->target = target;
+        look->SetEnabled(target != nullptr);
+    };
+    CutsceneLinks::bombTutorStart = [] {
+        if (auto* tutor = Bomb::BombLevelTutor::Instance.get()) tutor->BombTutorStart();
+    };
+}
+
+}  // namespace
+
 void InstallWeaponsLinks() {
+    InstallCutsceneLinks();
     using Template::Managers::GameManager;
     using Template::Managers::UIManager;
     Template::CameraFollow::DefaultTargets = std::make_shared<FightCameraTargets>();
