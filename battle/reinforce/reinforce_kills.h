@@ -10,11 +10,15 @@
 namespace platform {
 class ObjectTemplate;
 }
+namespace Keldrath_Game::Gameplay {
+class Enemy_Bastion;
+}
 
 namespace Reinforce::Legacy {
 
-// Reinforcement templates spawned once listed enemy archers are dead. Here
-// the options and the archers they bring; the spawning is the reinforcements' own.
+// Reinforcement templates spawned once listed enemy archers are dead. Like
+// `Reinforce` it stays on the turn keeper's object; the kill check runs when
+// the level's authored binding calls it.
 class ReinforceKills : public platform::Component, public IReinforce {
 public:
     struct ReinforceOption {
@@ -27,7 +31,18 @@ public:
 
     std::vector<ReinforceOption> reinforces;
 
+    // Spawns every option whose listed archers are all dead.
+    void CheckReinforce();
+    // Some option has not come yet.
+    [[nodiscard]] bool IsHaveReinforces() const;
     [[nodiscard]] std::vector<platform::Ref<Keldrath_Game::Gameplay::Arrowman>> GetReinforceDatas() override;
+
+    void Awake() override;
+    void Start() override;
+    bool HandleMessage(std::string_view name) override;
+
+private:
+    platform::Ref<Keldrath_Game::Gameplay::Enemy_Bastion> enemy_;
 };
 
 }  // namespace Reinforce::Legacy
