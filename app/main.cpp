@@ -1,8 +1,12 @@
 // Headless runner: boots the game in a deterministic world and lets the demo
 // player play it, replays a recorded run, or steps it idle.
+#include <cfloat>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -16,8 +20,11 @@
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
 #include "framework/config/game_data_object.h"
+#include "framework/save/saves_data_object_json.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/physics/physics.h"
 #include "platform/text/date_time.h"
 #include "platform/tween/tweens.h"
@@ -49,8 +56,11 @@ constexpr const char* kUsage =
     "                     (the root asset's devBuild; no save changes)\n"
     "  --quiet            do not echo the log\n"
     "  --help             this text\n"
-    "exit status: 0 every level ended, 1 the player got stuck or the game reported an error,\n"
-    "2 bad options or a bad recording\n";
+    "exit status: 0 every level ended, 1 the player got stuck, the game reported an error, the\n"
+    "game data is missing or the last save could not be written, 2 bad options or a bad recording\n";
+
+// The level plan: without it there is nothing to play.
+constexpr const char* kRequiredAsset = "config/LevelsRegionsData.json";
 
 struct Options {
     std::string dataDir;
@@ -73,17 +83,24 @@ struct Options {
     std::string screenshot;
 };
 
+// Whole-text numbers in one form for every option: decimal, no blanks, no
+// hexadecimal; real numbers must be finite.
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
+    T v{};
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return false;
     if constexpr (std::is_floating_point_v<T>) {
-        char* end = nullptr;
-        const std::string s(text);
-        out = static_cast<T>(std::strtod(s.c_str(), &end));
-        return !s.empty() && end && *end == '\0';
-    } else {
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        return ec == std::errc() && ptr == text.data() + text.size();
+        if (!std::isfinite(v)) return false;
     }
+    out = v;
+    return true;
+}
+
+std::string Short(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 bool ParseClock(std::string_view text, std::int64_t& ticks) {
@@ -189,15 +206,18 @@ int main(int argc, char** argv) {
             o.clock = ticks;
         } else if (arg == "--frames") {
             long n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return Fail("--frames needs a whole number >= 0");
+            if (!value(v) || !ParseNumber(v, n) || n < 0 || n > INT_MAX)
+                return Fail("--frames needs a whole number from 0 to " + std::to_string(INT_MAX));
             o.frames = n;
         } else if (arg == "--seconds") {
             double s = 0;
             if (!value(v) || !ParseNumber(v, s) || !(s >= 0)) return Fail("--seconds needs a number >= 0");
             o.seconds = s;
         } else if (arg == "--frame-time") {
-            if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime > 0) || o.frameTime > 1)
-                return Fail("--frame-time needs a number in (0, 1]");
+            // A frame is stepped as a float: below the smallest normal float
+            // the clock would not advance.
+            if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime >= FLT_MIN) || o.frameTime > 1)
+                return Fail("--frame-time needs a number from " + Short(FLT_MIN) + " to 1");
         } else if (arg == "--levels") {
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return Fail("--levels needs a whole number >= 1");
@@ -209,6 +229,26 @@ int main(int argc, char** argv) {
     if (o.idle && !o.replay.empty()) return Fail("--idle and --replay exclude each other");
     if (!o.replay.empty() && !o.record.empty()) return Fail("--record and --replay exclude each other");
     if (o.soak && (o.idle || !o.replay.empty())) return Fail("--soak needs the player");
+    // The frame counter is an int: more frames than it holds cannot run.
+    if (o.seconds && !(std::floor(*o.seconds / o.frameTime + 0.5) <= INT_MAX))
+        return Fail("--seconds " + Short(*o.seconds) + " at --frame-time " + Short(o.frameTime) + " is more than " +
+                    std::to_string(INT_MAX) + " frames");
+    const float maximumFrame = platform::Time{}.maximumDeltaTime;
+    if (static_cast<float>(o.frameTime) > maximumFrame)
+        std::fprintf(stderr, "keldrath: --frame-time %g is capped: game time advances at most %g s a frame\n",
+                     o.frameTime, static_cast<double>(maximumFrame));
+
+    {
+        platform::Files files(o.dataDir.empty() ? platform::Files::DefaultDataDir() : std::filesystem::path(o.dataDir),
+                              o.assetsDir.empty() ? platform::Files::DefaultAssetsDir() : std::filesystem::path(o.assetsDir));
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(files.assetsDir() / kRequiredAsset, ec)) {
+            std::fprintf(stderr, "keldrath: no game data in '%s' (%s is missing)\n", files.assetsDir().c_str(),
+                         kRequiredAsset);
+            return 1;
+        }
+        files.RemoveStaleTemporaries();
+    }
     if (o.window && o.demo && o.idle) return Fail("--demo and --idle exclude each other");
     if (o.window && !o.demo && (o.idle || o.soak || !o.replay.empty() || !o.record.empty()))
         return Fail("--window plays with the mouse; add --demo for --idle, --soak, --record or --replay");
@@ -299,6 +339,11 @@ int main(int argc, char** argv) {
     std::printf("state hash: %s\n", demo::HashText(result.stateHash).c_str());
     if (!grown.empty()) {
         std::printf("soak: a count grew from one round to the next: %s\n", grown.c_str());
+        return 1;
+    }
+    if (Template::Scriptable::SavesDataObjectJson::LastWriteFailed) {
+        std::fprintf(stderr, "keldrath: the last save could not be written to %s\n",
+                     Template::Scriptable::SavesDataObjectJson::Path.c_str());
         return 1;
     }
     return result.exitCode;

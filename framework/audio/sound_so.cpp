@@ -1,28 +1,41 @@
 #include "framework/audio/sound_so.h"
 
-#include <nlohmann/json.hpp>
 
 #include "framework/log/print.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/world.h"
 #include "platform/io/files.h"
+#include "platform/json/json.h"
 
 namespace {
 
-std::vector<AudioUnit> ReadUnits(const nlohmann::json& list, platform::AudioSystem& audio) {
+constexpr const char* kFile = "audio/sound_table.json";
+
+// A member of the wrong type (or a number out of range for its field) is
+// logged and read as the field's default.
+template <class T>
+T Member(const platform::Json& object, const char* name, T fallback) {
+    T value = fallback;
+    if (!platform::ReadMember(object, name, value)) {
+        Print::LogWarning(std::string(kFile) + ": " + name + " has the wrong type; " + "the default is used");
+        return fallback;
+    }
+    return value;
+}
+
+std::vector<AudioUnit> ReadUnits(const platform::Json& list, platform::AudioSystem& audio) {
     std::vector<AudioUnit> units;
     if (!list.is_array()) return units;
     for (const auto& u : list) {
         AudioUnit unit;
-        const std::string clip = u.value("myClip", std::string());
+        const std::string clip = Member(u, "myClip", std::string());
         if (!clip.empty()) {
             unit.myClip = audio.FindClip(clip);
             if (!unit.myClip)
-                unit.myClip =
-                    audio.RegisterClip(clip, u.value("length", 1.0f), u.value("frequency", 44100));
+                unit.myClip = audio.RegisterClip(clip, Member(u, "length", 1.0f), Member(u, "frequency", 44100));
         }
-        unit.clipDefaultVolume = u.value("clipDefaultVolume", 1.0f);
-        unit.useRandomPitch = u.value("useRandomPitch", false);
+        unit.clipDefaultVolume = Member(u, "clipDefaultVolume", 1.0f);
+        unit.useRandomPitch = Member(u, "useRandomPitch", false);
         units.push_back(std::move(unit));
     }
     return units;
@@ -37,26 +50,27 @@ const AudioUnitContainer* soundSO::GetSoundContainerByType(audioManager::FxType 
 }
 
 std::optional<soundSO> soundSO::FromJson(std::string_view text, platform::AudioSystem& audio) {
-    try {
-        const nlohmann::json doc = nlohmann::json::parse(text);
-        soundSO table;
-        table.audioSourceCount = doc.value("audioSourceCount", 16);
-        for (const auto& c : doc.value("fxSounds", nlohmann::json::array())) {
-            AudioUnitContainer container;
-            container.myFxType = static_cast<audioManager::FxType>(c.value("myFxType", 0));
-            container.haveLimit = c.value("haveLimit", false);
-            container.maxLimit = c.value("maxLimit", 0);
-            if (c.contains("myAudioUnits"))
-                container.myAudioUnits = ReadUnits(c["myAudioUnits"], audio);
-            table.fxSounds.push_back(std::move(container));
-        }
-        if (doc.contains("musicUnit")) table.musicUnit = ReadUnits(doc["musicUnit"], audio);
-        if (doc.contains("bowLoad")) table.bowLoad = ReadUnits(doc["bowLoad"], audio);
-        return table;
-    } catch (const std::exception& e) {
-        Print::LogError(std::string("Sound table is not readable: ") + e.what());
+    std::string error;
+    const auto doc = platform::ParseJson(text, &error);
+    if (!doc || !doc->is_object()) {
+        Print::LogError(std::string("Sound table is not readable: ") + (doc ? "not a JSON object" : error));
         return std::nullopt;
     }
+    soundSO table;
+    table.audioSourceCount = Member(*doc, "audioSourceCount", 16);
+    if (const auto it = doc->find("fxSounds"); it != doc->end() && it->is_array()) {
+        for (const auto& c : *it) {
+            AudioUnitContainer container;
+            container.myFxType = static_cast<audioManager::FxType>(Member(c, "myFxType", 0));
+            container.haveLimit = Member(c, "haveLimit", false);
+            container.maxLimit = Member(c, "maxLimit", 0);
+            if (c.is_object() && c.contains("myAudioUnits")) container.myAudioUnits = ReadUnits(c["myAudioUnits"], audio);
+            table.fxSounds.push_back(std::move(container));
+        }
+    }
+    if (doc->contains("musicUnit")) table.musicUnit = ReadUnits((*doc)["musicUnit"], audio);
+    if (doc->contains("bowLoad")) table.bowLoad = ReadUnits((*doc)["bowLoad"], audio);
+    return table;
 }
 
 soundSO soundSO::LoadDefault(platform::AudioSystem& audio) {

@@ -18,10 +18,14 @@ std::optional<platform::Json> ConfigAssets::ReadJson(const std::string& name) {
     std::string error;
     auto json = platform::ParseJson(*text, &error);
     if (!json) {
-        platform::LogError("Config asset " + name + " is not valid JSON: " + error);
+        platform::LogError("Config asset " + std::string(kFolder) + name + " is not readable JSON: " + error);
         return std::nullopt;
     }
     return json;
+}
+
+void ConfigAssets::LogWrongShape(const std::string& name) {
+    platform::LogError("Config asset " + std::string(kFolder) + name + " does not hold a record of its kind");
 }
 
 bool ConfigAssets::Exists(const std::string& name) {

@@ -18,12 +18,13 @@ public:
 
     // Reads the asset file into `record` through its Visit; false (and the
     // record untouched) when there is no such file. A file that is not valid
-    // JSON is logged and also leaves the record at its code defaults.
+    // JSON, or not of the record's shape, is logged and also leaves the record
+    // at its code defaults.
     template <class T>
     static bool Read(const std::string& name, T& record) {
         auto json = ReadJson(name);
         if (!json) return false;
-        platform::FromJsonValue(*json, record);
+        if (!platform::FromJsonValue(*json, record)) LogWrongShape(name);
         return true;
     }
     [[nodiscard]] static std::optional<platform::Json> ReadJson(const std::string& name);
@@ -43,6 +44,7 @@ public:
     static void Clear() { Cache().clear(); }
 
 private:
+    static void LogWrongShape(const std::string& name);
     using Key = std::pair<std::type_index, std::string>;
     static std::map<Key, std::shared_ptr<void>>& Cache();
 };

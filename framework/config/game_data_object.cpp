@@ -77,7 +77,10 @@ float GameDataObject::GetUnitWeight(EUnitNation nation) const {
 
 std::shared_ptr<GameDataObject> GameDataObject::Load(const std::string& name) {
     auto asset = std::make_shared<GameDataObject>();
-    if (!ConfigAssets::Read(name, *asset)) return nullptr;
+    if (!ConfigAssets::Read(name, *asset)) {
+        Print::LogWarning("GameData: asset " + std::string(ConfigAssets::kFolder) + name + ".json missing");
+        return nullptr;
+    }
     asset->ResolveReferences();
     return asset;
 }

@@ -1,5 +1,6 @@
 #include "framework/localization/loc_csv_parcer.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "framework/log/print.h"
@@ -62,17 +63,34 @@ std::string LocCSVParcer::RemoveSpecialCharacters(std::string_view text) {
 
 LocCSVParcer::Localizations LocCSVParcer::GetLocalizations(std::string_view text) {
     Localizations loc;
+    if (text.empty()) {
+        Print::LogWarning("Localization: the table is empty");
+        return loc;
+    }
     const std::vector<std::string_view> rows = Split(text, '\n');
-    if (rows.empty()) return loc;
 
     // Header cells are codes used as they stand; the table is written with
     // bare line feeds so the last code carries no carriage return.
     const std::vector<std::string_view> header = Split(rows[0], ',');
+    const bool namesLanguage =
+        std::any_of(header.begin() + 1, header.end(), [](std::string_view code) { return !code.empty(); });
+    if (!namesLanguage) {
+        // Every row would be cut to its key; nothing could be looked up.
+        Print::LogWarning("Localization: the table's header names no language; table ignored");
+        return loc;
+    }
     for (std::size_t i = 1; i < header.size(); ++i) {
         loc.langs.emplace_back(header[i]);
         loc.translates.emplace_back();
     }
     const std::size_t languageCount = loc.langs.size();
+    if (rows.size() < 2 || (rows.size() == 2 && rows[1].empty()))
+        Print::LogWarning("Localization: the table has no texts");
+    // The table is written with a line end after every row: a last row
+    // without one and short of texts is what a cut-off file looks like.
+    if (const std::string_view last = rows.back(); rows.size() > 1 && !last.empty() &&
+                                                   Split(last, ',').size() < languageCount + 1)
+        Print::LogWarning("Localization: the table's last row is cut short; the file may be truncated");
 
     std::unordered_set<std::string> seen;
     for (std::size_t r = 1; r < rows.size(); ++r) {

@@ -92,6 +92,10 @@ void LocalizationManager::Init() {
     if (!saves) saves = Template::Scriptable::GameDataObject::GetMain().saves.get();
 
     loc = LocCSVParcer::GetLocalizations(Data());
+    if (loc->langs.empty() && !data.empty()) {
+        Print::LogWarning("Localization: the replacement table is unreadable; the built-in table is used");
+        loc = LocCSVParcer::GetLocalizations(BuiltInTable());
+    }
     const int count = static_cast<int>(loc->langs.size());
 
     int saved = saves ? saves->GetInt(Prefs::CurrentLanguage) : 0;

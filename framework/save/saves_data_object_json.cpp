@@ -4,18 +4,23 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
+#include "platform/io/clock.h"
 #include "platform/io/files.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace Template::Scriptable {
 
-KELDRATH_STATIC_RESET(SavesDataObjectJson) { SavesDataObjectJson::Path.clear(); }
+KELDRATH_STATIC_RESET(SavesDataObjectJson) {
+    SavesDataObjectJson::Path.clear();
+    SavesDataObjectJson::LastWriteFailed = false;
+}
 
 namespace {
 
@@ -170,9 +175,12 @@ std::string SavesDataObjectJson::SaveData::ToJson() const {
     return out;
 }
 
-std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::SaveData::FromJson(const std::string& text) {
-    const platform::Json root = platform::Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) return std::nullopt;
+std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::SaveData::FromJson(
+    const std::string& text, std::vector<FieldsFound>* found) {
+    const auto parsed = platform::ParseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const platform::Json& root = *parsed;
+    if (found) found->clear();
     SaveData record;
     if (auto it = root.find("prefsValue"); it != root.end() && !it->is_null()) {
         if (!it->is_array()) return std::nullopt;
@@ -186,13 +194,30 @@ std::optional<SavesDataObjectJson::SaveData> SavesDataObjectJson::SaveData::From
         for (const auto& e : *it) {
             if (!e.is_object()) return std::nullopt;
             PrefData d;
+            FieldsFound fields;
+            // A field of the wrong JSON type reads as its default and is noted.
+            const auto field = [&](const char* name, PrefType type, auto isType, auto read) {
+                const auto f = e.find(name);
+                if (f == e.end()) return;
+                const auto bit = static_cast<std::uint8_t>(1u << TypeNumber(type));
+                if (isType(*f)) {
+                    read(*f);
+                    fields.held |= bit;
+                } else {
+                    fields.wrong |= bit;
+                }
+            };
             if (auto f = e.find("type"); f != e.end() && f->is_number()) d.type = ClampedInt(*f);
-            if (auto f = e.find("intVal"); f != e.end() && f->is_number()) d.intVal = ClampedInt(*f);
-            if (auto f = e.find("floatVal"); f != e.end() && f->is_number())
-                d.floatVal = ToFloat(f->get<double>());
-            if (auto f = e.find("strVal"); f != e.end() && f->is_string()) d.strVal = f->get<std::string>();
-            if (auto f = e.find("boolVal"); f != e.end() && f->is_boolean()) d.boolVal = f->get<bool>();
+            field("intVal", PrefType::Int, [](const platform::Json& j) { return j.is_number(); },
+                  [&](const platform::Json& j) { d.intVal = ClampedInt(j); });
+            field("floatVal", PrefType::Float, [](const platform::Json& j) { return j.is_number(); },
+                  [&](const platform::Json& j) { d.floatVal = ToFloat(j.get<double>()); });
+            field("strVal", PrefType::String, [](const platform::Json& j) { return j.is_string(); },
+                  [&](const platform::Json& j) { d.strVal = j.get<std::string>(); });
+            field("boolVal", PrefType::Bool, [](const platform::Json& j) { return j.is_boolean(); },
+                  [&](const platform::Json& j) { d.boolVal = j.get<bool>(); });
             record.prefsData.push_back(std::move(d));
+            if (found) found->push_back(fields);
         }
     }
     if (record.prefsValue.size() != record.prefsData.size()) return std::nullopt;
@@ -284,43 +309,89 @@ SavesDataObjectJson::ReadResult SavesDataObjectJson::TryRead(const std::string& 
     if (!content) return ReadResult::Bad;
     if (std::all_of(content->begin(), content->end(), [](unsigned char c) { return std::isspace(c); }))
         return ReadResult::Bad;
-    auto record = SaveData::FromJson(*content);
+    std::vector<FieldsFound> found;
+    auto record = SaveData::FromJson(*content, &found);
     if (!record || record->prefsValue.empty()) return ReadResult::Bad;
+    // A file where no key the game knows holds a value of its type would
+    // silently reset every key: it is treated as unreadable.
+    bool usable = false;
+    bool clean = true;
+    for (std::size_t i = 0; i < record->prefsValue.size(); ++i) {
+        if (!IsValidPref(record->prefsValue[i])) continue;
+        const auto key = static_cast<Prefs>(record->prefsValue[i]);
+        const PrefType type = fieldsData.GetTypeByPref(key);
+        if (found[i].Holds(type)) {
+            usable = true;
+            continue;
+        }
+        clean = false;
+        platform::LogWarning("Save Data: " + std::string(PrefName(key)) + " in " + path +
+                             " has no value of its type; read as the default");
+    }
+    if (!usable) {
+        platform::LogWarning("Save Data: no key in " + path + " holds a value of its type");
+        return ReadResult::Bad;
+    }
     out = std::move(*record);
     text = std::move(*content);
-    return ReadResult::Good;
+    return clean ? ReadResult::Clean : ReadResult::Good;
+}
+
+std::vector<std::string> SavesDataObjectJson::KeptAsidePaths(const std::string& path) {
+    auto& files = platform::World::Current().files();
+    const std::filesystem::path p(path);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    const std::string prefix = p.filename().string() + kCorruptSuffix + "-";
+    std::vector<std::string> out;
+    for (const auto& name : files.List(folder))
+        if (name.rfind(prefix, 0) == 0) out.push_back(folder + "/" + name);
+    // The names hold the time as digits of one width: text order is time order,
+    // and a same-second repeat ("-2") sorts after its first.
+    return out;
+}
+
+void SavesDataObjectJson::KeepAside(const std::string& path, const char* what) {
+    auto& world = platform::World::Current();
+    auto& files = world.files();
+    // Time-stamped, so a file damaged later never replaces one damaged earlier.
+    const std::string stamped = path + kCorruptSuffix + "-" + world.clock().UtcNow().ToString("yyyyMMdd'-'HHmmss");
+    std::string target = stamped;
+    for (int n = 2; files.Exists(target); ++n) target = stamped + "-" + std::to_string(n);
+    if (files.Rename(path, target))
+        platform::LogWarning(std::string("Save Data: unreadable ") + what + " moved to " + target);
+    else
+        platform::LogError(std::string("Save Data: unreadable ") + what + " could not be moved aside: " + path);
 }
 
 void SavesDataObjectJson::Init() {
     SetPath();
-    auto& files = platform::World::Current().files();
     const std::string mainPath = Path;
     SaveData record;
     std::string text;
-    const ReadResult main = TryRead(mainPath, record, text);
-    if (main == ReadResult::Good) {
+    const auto use = [&](ReadResult result) {
         saveData = std::move(record);
         prefsData = saveData.GetDictionary();
         AddPrefs();
-        lastGoodText_ = std::move(text);
+        // A file read with defaults in place of damaged entries must not
+        // become the backup: the backup may hold those values.
+        lastGoodText_ = result == ReadResult::Clean ? std::move(text) : std::string();
+    };
+    const ReadResult main = TryRead(mainPath, record, text);
+    if (main == ReadResult::Good || main == ReadResult::Clean) {
+        use(main);
         return;
     }
-    if (main == ReadResult::Bad) {
-        // Kept for inspection and so the backup below is not overwritten by it.
-        if (files.Rename(mainPath, mainPath + kCorruptSuffix))
-            platform::LogWarning("Save Data: unreadable save file moved to " + mainPath + kCorruptSuffix);
-        else
-            platform::LogError("Save Data: unreadable save file could not be moved aside: " + mainPath);
-    }
-    if (TryRead(mainPath + kBackupSuffix, record, text) == ReadResult::Good) {
+    // Kept for inspection and so the backup below is not overwritten by it.
+    if (main == ReadResult::Bad) KeepAside(mainPath, "save file");
+    const std::string backupPath = mainPath + kBackupSuffix;
+    const ReadResult backup = TryRead(backupPath, record, text);
+    if (backup == ReadResult::Good || backup == ReadResult::Clean) {
         platform::LogWarning("Save Data: progress restored from the backup save file");
-        saveData = std::move(record);
-        prefsData = saveData.GetDictionary();
-        AddPrefs();
-        lastGoodText_ = std::move(text);
+        use(backup);
         Save();
         return;
     }
+    if (backup == ReadResult::Bad) KeepAside(backupPath, "backup save file");
     Clear();
 }
 
@@ -358,8 +429,10 @@ bool SavesDataObjectJson::Save() {
     }
     if (!files.WriteText(Path, text)) {
         platform::LogError("Save Data: could not write the save file " + Path);
+        LastWriteFailed = true;
         return false;
     }
+    LastWriteFailed = false;
     lastGoodText_ = std::move(text);
     return true;
 }

@@ -14,8 +14,11 @@ namespace Template::Scriptable {
 // "/Save.json" in the app's data folder, at the caller's save points.
 //
 // The file never loses progress: it is replaced atomically, the previous good
-// file is kept as "/Save.json.bak", and a file that cannot be read is moved
-// aside to "/Save.json.corrupt" before the backup is tried.
+// file is kept as "/Save.json.bak", and a file that cannot be read (also one
+// where no known key holds a value of its type) is moved aside to
+// "/Save.json.corrupt-<UTC time>" before the backup is tried; an unreadable
+// backup goes to "/Save.json.bak.corrupt-<UTC time>". The backup is only ever
+// replaced by a file that loaded cleanly or that this run wrote.
 class SavesDataObjectJson : public AbstractSavesDataObject {
 public:
     static constexpr const char* kFileName = "/Save.json";
@@ -55,6 +58,14 @@ public:
         std::array<std::optional<PrefData>, kPrefsCount> values_{};
     };
 
+    // Which value fields an entry of the file had, as bits 1 << PrefType:
+    // `held` with the JSON type of the field, `wrong` with another one.
+    struct FieldsFound {
+        std::uint8_t held = 0;
+        std::uint8_t wrong = 0;
+        [[nodiscard]] bool Holds(PrefType t) const noexcept { return held & (1u << static_cast<int>(t)); }
+    };
+
     // The file record: two parallel lists, entry i of prefsData belongs to key prefsValue[i].
     struct SaveData {
         std::vector<std::int32_t> prefsValue;
@@ -66,8 +77,10 @@ public:
         // Compact JSON in the file format.
         [[nodiscard]] std::string ToJson() const;
         // Nothing when the text is not a record of this shape, when its lists
-        // differ in length or when a key repeats.
-        [[nodiscard]] static std::optional<SaveData> FromJson(const std::string& text);
+        // differ in length or when a key repeats. `found` gets one entry per
+        // element of prefsData.
+        [[nodiscard]] static std::optional<SaveData> FromJson(const std::string& text,
+                                                              std::vector<FieldsFound>* found = nullptr);
     };
 
     // The type list: which type each key holds. A key it does not list is Int.
@@ -114,6 +127,8 @@ public:
 
     // The save file's full path; set again before every load and write.
     static inline std::string Path;
+    // Whether the latest write of the save file in this world failed.
+    static inline bool LastWriteFailed = false;
 
     bool SetPref(Prefs key, const PrefValue& value) override;
     bool AddToPref(Prefs key, const PrefValue& value) override;
@@ -141,12 +156,15 @@ public:
         v("fieldsData", fieldsData);
     }
     [[nodiscard]] static std::string BackupPath() { return Path + kBackupSuffix; }
-    [[nodiscard]] static std::string CorruptPath() { return Path + kCorruptSuffix; }
+    // The names unreadable files of `path` are kept under, oldest first.
+    [[nodiscard]] static std::vector<std::string> KeptAsidePaths(const std::string& path);
 
 private:
-    enum class ReadResult { Missing, Bad, Good };
+    // Clean: good with every entry's value of its key's type.
+    enum class ReadResult { Missing, Bad, Good, Clean };
     void Init();
     ReadResult TryRead(const std::string& path, SaveData& out, std::string& text);
+    static void KeepAside(const std::string& path, const char* what);
     void AddPrefs();
     static void SetPath();
     static bool InvalidType(Prefs key, const PrefValue& value, const char* operation);

@@ -167,6 +167,26 @@ TEST_F(AudioManagerTest, KindWithoutContainerLogsAndStaysSilent) {
     EXPECT_FALSE(service.musicSource->isPlaying());
 }
 
+TEST_F(AudioManagerTest, SoundTableNumbersOfTheWrongTypeReadAsDefaults) {
+    // Reals beyond the integer range were converted as they stood, which is undefined.
+    auto table = soundSO::FromJson(R"({"audioSourceCount": 1e300,
+        "fxSounds": [{"myFxType": 1e20, "haveLimit": "yes", "maxLimit": -1e300,
+                      "myAudioUnits": [{"myClip": "hit", "length": 1e300, "frequency": 4e9}]},
+                     {"myFxType": 2.5, "maxLimit": 3.0}, 7]})",
+                                   audio());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->audioSourceCount, 16);
+    ASSERT_EQ(table->fxSounds.size(), 3u);
+    EXPECT_EQ(table->fxSounds[0].myFxType, Fx{});
+    EXPECT_FALSE(table->fxSounds[0].haveLimit);
+    EXPECT_EQ(table->fxSounds[0].maxLimit, 0);
+    EXPECT_EQ(table->fxSounds[1].myFxType, Fx{});
+    EXPECT_EQ(table->fxSounds[1].maxLimit, 3);
+    EXPECT_TRUE(world().log().Contains("audioSourceCount"));
+    EXPECT_TRUE(world().log().Contains("frequency"));
+    EXPECT_FALSE(soundSO::FromJson(std::string(100000, '[') + std::string(100000, ']'), audio()));
+}
+
 TEST_F(AudioManagerTest, MusicDuckAndVolumes) {
     audioManager& service = MakeService();
     auto music = [&] {

@@ -93,5 +93,29 @@ TEST_F(LocCsvTest, LookupIndexAndEmptyTables) {
     EXPECT_EQ(LocCSVParcer::RemoveSpecialCharacters("a\r\nb\n"), "ab");
 }
 
+TEST_F(LocCsvTest, TablesWithoutLanguagesOrCutShortAreReported) {
+    const struct {
+        const char* name;
+        std::string table;
+        bool readable;
+        const char* logged;
+    } cases[] = {
+        {"empty", "", false, "empty"},
+        {"a header naming no language", "\n,", false, "names no language"},
+        {"empty language codes", "Key,,\nk,a,b\n", false, "names no language"},
+        {"a header only", "Key,EN,JA\n", true, "no texts"},
+        {"cut inside the last row", "Key,EN,JA\nk,en,ja\nl,le", true, "truncated"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int warnings = world().log().Count(platform::LogLevel::Warning);
+        const auto loc = LocCSVParcer::GetLocalizations(c.table);
+        EXPECT_EQ(loc.langs.empty(), !c.readable);
+        EXPECT_EQ(loc.GetWordByKey(1, "k") == nullptr, !c.readable || c.table.find("\nk,") == std::string::npos);
+        EXPECT_EQ(world().log().Count(platform::LogLevel::Warning), warnings + 1);
+        EXPECT_TRUE(world().log().Contains(c.logged));
+    }
+}
+
 }  // namespace
 }  // namespace Localization

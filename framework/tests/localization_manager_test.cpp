@@ -103,6 +103,13 @@ TEST_F(LocalizationManagerTest, SecondManagerStaysIdle) {
     EXPECT_EQ(LocalizationManager::Word("level"), "Level");
 }
 
+TEST_F(LocalizationManagerTest, ATableWithoutLanguagesGivesWayToTheBuiltInOne) {
+    (void)saves_.SetPref(Prefs::LastLangDownload, "01.01.2024 01:00:00");
+    MakeManager("\n,");
+    EXPECT_EQ(LocalizationManager::LanguageCount(), 3);
+    EXPECT_EQ(LocalizationManager::Word("nation_unlocked"), "unlocked!");
+}
+
 TEST_F(LocalizationManagerTest, WordWorksWithoutAManager) {
     EXPECT_EQ(LocalizationManager::Word("level"), "Level");
     EXPECT_EQ(LocalizationManager::Word("nation_unlocked"), "unlocked!");

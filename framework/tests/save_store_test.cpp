@@ -199,12 +199,14 @@ TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreWritten) {
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);
-        files().Delete(SavePath() + ".corrupt");
+        for (const auto& old : SavesDataObjectJson::KeptAsidePaths(SavePath())) files().Delete(old);
         WriteFile(SavePath(), text);
         SavesDataObjectJson store;
         EXPECT_EQ(store.GetPref(Prefs::CompletedLevels), PrefValue(0));
         EXPECT_EQ(FileText(SavePath()), FreshFileText());
-        EXPECT_EQ(FileText(SavePath() + ".corrupt"), text);
+        const auto kept = SavesDataObjectJson::KeptAsidePaths(SavePath());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(FileText(kept[0]), text);
     }
 }
 
@@ -269,7 +271,87 @@ TEST_F(SaveStoreTest, NonFiniteFloatsNeverMakeTheFileUnreadable) {
     store.Reset();
     EXPECT_EQ(store.GetPref(Prefs::TotalMoneySpent), PrefValue(std::numeric_limits<float>::max()));
     EXPECT_EQ(store.GetPref(Prefs::MusicVolume), PrefValue(0.0f));
-    EXPECT_FALSE(files().Exists(SavePath() + ".corrupt"));
+    EXPECT_TRUE(SavesDataObjectJson::KeptAsidePaths(SavePath()).empty());
+}
+
+// A save that parses but holds nothing usable, or holds damaged entries,
+// must never replace the good backup.
+TEST_F(SaveStoreTest, DamagedSavesNeverReplaceTheGoodBackup) {
+    // Points 50 and Gems 7: the backup from an earlier good run.
+    const std::string good = "{\"prefsValue\":[2,57],\"prefsData\":[" + Entry(1, 50) + "," + Entry(1, 7) + "]}";
+    std::string allEmpty = "{\"prefsValue\":[", empties;
+    for (int n = 0; n < kPrefsCount; ++n) {
+        allEmpty += (n ? "," : "") + std::to_string(n);
+        empties += n ? ",{}" : "{}";
+    }
+    allEmpty += "],\"prefsData\":[" + empties + "]}";
+    std::string deep = "{\"prefsValue\":[2],\"prefsData\":[{\"strVal\":" + std::string(100000, '[') +
+                       std::string(100000, ']') + "}]}";
+    const struct {
+        const char* name;
+        std::string text;
+        bool keptAside;     // moved aside and the backup restored
+        int points;         // after the load
+        const char* logged;  // a warning holding this
+    } cases[] = {
+        {"an unknown key only", R"({"prefsValue":[100],"prefsData":[{}]})", true, 50, "no key"},
+        {"every entry empty", allEmpty, true, 50, "no key"},
+        {"the only value of the wrong type", R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":"3"}]})", true, 50,
+         "no key"},
+        {"a value of the wrong type among good ones",
+         R"({"prefsValue":[2,57],"prefsData":[{"type":1,"intVal":"3"},{"type":1,"intVal":9}]})", false, 0,
+         "Points"},
+        {"an entry without its value among good ones",
+         R"({"prefsValue":[2,57],"prefsData":[{"type":1},{"type":1,"intVal":9}]})", false, 0, "Points"},
+        {"nested 100 000 deep", deep, true, 50, "moved to"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : SavesDataObjectJson::KeptAsidePaths(SavePath())) files().Delete(old);
+        WriteFile(SavePath() + ".bak", good);
+        WriteFile(SavePath(), c.text);
+        SavesDataObjectJson store;
+        EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(c.points));
+        EXPECT_EQ(SavesDataObjectJson::KeptAsidePaths(SavePath()).size(), c.keptAside ? 1u : 0u);
+        EXPECT_TRUE(world().log().Contains(c.logged));
+        if (!c.keptAside) {
+            EXPECT_EQ(store.GetPref(Prefs::Gems), PrefValue(9));
+        }
+        // Saving twice: the first save must not make the damaged text, nor the
+        // defaults read in its place, the backup.
+        store.SetPref(Prefs::StartsCount, 1);
+        ASSERT_TRUE(store.Save());
+        if (c.keptAside) {
+            EXPECT_NE(FileText(SavePath() + ".bak").find(Entry(1, 50)), std::string::npos);
+        } else {
+            EXPECT_EQ(FileText(SavePath() + ".bak"), good);
+        }
+        const std::string written = FileText(SavePath());
+        store.SetPref(Prefs::StartsCount, 2);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(FileText(SavePath() + ".bak"), written);  // written by this run
+    }
+}
+
+TEST_F(SaveStoreTest, AnUnreadableBackupIsReportedAndKeptAsideToo) {
+    WriteFile(SavePath(), "{\"prefsValue\":[0,1");
+    WriteFile(SavePath() + ".bak", "not json either");
+    SavesDataObjectJson store;
+    EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(0));
+    EXPECT_EQ(FileText(SavePath()), FreshFileText());
+    EXPECT_TRUE(world().log().Contains("unreadable backup save file moved to"));
+    const auto keptBackup = SavesDataObjectJson::KeptAsidePaths(SavePath() + ".bak");
+    ASSERT_EQ(keptBackup.size(), 1u);
+    EXPECT_EQ(FileText(keptBackup[0]), "not json either");
+    EXPECT_FALSE(files().Exists(SavePath() + ".bak"));
+
+    // A later damaged file joins the earlier one instead of replacing it.
+    WriteFile(SavePath(), "second damage");
+    store.Reset();
+    const auto kept = SavesDataObjectJson::KeptAsidePaths(SavePath());
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(FileText(kept[0]), "{\"prefsValue\":[0,1");
+    EXPECT_EQ(FileText(kept[1]), "second damage");
 }
 
 }  // namespace

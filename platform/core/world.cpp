@@ -403,10 +403,22 @@ void World::RunPhase(FramePhase phase) {
     for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhase(phase);
 }
 
+namespace {
+
+// Adds to a double sum and returns it as the float the clock shows; a shown
+// value someone set by hand restarts the sum from it.
+float Accumulate(double& sum, float shown, float delta) {
+    if (shown != static_cast<float>(sum)) sum = shown;
+    sum += delta;
+    return static_cast<float>(sum);
+}
+
+}  // namespace
+
 void World::FixedStep() {
     time_.inFixedTimeStep = true;
     ++fixedSteps_;
-    time_.fixedTime += time_.fixedDeltaTime;
+    time_.fixedTime = Accumulate(fixedTimeSum_, time_.fixedTime, time_.fixedDeltaTime);
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     ForEachLive([](Component& c) { c.FixedUpdate(); });
@@ -427,7 +439,7 @@ void World::Step(float frameTime) {
     t.unscaledDeltaTime = std::min(frameTime, t.maximumDeltaTime);
     t.deltaTime = t.unscaledDeltaTime * t.timeScale;
     t.fixedUnscaledDeltaTime = t.timeScale > 0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
-    t.unscaledTime += t.unscaledDeltaTime;
+    t.unscaledTime = Accumulate(unscaledTimeSum_, t.unscaledTime, t.unscaledDeltaTime);
 
     // Physics steps catch scaled time up at the fixed step.
     fixedAccumulator_ += t.deltaTime;
@@ -436,7 +448,7 @@ void World::Step(float frameTime) {
         fixedAccumulator_ -= step;
         FixedStep();
     }
-    t.time += t.deltaTime;
+    t.time = Accumulate(timeSum_, t.time, t.deltaTime);
 
     dispatcher_.Drain(t.realtimeSinceStartup);
     input_->BeginFrame();

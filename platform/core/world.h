@@ -196,6 +196,11 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     int batchDepth_ = 0;
     double fixedAccumulator_ = 0;
+    // The clock's sums, kept in double: added up in float, hours of frames
+    // drift by whole seconds. Time hands out their float values.
+    double timeSum_ = 0;
+    double unscaledTimeSum_ = 0;
+    double fixedTimeSum_ = 0;
     long fixedSteps_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

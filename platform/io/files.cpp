@@ -1,6 +1,7 @@
 #include "platform/io/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,6 +43,23 @@ void SyncFolder(const fs::path& folder) {
     if (fd < 0) return;
     (void)::fsync(fd);
     ::close(fd);
+}
+
+// WriteText names its temporary file ".<name>.tmp<pid>_<serial>"; the pid
+// of a file this function accepts, else 0.
+pid_t TemporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') return 0;
+    const std::size_t tmp = name.rfind(".tmp");
+    if (tmp == std::string::npos || tmp == 0) return 0;
+    const std::size_t underscore = name.find('_', tmp);
+    if (underscore == std::string::npos || underscore == tmp + 4 || underscore + 1 == name.size()) return 0;
+    const auto digits = [&](std::size_t from, std::size_t to) {
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(from),
+                           name.begin() + static_cast<std::ptrdiff_t>(to),
+                           [](unsigned char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(tmp + 4, underscore) || !digits(underscore + 1, name.size()) || underscore - tmp - 4 > 9) return 0;
+    return static_cast<pid_t>(std::stol(name.substr(tmp + 4, underscore - tmp - 4)));
 }
 
 }  // namespace
@@ -156,6 +174,20 @@ std::vector<std::string> Files::List(const std::string& folder) const {
         names.push_back(it->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int Files::RemoveStaleTemporaries() {
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& name : List(DataPath())) {
+        const pid_t owner = TemporaryOwner(name);
+        if (owner <= 0 || owner == ::getpid()) continue;
+        // A process that still runs may be about to rename its file.
+        if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+        const fs::path p = dataDir_ / name;
+        if (fs::is_regular_file(p, ec) && fs::remove(p, ec)) ++removed;
+    }
+    return removed;
 }
 
 std::optional<std::string> Files::LoadResourceText(const std::string& name) const {

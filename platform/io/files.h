@@ -37,6 +37,10 @@ public:
     [[nodiscard]] bool Copy(const std::string& from, const std::string& to, bool overwrite = true);
     // File names (not paths) directly inside a folder, sorted.
     [[nodiscard]] std::vector<std::string> List(const std::string& folder) const;
+    // Deletes the temporary files that WriteText left in the data folder when
+    // a process was killed mid-write; those of running processes are kept.
+    // Returns how many were removed.
+    int RemoveStaleTemporaries();
 
     // A read-only resource from the assets folder: tries <assets>/<name>, then
     // with .json, .csv and .txt appended.

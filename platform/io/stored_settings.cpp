@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/files.h"
+#include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -20,16 +21,27 @@ void StoredSettings::EnsureLoaded() {
     loaded_ = true;
     values_.clear();
     const auto text = files_.ReadText(FilePath());
-    if (!text) return;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!text) {
+        if (files_.Exists(FilePath())) LogWarning("StoredSettings: cannot read " + FilePath() + ", starting empty");
+        return;
+    }
+    const auto json = ParseJson(*text);
+    if (!json || !json->is_object()) {
         LogWarning("StoredSettings: unreadable " + FilePath() + ", starting empty");
         return;
     }
-    for (const auto& [key, v] : json.items()) {
-        if (v.is_number_integer()) values_[key] = static_cast<int>(v.get<int64_t>());
-        else if (v.is_number_float()) values_[key] = v.get<float>();
-        else if (v.is_string()) values_[key] = v.get<std::string>();
+    for (const auto& [key, v] : json->items()) {
+        int i = 0;
+        float f = 0;
+        if (v.is_number_integer() || v.is_number_unsigned()) {
+            if (FromJsonValue(v, i)) values_[key] = i;
+            else LogWarning("StoredSettings: " + key + " in " + FilePath() + " is out of the integer range; ignored");
+        } else if (v.is_number_float()) {
+            if (FromJsonValue(v, f)) values_[key] = f;
+            else LogWarning("StoredSettings: " + key + " in " + FilePath() + " is out of the float range; ignored");
+        } else if (v.is_string()) {
+            values_[key] = v.get<std::string>();
+        }
     }
 }
 

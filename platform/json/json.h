@@ -27,8 +27,18 @@ struct JsonStatus {
     explicit operator bool() const noexcept { return ok; }
 };
 
-// Parses any JSON text; nullopt (and the reason in *error) when it is not JSON.
+// Arrays and objects nested deeper than this are refused before any value is
+// built: copying, printing or destroying such a value recurses once per level
+// and would overflow the stack. No record the game writes or reads comes near.
+inline constexpr int kMaxJsonDepth = 256;
+
+// The one entry for JSON text from outside (files, assets, settings): parses
+// any JSON text; nullopt (and the reason in *error) when it is not JSON or is
+// nested deeper than kMaxJsonDepth.
 [[nodiscard]] std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
+// True when no array or object in the text is nested deeper than `limit`
+// (the text need not be valid JSON).
+[[nodiscard]] bool JsonDepthWithin(std::string_view text, int limit) noexcept;
 // Compact text; invalid UTF-8 in strings is replaced instead of throwing.
 [[nodiscard]] std::string DumpJson(const Json& json, int indent = -1);
 
@@ -98,13 +108,22 @@ bool ReadInteger(const Json& j, I& out) {
         return true;
     }
     if (j.is_number_float()) {
-        // Whole numbers written as reals by another writer still read.
+        // Whole numbers written as reals by another writer still read. The
+        // range is checked before converting: out of range is undefined.
+        // 2^63 and 2^64 are exact doubles; the bounds exclude them.
         const double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
-        if (d < static_cast<double>(std::numeric_limits<I>::min()) ||
-            d > static_cast<double>(std::numeric_limits<I>::max()))
-            return false;
-        out = static_cast<I>(d);
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return false;
+        const auto whole = static_cast<int64_t>(d);
+        if (d != static_cast<double>(whole)) return false;
+        if constexpr (std::is_unsigned_v<I>) {
+            if (whole < 0 || static_cast<uint64_t>(whole) > static_cast<uint64_t>(std::numeric_limits<I>::max()))
+                return false;
+        } else {
+            if (whole < static_cast<int64_t>(std::numeric_limits<I>::min()) ||
+                whole > static_cast<int64_t>(std::numeric_limits<I>::max()))
+                return false;
+        }
+        out = static_cast<I>(whole);
         return true;
     }
     return false;
@@ -168,7 +187,14 @@ bool Decode(const Json& j, T& out) {
         return true;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) return false;
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        if constexpr (std::is_same_v<T, float>) {
+            // Beyond the float range the conversion is undefined; the bound is
+            // halfway past the largest float, where rounding reaches infinity.
+            constexpr double kBound = 0x1.ffffffp127;
+            if (!(d > -kBound && d < kBound)) return false;
+        }
+        out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) return false;
@@ -237,6 +263,21 @@ template <class T>
 template <class T>
 bool FromJsonValue(const Json& json, T& out) {
     return json_detail::Decode(json, out);
+}
+
+// One member of an object, for readers that check field by field: true when
+// `object` is not an object or lacks the member (out unchanged) or when it was
+// read; false, with `out` unchanged, when it has the wrong type or is out of
+// range for T.
+template <class T>
+bool ReadMember(const Json& object, std::string_view name, T& out) {
+    if (!object.is_object()) return true;
+    const auto it = object.find(std::string(name));
+    if (it == object.end()) return true;
+    T v = out;
+    if (!json_detail::Decode(*it, v)) return false;
+    out = std::move(v);
+    return true;
 }
 
 // Text that is not JSON, or not an object for a record, gives an error status

@@ -43,11 +43,22 @@ void LocalAnalytics::WriteLine(const std::string& line) {
         (void)files_.DataPath();
         out_.open(files_.Resolve(fileName_), std::ios::app);
         if (!out_) {
-            LogWarning("[analytics] cannot open the local event log");
+            out_.close();
+            if (!writeFailed_) LogWarning(std::string("[analytics] cannot open ") + kFileName + "; events are dropped");
+            writeFailed_ = true;
             return;
         }
     }
     out_ << line << '\n';
+    if (!out_) {
+        // Warned once per failing stretch; the next line tries a fresh stream.
+        if (!writeFailed_) LogWarning(std::string("[analytics] cannot write to ") + kFileName + "; events are dropped");
+        writeFailed_ = true;
+        out_.close();
+        out_.clear();
+        return;
+    }
+    writeFailed_ = false;
     ++lines_;
 }
 

@@ -43,6 +43,7 @@ private:
     std::ofstream out_;
     bool enabled_ = true;
     int lines_ = 0;
+    bool writeFailed_ = false;
 };
 
 }  // namespace platform

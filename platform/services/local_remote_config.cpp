@@ -1,6 +1,7 @@
 #include "platform/services/local_remote_config.h"
 
 #include "platform/io/files.h"
+#include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -11,13 +12,17 @@ LocalRemoteConfig::LocalRemoteConfig(Dispatcher& dispatcher, Files& files) : pos
 
 std::optional<RemoteConfigValues::Map> LocalRemoteConfig::ReadFile() const {
     const auto text = files_.ReadText(kFileName);
-    if (!text) return RemoteConfigValues::Map{};
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!text) {
+        if (!files_.Exists(kFileName)) return RemoteConfigValues::Map{};
+        LogWarning("[remote config] cannot read remote_config.json; ignored");
+        return std::nullopt;
+    }
+    const auto json = ParseJson(*text);
+    if (!json || !json->is_object()) {
         LogWarning("[remote config] remote_config.json is not a JSON object; ignored");
         return std::nullopt;
     }
-    return RemoteConfigValues::FromJson(json);
+    return RemoteConfigValues::FromJson(*json);
 }
 
 void LocalRemoteConfig::Fetch(std::function<void(bool success)> done) {

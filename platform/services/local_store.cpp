@@ -1,10 +1,13 @@
 #include "platform/services/local_store.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/io/files.h"
+#include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -69,22 +72,45 @@ StoreProduct LocalStore::ProductFor(const ProductDefinition& definition, const R
 void LocalStore::Load() {
     records_.clear();
     const auto text = files_.ReadText(kFileName);
-    if (!text) return;
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        LogWarning("[store] receipts file unreadable; starting without receipts");
+    if (!text) {
+        if (files_.Exists(kFileName)) LogWarning(std::string("[store] cannot read ") + kFileName + "; starting without receipts");
         return;
     }
-    nextTransaction_ = json.value("nextTransaction", 1LL);
-    if (const auto it = json.find("purchases"); it != json.end() && it->is_array()) {
+    const auto json = ParseJson(*text);
+    if (!json || !json->is_object()) {
+        LogWarning(std::string("[store] ") + kFileName + " unreadable; starting without receipts");
+        return;
+    }
+    long long next = 1;
+    if (!ReadMember(*json, "nextTransaction", next) || next < 1) {
+        LogWarning(std::string("[store] ") + kFileName + ": nextTransaction is not a whole number >= 1");
+        next = 1;
+    }
+    nextTransaction_ = next;
+    if (const auto it = json->find("purchases"); it != json->end() && it->is_array()) {
         for (const auto& p : *it) {
-            if (!p.is_object()) continue;
+            // A malformed receipt is skipped; the well-formed ones still count.
             Record r;
-            r.productId = p.value("productId", std::string());
-            r.transactionId = p.value("transactionId", std::string());
-            r.kind = static_cast<ProductKind>(std::clamp(p.value("kind", 0), 0, 2));
-            r.confirmed = p.value("confirmed", false);
-            if (!r.productId.empty() && !r.transactionId.empty()) records_.push_back(std::move(r));
+            int kind = 0;
+            const bool ok = p.is_object() && ReadMember(p, "productId", r.productId) &&
+                            ReadMember(p, "transactionId", r.transactionId) && ReadMember(p, "kind", kind) &&
+                            ReadMember(p, "confirmed", r.confirmed) && kind >= 0 && kind <= 2 &&
+                            !r.productId.empty() && !r.transactionId.empty();
+            if (!ok) {
+                LogWarning(std::string("[store] ") + kFileName + ": malformed receipt skipped: " + DumpJson(p));
+                continue;
+            }
+            r.kind = static_cast<ProductKind>(kind);
+            records_.push_back(std::move(r));
+            // Later purchases must not reuse a transaction number already on file.
+            const std::string& t = records_.back().transactionId;
+            if (t.rfind("local-", 0) == 0) {
+                long long n = 0;
+                const auto [ptr, ec] = std::from_chars(t.data() + 6, t.data() + t.size(), n);
+                if (ec == std::errc() && ptr == t.data() + t.size() && n >= nextTransaction_ &&
+                    n < std::numeric_limits<long long>::max())
+                    nextTransaction_ = n + 1;
+            }
         }
     }
 }

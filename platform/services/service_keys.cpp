@@ -5,6 +5,7 @@
 
 #include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
+#include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -45,11 +46,13 @@ void ServiceKeys::Apply(StoredSettings& settings) {
 ServiceKeys ServiceKeys::Load(Files& files) {
     ServiceKeys keys;
     if (const auto text = files.ReadText(kFileName)) {
-        const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-        if (json.is_discarded() || !json.is_object())
+        const auto json = ParseJson(*text);
+        if (!json || !json->is_object())
             LogWarning("[services] service_keys.json is not a JSON object; built-in keys kept");
         else
-            keys.Apply(json);
+            keys.Apply(*json);
+    } else if (files.Exists(kFileName)) {
+        LogWarning("[services] cannot read service_keys.json; built-in keys kept");
     }
     return keys;
 }

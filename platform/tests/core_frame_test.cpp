@@ -54,6 +54,22 @@ TEST_F(FrameTest, PhysicsStepsFollowTheAccumulator) {
     EXPECT_EQ(s->fixed - before, 25);
 }
 
+TEST_F(FrameTest, TenHoursOfFramesKeepTheClockWithinAFrame) {
+    constexpr int kFrames = 2'160'000;  // 10 hours at 60 frames a second
+    constexpr float kFrame = 1.0f / 60;
+    const double expected = kFrames * static_cast<double>(kFrame);
+    world().StepFrames(kFrames, kFrame);
+    const Time& t = world().time();
+    EXPECT_EQ(t.frameCount, kFrames);
+    EXPECT_NEAR(t.time, expected, kFrame);
+    EXPECT_NEAR(t.unscaledTime, expected, kFrame);
+    EXPECT_NEAR(t.fixedTime, expected, t.fixedDeltaTime);
+    // A clock set by hand goes on from the value set.
+    world().time().time = 5;
+    world().Step(0.5f);
+    EXPECT_FLOAT_EQ(world().time().time, 5 + t.maximumDeltaTime);
+}
+
 TEST_F(FrameTest, TimeScaleZeroStopsScaledTimeButNotRealTime) {
     auto* s = world().CreateObject("o").AddComponent<Stepper>();
     world().Step(0.016f);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -79,6 +82,22 @@ TEST_F(IoTest, WriteIntoReadOnlyFolderFails) {
     fs::permissions(root_ / "data", fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(files_->WriteText("Save.json", "new"));
     EXPECT_EQ(files_->ReadText("Save.json"), "old");
+}
+
+TEST_F(IoTest, StaleTemporaryFilesOfEndedWritersAreRemoved) {
+    ASSERT_TRUE(files_->WriteText("Save.json", "{}"));
+    pid_t ended = 4194304;  // above the largest process id Linux hands out by default
+    while (::kill(ended, 0) == 0 || errno != ESRCH) ++ended;
+    const std::string stale = ".Save.json.tmp" + std::to_string(ended) + "_3";
+    const std::string running = ".Save.json.tmp" + std::to_string(::getppid()) + "_0";
+    const std::string own = ".Save.json.tmp" + std::to_string(::getpid()) + "_0";
+    for (const std::string& name : {stale, running, own, std::string(".Save.json.tmpx_1"), std::string("notes.tmp1_1")})
+        std::ofstream(root_ / "data" / name) << "partial";
+    EXPECT_EQ(files_->RemoveStaleTemporaries(), 1);
+    EXPECT_FALSE(files_->Exists(stale));
+    for (const std::string& kept : {running, own, std::string(".Save.json.tmpx_1"), std::string("notes.tmp1_1")})
+        EXPECT_TRUE(files_->Exists(kept)) << kept;
+    EXPECT_EQ(files_->ReadText("Save.json"), "{}");
 }
 
 TEST_F(IoTest, ResourcesTryKnownExtensions) {

@@ -144,5 +144,81 @@ TEST(JsonTest, PlainValuesAndInvalidText) {
     EXPECT_NO_THROW((void)ToJson(b));
 }
 
+struct Ranges {
+    int i = 7;
+    unsigned u = 7;
+    int64_t wide = 7;
+    float f = 7;
+    template <class V>
+    void Visit(V& v) {
+        v("i", i);
+        v("u", u);
+        v("wide", wide);
+        v("f", f);
+    }
+};
+
+std::string Nested(int depth, const char* open = "[", const char* close = "]") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+TEST(JsonTest, DeepNestingIsRefusedBeforeAnyValueIsBuilt) {
+    std::string deepObject;
+    for (int i = 0; i < 100000; ++i) deepObject += "{\"a\":";
+    deepObject += "1" + std::string(100000, '}');
+    const struct {
+        const char* name;
+        std::string text;
+        bool parses;
+    } cases[] = {
+        {"at the limit", Nested(kMaxJsonDepth), true},
+        {"one past the limit", Nested(kMaxJsonDepth + 1), false},
+        {"100 000 arrays", Nested(100000), false},
+        {"100 000 objects", deepObject, false},
+        {"brackets inside texts do not count", "[\"" + std::string(1000, '[') + "\\\"[\"]", true},
+        {"an unclosed deep start", std::string(100000, '['), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto json = ParseJson(c.text, &error);
+        EXPECT_EQ(json.has_value(), c.parses) << error;
+        if (!c.parses) {
+            EXPECT_FALSE(error.empty());
+        }
+        Board b;
+        EXPECT_FALSE(FromJson("{\"units\":" + c.text + "}", b) && !c.parses);
+    }
+}
+
+TEST(JsonTest, RealsOutOfRangeAreWrongTypesNotConversions) {
+    const struct {
+        const char* text;
+        Ranges expected;
+    } cases[] = {
+        {R"({"i":1e300,"u":-1e300,"wide":9.3e18,"f":1e300})", {}},
+        {R"({"i":-3e9,"u":5e9,"wide":-9.3e18,"f":-1e39})", {}},
+        {R"({"i":2147483647.0,"u":4294967295.0,"wide":-9223372036854775808.0,"f":3e38})",
+         {2147483647, 4294967295u, std::numeric_limits<int64_t>::min(), 3e38f}},
+        {R"({"i":-1.0,"u":-1.0,"wide":9223372036854775807.0,"f":0.5})", {-1, 7, 7, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Ranges r;
+        ASSERT_TRUE(FromJson(c.text, r));
+        EXPECT_EQ(r.i, c.expected.i);
+        EXPECT_EQ(r.u, c.expected.u);
+        EXPECT_EQ(r.wide, c.expected.wide);
+        EXPECT_EQ(r.f, c.expected.f);
+    }
+    int member = 3;
+    EXPECT_FALSE(ReadMember(*ParseJson(R"({"n":1e19})"), "n", member));
+    EXPECT_TRUE(ReadMember(*ParseJson(R"({"m":1})"), "n", member));
+    EXPECT_EQ(member, 3);
+}
+
 }  // namespace
 }  // namespace platform

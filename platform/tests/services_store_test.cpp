@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/files.h"
 #include "platform/services/local_store.h"
 #include "platform/services/scripted_store.h"
 #include "platform/services/services.h"
@@ -211,6 +212,44 @@ TEST_F(ServicesStoreTest, ScriptedStoreWaitsForEachAnswer) {
     store.SetOwned(kVip, true);
     EXPECT_TRUE(store.IsSubscribed(kVip));
     EXPECT_FALSE(store.IsSubscribed(kNoAds));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(ServicesStoreTest, MalformedReceiptsAreSkippedAndTheRestKept) {
+    const std::string good = R"({"productId":")" + kNoAds + R"(","transactionId":"local-4","kind":1,"confirmed":true})";
+    const struct {
+        const char* name;
+        std::string text;
+        bool ownsNoAds;
+    } cases[] = {
+        {"next transaction as text", R"({"nextTransaction":"3","purchases":[)" + good + "]}", true},
+        {"next transaction as a huge real", R"({"nextTransaction":1e300,"purchases":[)" + good + "]}", true},
+        {"product id as a number", R"({"purchases":[{"productId":5,"transactionId":"local-1"},)" + good + "]}", true},
+        {"kind as a real out of range", R"({"purchases":[)" + good + R"(,{"productId":"x","transactionId":"t","kind":1e20}]})", true},
+        {"confirmed as text", R"({"purchases":[{"productId":")" + kVip + R"(","transactionId":"t","confirmed":"yes"}]})", false},
+        {"a receipt that is a list", R"({"purchases":[[1,2],)" + good + "]}", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world().files().WriteText(LocalStore::kFileName, c.text));
+        const int warnings = world().log().Count(LogLevel::Warning);
+        Shop shop;
+        auto run = NextRun(shop);
+        EXPECT_EQ(shop.log, std::vector<std::string>{"initialized"});
+        EXPECT_EQ(run->store().HasReceipt(kNoAds), c.ownsNoAds);
+        EXPECT_FALSE(run->store().HasReceipt(kVip));
+        EXPECT_GT(world().log().Count(LogLevel::Warning), warnings);
+        EXPECT_TRUE(world().log().Contains("receipts.json"));
+        // A new purchase gets a transaction of its own.
+        Buy(run->store(), kGems);
+        ASSERT_EQ(shop.delivered.size(), 1u);
+        EXPECT_NE(shop.delivered[0].transactionId, "local-4");
+    }
 }
 
 }  // namespace
