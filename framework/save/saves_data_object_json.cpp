@@ -116,6 +116,8 @@ void SavesDataObjectJson::PrefData::SetDefault() {
 
 // ---- PrefMap ----
 
+SavesDataObjectJson::PrefMap::PrefMap() = default;
+
 SavesDataObjectJson::PrefData* SavesDataObjectJson::PrefMap::Find(Prefs key) {
     const int n = PrefNumber(key);
     if (!IsValidPref(n)) return nullptr;

@@ -44,6 +44,10 @@ public:
     // The map from key to value in insertion order; the file is written in that order.
     class PrefMap {
     public:
+        // Defined out of line: inside the enclosing class the member
+        // initializers are not yet known, and clang then takes the map as not
+        // default-constructible for std::optional.
+        PrefMap();
         [[nodiscard]] PrefData* Find(Prefs key);
         [[nodiscard]] const PrefData* Find(Prefs key) const;
         [[nodiscard]] bool Contains(Prefs key) const { return Find(key) != nullptr; }

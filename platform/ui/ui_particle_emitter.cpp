@@ -74,7 +74,10 @@ void UIParticleEmitter::Advance(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.arrived; });
     // Listeners may emit or clear, so the events go out after the bookkeeping.
     Ref<Component> alive(this);
-    for (const auto& [id, number] : arrivals) {
+    for (const auto& arrival : arrivals) {
+        // Named copies: clang 14 cannot capture structured bindings in a lambda.
+        const auto id = arrival.first;
+        const auto number = arrival.second;
         auto burst = std::find_if(bursts_.begin(), bursts_.end(), [&](const Burst& b) { return b.id == id; });
         if (burst == bursts_.end()) continue;
         const bool last = --burst->left == 0;
