@@ -22,7 +22,7 @@ protected:
     void StartServices() {
         StoredSettings settings(world().files());
         (void)settings.HasKey("any");
-        Services services(world().dispatcher(), world().files());
+        Services services(world());
         services.store().Initialize("production", {}, {});
         world().StepFrames(1);
     }
@@ -40,7 +40,7 @@ TEST_F(ServicesBadFilesTest, DeeplyNestedFilesAreRefusedWithAWarning) {
         StartServices();
         EXPECT_GT(world().log().Count(LogLevel::Warning), warnings);
         EXPECT_TRUE(world().log().Contains(file));
-        Services services(world().dispatcher(), world().files());
+        Services services(world());
         EXPECT_EQ(services.keys().adSdkKey, ServiceKeys{}.adSdkKey);
         ASSERT_TRUE(world().files().Delete(file));
     }
