@@ -63,6 +63,15 @@ bool ReadCoins(const Screen& screen, long& out) {
     return best != nullptr;
 }
 
+// A level scene built at the end of the last frame shows its start button
+// before its objects have started: the level label is still empty and the
+// coin counter still shows its placeholder. Such a screen tells nothing yet.
+bool NotFilledYet(const Screen& screen) {
+    for (const auto& e : screen.elements)
+        if (!e.interactable && ContainsWord(e.name, "level") && e.text.empty()) return true;
+    return false;
+}
+
 // The level label reads "Level 3"; labels that only show a number (an
 // archer's level on its cell) do not count.
 long ReadLevel(const Screen& screen) {
@@ -292,6 +301,7 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
 }
 
 void DemoPlayer::SeeLevel(const Screen& screen) {
+    if (NotFilledYet(screen)) return;
     const bool start = StartButton(screen) != nullptr;
     const ScreenElement* next = WinNext(screen);
     const ScreenElement* restart = LoseRestart(screen);

@@ -20,8 +20,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"391236d8f79f997e", "df831b3efa5aa446", "aaf8511be44cdbf1"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"0876f5035d87c4a2", "f6506be67bfcb207", "56915c0cbfaf0982"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"fecffd9b98b84a7d", "e33963d8a9379c93", "269eb12614efc039"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"0d98fc0af832e6d1", "f6506be67bfcb207", "2f3f183288e6f53b"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -322,6 +322,25 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
     }
 }
 
+TEST(DemoPlayerTest, ALevelBeginsOnceItsScreenIsFilled) {
+    // A level scene loaded at the end of a frame is seen once before its
+    // objects start: empty level label, placeholder coins. A restart on a
+    // save with 120 coins must still report them as the level's start.
+    Screen unfilled = Base();
+    unfilled.elements = {Element("LevelText", "", {440, 1700, 200, 60}, false), CoinCounter("0"), StartButton()};
+    Screen filled = unfilled;
+    filled.elements[0].text = "Level 2";
+    filled.elements[1].text = "120";
+    filled.frame = 1;
+    filled.time = kFrame;
+    DemoPlayer player;
+    player.Observe(unfilled);
+    player.Observe(filled);
+    EXPECT_EQ(player.level().level, 2);
+    EXPECT_EQ(player.level().coinsBefore, 120);
+    EXPECT_EQ(player.level().result, demo::LevelReport::Result::Unfinished);
+}
+
 TEST(ScreenTextTest, NumbersAndWords) {
     struct Row {
         const char* text;
