@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <unistd.h>
 
 #include "battle/tests/battle_fixture.h"
 #include "content/game_content.h"
@@ -64,7 +65,7 @@ std::uint64_t Mix(std::uint64_t h, const void* data, std::size_t size) {
 }
 
 std::uint64_t PlayFight(const std::string& tag) {
-    const auto dir = std::filesystem::temp_directory_path() / ("keldrath_battle_replay_" + tag);
+    const auto dir = std::filesystem::temp_directory_path() / ("keldrath_battle_replay_" + tag + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::uint64_t hash = 14695981039346656037ull;
     {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "content/game_content.h"
 #include "platform/core/world.h"
@@ -28,7 +29,7 @@ struct RunResult {
 };
 
 RunResult PlayHeadless(const std::string& tag) {
-    const auto dir = std::filesystem::temp_directory_path() / ("keldrath_determinism_" + tag);
+    const auto dir = std::filesystem::temp_directory_path() / ("keldrath_determinism_" + tag + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     RunResult r;
     {

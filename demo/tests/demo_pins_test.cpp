@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "content/game_content.h"
 #include "demo/demo_run.h"
@@ -38,7 +39,8 @@ std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
     o.replay = demo::Recording::Parse(text.str(), error);
     EXPECT_TRUE(o.replay) << pinned.recording << ": " << error;
     if (!o.replay) return {};
-    o.dataDir = std::filesystem::temp_directory_path() / ("keldrath_pins_" + tag);
+    // One folder per process: other checkouts on the machine run this test too.
+    o.dataDir = std::filesystem::temp_directory_path() / ("keldrath_pins_" + tag + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(o.dataDir);
     o.quiet = true;
     o.out = nullptr;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "content/game_content.h"
 #include "demo/demo_run.h"
@@ -25,7 +26,8 @@ class DemoRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("keldrath_demo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("keldrath_demo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

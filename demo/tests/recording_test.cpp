@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "demo/recording.h"
 
@@ -81,7 +82,7 @@ TEST(RecordingTest, RefusesCutOffAndDamagedFiles) {
 
 #ifdef KELDRATH_EXE
 TEST(RecordingTest, TheExecutableRefusesABadReplayWithStatusTwo) {
-    const auto dir = std::filesystem::temp_directory_path() / "keldrath_bad_replay";
+    const auto dir = std::filesystem::temp_directory_path() / ("keldrath_bad_replay_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "cut.jsonl";
     const std::string good = Sample().ToText();
