@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/projectiles/stone_arrow.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/level_end_steps.h"
@@ -87,6 +88,11 @@ Keldrath_Game::UI::UIBottomPanel* Panel(UIManager& ui) {
 }  // namespace
 
 void InstallLobbyLinks() {
+    // Thrown stones pass through the tower of the skin in use.
+    Keldrath_Game::Gameplay::StoneArrow::PlayerTower = []() -> platform::Transform* {
+        auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
+        return skins ? skins->tower.get() : nullptr;
+    };
     auto& links = UIManager::Links;
     links.lobbyLoaded = [] { return Lobby_Manager::IsLoaded(); };
     links.lobbyCamera = [] { return Lobby_Manager::LobbyCamera(); };

@@ -45,7 +45,10 @@ void Baloon::Awake() {
     arrowman = gameObject().GetComponentInChildren<Gameplay::Arrowman>(true);
     Gameplay::Arrowman* rider = arrowman.get();
     if (!rider) return;
-    if (RagdollHelper* ragdoll = rider->GetRagdollHelper())
+    // The rider's parts are known before he is initialised.
+    RagdollHelper* ragdoll = rider->GetRagdollHelper();
+    if (!ragdoll) ragdoll = rider->gameObject().GetComponentInChildren<RagdollHelper>(true);
+    if (ragdoll)
         for (RagdollHelperBase::BodyPart& part : ragdoll->parts)
             if (platform::Collider* c = part.Collider())
                 for (const auto& own : solidColliders)

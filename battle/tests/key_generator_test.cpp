@@ -33,7 +33,7 @@ protected:
         gameData_->enableKeysSpawn = true;
     }
     // A level's generator with two key points, through its first frame.
-    KeyGenerator& Generator(float chance) {
+    KeyGenerator& Generator(float chance, bool withPoints = true) {
         gameData_->keysOptions.chance = chance;
         if (auto* old = KeyGenerator::Instance.get()) {
             if (auto* key = old->keyObject.get()) world().Destroy(*key);
@@ -42,6 +42,7 @@ protected:
         platform::GameObject& o = world().CreateObject("Keys");
         auto* generator = o.AddComponent<KeyGenerator>();
         for (float x : {-3.0f, 3.0f}) {
+            if (!withPoints) break;
             platform::GameObject& point = world().CreateObject("KeyPoint", &o.transform());
             point.transform().SetPosition({x, 8, 0});
             generator->points.emplace_back(&point.transform());
@@ -87,23 +88,77 @@ TEST_F(KeyGeneratorTest, ThreeKeysHeldDrawButPlaceNothing) {
 }
 
 TEST_F(KeyGeneratorTest, AHitKeyFliesToTheCounterInUnscaledTime) {
-    (void)saves().SetPref(Prefs::KeysCount, 1);
-    KeyGenerator::level = -1;
-    KeyGenerator& generator = Generator(1);
-    ASSERT_TRUE(generator.Key());
-    ASSERT_TRUE(Template::Managers::GameManager::Camera);
-    auto* counter = Keldrath_Game::UI::UIKeyCounter::Instance.get();
-    ASSERT_NE(counter, nullptr);
-    counter->isKeyAdded = false;
-    const platform::Ref<platform::GameObject> key(generator.Key());
-    world().time().timeScale = 0.05f;
-    generator.Key()->GetComponent<BaloonKey>()->Execute();
-    EXPECT_FALSE(counter->isKeyAdded);
-    world().StepSeconds(3);
-    EXPECT_TRUE(counter->isKeyAdded);
-    world().time().timeScale = 1;
-    world().StepSeconds(1);
-    EXPECT_FALSE(key) << "the key leaves the field once it landed";
+    struct Case {
+        float timeScale;
+        bool modelLost;  // the key model is destroyed on the way
+    };
+    for (const Case& c : {Case{0.05f, false}, Case{0.25f, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.timeScale);
+        (void)saves().SetPref(Prefs::KeysCount, 1);
+        KeyGenerator::level = -1;
+        KeyGenerator::randoms.erase(KeyGenerator::kScriptName);
+        KeyGenerator& generator = Generator(1);
+        ASSERT_TRUE(generator.Key());
+        ASSERT_TRUE(Template::Managers::GameManager::Camera);
+        auto* counter = Keldrath_Game::UI::UIKeyCounter::Instance.get();
+        ASSERT_NE(counter, nullptr);
+        counter->isKeyAdded = false;
+        const platform::Ref<platform::GameObject> key(generator.Key());
+        auto* taken = generator.Key()->GetComponent<BaloonKey>();
+        world().time().timeScale = c.timeScale;
+        taken->Execute();
+        EXPECT_FALSE(counter->isKeyAdded);
+        if (c.modelLost) {
+            world().StepSeconds(0.2f);
+            world().Destroy(taken->key->gameObject());
+        }
+        world().StepSeconds(3);
+        EXPECT_EQ(counter->isKeyAdded, !c.modelLost);
+        world().time().timeScale = 1;
+        world().StepSeconds(1);
+        if (!c.modelLost) EXPECT_FALSE(key) << "the key leaves the field once it landed";
+    }
+}
+
+TEST_F(KeyGeneratorTest, DrawsAcrossLevels) {
+    struct Row {
+        const char* what;
+        bool spawning;
+        bool newLevel;  // a new level number, else a replay
+        float chance;
+        int keysHeld;
+        bool points;
+        bool placed;
+    };
+    const Row rows[] = {
+        {"spawning off", false, true, 1, 0, true, false},
+        {"sure draw 1", true, true, 1, 0, true, true},
+        {"sure draw 2", true, true, 1, 0, true, true},
+        {"sure draw 3", true, true, 1, 0, true, true},
+        {"a fourth success in a row turns over", true, true, 1, 0, true, false},
+        {"hopeless 1", true, true, 0, 0, true, false},
+        {"hopeless 2", true, true, 0, 0, true, false},
+        {"hopeless 3", true, true, 0, 0, true, false},
+        {"a fourth failure in a row turns over", true, true, 0, 0, true, true},
+        {"two keys held", true, true, 1, 2, true, true},
+        {"three keys held", true, true, 1, 3, true, false},
+        {"no key points", true, true, 1, 0, false, false},
+        {"a failed draw ends the run of successes", true, true, 0, 0, true, false},
+        {"placed", true, true, 1, 0, true, true},
+        {"the next level's draw fails", true, true, 0, 0, true, false},
+        {"its replay places none", true, false, 1, 0, true, false},
+    };
+    KeyGenerator::randoms.erase(KeyGenerator::kScriptName);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        gameData_->enableKeysSpawn = r.spawning;
+        (void)saves().SetPref(Prefs::KeysCount, r.keysHeld);
+        if (r.newLevel) KeyGenerator::level = -1;
+        const auto before = Streak();
+        KeyGenerator& g = Generator(r.chance, r.points);
+        EXPECT_EQ(g.Key() != nullptr, r.placed);
+        if (!r.spawning) EXPECT_EQ(Streak(), before) << "no draw while spawning is off";
+    }
 }
 
 }  // namespace

@@ -155,6 +155,19 @@ void Arrowman::ChangeColor(bool toGray) {
     }
 }
 
+void Arrowman::SetColorsMaterial(const std::shared_ptr<platform::Material>& material) {
+    ColorsData* colors = colorsData.get();
+    if (!colors) return;
+    for (const ColorsData::RenderData& entry : colors->rendererData) {
+        platform::Renderer* r = entry.renderer.get();
+        if (!r) continue;
+        if (material)
+            r->SetSharedMaterials(std::vector<std::shared_ptr<platform::Material>>(std::max<std::size_t>(1, r->sharedMaterials().size()), material));
+        else
+            r->SetSharedMaterials(entry.materials);
+    }
+}
+
 platform::Routine Arrowman::ColorFade(platform::Ref<platform::Renderer> renderer, platform::Color target) {
     co_await platform::NextFrame();
     if (!isCanChangeColor) co_return;

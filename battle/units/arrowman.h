@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -113,6 +114,9 @@ public:
     void RemoveEffect(Effects effect);
 
     void ChangeColor(bool toGray);
+    // Every material slot of the unit's coloured renderers gets `material`;
+    // with none each renderer gets its own materials back.
+    void SetColorsMaterial(const std::shared_ptr<platform::Material>& material);
     void SetCanChangeColor(bool state) noexcept {
         isCanChangeColor = state;
         colorChanged = false;

@@ -4,11 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "battle/objects/baloon.h"
 #include "battle/objects/destroyable.h"
+#include "battle/units/arrowman.h"
+#include "content/templates/battle_templates.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/core/object_template.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -49,6 +55,40 @@ Keldrath_Game::Destroyable& BuildBuilding(platform::GameObject& root, const Buil
         building->fullMesh = &whole;
     }
     return *building;
+}
+
+Keldrath_Game::Baloon& BuildBalloon(platform::GameObject& root, const std::string& riderTemplate) {
+    platform::World& world = root.world();
+    const int layer = platform::LayerMask::NameToLayer("Enemie");
+    auto* body = root.AddComponent<platform::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetMass(3);
+    auto* envelopeCollider = root.AddComponent<platform::SphereCollider>();
+    envelopeCollider->SetRadius(1.2f);
+    platform::GameObject& envelope = world.CreateObject("Envelope", &root.transform());
+    auto* skin = envelope.AddComponent<platform::SkinnedMeshRenderer>();
+    skin->blendShapeNames = {"Deflate"};
+    platform::GameObject& basket = world.CreateObject("Basket", &root.transform());
+    basket.transform().SetLocalPosition({0, -kBasketDepth + 0.2f, 0});
+    auto* basketCollider = basket.AddComponent<platform::BoxCollider>();
+    basketCollider->SetSize({1.2f, 0.4f, 1.2f});
+    // The rider stands in the basket, his head clear of the envelope.
+    if (const platform::ObjectTemplate* tmpl = world.templates().Find(riderTemplate)) {
+        platform::GameObject& rider = world.Instantiate(*tmpl, &root.transform());
+        rider.name = "Rider";
+        rider.transform().SetLocalPosition({0, -kBasketDepth + 0.4f + kUnitOriginHeight, 0});
+        // The basket falls with him: he dies at the landing, not when it drops.
+        if (auto* man = rider.GetComponent<Keldrath_Game::Gameplay::Arrowman>()) man->floorRadius = 0;
+    }
+    platform::GameObject& particles = world.CreateObject("Burst", &root.transform());
+    particles.SetActive(false);
+    SetLayerRecursively(root, layer);
+    auto* balloon = root.AddComponent<Keldrath_Game::Baloon>();
+    balloon->body = body;
+    balloon->baloon = skin;
+    balloon->solidColliders = {envelopeCollider, basketCollider};
+    balloon->particles = &particles;
+    return *balloon;
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -7,6 +9,7 @@ class GameObject;
 }
 
 namespace Keldrath_Game {
+class Baloon;
 class Destroyable;
 }
 
@@ -31,5 +34,11 @@ Keldrath_Game::Destroyable& BuildBuilding(platform::GameObject& root, const Buil
 [[nodiscard]] inline float BuildingHeight(const BuildingShape& shape) {
     return static_cast<float>(shape.layers) * shape.partSize.y;
 }
+
+// A balloon with a basket carrying a unit of `riderTemplate`, under `root`
+// (built inactive by the caller, so the balloon wakes with its parts). The
+// basket is 4.6 below the balloon's origin.
+Keldrath_Game::Baloon& BuildBalloon(platform::GameObject& root, const std::string& riderTemplate);
+inline constexpr float kBasketDepth = 4.6f;
 
 }  // namespace content

@@ -33,6 +33,7 @@ void ParticleSystem::Play(bool withChildren) {
         p.time_ = -p.main.startDelay;
         p.emitCarry_ = 0;
         p.nextBurst_ = 0;
+        p.burstCycle_ = 0;
         ++p.playCount_;
         for (auto& sub : p.subEmitters)
             if (sub) sub->Play(false);
@@ -65,6 +66,31 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && static_cast<int>(ages_.size()) < main.maxParticles; ++i) ages_.push_back(life);
 }
 
+void ParticleSystem::SetBurst(int index, const Burst& burst) {
+    if (index < 0) return;
+    if (emission.bursts.size() <= static_cast<std::size_t>(index)) emission.bursts.resize(static_cast<std::size_t>(index) + 1);
+    emission.bursts[static_cast<std::size_t>(index)] = burst;
+}
+
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+    const std::size_t n = std::min(out.size(), ages_.size());
+    for (std::size_t i = 0; i < n; ++i) out[i].remainingLifetime = ages_[i];
+    return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> records, int size) {
+    ages_.clear();
+    const std::size_t n = std::min(records.size(), static_cast<std::size_t>(std::max(0, size)));
+    for (std::size_t i = 0; i < n; ++i)
+        if (records[i].remainingLifetime > 0) ages_.push_back(records[i].remainingLifetime);
+    FinishIfDone();
+}
+
+void ParticleSystem::TriggerSubEmitter(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= subEmitters.size()) return;
+    if (ParticleSystem* sub = subEmitters[static_cast<std::size_t>(index)].get()) sub->Emit(particleCount());
+}
+
 bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& p) { return (p.playing_ && p.emitting_) || !p.ages_.empty(); };
     if (!withChildren) return alive(*this);
@@ -85,14 +111,21 @@ void ParticleSystem::Simulate(float seconds) {
             const int n = static_cast<int>(emitCarry_);
             emitCarry_ -= static_cast<float>(n);
             Emit(n);
-            while (nextBurst_ < emission.bursts.size() && emission.bursts[nextBurst_].time <= time_) {
-                Emit(emission.bursts[nextBurst_++].count);
+            while (nextBurst_ < emission.bursts.size()) {
+                const Burst& b = emission.bursts[nextBurst_];
+                if (b.time + static_cast<float>(burstCycle_) * b.repeatInterval > time_) break;
+                Emit(b.count);
+                if (++burstCycle_ >= std::max(1, b.cycleCount)) {
+                    burstCycle_ = 0;
+                    ++nextBurst_;
+                }
             }
         }
         if (time_ >= main.duration) {
             if (main.loop && main.duration > 0) {
                 time_ -= main.duration;
                 nextBurst_ = 0;
+                burstCycle_ = 0;
             } else {
                 emitting_ = false;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/core/event.h"
@@ -33,6 +34,13 @@ public:
     struct Burst {
         float time = 0;
         int count = 30;
+        // Repeats of the burst, `repeatInterval` seconds apart.
+        int cycleCount = 1;
+        float repeatInterval = 0.01f;
+    };
+    // One live particle as callers read and replace it.
+    struct Particle {
+        float remainingLifetime = 0;
     };
     struct EmissionModule {
         bool enabled = true;
@@ -58,6 +66,15 @@ public:
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     void Emit(int count);
+    // Sets burst `index` (the list grows to hold it).
+    void SetBurst(int index, const Burst& burst);
+    // Copies up to `out.size()` live particles; returns how many.
+    int GetParticles(std::span<Particle> out) const;
+    // Replaces the live particles with the first `size` records; records
+    // whose lifetime is spent are dropped.
+    void SetParticles(std::span<const Particle> records, int size);
+    // Fires sub-emitter `index` once for every live particle.
+    void TriggerSubEmitter(int index);
     // Advances the simulation by `seconds` (also used by the per-frame step).
     void Simulate(float seconds);
 
@@ -83,6 +100,7 @@ private:
     float time_ = 0;
     float emitCarry_ = 0;
     std::size_t nextBurst_ = 0;
+    int burstCycle_ = 0;
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;

@@ -1,0 +1,39 @@
+#include "battle/projectiles/stone_arrow.h"
+
+#include "framework/camera/camera_follow.h"
+#include "framework/log/print.h"
+#include "platform/core/game_object.h"
+#include "platform/core/static_reset.h"
+#include "platform/core/transform.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/render/line_renderer.h"
+
+namespace Keldrath_Game::Gameplay {
+
+KELDRATH_STATIC_RESET(StoneArrow) { StoneArrow::PlayerTower = nullptr; }
+
+void StoneArrow::Init(platform::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
+    Arrow::Init(force, arrowSender, isEnemy);
+    platform::Transform* tower = PlayerTower ? PlayerTower() : nullptr;
+    platform::Collider* towerCollider = nullptr;
+    if (tower) {
+        towerCollider = tower->gameObject().GetComponent<platform::Collider>();
+        if (!towerCollider) towerCollider = tower->gameObject().GetComponentInChildren<platform::Collider>(true);
+    }
+    // No skins, no tower or a tower without a collider: nothing to pass through.
+    if (!towerCollider) {
+        Print::LogError("Tower Collider Not Found");
+        return;
+    }
+    if (platform::Collider* own = collider.get()) platform::Physics::IgnoreCollision(*own, *towerCollider);
+    if (platform::TrailRenderer* t = trail.get()) t->SetEnabled(false);
+}
+
+void StoneArrow::ArrowEnding() {
+    Arrow::ArrowEnding();
+    if (auto* camera = Template::CameraFollow::Instance.get(); camera && camera->target.get() == &transform())
+        camera->target = nullptr;
+}
+
+}  // namespace Keldrath_Game::Gameplay
