@@ -17,6 +17,7 @@
 #include "framework/config/super_weapon_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/levels/levels_rewards_data.h"
+#include "framework/levels/map_data.h"
 #include "framework/localization/compare_object.h"
 #include "framework/save/saves_data_object_json.h"
 #include "fuzz/fuzz_world.h"
@@ -29,7 +30,6 @@
 #include "lobby/skins/bastion_skins_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/json/json.h"
-#include "world_map/data/map_data.h"
 
 namespace {
 

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     platform::StoredSettings again(files);
     if (again.GetInt("written", 0) != 1) fuzz::Finding();
 
-    platform::Services services(world.dispatcher(), files);
+    platform::Services services(world);
     services.store().Initialize("production", {{"removeads", platform::ProductKind::NonConsumable, "$1", 1, "USD"}},
                                 {});
     (void)services.remoteConfig().GetString("any");
