@@ -51,11 +51,9 @@ std::optional<InputEvent> ParseEvent(const std::string& line, std::string& error
         out = static_cast<int>(v);
         return true;
     };
+    // Beyond the float range a position is refused, not converted.
     auto number = [&](const char* key, float& out) {
-        const auto it = j->find(key);
-        if (it == j->end() || !it->is_number()) return false;
-        out = static_cast<float>(it->get<double>());
-        return true;
+        return j->contains(key) && platform::ReadMember(*j, key, out);
     };
     InputEvent e;
     if (!integer("frame", e.frame)) {

@@ -44,7 +44,10 @@ std::optional<Recording> Recording::Parse(const std::string& text, std::string& 
     ++number;
     std::string why;
     const auto h = platform::ParseJson(line, &why);
-    if (!h || !h->is_object() || h->value("format", std::string()) != kFormat) return fail("not a recording header");
+    if (!h || !h->is_object()) return fail("not a recording header");
+    const auto format = h->find("format");
+    if (format == h->end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
+        return fail("not a recording header");
     const auto seed = h->find("seed");
     const auto clock = h->find("clockStart");
     const auto frameTime = h->find("frameTime");
@@ -68,11 +71,13 @@ std::optional<Recording> Recording::Parse(const std::string& text, std::string& 
         if (ended) return fail("text after the end line");
         if (line.find("\"end\"") != std::string::npos) {
             const auto end = platform::ParseJson(line, &why);
-            if (!end || !end->is_object() || !(*end)["end"].is_number_integer() ||
-                !(*end)["events"].is_number_integer())
+            int frames = 0;
+            std::size_t count = 0;
+            if (!end || !end->is_object() || !end->contains("end") || !end->contains("events") ||
+                !platform::ReadMember(*end, "end", frames) || frames < 0 || !platform::ReadMember(*end, "events", count))
                 return fail("bad end line");
-            r.frames = (*end)["end"].get<int>();
-            if ((*end)["events"].get<std::size_t>() != r.events.size()) return fail("event count does not match");
+            r.frames = frames;
+            if (count != r.events.size()) return fail("event count does not match");
             ended = true;
             continue;
         }

@@ -69,6 +69,13 @@ TEST(RecordingTest, RefusesCutOffAndDamagedFiles) {
                                   "{\"frame\":4,\"kind\":\"up\",\"pointer\":0,\"x\":1,\"y\":1}\n",
          "order"},
         {"a wrong event count", header + "{\"end\":10,\"events\":3}\n", "count"},
+        {"a format that is not text", "{\"format\":5,\"seed\":1,\"clockStart\":0,\"frameTime\":0.1,\"save\":null}\n",
+         "header"},
+        {"an end line without its count", header + "{\"end\":10}\n", "end line"},
+        {"a negative frame count", header + "{\"end\":-1,\"events\":0}\n", "end line"},
+        {"a frame count beyond int", header + "{\"end\":4294967296,\"events\":0}\n", "end line"},
+        {"a position beyond float", header + "{\"frame\":1,\"kind\":\"down\",\"pointer\":0,\"x\":1e300,\"y\":1}\n",
+         "position"},
         {"a negative seed", "{\"format\":\"keldrath input\",\"seed\":-1,\"clockStart\":0,\"frameTime\":0.1,\"save\":null}\n",
          "seed"},
     };
