@@ -9,6 +9,7 @@
 #include "boss/boss_links.h"
 #include "content/consent_window.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/level_scripts.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
@@ -26,8 +27,35 @@ namespace content {
 
 namespace {
 
+// The hero the hard levels feature.
+constexpr int kFeaturedHero = 1;
+
+// The scripted pieces of the first region's levels, by scene name.
+std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
+    namespace s = level_scripts;
+    if (level == "Level Bomb") return s::BombDemoTimeline;
+    if (level == "Level 6") return s::LegacyWaves;
+    if (level == "Level 7")
+        return [](LevelParts& p) {
+            s::FrenchMarch(p);
+            s::EnglandQueen(p);
+        };
+    if (level == "Level 8")
+        return [](LevelParts& p) {
+            s::HardIntroLanding(p, kFeaturedHero);
+            s::UkrainianMarch(p);
+        };
+    if (level == "Level 9") return s::MovingBastions;
+    if (level == "Level 10")
+        return [](LevelParts& p) {
+            s::HardIntroDoors(p, kFeaturedHero);
+            s::StoneGiant(p);
+        };
+    return {};
+}
+
 // The first region's regular levels, each a level scene named as the plan
-// names it. Later levels bring more enemy archers.
+// names it. Later levels bring more enemy archers and scripted pieces.
 void RegisterFirstRegion(platform::World& world) {
     const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
     if (!plan || plan->regions.empty()) return;
@@ -41,6 +69,7 @@ void RegisterFirstRegion(platform::World& world) {
         layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
         layout.fight.hitChange = 25 + 4 * static_cast<int>(i);
         layout.fight.neutral = i == 3;
+        layout.script = ScriptOf(levels[i]);
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }

@@ -13,6 +13,7 @@
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/dev_panel.h"
+#include "content/scenes/level_scripts.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/battle_templates.h"
 #include "framework/camera/camera_follow.h"
@@ -219,6 +220,10 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
                           pool, &AddSuperWeapons(scene)};
     AddFight(scene, player, enemy, layout.fight, *initer);
+    if (layout.script) {
+        LevelParts parts{scene, *gm, *level, player, enemy, *initer};
+        layout.script(parts);
+    }
 
     gm->fader = &scene_parts::AddFader();
     // Developer builds only: a normal run creates no developer component.

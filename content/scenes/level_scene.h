@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/scenes/level_fight.h"
@@ -10,6 +11,8 @@ class Scene;
 
 namespace content {
 
+struct LevelParts;
+
 // What differs between the level scenes of a region.
 struct LevelLayout {
     int playerArchers = 3;
@@ -19,6 +22,9 @@ struct LevelLayout {
     int enemyLevel = 1;
     float bastionDistance = 26;
     FightLayout fight;
+    // The level's scripted pieces (reinforcements, intros, demos, mounts),
+    // added once the fight stands.
+    std::function<void(LevelParts&)> script;
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper

@@ -119,6 +119,8 @@ std::shared_ptr<const platform::AnimatorController> UnitController() {
     c->AddState("Pull", 1.0f, true, 6);
     c->AddState("BombThrow", 1.0f, true, 6);
     c->AddState("NeutralIdle", 1.0f, true, 7);
+    // A reinforcement walks to its place on the same layer.
+    c->AddState("Walk", 1.0f, true, 7);
     std::shared_ptr<const platform::AnimatorController> result = c;
     cached = result;
     return result;

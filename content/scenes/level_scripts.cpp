@@ -1,0 +1,415 @@
+#include "content/scenes/level_scripts.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/bastion/arrowmans_group.h"
+#include "battle/bastion/arrowmans_group_enemy.h"
+#include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/bastion_mover.h"
+#include "battle/bastion/elephant_mode_manager.h"
+#include "battle/bastion/enemy_bastion.h"
+#include "battle/bastion/player_bastion.h"
+#include "battle/cutscene/bomb_demo.h"
+#include "battle/cutscene/demo_fixer.h"
+#include "battle/cutscene/giga_stone_man.h"
+#include "battle/cutscene/hard_level1_demo_controller.h"
+#include "battle/cutscene/hard_level2_demo_controller.h"
+#include "battle/effects/camera_shake.h"
+#include "battle/environment/environment_helpers.h"
+#include "battle/projectiles/arrows_modifier.h"
+#include "battle/reinforce/england_queen_reinforce.h"
+#include "battle/reinforce/france_reinforce.h"
+#include "battle/reinforce/queen_man_motivation.h"
+#include "battle/reinforce/reinforce.h"
+#include "battle/reinforce/reinforce_data.h"
+#include "battle/reinforce/reinforce_kills.h"
+#include "battle/reinforce/reinforce_sound.h"
+#include "battle/reinforce/ukrainian_reinforce.h"
+#include "battle/units/arrowman.h"
+#include "battle/units/arrowman_data.h"
+#include "content/templates/battle_templates.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/flow/initer.h"
+#include "framework/flow/level_manager.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_list_object.h"
+#include "lobby/heroes/heroes_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/animation/timeline_player.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "shop/offers/ui_heroes_offers_manager.h"
+
+namespace content {
+
+namespace {
+
+using Keldrath_Game::DemoFixer;
+using Keldrath_Game::Gameplay::Arrowman;
+using Keldrath_Game::Gameplay::Bastion;
+using Keldrath_Game::Gameplay::Enemy_Bastion;
+
+// The model of the cut-scenes' featured units: layers 0 to 8 with the states
+// and parameters their scripts play.
+std::shared_ptr<const platform::AnimatorController> CutsceneController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "Cutscene";
+    c->AddParameter("NotShoot", platform::AnimatorControllerParameterType::Bool);
+    c->AddParameter("WeaponID", platform::AnimatorControllerParameterType::Int);
+    c->AddParameter("HardLanding1", platform::AnimatorControllerParameterType::Trigger);
+    for (int i = 0; i < 9; ++i) c->AddLayer("Layer " + std::to_string(i), i == 0 ? 1.0f : 0.0f);
+    c->AddState("Idle", 1, true, 0);
+    c->AddState("Stone", 1.5f, false, 1);
+    c->AddState("Walk", 1, true, 7);
+    c->AddState("New State", 1, true, 8);
+    std::shared_ptr<const platform::AnimatorController> result = c;
+    cached = result;
+    return result;
+}
+
+std::string UnitTemplateName(int level) {
+    const auto data = Template::Scriptable::GameDataObject::GetData();
+    const ::UnitTemplate* unit = data->GetUnit(level, EUnitNation::NoNation, true);
+    return unit ? unit->prefab : "Archer";
+}
+
+// An enemy unit from its template under `parent`, at `local`.
+Arrowman* AddEnemyUnit(platform::World& world, platform::Transform& parent, int level, const platform::Vector3& local) {
+    const platform::ObjectTemplate* tmpl = world.templates().Find(UnitTemplateName(level));
+    if (!tmpl) return nullptr;
+    platform::GameObject& unit = world.Instantiate(*tmpl, &parent);
+    unit.transform().SetLocalPosition(local + platform::Vector3{0, kUnitOriginHeight, 0});
+    SetLayerRecursively(unit, platform::LayerMask::NameToLayer("Enemie"));
+    return unit.GetComponent<Arrowman>();
+}
+
+int EnemyLevel(Enemy_Bastion& enemy) {
+    int level = 1;
+    if (auto* persons = enemy.persons.get())
+        for (auto* data : persons->gameObject().GetComponentsInChildren<Keldrath_Game::Gameplay::ArrowmanData>(true))
+            level = std::max(level, data->level);
+    return level;
+}
+
+Arrowman* FirstEnemyArcher(Enemy_Bastion& enemy) {
+    platform::Transform* persons = enemy.persons.get();
+    if (!persons) return nullptr;
+    for (int i = 0; i < persons->childCount(); ++i)
+        if (auto* man = persons->GetChild(i).gameObject().GetComponent<Arrowman>()) return man;
+    return nullptr;
+}
+
+// A cut-scene lock, inactive until its cut-scene begins.
+DemoFixer& AddCutscene(platform::Scene& scene, const std::string& name, float cooldown) {
+    platform::GameObject& o = scene.CreateObject(name);
+    o.SetActive(false);
+    auto* fixer = o.AddComponent<DemoFixer>();
+    fixer->endCoodown = cooldown;
+    return *fixer;
+}
+
+// A group of `count` that waits behind the bastion's edge and joins the enemy
+// as a custom group, at the near end of the enemy's row.
+template <class T>
+T& AddWaitingGroup(LevelParts& parts, const std::string& name, int count) {
+    Enemy_Bastion& enemy = parts.enemy;
+    platform::World& world = parts.scene.world();
+    platform::Transform& persons = *enemy.persons;
+    platform::GameObject& holder = parts.scene.CreateObject(name, &persons);
+    holder.SetActive(false);
+    platform::GameObject& groupObject = parts.scene.CreateObject("Group", &holder.transform());
+    auto* group = groupObject.AddComponent<::Gameplay::ArrowmansGroupEnemy>();
+    group->customInit = true;
+    group->SetFullData(enemy.missings, enemy.options);
+    // Joiners are recruits: the fight grows longer, not much harder.
+    constexpr int level = 1;
+    for (int i = 0; i < count; ++i)
+        AddEnemyUnit(world, groupObject.transform(), level, {-3.0f - 1.5f * static_cast<float>(i), 0, 0});
+    platform::GameObject& wait = parts.scene.CreateObject("WaitPoint", &holder.transform());
+    wait.transform().SetLocalPosition({-3.0f, kUnitOriginHeight, 2.5f});
+    auto* member = holder.AddComponent<T>();
+    member->groupEnemy = group;
+    member->point = &wait.transform();
+    return *member;
+}
+
+// A wave template of one archer at an end of the enemy's row, posed for
+// the turn keeper's object, optionally with a two-second entrance cut-scene.
+const platform::ObjectTemplate& WaveTemplate(LevelParts& parts, bool entrance) {
+    platform::World& world = parts.scene.world();
+    const std::string name = std::string(entrance ? "Reinforce Wave Entrance " : "Reinforce Wave ") + parts.scene.name();
+    if (const platform::ObjectTemplate* found = world.templates().Find(name)) return *found;
+    const platform::Vector3 at = parts.level.transform().InverseTransformPoint(parts.enemy.persons->position());
+    constexpr int level = 1;
+    return world.templates().Register(name, [at, level, entrance](platform::GameObject& root) {
+        platform::World& w = root.world();
+        root.transform().SetLocalPosition(at);
+        auto* data = root.AddComponent<Reinforce::Legacy::ReinforceData>();
+        root.AddComponent<Reinforce::Legacy::ReinforceSound>();
+        data->demoAnimator = root.AddComponent<platform::Animator>();
+        const float x = entrance ? -3.0f : 3.0f;
+        if (Arrowman* man = AddEnemyUnit(w, root.transform(), level, {x, 0, 0})) data->arrowmans.emplace_back(man);
+        if (!entrance) return;
+        platform::GameObject& scene = w.CreateObject("Entrance", &root.transform());
+        auto* fixer = scene.AddComponent<DemoFixer>();
+        fixer->endCoodown = 0.5f;
+        auto* timeline = scene.AddComponent<platform::TimelinePlayer>();
+        timeline->duration = 2;
+        timeline->signals = {{0, "StartAnimation", std::nullopt}, {2, "EndAnimation", std::nullopt}};
+    });
+}
+
+// The featured unit of an intro: a model with the cut-scene states.
+platform::Animator& AddFeaturedUnit(platform::Scene& scene, const platform::Vector3& at) {
+    platform::GameObject& unit = scene.CreateObject("Featured Unit");
+    unit.transform().SetPosition(at);
+    unit.transform().SetLocalScale({1.6f, 1.6f, 1.6f});
+    unit.AddComponent<platform::MeshRenderer>();
+    auto* animator = unit.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(CutsceneController());
+    return *animator;
+}
+
+// The intro's own content (its overlay and effects), inactive outside the intro.
+template <class T>
+T& AddIntro(LevelParts& parts, int heroId, const platform::Vector3& unitAt) {
+    platform::GameObject& o = parts.scene.CreateObject("Hard Level Intro");
+    o.SetActive(false);
+    platform::GameObject& demo = parts.scene.CreateObject("Demo", &o.transform());
+    platform::GameObject& overlay = parts.scene.CreateObject("Overlay", &demo.transform());
+    overlay.AddComponent<platform::Canvas>();
+    auto* group = overlay.AddComponent<platform::CanvasGroup>();
+    group->alpha = 0;
+    auto* intro = o.AddComponent<T>();
+    intro->demo = &demo;
+    intro->canvas = group;
+    intro->heroID = heroId;
+    platform::Animator& unit = AddFeaturedUnit(parts.scene, unitAt);
+    intro->unitAnimator = &unit;
+    intro->unit = &unit.transform();
+    return *intro;
+}
+
+// The featured hero's offer needs the roster and the offers of the level.
+void AddHeroOffer(LevelParts& parts, int heroId) {
+    platform::GameObject& o = parts.scene.CreateObject("HeroOffers");
+    o.SetActive(false);
+    auto* heroes = o.AddComponent<Heroes::HeroesManager>();
+    auto catalogue = std::make_shared<HeroesListObject>();
+    auto hero = std::make_shared<Heroes::HeroData>();
+    hero->id = heroId;
+    catalogue->heroDatas.push_back(hero);
+    heroes->allHeroes = catalogue;
+    auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
+    o.SetActive(true);
+    parts.initer.startables.emplace_back(offers);
+}
+
+// The scene's binding: the intro opens the fight.
+void IntroAtBattleStart(LevelParts& parts, HardLevelDemoControllerBase& intro) {
+    parts.level.StartBattle.Add([ref = platform::Ref<HardLevelDemoControllerBase>(&intro)] {
+        if (ref) ref->Init();
+    });
+}
+
+}  // namespace
+
+namespace level_scripts {
+
+void LegacyWaves(LevelParts& parts) {
+    platform::GameObject& keeper = parts.level.gameObject();
+    auto* turns = keeper.AddComponent<Reinforce::Legacy::Reinforce>();
+    turns->reinforces.emplace_back().reinfocePrefab = &WaveTemplate(parts, false);
+    turns->reinforces.back().turn = 2;
+    auto* kills = keeper.AddComponent<Reinforce::Legacy::ReinforceKills>();
+    kills->reinforces.emplace_back().reinfocePrefab = &WaveTemplate(parts, true);
+    if (Arrowman* first = FirstEnemyArcher(parts.enemy)) kills->reinforces.back().arrowmans.emplace_back(first);
+    // The scene's turn-change binding runs both checks.
+    parts.level.OnChangeTurn.Add([t = platform::Ref<Reinforce::Legacy::Reinforce>(turns),
+                                  k = platform::Ref<Reinforce::Legacy::ReinforceKills>(kills)] {
+        if (t) t->CheckReinforce();
+        if (k) k->CheckReinforce();
+    });
+}
+
+void FrenchMarch(LevelParts& parts) {
+    DemoFixer& cutscene = AddCutscene(parts.scene, "French March Cutscene", 0.5f);
+    auto& march = AddWaitingGroup<Reinforce::FranceReinforce>(parts, "French Reinforcement", 1);
+    march.demoFixer = &cutscene;
+    march.turnsCount = 1;
+    march.gameObject().SetActive(true);
+}
+
+void UkrainianMarch(LevelParts& parts) {
+    auto& march = AddWaitingGroup<Reinforce::UkrainianReinforce>(parts, "Ukrainian Reinforcement", 2);
+    if (Arrowman* first = FirstEnemyArcher(parts.enemy)) march.mustBeKilled.emplace_back(first);
+    march.gameObject().SetActive(true);
+}
+
+void EnglandQueen(LevelParts& parts) {
+    platform::Transform& persons = *parts.enemy.persons;
+    Arrowman* queen = nullptr;
+    for (int i = persons.childCount() - 1; i >= 0 && !queen; --i)
+        queen = persons.GetChild(i).gameObject().GetComponent<Arrowman>();
+    if (!queen) return;
+    // The archers beside her take her buff.
+    for (int i = 0; i < persons.childCount(); ++i) {
+        platform::GameObject& archer = persons.GetChild(i).gameObject();
+        auto* man = archer.GetComponent<Arrowman>();
+        if (!man || man == queen) continue;
+        if (!archer.GetComponent<ArrowsModifier>()) archer.AddComponent<ArrowsModifier>();
+        auto* buff = archer.AddComponent<QueenManMotivation>();
+        buff->damageModify = 1.1f;
+        buff->scaleModify = 1.3f;
+        buff->bowScaleModify = 1.3f;
+        buff->bow = &archer.transform();
+    }
+    platform::GameObject& holder = parts.scene.CreateObject("Queen Reinforcement", &persons);
+    holder.SetActive(false);
+    auto* walk = holder.AddComponent<Reinforce::EnglandQueenReinforce>();
+    walk->queen = queen;
+    walk->demoFixer = &AddCutscene(parts.scene, "Queen Cutscene", 0.5f);
+    walk->turnsCount = 1;
+    walk->movingSpeed = 0.5f;
+    const platform::Vector3 start = queen->transform().position();
+    for (float dx : {0.0f, -2.0f, -4.0f}) {
+        platform::GameObject& p = parts.scene.CreateObject("QueenPath", &holder.transform());
+        p.transform().SetPosition(start + platform::Vector3{dx, 0, -1.5f});
+        walk->points.emplace_back(&p.transform());
+    }
+    holder.SetActive(true);
+}
+
+void HardIntroLanding(LevelParts& parts, int heroId) {
+    const platform::Vector3 at = parts.enemy.transform().position() + platform::Vector3{-6, 0, -2};
+    auto& intro = AddIntro<HardLevel1DemoController>(parts, heroId, at);
+    platform::GameObject& dust = parts.scene.CreateObject("Landing Dust", &intro.demo->transform());
+    dust.transform().SetPosition(at);
+    dust.SetActive(false);
+    intro.particles = {&dust};
+    if (auto* shake = parts.scene.world().FindObjectOfType<Keldrath_Game::CameraShake>(true))
+        intro.shakeCamera = &shake->transform();
+    intro.gameObject().SetActive(true);
+    AddHeroOffer(parts, heroId);
+    IntroAtBattleStart(parts, intro);
+}
+
+void HardIntroDoors(LevelParts& parts, int heroId) {
+    const platform::Vector3 at = parts.enemy.transform().position() + platform::Vector3{-6, 0, -2};
+    auto& intro = AddIntro<HardLevel2DemoController>(parts, heroId, at);
+    platform::GameObject& start = parts.scene.CreateObject("Intro Start", &intro.transform());
+    start.transform().SetPosition(at + platform::Vector3{8, 0, 0});
+    intro.startPos = &start.transform();
+    for (float z : {-1.0f, 1.0f}) {
+        platform::GameObject& door = parts.scene.CreateObject("Gate Door");
+        door.transform().SetPosition(at + platform::Vector3{4, 1.5f, z});
+        door.AddComponent<platform::BoxCollider>()->SetSize({0.3f, 3, 2});
+        auto* rb = door.AddComponent<platform::Rigidbody>();
+        rb->SetIsKinematic(true);
+        auto* d = door.AddComponent<Door>();
+        d->rb = rb;
+        intro.doors.emplace_back(d);
+    }
+    intro.gameObject().SetActive(true);
+    AddHeroOffer(parts, heroId);
+    IntroAtBattleStart(parts, intro);
+}
+
+void BombDemoTimeline(LevelParts& parts) {
+    platform::GameObject& o = parts.scene.CreateObject("Level Bomb Demo");
+    o.SetActive(false);
+    auto* demo = o.AddComponent<BombDemo>();
+    auto* timeline = o.AddComponent<platform::TimelinePlayer>();
+    timeline->playOnAwake = false;
+    timeline->duration = 3;
+    timeline->signals = {{1, "PlayShotSound", std::nullopt}, {2.5f, "EndDemo", std::nullopt}};
+    demo->playableDirector = timeline;
+    platform::GameObject& view = parts.scene.CreateObject("Demo Camera", &o.transform());
+    view.transform().SetPosition(parts.enemy.transform().position() + platform::Vector3{-4, 8, -12});
+    view.transform().LookAt(parts.enemy.transform().position());
+    demo->camera = view.AddComponent<platform::Camera>();
+    demo->camera->SetEnabled(false);
+    demo->canvas = parts.scene.CreateObject("Demo Canvas", &o.transform()).AddComponent<platform::Canvas>();
+    platform::GameObject& lock = parts.scene.CreateObject("Demo Lock", &o.transform());
+    auto* fixer = lock.AddComponent<DemoFixer>();
+    fixer->autoDestroy = false;
+    fixer->endCoodown = 0.5f;
+    fixer->end = Template::CameraFollow::CameraMode::Player;
+    demo->demoFixer = fixer;
+    o.SetActive(true);
+    // The bomb level's controller: the demo opens the fight and hands over when it finishes.
+    demo->OnDemoFinished.Add([ref = platform::Ref<BombDemo>(demo)] {
+        if (ref) ref->ReturnAllBack();
+    });
+    parts.level.StartBattle.Add([ref = platform::Ref<BombDemo>(demo)] {
+        if (ref) ref->StartDemo();
+    });
+}
+
+void StoneGiant(LevelParts& parts) {
+    platform::Transform& persons = *parts.enemy.persons;
+    Arrowman* giant = AddEnemyUnit(parts.scene.world(), persons, 1, {-3, 0, 0});
+    if (!giant) return;
+    giant->gameObject().name = "Stone Giant";
+    giant->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    platform::GameObject& rig = parts.scene.CreateObject("Giant Rig", &giant->transform());
+    auto* animator = rig.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(CutsceneController());
+    auto* stone = giant->gameObject().AddComponent<GigaStoneMan>();
+    stone->animator = animator;
+    DemoFixer& cutscene = AddCutscene(parts.scene, "Giant Cutscene", 0.5f);
+    auto* waiter = cutscene.gameObject().AddComponent<Keldrath_Game::DemoEndWaiter>();
+    waiter->clip.length = 3;
+    stone->demoFixer = &cutscene;
+    // The giant's entrance starts with the battle; its throw turns the camera.
+    parts.level.StartBattle.Add([s = platform::Ref<GigaStoneMan>(stone), f = platform::Ref<DemoFixer>(&cutscene)] {
+        if (!s || !f) return;
+        f->gameObject().SetActive(true);
+        f->StartAnimation();
+        s->Init();
+    });
+    if (auto* side = parts.enemy.GetMans())
+        side->OnShoot.Add([s = platform::Ref<GigaStoneMan>(stone), a = platform::Ref<Arrowman>(giant)] {
+            if (s && a && !a->IsDead()) s->SetCamera();
+        });
+}
+
+void MovingBastions(LevelParts& parts) {
+    platform::GameObject& centre = parts.scene.CreateObject("Battlefield Centre");
+    auto mount = [&](Bastion& side, Bastion& other, float yaw) {
+        platform::GameObject& direction = parts.scene.CreateObject("MoveDirection", &side.transform());
+        direction.transform().SetLocalEulerAngles({0, yaw, 0});
+        auto* mover = side.gameObject().AddComponent<BastionMover>();
+        mover->direction = &direction.transform();
+        mover->center = &centre.transform();
+        mover->enemy = &other.transform();
+        mover->stepDistance = 2;
+        mover->minimalDistance = 16;
+        mover->maximumDistance = 19;
+        return mover;
+    };
+    mount(parts.player, parts.enemy, 90);
+    mount(parts.enemy, parts.player, -90);
+    parts.level.IsAutoTurns = false;
+    auto* mode = parts.level.gameObject().AddComponent<Template::Managers::ElephantModeManager>();
+    mode->cameraOffset = {-6, 7, -9};
+}
+
+}  // namespace level_scripts
+
+}  // namespace content

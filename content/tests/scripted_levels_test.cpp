@@ -1,0 +1,144 @@
+// The scripted levels of the first region played through the screen:
+// reinforcements, intros, the bomb demo and the moving bastions.
+#include <algorithm>
+
+#include "battle/bastion/bastion_mover.h"
+#include "battle/bastion/elephant_mode_manager.h"
+#include "battle/reinforce/group_reinforce_base.h"
+#include "battle/reinforce/reinforce.h"
+#include "battle/reinforce/reinforce_kills.h"
+#include "content/tests/fight_fixture.h"
+#include "framework/camera/camera_follow.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "shop/offers/ui_heroes_offers_manager.h"
+
+namespace {
+
+using namespace fight_testing;
+
+class ScriptedLevelTest : public FightTest {
+protected:
+    // The fight, with the player's archers kept alive: these runs are about
+    // the enemy's side, not about aiming well enough to survive.
+    // `introSeconds` more after the start while an intro plays.
+    void StartFight(const std::string& scene, float introSeconds = 0) {
+        StartLevel(scene);
+        world().StepSeconds(introSeconds);
+        for (const auto& m : Player().GetMans()->Arrowmans)
+            if (m) m->GetData()->godMode = true;
+    }
+    // Wins the running fight with hitting drags; false when it is lost or
+    // takes longer than `maxTurns`. `eachTurn` runs at each player turn.
+    template <class F>
+    bool WinByDrags(int maxTurns, F eachTurn) {
+        for (int turns = 0; !Ended() && turns < maxTurns; ++turns) {
+            if (!StepUntil([&] { return PlayersTurn() || Ended(); }, 60 * 40)) {
+                ADD_FAILURE() << "no turn; enemies " << EnemyCount() << ", turn " << static_cast<int>(Level().turn)
+                              << ", enemy locked " << Enemy().Locker() << ", player locked " << Player().Locker();
+                return false;
+            }
+            if (Ended()) break;
+            eachTurn();
+            DragAndRelease(HittingForce());
+        }
+        if (!StepUntil([&] { return Ended(); }, 60 * 20)) {
+            ADD_FAILURE() << "no end; enemies " << EnemyCount() << ", players " << Player().GetMans()->Arrowmans.size()
+                          << ", turn " << static_cast<int>(Level().turn) << ", locked " << Player().Locker();
+            return false;
+        }
+        if (!GameManager::Instance->lastSendedData.Result())
+            ADD_FAILURE() << "lost; enemies " << EnemyCount() << ", turns " << Level().enemyTurns;
+        return GameManager::Instance->lastSendedData.Result();
+    }
+    bool WinByDrags(int maxTurns) {
+        return WinByDrags(maxTurns, [] {});
+    }
+    int EnemyCount() { return static_cast<int>(Enemy().GetMans()->Arrowmans.size()); }
+};
+
+TEST_F(ScriptedLevelTest, TheLegacyWavesLevelIsWonOnlyOnceItsWavesFell) {
+    StartFight("Level 6");
+    auto* turns = Level().GetComponent<Reinforce::Legacy::Reinforce>();
+    auto* kills = Level().GetComponent<Reinforce::Legacy::ReinforceKills>();
+    ASSERT_TRUE(turns && kills);
+    ASSERT_TRUE(WinByDrags(30));
+    EXPECT_TRUE(turns->reinforces[0].isEnded);
+    EXPECT_TRUE(kills->reinforces[0].isEnded);
+    EXPECT_EQ(EnemyCount(), 0);
+}
+
+TEST_F(ScriptedLevelTest, TheGroupLevelIsWonOnlyAfterItsGroupsJoinedAndFell) {
+    StartFight("Level 7");
+    std::vector<Reinforce::GroupReinforceBase*> groups =
+        world().FindObjectsOfType<Reinforce::GroupReinforceBase>(true);
+    ASSERT_EQ(groups.size(), 2u);  // the march and the queen
+    ASSERT_TRUE(WinByDrags(30));
+    for (auto* g : groups) EXPECT_TRUE(g->Init());
+    EXPECT_EQ(EnemyCount(), 0);
+}
+
+TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) {
+    mapData progress;  // the plan's current level is "Level 8"
+    progress.curLevelNumber = 7;
+    (void)saves().SetPref(Prefs::MapData, Keldrath_Game::Scriptable::LevelsRegionsData::MapDataToJson(progress));
+    root->main.levelsData->data.curLevelNumber = 7;
+    (void)saves().SetPref(Prefs::CompletedLevels, 8);
+    int offered = 0;
+    StartLevel("Level 8");
+    auto* offers = UI::UIHeroesOffersManager::Instance.get();
+    ASSERT_TRUE(offers);
+    offers->OnStartHeroOfferTutorial.Add([&](Heroes::HeroData*) { ++offered; });
+    EXPECT_FALSE(GameManager::Canvas->enabled());
+    EXPECT_TRUE(Player().Locker());
+    world().StepSeconds(4.9f);  // 6.33 s from the start button
+    EXPECT_EQ(offered, 0);
+    world().StepSeconds(0.4f);
+    EXPECT_TRUE(GameManager::Canvas->enabled());
+    EXPECT_EQ(offered, 1);
+    EXPECT_FALSE(Player().Locker());
+}
+
+TEST_F(ScriptedLevelTest, TheMovingBastionLevelIsWonPassingTurnsThroughTheMode) {
+    StartFight("Level 9");
+    auto* mode = Level().GetComponent<Template::Managers::ElephantModeManager>();
+    ASSERT_TRUE(mode);
+    EXPECT_FALSE(Level().IsAutoTurns);
+    bool stepped = false;
+    ASSERT_TRUE(WinByDrags(30, [&] {
+        // A step back once, otherwise the mount stays.
+        if (!stepped && mode->PlayerBastionMover()->IsCanMoveBackward()) {
+            mode->MoveBackward(*mode->PlayerBastionMover());
+            stepped = true;
+            world().StepSeconds(1.1f);
+        } else {
+            mode->DontMove();
+        }
+    }));
+    EXPECT_TRUE(stepped);
+}
+
+TEST_F(ScriptedLevelTest, TheBombDemoOpensTheFightAndGivesTheLevelBack) {
+    StartLevel("Level Bomb");  // 1.2 s into the fight
+    EXPECT_FALSE(GameManager::Canvas->enabled());
+    EXPECT_FALSE(GameManager::Camera->enabled());
+    EXPECT_TRUE(Player().Locker());
+    world().StepSeconds(1.4f);
+    EXPECT_TRUE(GameManager::Canvas->enabled());
+    EXPECT_TRUE(GameManager::Camera->enabled());
+    world().StepSeconds(0.6f);
+    EXPECT_FALSE(Player().Locker());
+    for (const auto& m : Player().GetMans()->Arrowmans)
+        if (m) m->GetData()->godMode = true;
+    EXPECT_TRUE(WinByDrags(30));
+}
+
+TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntrance) {
+    StartFight("Level 10", 6.5f);
+    EXPECT_TRUE(std::any_of(Enemy().GetMans()->Arrowmans.begin(), Enemy().GetMans()->Arrowmans.end(),
+                            [](const auto& m) { return m && m->gameObject().name == "Stone Giant"; }));
+    ASSERT_TRUE(WinByDrags(30));
+}
+
+}  // namespace
