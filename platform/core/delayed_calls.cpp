@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_guard.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -52,7 +53,7 @@ void DelayedCalls::Step(bool fixedStep, long step, float scaledDelta, float unsc
         if (c.remaining > 1e-6f) continue;
         c.killed = true;
         auto fn = std::move(c.fn);
-        fn();
+        RunGuarded("A delayed call", c.linked ? c.options.link.get() : nullptr, fn);
     }
     std::erase_if(calls_, [](const Call& c) { return c.killed; });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_guard.h"
+
 namespace platform {
 
 void Dispatcher::PostAfter(double realSeconds, std::function<void()> work) {
@@ -18,7 +20,7 @@ void Dispatcher::Drain(double now) {
     std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
-    for (auto& item : due) item.work();
+    for (auto& item : due) RunGuarded("A posted service result", "", item.work);
 }
 
 }  // namespace platform

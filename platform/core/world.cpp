@@ -4,6 +4,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/core/frame_guard.h"
 #include "platform/core/random.h"
 #include "platform/core/static_reset.h"
 #include "platform/input/input.h"
@@ -117,14 +118,14 @@ void World::Activate(Component& c) {
     Ref<Component> alive(&c);
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        RunGuarded("Awake", &c, [&] { c.Awake(); });
         if (!alive || !c.gameObject().activeInHierarchy()) return;
     }
     if (!c.enabled_ || c.live_) return;
     c.live_ = true;
     c.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&c);
-    c.OnEnable();
+    RunGuarded("OnEnable", &c, [&] { c.OnEnable(); });
     if (alive && !c.started_ && !c.pendingStart_) {
         c.pendingStart_ = true;
         pendingStart_.emplace_back(&c);
@@ -143,7 +144,7 @@ void World::Deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
     Unregister(c);
-    c.OnDisable();
+    RunGuarded("OnDisable", &c, [&] { c.OnDisable(); });
 }
 
 void World::CompactLive() {
@@ -272,7 +273,7 @@ void World::DestroyComponentNow(Component& c) {
     GameObject& o = c.gameObject();
     routines_.StopAll(&c);
     Deactivate(c);
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) RunGuarded("OnDestroy", &c, [&] { c.OnDestroy(); });
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const auto& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
@@ -292,7 +293,8 @@ void World::DestroyNow(GameObject& object) {
         o->pendingDestroy_ = true;
         for (const auto& c : o->components_) {
             routines_.StopAll(c.get());
-            if (c->awoken_ && !dynamic_cast<Transform*>(c.get())) c->OnDestroy();
+            if (c->awoken_ && !dynamic_cast<Transform*>(c.get()))
+                RunGuarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
         }
         delayed_.KillLinkedTo(o);
         for (auto& m : modules_) m->OnObjectDestroyed(*o);
@@ -388,19 +390,41 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
 // ---- the frame -------------------------------------------------------------
 
 template <class F>
-void World::ForEachLive(F&& f) {
+void World::ForEachLive(std::string_view step, F&& f) {
     ++iterating_;
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c && c->started_) f(*c);
+        if (c && c->started_) RunGuarded(step, c, [&] { f(*c); });
     }
     --iterating_;
     CompactLive();
 }
 
 void World::RunPhase(FramePhase phase) {
-    for (std::size_t i = 0; i < modules_.size(); ++i) modules_[i]->OnPhase(phase);
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        RunGuarded("A world module's frame step", "", [&] { modules_[i]->OnPhase(phase); });
+}
+
+void World::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Ref<Component>> starts = std::move(pendingStart_);
+    pendingStart_.clear();
+    for (const auto& ref : starts) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->pendingStart_ = false;
+        // A component destroyed before its first frame (a duplicate singleton
+        // removing itself at creation) never starts.
+        if (c->IsPendingDestroy() || c->gameObject().IsPendingDestroy()) continue;
+        if (c->live_ && !c->started_) {
+            c->started_ = true;
+            RunGuarded("Start", c, [&] { c->Start(); });
+        } else if (!c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
+            c->pendingStart_ = true;
+            pendingStart_.push_back(ref);
+        }
+    }
 }
 
 namespace {
@@ -421,7 +445,7 @@ void World::FixedStep() {
     time_.fixedTime = Accumulate(fixedTimeSum_, time_.fixedTime, time_.fixedDeltaTime);
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
     delayed_.Step(true, fixedSteps_, time_.fixedDeltaTime, time_.fixedUnscaledDeltaTime);
     RunPhase(FramePhase::FixedStep);
     RunPhase(FramePhase::Simulate);
@@ -433,6 +457,12 @@ void World::FixedStep() {
 void World::Step(float frameTime) {
     if (inFrame_) throw std::logic_error("World::Step called from inside a frame");
     inFrame_ = true;
+    // Every callback below is guarded; this only keeps the world steppable if
+    // the engine's own bookkeeping throws (out of memory).
+    struct FrameEnd {
+        bool& inFrame;
+        ~FrameEnd() { inFrame = false; }
+    } frameEnd{inFrame_};
     Time& t = time_;
     ++t.frameCount;
     t.realtimeSinceStartup += frameTime;
@@ -441,6 +471,9 @@ void World::Step(float frameTime) {
     t.fixedUnscaledDeltaTime = t.timeScale > 0 ? t.fixedDeltaTime / t.timeScale : t.fixedDeltaTime;
     t.unscaledTime = Accumulate(unscaledTimeSum_, t.unscaledTime, t.unscaledDeltaTime);
 
+    // Components enabled since the last frame start before its physics steps,
+    // so their first FixedUpdate comes in this frame, not the next.
+    RunStarts();
     // Physics steps catch scaled time up at the fixed step.
     fixedAccumulator_ += t.deltaTime;
     const double step = t.fixedDeltaTime;
@@ -454,24 +487,8 @@ void World::Step(float frameTime) {
     input_->BeginFrame();
     RunPhase(FramePhase::Input);
 
-    std::vector<Ref<Component>> starts = std::move(pendingStart_);
-    pendingStart_.clear();
-    for (const auto& ref : starts) {
-        Component* c = ref.get();
-        if (!c) continue;
-        c->pendingStart_ = false;
-        // A component destroyed before its first frame (a duplicate singleton
-        // removing itself at creation) never starts.
-        if (c->IsPendingDestroy() || c->gameObject().IsPendingDestroy()) continue;
-        if (c->live_ && !c->started_) {
-            c->started_ = true;
-            c->Start();
-        } else if (!c->started_ && c->enabled_ && c->gameObject().activeInHierarchy()) {
-            c->pendingStart_ = true;
-            pendingStart_.push_back(ref);
-        }
-    }
-    ForEachLive([](Component& c) { c.Update(); });
+    RunStarts();
+    ForEachLive("Update", [](Component& c) { c.Update(); });
     RunPhase(FramePhase::Update);
 
     routines_.ResumeFrame();
@@ -480,16 +497,15 @@ void World::Step(float frameTime) {
     delayed_.Step(false, t.frameCount, t.deltaTime, t.unscaledDeltaTime);
     RunPhase(FramePhase::Tweens);
 
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
     RunPhase(FramePhase::Late);
 
     routines_.ResumeEndOfFrame();
     RunPhase(FramePhase::EndOfFrame);
 
     ProcessDestroys();
-    scenes_->EndOfFrame();
+    RunGuarded("A scene load", "", [&] { scenes_->EndOfFrame(); });
     ProcessDestroys();
-    inFrame_ = false;
 }
 
 void World::StepFrames(int frames, float frameTime) {
@@ -513,11 +529,11 @@ DelayHandle World::Delay(float seconds, std::function<void()> fn, DelayOptions o
 }
 
 void World::Pause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive("OnApplicationPause", [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void World::Quit() {
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLive("OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
     (void)settings_->Save();
     quitRequested_ = true;
 }

@@ -163,9 +163,10 @@ private:
     void FreeObject(GameObject& object);
     void RunPhase(FramePhase phase);
     void FixedStep();
+    void RunStarts();
     void ProcessDestroys();
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(std::string_view step, F&& f);
 
     WorldOptions options_;
     World* previous_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_guard.h"
 #include "platform/core/game_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -407,11 +408,13 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
                     other = otherRef.get();
                     if (!other) break;
                     if (!comp) continue;
-                    switch (e.phase) {
-                        case Phase::Enter: comp->OnTriggerEnter(*other); break;
-                        case Phase::Stay: comp->OnTriggerStay(*other); break;
-                        case Phase::Exit: comp->OnTriggerExit(*other); break;
-                    }
+                    RunGuarded("A trigger callback", comp, [&] {
+                        switch (e.phase) {
+                            case Phase::Enter: comp->OnTriggerEnter(*other); break;
+                            case Phase::Stay: comp->OnTriggerStay(*other); break;
+                            case Phase::Exit: comp->OnTriggerExit(*other); break;
+                        }
+                    });
                 }
                 continue;
             }
@@ -431,11 +434,13 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
             for (const Ref<Component>& r : receivers) {
                 Component* comp = r.get();
                 if (!comp) continue;
-                switch (e.phase) {
-                    case Phase::Enter: comp->OnCollisionEnter(collision); break;
-                    case Phase::Stay: comp->OnCollisionStay(collision); break;
-                    case Phase::Exit: comp->OnCollisionExit(collision); break;
-                }
+                RunGuarded("A collision callback", comp, [&] {
+                    switch (e.phase) {
+                        case Phase::Enter: comp->OnCollisionEnter(collision); break;
+                        case Phase::Stay: comp->OnCollisionStay(collision); break;
+                        case Phase::Exit: comp->OnCollisionExit(collision); break;
+                    }
+                });
             }
         }
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/tests/world_fixture.h"
+#include "platform/tween/tween.h"
 
 namespace platform {
 namespace {
@@ -17,6 +21,19 @@ struct Stepper : Component {
     void Update() override { order.push_back("Update"); }
     void LateUpdate() override { order.push_back("LateUpdate"); }
     void FixedUpdate() override { ++fixed; }
+};
+
+// Throws from whichever callback a case picks.
+struct Thrower : Component {
+    std::string in;
+    void Fail(const char* step) {
+        if (in == step) throw std::runtime_error(std::string("bad ") + step);
+    }
+    void Start() override { Fail("Start"); }
+    void Update() override { Fail("Update"); }
+    void FixedUpdate() override { Fail("FixedUpdate"); }
+    void LateUpdate() override { Fail("LateUpdate"); }
+    void OnDestroy() override { Fail("OnDestroy"); }
 };
 
 Routine Logger(std::string tag) {
@@ -220,6 +237,69 @@ TEST_F(FrameTest, RoutineOnAnInactiveObjectDoesNotStart) {
     bool done = false;
     EXPECT_FALSE(s->StartCoroutine(WaitThenMark(0, done)));
     EXPECT_TRUE(world().log().Contains("couldn't be started"));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(FrameTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    struct Case {
+        const char* name;
+        std::function<void(World&, Thrower&)> arm;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"Start", [](World&, Thrower& t) { t.in = "Start"; }, "Start of \"bad\" failed: bad Start"},
+        {"Update", [](World&, Thrower& t) { t.in = "Update"; }, "Update of \"bad\" failed: bad Update"},
+        {"FixedUpdate", [](World&, Thrower& t) { t.in = "FixedUpdate"; }, "FixedUpdate of \"bad\""},
+        {"LateUpdate", [](World&, Thrower& t) { t.in = "LateUpdate"; }, "LateUpdate of \"bad\""},
+        {"OnDestroy",
+         [](World& w, Thrower& t) {
+             t.in = "OnDestroy";
+             w.Destroy(t.gameObject());
+         },
+         "OnDestroy of \"bad\""},
+        {"delayed call",
+         [](World& w, Thrower& t) {
+             w.Delay(0, [] { throw std::runtime_error("late"); }, {.realTime = false, .link = &t.gameObject()});
+         },
+         "A delayed call of \"bad\" failed: late"},
+        {"tween callback",
+         [](World&, Thrower& t) {
+             Tween::MoveX(t.transform(), 1, 0).OnComplete([] { throw std::runtime_error("tween"); });
+         },
+         "A tween callback of \"bad\" failed: tween"},
+        {"tween setter",
+         [](World&, Thrower&) {
+             Tween::To([] { return 0.0f; }, [](float) { throw std::runtime_error("setter"); }, 1.0f, 1);
+         },
+         "failed: setter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World& w = world();
+        w.log().Clear();
+        auto* stepper = w.CreateObject("good").AddComponent<Stepper>();
+        auto* thrower = w.CreateObject("bad").AddComponent<Thrower>();
+        c.arm(w, *thrower);
+        order.clear();
+        const int fixedBefore = stepper->fixed;
+        for (int i = 0; i < 3; ++i) ASSERT_NO_THROW(w.Step(w.time().fixedDeltaTime));
+        EXPECT_TRUE(w.log().Contains(c.logged));
+        // The other component's steps all ran, each frame.
+        EXPECT_EQ(std::count(order.begin(), order.end(), "Update"), 3);
+        EXPECT_EQ(std::count(order.begin(), order.end(), "LateUpdate"), 3);
+        EXPECT_EQ(stepper->fixed - fixedBefore, 3);
+        Tween::KillAll();
+        w.DestroyImmediate(&stepper->gameObject());
+        if (auto* left = w.FindObjectOfType<Thrower>(true)) {
+            left->in.clear();
+            w.DestroyImmediate(&left->gameObject());
+        }
+    }
 }
 
 }  // namespace

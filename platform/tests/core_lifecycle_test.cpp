@@ -46,12 +46,20 @@ TEST_F(LifecycleTest, StepsRunInEngineOrder) {
         {"created active wakes at once",
          [](World& w) { w.CreateObject("a").AddComponent<Recorder>(); },
          {"r.Awake", "r.OnEnable"}},
-        {"first frame starts before update, fixed step first",
+        {"first frame starts before its physics step",
          [](World& w) {
              w.CreateObject("a").AddComponent<Recorder>();
-             w.Step(0.02f);
+             w.Step(w.time().fixedDeltaTime);
          },
-         {"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}},
+         {"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}},
+        {"created during a frame gets its first physics step in the next",
+         [](World& w) {
+             w.Delay(0, [&w] { w.CreateObject("a").AddComponent<Recorder>(); });
+             w.Step(w.time().fixedDeltaTime / 4);
+             calls.push_back("--");
+             w.Step(w.time().fixedDeltaTime);
+         },
+         {"r.Awake", "r.OnEnable", "--", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}},
         {"created inactive wakes on first activation",
          [](World& w) {
              auto& o = w.CreateObject("a");
@@ -129,6 +137,13 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
     auto* r = a.AddComponent<Recorder>();
     Ref<Recorder> ref(r);
     world().Destroy(r);
+    // Until the frame ends it is still there, but no query finds it.
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(a.GetComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(a.GetComponents<Recorder>().empty());
+    EXPECT_TRUE(a.GetComponentsInChildren<Recorder>().empty());
+    EXPECT_EQ(world().FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_TRUE(world().FindObjectsOfType<Recorder>().empty());
     world().Step(0.016f);
     EXPECT_FALSE(ref);
     EXPECT_EQ(a.GetComponent<Recorder>(), nullptr);

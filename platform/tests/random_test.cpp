@@ -53,8 +53,16 @@ TEST(RandomTest, IntRangeEnds) {
     std::set<int> reversed;
     for (int i = 0; i < 2000; ++i) reversed.insert(r.Range(8, 3));
     EXPECT_EQ(reversed, (std::set<int>{4, 5, 6, 7, 8}));
-    // Full int span does not overflow.
-    for (int i = 0; i < 100; ++i) (void)r.Range(INT32_MIN, INT32_MAX);
+    // The full int span does not overflow: draws stay below the excluded top
+    // and reach both halves.
+    bool negative = false, positive = false;
+    for (int i = 0; i < 100; ++i) {
+        const int v = r.Range(INT32_MIN, INT32_MAX);
+        ASSERT_LT(v, INT32_MAX);
+        negative |= v < 0;
+        positive |= v > 0;
+    }
+    EXPECT_TRUE(negative && positive);
 }
 
 TEST(RandomTest, FloatRangeIsInclusiveByConstruction) {

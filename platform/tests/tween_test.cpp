@@ -165,6 +165,43 @@ TEST_F(TweenTest, TweensOfADestroyedObjectDie) {
     EXPECT_FLOAT_EQ(value, v);
 }
 
+TEST_F(TweenTest, TweenTargetingAComponentDiesWithIt) {
+    // The recommended form for a component's own field: To plus SetTarget(this).
+    struct Fader : Component {
+        float alpha = 1;
+        TweenHandle FadeOut() {
+            return Tween::To([this] { return alpha; }, [this](float v) { alpha = v; }, 0.0f, 1).SetTarget(this);
+        }
+    };
+    GameObject& o = world().CreateObject("o");
+    auto* fader = o.AddComponent<Fader>();
+    TweenHandle h = fader->FadeOut();
+    Run(0.2f);
+    EXPECT_TRUE(Tween::IsTweening(fader));  // still found by the same target
+    world().Destroy(fader);
+    Run(0.2f);  // a setter into the freed component would be a use after free
+    EXPECT_FALSE(h.IsActive());
+}
+
+TEST_F(TweenTest, ValueTweensEndExactlyOnTheEndAndTakeTheGettersType) {
+    struct Case {
+        float from, to;
+    };
+    for (const Case c : {Case{1, 0.001f}, Case{0.3f, 0.1f}, Case{-2, -7.77f}, Case{0.1f, 0.7f}}) {
+        float value = c.from;
+        Tween::To([&] { return value; }, [&](float v) { value = v; }, c.to, 0.5f).SetEase(Ease::Linear);
+        Run(0.5f);
+        EXPECT_EQ(value, c.to) << c.from << " -> " << c.to;
+    }
+    // An integer literal as the end still tweens a float: no jump at halfway.
+    float value = 0;
+    Tween::To([&] { return value; }, [&](float v) { value = v; }, 1, 1).SetEase(Ease::Linear);
+    Run(0.25f);
+    EXPECT_NEAR(value, 0.25f, 0.03f);
+    Run(0.75f);
+    EXPECT_EQ(value, 1.0f);
+}
+
 TEST_F(TweenTest, LinkedTweenPausesWhileItsObjectIsInactive) {
     GameObject& o = world().CreateObject("o");
     float value = 0;

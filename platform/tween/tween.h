@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math/color.h"
@@ -26,7 +28,8 @@ class Transform;
 // writing once it is destroyed; link them with SetLink to tie them to an object.
 // Other animated types (images, labels, groups, materials, lights, a camera's
 // field of view) wrap To/Fade/Color in one line and SetTarget(this) so they can
-// be killed by target.
+// be killed by target; a component or object target also stops the tween once
+// it is destroyed.
 class Tween {
 public:
     // Position: world (Move) or local (LocalMove); one axis with X/Y/Z.
@@ -89,7 +92,16 @@ public:
     static TweenHandle LocalPath(Transform& t, std::vector<Vector3> waypoints, float duration,
                                  PathOptions options = {});
 
-    // Any value through a getter (read at the start) and a setter.
+    // Any value through a getter (read at the start) and a setter. The value's
+    // type is the getter's, whatever the end literal: To(getFloat, setFloat, 1, d)
+    // tweens a float.
+    template <class G, class S, class E>
+        requires std::invocable<G&> && (!std::is_void_v<std::invoke_result_t<G&>>)
+    static TweenHandle To(G getter, S setter, E end, float duration) {
+        using V = std::remove_cvref_t<std::invoke_result_t<G&>>;
+        return To(std::function<V()>(std::move(getter)), std::function<void(V)>(std::move(setter)),
+                  static_cast<V>(end), duration);
+    }
     static TweenHandle To(std::function<float()> getter, std::function<void(float)> setter, float end,
                           float duration);
     static TweenHandle To(std::function<int()> getter, std::function<void(int)> setter, int end, float duration);

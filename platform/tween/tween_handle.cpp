@@ -101,6 +101,15 @@ TweenHandle TweenHandle::SetTarget(const void* target) const {
     return *this;
 }
 
+TweenHandle TweenHandle::SetObjectTarget(const void* target, const Object* object) const {
+    if (auto t = Live()) {
+        t->target = target;
+        t->targetGuard = Ref<Object>(const_cast<Object*>(object));
+        t->hasTargetGuard = object != nullptr;
+    }
+    return *this;
+}
+
 TweenHandle TweenHandle::SetRelative(bool relative) const {
     if (auto t = Live(); t && !t->started()) t->relative = relative;
     return *this;

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
+#include "platform/core/object.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/link_behaviour.h"
 #include "platform/tween/loop_type.h"
@@ -38,6 +40,13 @@ public:
     // The tween dies with the object (and follows `behaviour` while it is inactive).
     TweenHandle SetLink(GameObject& object, LinkBehaviour behaviour = LinkBehaviour::KillOnDestroy) const;
     TweenHandle SetTarget(const void* target) const;
+    // A scene object or component as the target: the tween also stops once it
+    // is destroyed, so a setter into its fields never runs after it is freed.
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    TweenHandle SetTarget(const T* target) const {
+        return SetObjectTarget(target, target);
+    }
     // The end value is an offset from the start value.
     TweenHandle SetRelative(bool relative = true) const;
     // With false the tween stays after completing, so it can be restarted.
@@ -85,6 +94,8 @@ protected:
     [[nodiscard]] std::shared_ptr<Tweener> Controllable() const;
 
 private:
+    TweenHandle SetObjectTarget(const void* target, const Object* object) const;
+
     std::weak_ptr<Tweener> tween_;
 };
 

@@ -13,10 +13,11 @@ namespace platform {
 
 // Arithmetic a value tween needs of its type: blend (unclamped, so overshooting
 // eases overshoot), offset for relative and incremental tweens, and the size
-// of a change for speed-based durations.
+// of a change for speed-based durations. A blend at 1 is the end value itself,
+// so a tween ends exactly on it (a + (b - a) can miss b by a rounding step).
 template <class T>
 struct TweenValue {
-    static T Lerp(const T& a, const T& b, float t) { return a + (b - a) * t; }
+    static T Lerp(const T& a, const T& b, float t) { return t == 1 ? b : a + (b - a) * t; }
     static T Add(const T& a, const T& b) { return a + b; }
     static T Change(const T& from, const T& to) { return to - from; }
     static T Repeat(const T& change, int times) { return change * static_cast<float>(times); }
@@ -25,7 +26,7 @@ struct TweenValue {
 
 template <>
 struct TweenValue<float> {
-    static float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+    static float Lerp(float a, float b, float t) { return t == 1 ? b : a + (b - a) * t; }
     static float Add(float a, float b) { return a + b; }
     static float Change(float from, float to) { return to - from; }
     static float Repeat(float change, int times) { return change * static_cast<float>(times); }
@@ -46,7 +47,9 @@ struct TweenValue<int> {
 
 template <>
 struct TweenValue<Color> {
-    static Color Lerp(const Color& a, const Color& b, float t) { return Color::LerpUnclamped(a, b, t); }
+    static Color Lerp(const Color& a, const Color& b, float t) {
+        return t == 1 ? b : Color::LerpUnclamped(a, b, t);
+    }
     static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     static Color Change(const Color& from, const Color& to) {
         return {to.r - from.r, to.g - from.g, to.b - from.b, to.a - from.a};
@@ -62,7 +65,7 @@ struct TweenValue<Color> {
 template <>
 struct TweenValue<Quaternion> {
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
-        return Quaternion::SlerpUnclamped(a, b, t);
+        return t == 1 ? b : Quaternion::SlerpUnclamped(a, b, t);
     }
     static Quaternion Add(const Quaternion& a, const Quaternion& change) { return change * a; }
     static Quaternion Change(const Quaternion& from, const Quaternion& to) { return to * Quaternion::Inverse(from); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/frame_guard.h"
 #include "platform/tween/tweens.h"
 
 namespace platform {
@@ -32,7 +33,7 @@ float Tweener::EaseValue(float t) const {
 void Tweener::Fire(const Callback& cb) {
     if (!cb || killed_) return;
     const Callback copy = cb;  // the callback may replace itself
-    copy();
+    RunGuarded("A tween callback", guard.get() ? guard.get() : link.get(), copy);
 }
 
 bool Tweener::Startup() {

@@ -54,6 +54,9 @@ public:
     Ref<Object> guard;
     bool hasGuard = false;
     const GameObject* guardOwner = nullptr;
+    // A component or object given as the target: the tween dies with it.
+    Ref<Object> targetGuard;
+    bool hasTargetGuard = false;
 
     Callback onStart, onPlay, onPause, onUpdate, onStepComplete, onComplete, onKill;
     Setup setup;
@@ -101,7 +104,7 @@ protected:
     // Back to the start as a jump (no callbacks passed on the way).
     virtual void RenderRewound() { Render(0, 0); }
     [[nodiscard]] bool StartupIfNeeded();
-    [[nodiscard]] bool TargetAlive() const { return !hasGuard || guard; }
+    [[nodiscard]] bool TargetAlive() const { return (!hasGuard || guard) && (!hasTargetGuard || targetGuard); }
 
 private:
     friend class Tweens;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/frame_guard.h"
 #include "platform/core/world.h"
 #include "platform/tween/tweener.h"
 
@@ -77,12 +78,17 @@ void Tweens::Step(TweenUpdate type, float scaledDelta, float unscaledDelta) {
                 if (t->linkBehaviour == LinkBehaviour::PauseOnDisable) continue;
             }
         }
-        if (t->hasGuard && !t->guard) {
+        if ((t->hasGuard && !t->guard) || (t->hasTargetGuard && !t->targetGuard)) {
             t->Kill();
             continue;
         }
         if (!t->playing() || t->complete()) continue;
-        t->Advance((t->ignoreTimeScale ? unscaledDelta : scaledDelta) * t->timeScale);
+        // A setter that throws would throw again every step: the tween dies.
+        const float dt = (t->ignoreTimeScale ? unscaledDelta : scaledDelta) * t->timeScale;
+        if (!RunGuarded("A tween", t->guard.get() ? t->guard.get() : t->link.get(), [&] { t->Advance(dt); })) {
+            t->Kill();
+            continue;
+        }
         if (t->complete() && t->autoKill) t->Kill();
     }
     --iterating_;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/frame_guard.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
 
@@ -27,7 +28,8 @@ public:
             if (!c->IsPendingDestroy() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
                 handlers.emplace_back(c.get());
         for (const Ref<Component>& ref : handlers)
-            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) f(*dynamic_cast<H*>(c));
+            if (Component* c = ref.get(); c && c->isActiveAndEnabled())
+                RunGuarded("A UI event handler", c, [&] { f(*dynamic_cast<H*>(c)); });
         return !handlers.empty();
     }
 
