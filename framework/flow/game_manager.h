@@ -35,6 +35,8 @@ public:
     // The level components use Instance and the static events in their own
     // creation steps, so the driver wakes first (right after the log gate).
     static constexpr int kExecutionOrder = -900;
+    // Loaded when the saved level has no scene and neither has its region's first.
+    static constexpr const char* kFirstLevelScene = "Level 1";
 
     // The record of the last level end, sent with the level result.
     class LastAnalData {

@@ -28,12 +28,18 @@ std::shared_ptr<platform::AsyncOperation> GameManager::LoadLevel(const std::shar
     currentLevelNumber = saves.GetInt(Prefs::CompletedLevels);
 
     auto& levels = gameData->main.levelsData;
-    const std::string scene = levels ? levels->GetCurrentLevel() : std::string();
+    std::string scene = levels ? levels->GetCurrentLevel() : std::string();
     auto& scenes = platform::World::Current().scenes();
     if (scene.empty() || !scenes.Exists(scene)) {
-        // Nothing to load; the current scene keeps running rather than going blank.
-        Print::LogError("GameManager: level scene '" + scene + "' is not available");
-        return nullptr;
+        // A save can name a level this build has no scene for (a boss level, a
+        // removed level). Play the saved region's first level, else the first
+        // level of all, and leave the save as it is.
+        std::string fallback;
+        if (levels && !levels->GetRegionData().levels.empty()) fallback = levels->GetRegionData().levels.front();
+        if (fallback.empty() || !scenes.Exists(fallback)) fallback = kFirstLevelScene;
+        Print::LogError("GameManager: level scene '" + scene + "' is not available, loading '" + fallback + "'");
+        if (!scenes.Exists(fallback)) return nullptr;  // the current scene keeps running
+        scene = fallback;
     }
 
     ReturnSharedParticles();

@@ -172,8 +172,7 @@ bool UIManager::IsNextLevelBonus(Keldrath_Game::Scriptable::LevelsRegionsData::B
     auto* plan = Plan();
     if (!plan || plan->isRandom()) return false;
     const auto& region = plan->GetRegionData();
-    const int index = Keldrath_Game::Scriptable::LevelsRegionsData::GetCurrentLevelIndex() - 1;
-    // The first level of a region has no level before it in that region.
+    const int index = plan->FinishedLevelIndex();
     if (index < 0 || index >= static_cast<int>(region.levels.size())) return false;
     const std::string& justPlayed = region.levels[index];
     for (const auto& entry : region.additionalBonuses) {

@@ -137,6 +137,9 @@ mapData& LevelsRegionsData::LoadData() {
 }
 
 bool LevelsRegionsData::SaveData() {
+    // Before a load the record is a blank one: writing it would wipe the saved
+    // map progress.
+    if (!loaded_) return false;
     if (!saveData) {
         Print::LogError("LevelsRegionsData: no save store to write the map progress to");
         return false;
@@ -154,6 +157,15 @@ bool LevelsRegionsData::SetMapData(const mapData& record) {
 bool LevelsRegionsData::ReplaceData(const mapData& record) { return SetMapData(record); }
 
 // ---- questions ----
+
+int LevelsRegionsData::FinishedLevelIndex() const {
+    const Region& region = GetRegionData();
+    // After the last level of a region without a boss the index stays on that
+    // level (the region is marked finished) instead of moving past it.
+    if (!region.HaveBoss() && data.finishRegion && data.curLevelNumber == region.LevelsCount() - 1)
+        return data.curLevelNumber;
+    return data.curLevelNumber - 1;
+}
 
 bool LevelsRegionsData::AllRegionsCompleted() const {
     return !regions.empty() && data.IsAllAvailableLevelsEnded(RegionsCount());

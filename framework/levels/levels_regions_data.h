@@ -163,7 +163,8 @@ public:
     [[nodiscard]] int RegionsCount() const noexcept { return static_cast<int>(regions.size()); }
 
     mapData& LoadData();
-    // Writes the record under MapData and the save file; false when the file could not be written.
+    // Writes the record under MapData and the save file; false when the file could not be written
+    // or no record was loaded yet (nothing is written then).
     bool SaveData();
     bool SetMapData(const mapData& record);
     bool ReplaceData(const mapData& record);
@@ -190,6 +191,9 @@ public:
     [[nodiscard]] static int GetRegion() noexcept { return data.curRegionNumber; }
     [[nodiscard]] static int GetLevel() noexcept { return data.curLevelNumber; }
     [[nodiscard]] static int GetCurrentLevelIndex() noexcept { return data.curLevelNumber; }
+    // The level just won, read after AddLevel: the one before the current index,
+    // or the last level itself once a region without a boss is finished.
+    [[nodiscard]] int FinishedLevelIndex() const;
     // The current region; a plan without regions answers an empty one.
     [[nodiscard]] const Region& GetRegionData() const;
     [[nodiscard]] const std::vector<Region>& GetAllRegions() const noexcept { return regions; }

@@ -9,7 +9,9 @@ namespace Template::Scriptable {
 
 int TicketsRewardedData::TicketsCount() const { return saveData ? saveData->GetInt(Prefs::RewardSkips) : 0; }
 
-bool TicketsRewardedData::IsHaveTickets() const { return TicketsCount() != 0; }
+// A count below one pays nothing: a negative count (spent past zero, or edited
+// in the save) would otherwise pay every reward for free, for ever.
+bool TicketsRewardedData::IsHaveTickets() const { return TicketsCount() > 0; }
 
 bool TicketsRewardedData::IsHaveTickets(Keldrath_Game::RewardedButton& button) const {
     const bool have = IsHaveTickets();

@@ -1,11 +1,13 @@
 // The boot scene: the load bar's curve, the held activation behind the fade,
 // and the level loading it relies on.
+#include <string>
 #include <vector>
 
 #include "flow_fixture.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/loader_manager.h"
 #include "platform/core/async_operation.h"
+#include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
 namespace {
@@ -104,18 +106,36 @@ TEST_F(FlowBootTest, BootFaderFadesOutInTheLevelAndRemovesItself) {
     EXPECT_FALSE(remaining->IsBusy());
 }
 
-TEST_F(FlowBootTest, LevelWithoutSceneLeavesTheBootWaitingWithoutFailing) {
-    // The region's boss level comes after its regular levels; it has no scene here.
-    mapData progress;
-    progress.curLevelNumber = 10;
-    saves().SetPref(Prefs::MapData, Keldrath_Game::Scriptable::LevelsRegionsData::MapDataToJson(progress));
-    world().scenes().LoadScene("Loader");
-    world().StepSeconds(3);
-    EXPECT_EQ(ActiveSceneName(), "Loader");
-    auto* loader = world().FindObjectOfType<Loader::LoaderManager>();
-    ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->operation, nullptr);
-    EXPECT_FLOAT_EQ(loader->fill(), 0);
+// A save naming a level without a scene (here a region's boss level, after its
+// ten regular levels) boots into the saved region's first level, else the first
+// level of all, and the save keeps its progress.
+class FlowBootMissingSceneTest : public FlowBootTest {
+protected:
+    void BootIntoRegionsBossLevel(int region) {
+        mapData progress;
+        progress.curRegionNumber = region;
+        progress.curLevelNumber = 10;
+        progress.openRegions = {0, 1};
+        saves().SetPref(Prefs::MapData, Keldrath_Game::Scriptable::LevelsRegionsData::MapDataToJson(progress));
+        const auto samples = Boot();
+        ASSERT_FALSE(samples.empty());
+        scene = samples.back().scene;
+        EXPECT_EQ(Keldrath_Game::Scriptable::LevelsRegionsData::GetData().curLevelNumber, 10);
+        EXPECT_EQ(Keldrath_Game::Scriptable::LevelsRegionsData::GetData().curRegionNumber, region);
+        EXPECT_TRUE(world().log().Contains("is not available"));
+    }
+    std::string scene;
+};
+
+TEST_F(FlowBootMissingSceneTest, BootsTheSavedRegionsFirstLevel) {
+    world().scenes().Register("Level 11", [](platform::Scene& s) { s.CreateObject("Eleven"); });
+    BootIntoRegionsBossLevel(1);
+    EXPECT_EQ(scene, "Level 11");
+}
+
+TEST_F(FlowBootMissingSceneTest, BootsTheFirstLevelWhenTheRegionHasNoScene) {
+    BootIntoRegionsBossLevel(1);
+    EXPECT_EQ(scene, "Level 1");
 }
 
 TEST_F(FlowBootTest, BackgroundLoadNeverUsesTheFader) {

@@ -113,12 +113,14 @@ TEST_F(FlowLevelTest, LostLevelShowsTheLoseScreenWhoseRestartPaysHalfAndReloads)
     EXPECT_TRUE(screens->deathUI->activeSelf());
     EXPECT_FLOAT_EQ(level.multiply, 0.5f);
 
-    const GameManager* before = GameManager::Instance.get();
+    // The reloaded level's driver is a new one once the old one reads null
+    // (a new object may be given the old one's address).
+    const platform::Ref<GameManager> before = GameManager::Instance;
     auto* restart = screens->deathUI->GetComponentInChildren<platform::Button>();
     ASSERT_NE(restart, nullptr);
     EXPECT_TRUE(platform::ui::Click(*restart));
     EXPECT_EQ(saves().GetInt(Prefs::Points), reward / 2);
-    ASSERT_TRUE(StepUntil([&] { return GameManager::Instance && GameManager::Instance.get() != before; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return !before && GameManager::Instance; }, 120));
     EXPECT_EQ(ActiveSceneName(), "Level 1");
 }
 
@@ -140,10 +142,10 @@ TEST_F(FlowLevelTest, LossDuringTheWinWaitLeavesTheWinStanding) {
 
 TEST_F(FlowLevelTest, RestartReloadsTheLevelAndKeepsUnsavedChangesInMemoryOnly) {
     StartBattle();
-    const GameManager* before = GameManager::Instance.get();
+    const platform::Ref<GameManager> before = GameManager::Instance;
     saves().SetPref(Prefs::Points, 4242);
     GameManager::Restart();
-    ASSERT_TRUE(StepUntil([&] { return GameManager::Instance.get() != before && GameManager::Instance; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return !before && GameManager::Instance; }, 120));
     EXPECT_EQ(ActiveSceneName(), "Level 1");
     EXPECT_EQ(saves().GetInt(Prefs::Points), 4242);
     EXPECT_EQ(FileText().find("4242"), std::string::npos);

@@ -284,7 +284,8 @@ TEST_F(LevelEndChainTest, LostLevelShowsHalfTheCoinsAndARestartPaysThem) {
     ASSERT_TRUE(platform::ui::Click(restart->gameObject()));  // a double tap pays once
     EXPECT_EQ(saves().GetInt(Prefs::Points), 100 + half);
     EXPECT_EQ(saves().GetInt(Prefs::CompletedLevels), 4);
-    ASSERT_TRUE(StepUntil([&] { return UIManager::Instance && UIManager::Instance.get() != ui; }));
+    const platform::Ref<UIManager> old(ui);
+    ASSERT_TRUE(StepUntil([&] { return !old && UIManager::Instance; }));
     EXPECT_EQ(ActiveSceneName(), "Level 1");
 }
 

@@ -88,6 +88,39 @@ TEST_F(LevelsRegionsTest, RegionWithoutBossFinishesOnItsLastLevel) {
     EXPECT_FALSE(Saved().finishRegion);
 }
 
+TEST_F(LevelsRegionsTest, FinishedLevelIsTheOneJustWon) {
+    struct Case {
+        int region, level;
+        int finished;
+    };
+    // A 2 (then its boss), B 0, and B 1: the last level of a region without a boss.
+    for (const Case c : {Case{0, 2, 2}, Case{1, 0, 0}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.region) + "/" + std::to_string(c.level));
+        UseThreeRegions();
+        data().curRegionNumber = c.region;
+        data().curLevelNumber = c.level;
+        data().finishRegion = false;
+        plan.AddLevel();
+        EXPECT_EQ(plan.FinishedLevelIndex(), c.finished);
+    }
+}
+
+TEST_F(LevelsRegionsTest, SavingBeforeAnyLoadKeepsTheSavedProgress) {
+    mapData progress;
+    progress.curRegionNumber = 1;
+    progress.curLevelNumber = 1;
+    const std::string saved = LevelsRegionsData::MapDataToJson(progress);
+    saves->SetPref(Prefs::MapData, saved);
+    plan.regions = {MakeRegion("A", 3, true), MakeRegion("B", 2, false)};
+    ASSERT_FALSE(LevelsRegionsData::IsLoaded());
+    EXPECT_FALSE(plan.SaveData());
+    plan.AddLevel();  // progress calls that save on their own write nothing either
+    EXPECT_EQ(saves->GetString(Prefs::MapData), saved);
+    plan.LoadData();
+    EXPECT_EQ(data().curLevelNumber, 1);
+    EXPECT_TRUE(plan.SaveData());
+}
+
 TEST_F(LevelsRegionsTest, FinishingTheLastClosedRegionStartsRandomReplay) {
     UseThreeRegions();
     data().openRegions = {0, 1};

@@ -205,6 +205,15 @@ TEST_F(RewardedButtonTest, TicketPaysFirstThenARewardedAdPaysInItsCallback) {
     EXPECT_EQ(log, (std::vector<std::string>{"reward", "closed"}));
 }
 
+TEST_F(RewardedButtonTest, ANegativeTicketCountPaysNothingAndOffersTheAd) {
+    tickets->AddTickets(-2);
+    ads->SetReady(platform::AdFormat::Rewarded, unit, true);
+    Pay();
+    EXPECT_TRUE(log.empty()) << "no free reward";
+    EXPECT_EQ(RewardedShows(), 1);
+    EXPECT_EQ(tickets->TicketsCount(), -2);
+}
+
 TEST_F(RewardedButtonTest, NoTicketAndNoAdClosesWithoutPaying) {
     Pay();
     world().Step(kFrame);

@@ -110,7 +110,8 @@ TEST_F(ResetTest, ClearKeepsPurchasesRunsOnceAndTheRoomPaysTheCompensation) {
     auto* roomUI = room->GetComponent<Keldrath_Game::UI::UIChestsOpener>();
     ASSERT_TRUE(platform::ui::Click(*roomUI->noThanksButton));
     EXPECT_FALSE(saves().GetBool(Prefs::HaveResetReward));
-    ASSERT_TRUE(StepUntil([&] { return UIManager::Instance && UIManager::Instance->chestWindow.get() != room; }));
+    const platform::Ref<platform::GameObject> oldRoom(room);
+    ASSERT_TRUE(StepUntil([&] { return !oldRoom && UIManager::Instance; }));
     window = ResetWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->isShowed);
