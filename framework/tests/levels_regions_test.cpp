@@ -113,12 +113,15 @@ TEST_F(LevelsRegionsTest, SavingBeforeAnyLoadKeepsTheSavedProgress) {
     saves->SetPref(Prefs::MapData, saved);
     plan.regions = {MakeRegion("A", 3, true), MakeRegion("B", 2, false)};
     ASSERT_FALSE(LevelsRegionsData::IsLoaded());
+    EXPECT_FALSE(plan.SaveData());  // the blank record
+    data().curLevelNumber = 7;
     EXPECT_FALSE(plan.SaveData());
-    plan.AddLevel();  // progress calls that save on their own write nothing either
     EXPECT_EQ(saves->GetString(Prefs::MapData), saved);
     plan.LoadData();
     EXPECT_EQ(data().curLevelNumber, 1);
+    data().curLevelNumber = 0;
     EXPECT_TRUE(plan.SaveData());
+    EXPECT_EQ(Saved().curLevelNumber, 0);
 }
 
 TEST_F(LevelsRegionsTest, FinishingTheLastClosedRegionStartsRandomReplay) {
