@@ -309,7 +309,10 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
     // its way), the level neither begins nor ends.
     // The start button back in the fight: the level ended without the end
     // screen being seen (it went by between two looks); the label tells how.
-    if (start && !next && !restart && phase_ == Phase::Fight && levelOpen_ && level_.volleys > 0) {
+    // A replay shoots no volleys of its own, so there a new level number on
+    // the label is what shows the fight is over.
+    if (start && !next && !restart && phase_ == Phase::Fight && levelOpen_ &&
+        (level_.volleys > 0 || ReadLevel(screen) > level_.level)) {
         level_.result = ReadLevel(screen) > level_.level ? LevelReport::Result::Won : LevelReport::Result::Lost;
         level_.endTime = screen.time;
         phase_ = Phase::End;
