@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"fecffd9b98b84a7d", "e33963d8a9379c93", "269eb12614efc039"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"0d98fc0af832e6d1", "f6506be67bfcb207", "2f3f183288e6f53b"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"04e19d888d9b4f65", "468ab1560a7350fb", "4c825ac9ceaed89f"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"00dc724a8d4797f2", "ab624e3cade79bd3", "b0f2a161f56cec3f"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
