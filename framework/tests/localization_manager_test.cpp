@@ -170,8 +170,10 @@ TEST_F(LocalizationManagerTest, BuiltInTableHasEveryTextInEveryLanguage) {
         "congratilations", "gems", "gold", "skipits", "no_ads", "one_month", "projectiles",
         "purchased", "unlock", "vip_terms", "starter_pack", "special_pack", "master_pack"};
     // Keys that the authored assets name: region names and nation descriptions.
-    for (const auto& [resource, field] : {std::pair{"config/LevelsRegionsData", "regionName"},
-                                          std::pair{"config/GameData", "description"}}) {
+    for (const auto& entry : {std::pair{"config/LevelsRegionsData", "regionName"},
+                              std::pair{"config/GameData", "description"}}) {
+        // Named, not bound: clang 14 cannot capture a structured binding.
+        const std::string resource = entry.first, field = entry.second;
         const auto json = world().files().LoadResourceText(resource);
         ASSERT_TRUE(json) << resource;
         std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
