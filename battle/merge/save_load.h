@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,66 +9,92 @@
 #include "framework/flow/init_object.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/math/vector2_int.h"
 
 namespace Keldrath_Game {
 
-// Keeps the merge board between runs as one JSON record under the saved key
-// Saves. For now the record, its text, the one-frame board save and the army
-// text the level reports carry; rebuilding the board comes with the board.
+namespace Gameplay {
+class ArrowmanData;
+}
+class Merger;
+
+// Keeps the merge board between runs as one compact JSON record in the saved
+// key Saves: the archers on the board with their cells, the storage, the
+// opened nations, the introduced nations and the storage tutorial's flag.
+// Rebuilds the board when the scene starts and writes it one frame after
+// every change.
 class SaveLoad : public InitObject {
 public:
-    struct Cell {
-        int x = 0;
-        int y = 0;
-        friend bool operator==(const Cell&, const Cell&) = default;
-    };
     struct Unit {
+        // The board cell (cell x, cell z); storage entries keep (0, 0).
+        platform::Vector2Int pos{};
         int level = 1;
         EUnitNation nation = EUnitNation::NoNation;
-        // The board cell; not read for storage entries.
-        Cell pos{};
-        friend bool operator==(const Unit&, const Unit&) = default;
     };
+    // Storage entries are shared: the storage window's items, its dragged
+    // unit and the storage merge all point at the same unit.
+    using UnitRef = std::shared_ptr<Unit>;
+    using UnitList = std::vector<UnitRef>;
+    using NationList = std::vector<EUnitNation>;
+
     struct SaveData {
         std::vector<Unit> units;
-        std::vector<Unit> storage;
-        std::vector<EUnitNation> openedNationUnits{EUnitNation::NoNation};
-        std::vector<EUnitNation> openNationTutor{EUnitNation::NoNation};
+        // The board's storage list itself once a record is loaded or written.
+        std::shared_ptr<UnitList> storage = std::make_shared<UnitList>();
+        std::shared_ptr<NationList> openedNationUnits = std::make_shared<NationList>(NationList{EUnitNation::NoNation});
+        std::shared_ptr<NationList> openNationTutor = std::make_shared<NationList>(NationList{EUnitNation::NoNation});
         bool isStorageTutorialComplete = false;
-
-        // The stored text: compact, members in the order above, a unit as
-        // {"pos":{"x":..,"y":..},"level":..,"nation":..}. Saved boards rely on it.
-        [[nodiscard]] std::string ToJson() const;
-        // Nothing for an empty text, "NULL" or a text that is not a record.
-        [[nodiscard]] static std::optional<SaveData> FromJson(const std::string& text);
     };
 
     static inline platform::Ref<SaveLoad> Instance;
 
-    std::optional<SaveData> currentSaveData;
+    // Authored: the board (on this object or a parent when unset).
+    platform::Ref<Merger> merger;
 
-    // Starts the board save, written one frame later. Saves asked for before
-    // it runs join it, so a burst of changes writes the save file once.
+    std::shared_ptr<SaveData> currentSaveData;
+
+    [[nodiscard]] const std::shared_ptr<SaveData>& CurrentSaveData() const noexcept { return currentSaveData; }
+    [[nodiscard]] bool IsLoaded() const noexcept { return isLoaded_; }
+
+    // The compact record text; the golden form every save relies on.
+    [[nodiscard]] static std::string ToJson(const SaveData& data);
+    // Nothing (and a log line) for a text that is not a whole record; an
+    // empty text or "NULL" is no record without a log line.
+    [[nodiscard]] static std::shared_ptr<SaveData> Parse(const std::string& text);
+
+    // Writes the record one frame later.
     void Save();
-    // Builds the record from the placed archers and the current record's
-    // storage and nation lists; writes it under Saves (a record without board
-    // archers is never written) and flushes the store.
-    void SaveNewData(const std::vector<Unit>& placed);
-    [[nodiscard]] bool SavePending() const noexcept { return savePending_; }
+    platform::Routine SaveProcess();
+    // Writes the record from the archers the board made in this scene.
+    void SaveDisabled();
+    void SaveNewData(const std::vector<Gameplay::ArrowmanData*>& placed);
+    // writeEmpty: a board without archers is written too.
+    void SaveNewData(const std::vector<Gameplay::ArrowmanData*>& placed, bool writeEmpty);
+    void LoadFromFile(const std::string& json);
+    std::shared_ptr<SaveData> LoadData(const std::string& json);
+    // Removes every archer under this component.
+    void Clear();
 
     // "<board>:<storage>", each part the entries by nation then level, as
     // short nation name and level joined by "_". Without a record the board
     // is one level-1 archer of no nation.
     [[nodiscard]] std::string GenerateAnalyticsUnitsString();
     [[nodiscard]] static std::string UnitsText(const std::vector<Unit>& list);
+    [[nodiscard]] static std::string UnitsText(const std::shared_ptr<UnitList>& list);
     [[nodiscard]] static std::string NationShortName(EUnitNation nation);
 
-    void StartObject() override;
     void Awake() override;
+    void StartObject() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
-    platform::Routine SaveProcess();
-    bool savePending_ = false;
+    platform::Routine Load();
+    [[nodiscard]] Merger* Board();
+    void WriteNow();
+
+    bool isLoaded_ = false;
+    bool started_ = false;
 };
 
 }  // namespace Keldrath_Game

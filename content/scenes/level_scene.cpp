@@ -1,5 +1,9 @@
 #include "content/scenes/level_scene.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include "battle/bastion/arrowmans_group.h"
 #include "battle/effects/camera_shake.h"
 #include "battle/projectiles/arrows_pool.h"
@@ -9,11 +13,18 @@
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
+#include "battle/merge/cost_list.h"
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
+#include "level_ui/tutorials/merger_tutorial.h"
+#include "platform/core/object_template.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/renderer.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/battle_templates.h"
 #include "framework/camera/camera_follow.h"
@@ -40,6 +51,12 @@ namespace content {
 namespace {
 
 using Keldrath_Game::Gameplay::Arrowman;
+
+constexpr float kCellSize = 2;
+// Top of a side's floor in the side's space.
+constexpr float kFloorTop = 4;
+constexpr const char* kFreshBoardArcher = "Archer NoNation 1";
+constexpr std::array<std::int32_t, 12> kArcherPrices{50, 80, 120, 180, 250, 350, 480, 650, 850, 1100, 1400, 1800};
 using Keldrath_Game::Gameplay::BastionMans;
 using Template::CameraFollow;
 
@@ -129,15 +146,88 @@ Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::
     return pool;
 }
 
+// The merge board on the player's bastion. The bastion's archer root is the
+// board root: it holds the board save, the archers and the grid (cell space,
+// scaled by the cell size) with its marker and its ground for the pointer
+// rays. The hero point stands beside it, so the hero is neither saved nor
+// cleared with the board.
+Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player) {
+    using Keldrath_Game::Merger;
+    platform::GameObject& bastion = player.gameObject();
+    platform::Transform& root = *player.persons;
+    // Archers stand at the root's height, their origin above the floor's top.
+    root.SetLocalPosition({0, kFloorTop + kUnitOriginHeight, 0});
+    // The floor reaches under every cell of the largest stage and the hero point.
+    if (platform::Transform* floor = bastion.transform().Find("Floor")) {
+        floor->SetLocalPosition({3, kFloorTop - 0.5f, 2});
+        if (auto* box = floor->gameObject().GetComponent<platform::BoxCollider>()) box->SetSize({14, 1, 9});
+    }
+    auto* board = bastion.AddComponent<Merger>();
+    board->unitLayer = platform::LayerMask::NameToLayer("Player");
+    board->cellSize = kCellSize;
+    board->yOffcet = 90;
+    board->persons = nullptr;
+    auto* prices = bastion.AddComponent<Keldrath_Game::CostList>();
+    prices->cost = {kArcherPrices.begin(), kArcherPrices.end()};
+    board->costList = prices;
+    board->mergeTutorial = bastion.AddComponent<MergerTutorial>();
+    auto* save = root.gameObject().AddComponent<Keldrath_Game::SaveLoad>();
+    save->merger = board;
+
+    platform::GameObject& grid = scene.CreateObject("Grid", &root);
+    grid.transform().SetLocalScale({kCellSize, kCellSize, kCellSize});
+    board->persons = &grid.transform();
+    // The drop rays land on the board's ground ("Default").
+    platform::GameObject& ground = scene.CreateObject("Ground", &grid.transform());
+    ground.transform().SetLocalPosition({1.5f, -0.05f, 1});
+    auto* groundBox = ground.AddComponent<platform::BoxCollider>();
+    groundBox->SetSize({14, 0.1f, 10});
+    platform::GameObject& marker = scene.CreateObject("CellSelect", &grid.transform());
+    marker.transform().SetLocalPosition({0, 0.01f, 0});
+    board->cellSelect = marker.AddComponent<platform::MeshRenderer>();
+    // Open storage: a wide surface so a held archer follows the pointer anywhere.
+    platform::GameObject& plane = scene.CreateObject("MergingPlane", &grid.transform());
+    plane.layer = platform::LayerMask::NameToLayer("ArrowsPlayer");
+    plane.transform().SetLocalPosition({1.5f, 0, 1});
+    plane.AddComponent<platform::BoxCollider>()->SetSize({40, 0.05f, 40});
+    plane.SetActive(false);
+    board->mergingPlane = &plane;
+    platform::GameObject& fx = scene.CreateObject("CreateParticles", &root);
+    board->particles = fx.AddComponent<platform::ParticleSystem>();
+
+    // Three stages, each a podium and its cell ranges.
+    static constexpr struct {
+        float x0, x1, z0, z1;
+    } kPits[] = {{0, 2, 0, 1}, {0, 3, 0, 1}, {0, 3, 0, 2}};
+    for (std::size_t i = 0; i < std::size(kPits); ++i) {
+        platform::GameObject& podium = scene.CreateObject("Pit " + std::to_string(i + 1), &root);
+        Keldrath_Game::MergetPit pit;
+        pit.activeObject = &podium;
+        pit.XSize = {kPits[i].x0, kPits[i].x1};
+        pit.ZSize = {kPits[i].z0, kPits[i].z1};
+        pit.cameraOffcet = {0, 0, 0};
+        board->pits.push_back(pit);
+    }
+
+    platform::GameObject& heroPoint = scene.CreateObject("SuperHeroPoint", &bastion.transform());
+    heroPoint.transform().SetLocalPosition({-3, kFloorTop + kUnitOriginHeight, 0});
+    board->superheropoint = &heroPoint.transform();
+
+    // A fresh save's board: one level-1 archer on cell (0, 0).
+    if (const auto* tmpl = scene.world().templates().Find(kFreshBoardArcher))
+        SetLayerRecursively(scene.world().Instantiate(*tmpl, &root), board->unitLayer);
+    return save;
+}
+
 std::vector<CameraFollow::ModeData> CameraModes() {
     // In mode order: Merge, Player, Arrow, EnemyArrow, PlayerGlobalView, MergeView.
     return {
-        {"Merge", {-10, 12, -8}, {35, 0, 0}, {}, {}, {}, 1, 1},
+        {"Merge", {-7, 12, -8}, {35, 0, 0}, {}, {}, {}, 1, 1},
         {"Player", {-8, 10, -8}, {20, 10, 0}, {}, {}, {}, 1, 1},
         {"Arrow", {0, 10, -8}, {15, 0, 0}, {0, 3, 0}, {}, {6, 0, 0}, 1, 1},
         {"EnemyArrow", {4, 10, -8}, {20, -10, 0}, {-4, 4, 0}, {}, {}, 1, 1},
         {"PlayerGlobalView", {0, 14, -8}, {25, 0, 0}, {}, {}, {}, 0.5f, 0.5f},
-        {"MergeView", {-10, 14, -8}, {45, 0, 0}, {}, {}, {}, 1, 1},
+        {"MergeView", {-7, 14, -8}, {45, 0, 0}, {}, {}, {}, 1, 1},
     };
 }
 
@@ -182,9 +272,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     auto* pool = AddPools(scene, scene.world());
 
     const float half = layout.bastionDistance / 2;
-    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(
-        scene, "PlayerBastion", -half, layout.playerArchers, -1, Army(layout.playerLevel, layout.playerArchers),
-        "Player", "ArrowsPlayer");
+    // The player's archers are the merge board's: a fresh save's board, or the saved one.
+    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(scene, "PlayerBastion", -half, 0, -1, {},
+                                                                     "Player", "ArrowsPlayer");
     auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(
         scene, "EnemyBastion", half, layout.enemyArchers, 1, Army(layout.enemyLevel, layout.enemyArchers), "Enemie",
         "ArrowsEnemy");
@@ -196,9 +286,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     level->enemy = &enemy;
     level->gameObject().AddComponent<Keldrath_Game::Gameplay::BattleTimeOut>();
 
-    platform::GameObject& board = scene.CreateObject("MergeBoard");
-    board.AddComponent<Keldrath_Game::Merger>();
-    auto* saveLoad = board.AddComponent<Keldrath_Game::SaveLoad>();
+    auto* saveLoad = AddMergeBoard(scene, player);
 
     platform::GameObject& rig = scene.CreateObject("CameraRig");
     auto* follow = rig.AddComponent<CameraFollow>();
@@ -220,6 +308,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
                           pool, &AddSuperWeapons(scene)};
     AddFight(scene, player, enemy, layout.fight, *initer);
+    if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
     if (layout.script) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};
         layout.script(parts);

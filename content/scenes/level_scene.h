@@ -15,7 +15,6 @@ struct LevelParts;
 
 // What differs between the level scenes of a region.
 struct LevelLayout {
-    int playerArchers = 3;
     int enemyArchers = 3;
     // Level of the strongest archer of each side.
     int playerLevel = 1;
@@ -28,7 +27,8 @@ struct LevelLayout {
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper
-// with both bastions and their archers, the merge board's save, the battle
+// with both bastions, the enemy's archers, the merge board on the player's
+// bastion with its save, the battle
 // camera, the scene starter and the fader.
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout);
 

@@ -6,7 +6,13 @@
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
+#include "battle/merge/merger_storage_window.h"
+#include "level_ui/controls/button_start.h"
 #include "level_ui/controls/ui_buttons.h"
+#include "level_ui/controls/ui_buy_button.h"
+#include "level_ui/controls/ui_power_counter.h"
+#include "level_ui/controls/ui_start_button_disabler.h"
+#include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "level_ui/level_end/coin_exploder.h"
@@ -23,6 +29,9 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/ui_particle_emitter.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 
@@ -149,9 +158,23 @@ void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& in
     platform::Button* plus = ButtonOn(coinsRect, "Plus", {120, 0});
     coins->buyButton = &plus->gameObject();
     widget->counters.emplace_back(coins);
+
+    platform::RectTransform& gemsRect = Rect(group, "Gems", {0, 0});
+    auto* gems = gemsRect.gameObject().AddComponent<UI::UIGemsDisplay>();
+    gems->counterT = Label(gemsRect, "Count", "0");
+    gems->buyButton = &ButtonOn(gemsRect, "Plus", {120, 0})->gameObject();
+    widget->counters.emplace_back(gems);
+    platform::RectTransform& bricksRect = Rect(group, "Bricks", {200, 0});
+    auto* bricks = bricksRect.gameObject().AddComponent<UI::UIBricksDisplay>();
+    bricks->counterT = Label(bricksRect, "Count", "0");
+    bricks->buyButton = &ButtonOn(bricksRect, "Plus", {120, 0})->gameObject();
+    widget->counters.emplace_back(bricks);
+
     screens.countersWidget = widget;
     initer.startables.emplace_back(widget);
     initer.startables.emplace_back(coins);
+    initer.startables.emplace_back(gems);
+    initer.startables.emplace_back(bricks);
 
     platform::RectTransform& keysRect = Rect(root, "KeyCounter", {300, 900}, {300, 100});
     auto* keys = keysRect.gameObject().AddComponent<Keldrath_Game::UI::UIKeyCounter>();
@@ -207,6 +230,128 @@ platform::GameObject& BuildStartButton(platform::RectTransform& root, Keldrath_G
     return start->gameObject();
 }
 
+// One item of the storage list, as the window's template item and its copies.
+void BuildStorageItem(platform::GameObject& root) {
+    auto& rect = *root.AddComponent<platform::RectTransform>();
+    rect.SetSizeDelta({160, 160});
+    auto* item = root.AddComponent<UI::MergerStorageButton>();
+    item->rect = &rect;
+    item->background = root.AddComponent<platform::Image>();
+    item->icon = Rect(rect, "Icon", {}, {140, 140}).gameObject().AddComponent<platform::Image>();
+    platform::RectTransform& badge = Rect(rect, "Level", {50, 50}, {50, 50});
+    item->levelCounter = badge.gameObject().AddComponent<platform::Image>();
+    item->levelText = Label(badge, "Text", "1");
+}
+
+// The merge phase's controls: buy, extend, storage, the power read-out and
+// the storage window with its level labels over the board.
+void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Button& start) {
+    platform::RectTransform& buyRect = Rect(root, kBuyButtonName, {-300, -600}, {240, 120});
+    buyRect.gameObject().AddComponent<platform::Image>();
+    auto* buyButton = buyRect.gameObject().AddComponent<platform::Button>();
+    auto* buy = buyRect.gameObject().AddComponent<Keldrath_Game::UI::UIBuyButton>();
+    buy->_button = buyButton;
+    buy->rewardedButton.button = buyButton;
+    buy->text = Label(buyRect, "Price", "");
+    buy->rewardedButton.rewardedIcon = Rect(buyRect, "AdIcon", {90, 40}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    buy->rewardedButton.ticketIcon = Rect(buyRect, "TicketIcon", {90, 40}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    buy->startBattle = &start;
+    platform::Ref<Keldrath_Game::UI::UIBuyButton> buyRef(buy);
+    buyButton->onClick.AddListener([buyRef] {
+        if (auto* b = buyRef.get()) b->OnClicked();
+    });
+    initer.startables.emplace_back(buy);
+
+    platform::RectTransform& pitRect = Rect(root, kPitButtonName, {300, -450}, {240, 120});
+    pitRect.gameObject().AddComponent<platform::Image>();
+    auto* pitButton = pitRect.gameObject().AddComponent<platform::Button>();
+    auto* pit = pitRect.gameObject().AddComponent<Keldrath_Game::UI::UIBuyPitButton>();
+    pit->button = &pitRect.gameObject();
+    pit->rewardedButton.button = pitButton;
+    pit->costText = Label(pitRect, "Cost", "");
+    pit->startBattleButton = &start;
+    pit->moneyCosts = {0, 1500, 4000};
+    platform::Ref<Keldrath_Game::UI::UIBuyPitButton> pitRef(pit);
+    pitButton->onClick.AddListener([pitRef] {
+        if (auto* b = pitRef.get()) b->Buy();
+    });
+    pitRect.gameObject().SetActive(false);
+    initer.startables.emplace_back(pit);
+
+    auto* disabler = start.gameObject().AddComponent<Keldrath_Game::UI::UIStartButtonDisabler>();
+    disabler->button = &start;
+    initer.startables.emplace_back(disabler);
+    start.gameObject().AddComponent<Keldrath_Game::UI::ButtonStart>();
+
+    platform::RectTransform& powerRect = Rect(root, "PowerCounter", {0, 700}, {600, 80});
+    auto* power = powerRect.gameObject().AddComponent<Keldrath_Game::UI::UIPowerCounter>();
+    power->playerT = Label(powerRect, "Player", "0", {-150, 0});
+    power->enemyT = Label(powerRect, "Enemy", "0", {150, 0});
+
+    // The window: its own canvas and raycaster, so "over the window" means its elements only.
+    platform::RectTransform& windowRect = Rect(root, kStorageWindowName, {0, -1100}, {1080, 900});
+    auto* windowCanvas = windowRect.gameObject().AddComponent<platform::Canvas>();
+    windowCanvas->overrideSorting = true;
+    windowCanvas->sortingOrder = 15;
+    auto* raycaster = windowRect.gameObject().AddComponent<platform::GraphicRaycaster>();
+    windowRect.gameObject().AddComponent<platform::Image>();
+    auto* window = windowRect.gameObject().AddComponent<UI::MergerStorageWindow>();
+    window->raycaster = raycaster;
+    window->rectTransform = &windowRect;
+    window->itemTemplate = kStorageItemTemplate;
+    platform::RectTransform& scroll = Rect(windowRect, "Scroll", {0, 0}, {1000, 600});
+    window->scrollView = scroll.gameObject().AddComponent<platform::ScrollRect>();
+    platform::RectTransform& bar = Rect(scroll, "Scrollbar", {480, 0}, {20, 600});
+    bar.gameObject().AddComponent<platform::Image>();
+    window->scrollView->SetVerticalScrollbar(bar.gameObject().AddComponent<platform::Scrollbar>());
+    platform::RectTransform& list = Rect(scroll, "List", {0, 0}, {1000, 600});
+    if (const auto* recipe = root.world().templates().Find(kStorageItemTemplate)) {
+        platform::GameObject& first = root.world().Instantiate(*recipe, &list.transform());
+        first.name = "Item";
+        window->item = first.GetComponent<UI::MergerStorageButton>();
+        first.SetActive(false);
+        platform::GameObject& floating = root.world().Instantiate(*recipe, &windowRect.transform());
+        floating.name = "DragItem";
+        window->dragItem = floating.GetComponent<UI::MergerStorageButton>();
+        floating.SetActive(false);
+    }
+    window->errorText = Label(windowRect, "Error", "", {0, 380});
+    window->errorText->SetAlpha(0);
+    platform::Button* close = ButtonOn(windowRect, kStorageCloseName, {420, 380});
+    platform::Button* mergeAll = ButtonOn(windowRect, kMergeAllName, {-420, 380});
+    platform::Ref<UI::MergerStorageWindow> windowRef(window);
+    close->onClick.AddListener([windowRef] {
+        if (auto* w = windowRef.get()) w->Close();
+    });
+    mergeAll->onClick.AddListener([windowRef] {
+        if (auto* w = windowRef.get()) w->MergeAll();
+    });
+    window->mergeAllButton = &mergeAll->gameObject();
+    // One level label per cell of the largest board stage.
+    platform::RectTransform& labels = Rect(root, "LevelCounters", {}, {10, 10});
+    for (int i = 0; i < kLevelLabels; ++i) {
+        platform::RectTransform& label = Rect(labels, "Label " + std::to_string(i + 1), {}, {50, 50});
+        label.gameObject().AddComponent<platform::Image>();
+        Label(label, "Text", "1");
+        label.gameObject().SetActive(false);
+        window->levelCounters.emplace_back(&label);
+    }
+    windowRect.gameObject().SetActive(false);
+
+    platform::RectTransform& storageRect = Rect(root, kStorageButtonName, {-300, -450}, {160, 120});
+    storageRect.gameObject().AddComponent<platform::Image>();
+    auto* storageClick = storageRect.gameObject().AddComponent<platform::Button>();
+    auto* storage = storageRect.gameObject().AddComponent<UI::UIStorageButton>();
+    storage->storage = window;
+    storage->image = Rect(storageRect, "Burst").gameObject().AddComponent<platform::UIParticleEmitter>();
+    platform::RectTransform& warning = Rect(storageRect, "Warning", {60, 50}, {40, 40});
+    warning.gameObject().AddComponent<platform::Image>();
+    storage->warning = &warning.gameObject();
+    storageClick->onClick.AddListener([windowRef] {
+        if (auto* w = windowRef.get()) w->Show();
+    });
+}
+
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
@@ -222,6 +367,7 @@ void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer&
 }  // namespace
 
 void RegisterLevelCanvas(platform::World& world) {
+    world.templates().Register(kStorageItemTemplate, BuildStorageItem);
     world.templates().Register(kLevelCanvasTemplate, [](platform::GameObject& root) {
         auto& rect = *root.AddComponent<platform::RectTransform>();
         root.AddComponent<platform::CanvasScaler>();
@@ -239,10 +385,12 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildOffers(rect, *screens);
         auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
         platform::GameObject& start = BuildStartButton(rect, *controls);
+        BuildMergeHud(rect, *initer, *start.GetComponent<platform::Button>());
         BuildBottomPanel(rect, *screens, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
-                                        &root.transform().Find("KeyCounter")->gameObject(), &start};
+                                        &root.transform().Find("KeyCounter")->gameObject(), &start,
+                                        &root.transform().Find(kBuyButtonName)->gameObject()};
     });
 }
 

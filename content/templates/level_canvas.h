@@ -9,6 +9,16 @@ namespace content {
 inline constexpr const char* kLevelCanvasTemplate = "LevelCanvas";
 // The battle start button under the level canvas.
 inline constexpr const char* kStartButtonName = "StartButton";
+// The merge phase's controls under the level canvas.
+inline constexpr const char* kBuyButtonName = "BuyButton";
+inline constexpr const char* kPitButtonName = "BuyPitButton";
+inline constexpr const char* kStorageButtonName = "StorageButton";
+inline constexpr const char* kStorageWindowName = "StorageWindow";
+inline constexpr const char* kStorageCloseName = "StorageClose";
+inline constexpr const char* kMergeAllName = "MergeAll";
+inline constexpr const char* kStorageItemTemplate = "StorageItem";
+// One level label per cell of the largest board stage.
+inline constexpr int kLevelLabels = 12;
 
 // The level canvas the level driver creates at a level's start.
 void RegisterLevelCanvas(platform::World& world);

@@ -73,6 +73,8 @@ protected:
 };
 
 TEST_F(ContentScriptedRunTest, BootStartWinAndNextLevelThroughTheScreen) {
+    // Past the first level's lessons, so its board is on.
+    Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::TutorEnd, true);
     world().scenes().LoadScene(content::kBootScene);
     ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Level 1"; }, 600));
     // A first start: the consent window is accepted through the screen.

@@ -2,9 +2,9 @@
 
 namespace Template::Scriptable {
 
-bool AbstractSavesDataObject::SetPref(Prefs, const PrefValue&) { return false; }
-bool AbstractSavesDataObject::AddToPref(Prefs, const PrefValue&) { return false; }
-bool AbstractSavesDataObject::SubToPref(Prefs, const PrefValue&) { return false; }
+bool AbstractSavesDataObject::ApplySet(Prefs, const PrefValue&) { return false; }
+bool AbstractSavesDataObject::ApplyAdd(Prefs, const PrefValue&) { return false; }
+bool AbstractSavesDataObject::ApplySub(Prefs, const PrefValue&) { return false; }
 PrefValue AbstractSavesDataObject::GetPref(Prefs) { return {}; }
 bool AbstractSavesDataObject::Save() { return false; }
 

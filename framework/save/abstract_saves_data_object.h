@@ -6,6 +6,7 @@
 #include "framework/config/custom_config_asset.h"
 #include "framework/save/pref_value.h"
 #include "framework/save/prefs.h"
+#include "platform/core/event.h"
 
 namespace Template::Scriptable {
 
@@ -14,9 +15,14 @@ namespace Template::Scriptable {
 // already been logged, so callers that do not care may ignore it.
 class AbstractSavesDataObject : public CustomConfigAsset {
 public:
-    virtual bool SetPref(Prefs key, const PrefValue& value);
-    virtual bool AddToPref(Prefs key, const PrefValue& value);
-    virtual bool SubToPref(Prefs key, const PrefValue& value);
+    // Raised after every change that was applied, with its key, so a reader
+    // such as a currency counter follows every writer. The store outlives
+    // scenes: listeners remove themselves when they go.
+    platform::Event<Prefs> OnPrefChanged;
+
+    bool SetPref(Prefs key, const PrefValue& value) { return Changed(key, ApplySet(key, value)); }
+    bool AddToPref(Prefs key, const PrefValue& value) { return Changed(key, ApplyAdd(key, value)); }
+    bool SubToPref(Prefs key, const PrefValue& value) { return Changed(key, ApplySub(key, value)); }
     [[nodiscard]] virtual PrefValue GetPref(Prefs key);
     // Makes the current values durable; false when they could not be written.
     virtual bool Save();
@@ -27,6 +33,17 @@ public:
     [[nodiscard]] float GetFloat(Prefs key) { return GetPref(key).AsFloat(); }
     [[nodiscard]] bool GetBool(Prefs key) { return GetPref(key).AsBool(); }
     [[nodiscard]] std::string GetString(Prefs key) { return GetPref(key).AsString(); }
+
+protected:
+    virtual bool ApplySet(Prefs key, const PrefValue& value);
+    virtual bool ApplyAdd(Prefs key, const PrefValue& value);
+    virtual bool ApplySub(Prefs key, const PrefValue& value);
+
+private:
+    bool Changed(Prefs key, bool applied) {
+        if (applied && !OnPrefChanged.Empty()) OnPrefChanged.Raise(key);
+        return applied;
+    }
 };
 
 }  // namespace Template::Scriptable

@@ -466,7 +466,7 @@ PrefValue SavesDataObjectJson::GetPref(Prefs key) {
     return entry ? entry->Value() : PrefValue(0);
 }
 
-bool SavesDataObjectJson::SetPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectJson::ApplySet(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;
@@ -492,7 +492,7 @@ bool SavesDataObjectJson::SetPref(Prefs key, const PrefValue& value) {
     }
 }
 
-bool SavesDataObjectJson::AddToPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectJson::ApplyAdd(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;
@@ -519,7 +519,7 @@ bool SavesDataObjectJson::AddToPref(Prefs key, const PrefValue& value) {
     }
 }
 
-bool SavesDataObjectJson::SubToPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectJson::ApplySub(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;

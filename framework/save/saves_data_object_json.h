@@ -134,9 +134,9 @@ public:
     // Whether the latest write of the save file in this world failed.
     static inline bool LastWriteFailed = false;
 
-    bool SetPref(Prefs key, const PrefValue& value) override;
-    bool AddToPref(Prefs key, const PrefValue& value) override;
-    bool SubToPref(Prefs key, const PrefValue& value) override;
+    bool ApplySet(Prefs key, const PrefValue& value) override;
+    bool ApplyAdd(Prefs key, const PrefValue& value) override;
+    bool ApplySub(Prefs key, const PrefValue& value) override;
     [[nodiscard]] PrefValue GetPref(Prefs key) override;
     bool Save() override;
 

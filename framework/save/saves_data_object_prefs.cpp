@@ -72,7 +72,7 @@ PrefValue SavesDataObjectPrefs::GetPref(Prefs key) {
     return PrefValue(0);
 }
 
-bool SavesDataObjectPrefs::SetPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectPrefs::ApplySet(Prefs key, const PrefValue& value) {
     const PrefsValue* entry = Find(key);
     if (!entry) {
         Print::LogError(NotFoundError(key));
@@ -99,7 +99,7 @@ bool SavesDataObjectPrefs::SetPref(Prefs key, const PrefValue& value) {
     return false;
 }
 
-bool SavesDataObjectPrefs::AddToPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectPrefs::ApplyAdd(Prefs key, const PrefValue& value) {
     const PrefsValue* entry = Find(key);
     if (!entry) {
         Print::LogError(NotFoundError(key));
@@ -125,7 +125,7 @@ bool SavesDataObjectPrefs::AddToPref(Prefs key, const PrefValue& value) {
     return false;
 }
 
-bool SavesDataObjectPrefs::SubToPref(Prefs key, const PrefValue& value) {
+bool SavesDataObjectPrefs::ApplySub(Prefs key, const PrefValue& value) {
     const PrefsValue* entry = Find(key);
     if (!entry) {
         Print::LogError(NotFoundError(key));

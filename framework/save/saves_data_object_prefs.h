@@ -25,9 +25,9 @@ public:
     // Every key listed with the type the game's code uses for it.
     [[nodiscard]] static SavesDataObjectPrefs WithStandardKeys();
 
-    bool SetPref(Prefs key, const PrefValue& value) override;
-    bool AddToPref(Prefs key, const PrefValue& value) override;
-    bool SubToPref(Prefs key, const PrefValue& value) override;
+    bool ApplySet(Prefs key, const PrefValue& value) override;
+    bool ApplyAdd(Prefs key, const PrefValue& value) override;
+    bool ApplySub(Prefs key, const PrefValue& value) override;
     [[nodiscard]] PrefValue GetPref(Prefs key) override;
     // The settings keep changes in memory; this makes them durable.
     bool Save() override;

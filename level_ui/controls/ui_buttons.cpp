@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "battle/bastion/bastion.h"
+#include "battle/projectiles/bullet_selector.h"
 #include "battle/merge/merger.h"
+#include "battle/merge/save_load.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
@@ -39,6 +42,26 @@ void UIButtons::StartGame() {
     if (audioManager* audio = audioManager::Instance.get()) audio->FadeMusic();
     StartCoroutine(LevelStageNextFrame());
     if (GameManager* gm = GameManager::Instance.get()) gm->ThrowLevelStart();
+}
+
+void UIButtons::ChangeSelection(int bullet) {
+    LevelManager* level = GameManager::CurrentLevel.get();
+    auto* player = level ? level->Player() : nullptr;
+    auto* selector = player ? player->gameObject().GetComponent<BulletSelector>() : nullptr;
+    if (!selector) return;
+    auto* camera = Template::CameraFollow::Instance.get();
+    if (camera && camera->GetMode() == Template::CameraFollow::CameraMode::Player && bullet == 1 &&
+        level->turn == LevelManager::Turn::Player)
+        audioManager::PlayFxAudioStatic(audioManager::FxType::cannonChange);
+    selector->SetBullet(bullet);
+}
+
+void UIButtons::SaveUnits() {
+    if (auto* save = SaveLoad::Instance.get()) save->Save();
+}
+
+void UIButtons::SaveUnitsBoss() {
+    if (auto* save = SaveLoad::Instance.get()) save->SaveDisabled();
 }
 
 platform::Routine UIButtons::LevelStageNextFrame() {

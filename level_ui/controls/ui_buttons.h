@@ -12,9 +12,8 @@ class Button;
 
 namespace Keldrath_Game::UI {
 
-// The battle controls of a level. For now the start of the fight; the
-// ability button, the bullet choice and the board saves come with the
-// weapons and the board's record.
+// The battle controls of a level: the start of the fight, the board saves
+// and the bullet choice; the ability button comes with the weapons.
 class UIButtons : public platform::Component {
 public:
     // Unloaded at the start of a fight when the lobby is loaded, in this order.
@@ -27,6 +26,12 @@ public:
     void StartGame();
     // Stops the merge board's drag for the fight.
     void DisableMerger();
+    // 0 arrows, 1 bombs; the change sound plays only when arming on the player's aim.
+    void ChangeSelection(int bullet);
+    // Writes the board record a frame later.
+    void SaveUnits();
+    // Writes the board record from the archers the board made in this scene.
+    void SaveUnitsBoss();
 
     [[nodiscard]] bool started() const noexcept { return started_; }
 

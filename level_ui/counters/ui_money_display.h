@@ -2,27 +2,14 @@
 
 #include <string>
 
-#include "framework/flow/init_object.h"
-#include "platform/core/event.h"
-#include "platform/core/ref.h"
-
-namespace platform {
-class GameObject;
-class Text;
-}  // namespace platform
+#include "level_ui/counters/i_ui_counter_display.h"
 
 namespace UI {
 
 // The level's coin counter, and the game-wide compact text of an amount.
-class UIMoneyDisplay : public InitObject {
+class UIMoneyDisplay : public IUICounterDisplay {
 public:
     static inline platform::Ref<UIMoneyDisplay> Instance;
-
-    // Authored.
-    platform::Ref<platform::Text> counterT;
-    platform::Ref<platform::GameObject> buyButton;
-
-    platform::Event<> OnUpdateText;
 
     // "#,0" below 10k, "0.##k" below 100k, "0.#k" below a million, "0.##M"
     // below a hundred million, "0.#M" above.
@@ -31,15 +18,19 @@ public:
     [[nodiscard]] static std::string FormatNumberToK(int amount);
 
     // Shows the saved coin balance and tells the listeners.
-    void UpdateText();
-    void ActivateAddButton(bool state);
-    [[nodiscard]] int GetCoins() const;
+    void UpdateText() override;
+    [[nodiscard]] int GetCoins() const override;
+    [[nodiscard]] int ShopPlacement() const override { return 0; }
 
     void Awake() override;
     void StartObject() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
+    platform::Routine WaitForInit();
+
+    platform::ListenerId boardListener_ = 0;
     bool started_ = false;
 };
 

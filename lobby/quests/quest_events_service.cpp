@@ -10,6 +10,15 @@ namespace QuestsSystem {
 
 KELDRATH_STATIC_RESET(QuestEventsService) { QuestEventsService::Instance = nullptr; }
 
+namespace {
+
+template <class... A>
+void RaiseIfHeard(platform::Event<A...>& e, A... args) {
+    if (!e.Empty()) e.Raise(args...);
+}
+
+}  // namespace
+
 void QuestEventsService::Awake() {
     if (Instance && Instance.get() != this) {
         world().Destroy(gameObject());
@@ -28,21 +37,34 @@ void QuestEventsService::OnDestroy() {
     if (magicListener_) Keldrath_Game::SuperWeapons::SuperWeaponManager::MagicUsed.Remove(magicListener_);
 }
 
-void QuestEventsService::UseMagic() {
-    if (!OnUseMagic.Empty()) OnUseMagic.Raise(1);
+void QuestEventsService::AddMoneyFromChest(int calculatedCoins) {
+    RaiseIfHeard(OnCollectIncome, calculatedCoins);
+    RaiseIfHeard(OnLobbyQuestChanged);
 }
 
-void QuestEventsService::KillEnemy(int count) {
-    if (!OnKillEnemy.Empty()) OnKillEnemy.Raise(count);
-}
+void QuestEventsService::OnCompleteLevel() { RaiseIfHeard(OnCompleteLevels, 1); }
 
-void QuestEventsService::OnCompleteLevel() {
-    if (!OnCompleteLevels.Empty()) OnCompleteLevels.Raise(1);
+void QuestEventsService::KillEnemy(int count) { RaiseIfHeard(OnKillEnemy, count); }
+
+void QuestEventsService::UseMagic() { RaiseIfHeard(OnUseMagic, 1); }
+
+void QuestEventsService::BuyArcherByAd() {
+    RaiseIfHeard(OnGetArcherByAd, 1);
+    RaiseIfHeard(OnLobbyQuestChanged);
 }
 
 void QuestEventsService::MergeUnit() {
-    OnUpgradeUnit.Raise(1);
-    OnLobbyQuestChanged.Raise();
+    RaiseIfHeard(OnUpgradeUnit, 1);
+    RaiseIfHeard(OnLobbyQuestChanged);
+}
+
+void QuestEventsService::EventsDebug() {
+    RaiseIfHeard(OnCollectIncome, 1);
+    RaiseIfHeard(OnCompleteLevels, 1);
+    RaiseIfHeard(OnGetArcherByAd, 1);
+    RaiseIfHeard(OnKillEnemy, 1);
+    RaiseIfHeard(OnUpgradeUnit, 1);
+    RaiseIfHeard(OnUseMagic, 1);
 }
 
 }  // namespace QuestsSystem

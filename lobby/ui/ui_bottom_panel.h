@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "framework/flow/init_object.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 
 namespace platform {
@@ -28,10 +31,22 @@ public:
     platform::Ref<platform::RectTransform> grid;
 
     int activeTab = kBattleTab;
+    // Raised with the new tab after every switch.
+    platform::Event<int> OnSwitchPage;
 
     [[nodiscard]] static bool IsBattleOpened() noexcept { return Instance && Instance->activeTab == kBattleTab; }
     [[nodiscard]] bool MapIsOpened() const noexcept { return activeTab == kMapTab; }
     [[nodiscard]] bool IsOpened() const noexcept { return opened_; }
+
+    // Opens a tab; the tab pages come with the lobby.
+    void SwitchPage(int tab) {
+        activeTab = tab;
+        OnSwitchPage.Raise(tab);
+    }
+    platform::ListenerId AddOnSwitchPage(std::function<void()> listener) {
+        return OnSwitchPage.Add([fn = std::move(listener)](int) { fn(); });
+    }
+    void RemoveOnSwitchPage(platform::ListenerId id) { OnSwitchPage.Remove(id); }
 
     void MoveDownPanel();
     void MoveUpPanel(float overrideY);

@@ -1,0 +1,30 @@
+#include "level_ui/controls/button_start.h"
+
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/levels/levels_regions_data.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/tween/sequence_handle.h"
+#include "platform/tween/tween.h"
+
+namespace Keldrath_Game::UI {
+
+void ButtonStart::OnEnable() {
+    platform::Transform& t = transform();
+    if ((startscale - platform::Vector3{-1, -1, -1}).SqrMagnitude() < 1e-10f) startscale = t.localScale();
+    t.SetLocalScale({0, 0, 0});
+    platform::Tween::Kill(&t);
+    platform::Tween::Sequence()
+        .AppendInterval(kDelay)
+        .Append(platform::Tween::Scale(t, startscale, kGrowTime))
+        .Append(platform::Tween::PunchScale(t, {0.2f, 0.2f, 0.2f}, kPunchTime, 5, 1))
+        .SetLink(gameObject());
+    if (auto* badge = hardLevelWarning.get()) {
+        auto data = Template::Managers::GameManager::GameData ? Template::Managers::GameManager::GameData
+                                                              : Template::Scriptable::GameDataObject::GetData();
+        badge->SetActive(data->main.levelsData && data->main.levelsData->IsHardLevel());
+    }
+}
+
+}  // namespace Keldrath_Game::UI

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/flow/game_stage.h"
+#include "level_ui/counters/i_ui_counter_display.h"
+
+namespace Keldrath_Game {
+class BastionSkinsManager;
+}
+
+namespace UI {
+
+// The gem counter: hidden until the player holds gems or reaches the first
+// level that pays them; on that level it pops in at the level's end.
+class UIGemsDisplay : public IUICounterDisplay {
+public:
+    static inline platform::Ref<UIGemsDisplay> Instance;
+
+    // The first level (1-based) whose reward pays gems; 0 when none does.
+    int openLevel = 0;
+
+    [[nodiscard]] bool IsCantShow() const;
+    void UpdateText() override;
+    [[nodiscard]] int GetCoins() const override;
+    [[nodiscard]] int ShopPlacement() const override { return 1; }
+    void GameManagerOnOnChangeGameState(Template::Managers::GameStage stage);
+
+    void Awake() override;
+    void StartObject() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine WaitForInit();
+
+    platform::ListenerId stageListener_ = 0;
+    bool started_ = false;
+    bool poppedIn_ = false;
+};
+
+// The brick counter: hidden until a level end that pays bricks.
+class UIBricksDisplay : public IUICounterDisplay {
+public:
+    static inline platform::Ref<UIBricksDisplay> Instance;
+
+    void UpdateText() override;
+    [[nodiscard]] int GetCoins() const override;
+    [[nodiscard]] int ShopPlacement() const override { return 2; }
+    void GameManagerOnOnChangeGameState(Template::Managers::GameStage stage);
+
+    void Awake() override;
+    void StartObject() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine WaitForInit();
+
+    platform::ListenerId stageListener_ = 0;
+    platform::ListenerId bricksListener_ = 0;
+    platform::Ref<Keldrath_Game::BastionSkinsManager> skinsManager_;
+    bool started_ = false;
+};
+
+}  // namespace UI
