@@ -64,6 +64,8 @@ constexpr float kGrowTime = 0.5f;
 constexpr float kMarkerHeight = 0.01f;
 constexpr const char* kFirstLessonScene = "Level 1";
 constexpr int kMergeLessonLevel = 2;
+// The animator layer of the pick-up pose ("Falling", then "Land").
+constexpr int kDragLayer = 2;
 
 Template::Scriptable::AbstractSavesDataObject* Saves() {
     if (auto& data = GameManager::GameData; data && data->main.saves) return data->main.saves.get();
@@ -482,8 +484,8 @@ void Merger::PickUpDrag() {
     const Vector3 local = grid->InverseTransformPoint(hit.point);
     currentUnitPos = {local.x, 0, local.z};
     if (auto* man = unit->man.get()) {
-        man->PlayAnim(Arrowman::kDragLayer, "Falling");
-        man->StartTransition(Arrowman::kDragLayer);
+        man->PlayAnim(kDragLayer, "Falling");
+        man->StartTransition(kDragLayer);
     }
     if (auto* marker = cellSelect.get()) marker->transform().SetLocalPosition(GetPos());
     if (auto* tutor = mergeTutorial.get()) tutor->Hide(false, *this);
@@ -824,8 +826,8 @@ ArrowmanData* Merger::SpawnUnitFromUI(const UnitTemplate* getUnit) {
     unit->isPlaceFromUI = true;
     RemoveFromPoses(unit);
     if (auto* man = unit->man.get()) {
-        man->PlayAnim(Arrowman::kDragLayer, "Falling");
-        man->StartTransition(Arrowman::kDragLayer);
+        man->PlayAnim(kDragLayer, "Falling");
+        man->StartTransition(kDragLayer);
     }
     return unit;
 }

@@ -9,6 +9,7 @@
 #include "battle/bastion/current_miss_data.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
+#include "battle/merge/save_load.h"
 #include "battle/projectiles/arrow.h"
 #include "battle/projectiles/arrows_pool.h"
 #include "battle/projectiles/bullet_selector.h"
@@ -70,6 +71,9 @@ class BattleTest : public flow_testing::FlowTest {
 protected:
     Template::Managers::LevelManager& StartBattle(const std::string& scene = "Level 1") {
         LoadLevelScene(scene);
+        // The player's archers are the merge board's: wait for a saved board to be rebuilt.
+        for (int i = 0; i < 10 && !(Keldrath_Game::SaveLoad::Instance && Keldrath_Game::SaveLoad::Instance->IsLoaded()); ++i)
+            world().Step(flow_testing::kFrame);
         auto& level = *GameManager::CurrentLevel.get();
         GameManager::Instance->GameStateChange(Stage::StartWait);
         level.InitMans();

@@ -80,6 +80,7 @@ TEST_F(MergeTest, RestartRebuildsBoardStorageNationsAndPit) {
 
     // A drop writes the same board back, keeping the loaded tutorial fields.
     board().unitStorage.storeUnits->front()->level = 5;
+    player().Step(40);  // the rebuilt archers grow in
     player().DragCellToCell({1, 0}, {2, 0});
     player().Step(3);
     auto written = SaveLoad::Parse(SavedText());

@@ -95,6 +95,11 @@ class VolleyTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        // Three archers on the board.
+        saves().SetPref(Prefs::Saves,
+                        R"({"units":[{"pos":{"x":0,"y":0},"level":1,"nation":0},{"pos":{"x":1,"y":0},"level":1,"nation":0},)"
+                        R"({"pos":{"x":2,"y":0},"level":1,"nation":0}],"storage":[],"openedNationUnits":[0],)"
+                        R"("openNationTutor":[0],"isStorageTutorialComplete":false})");
         StartBattle();
         PlayerMans().OnThrowBullet.Add([this](Arrow* a, int) {
             throws.push_back(world().time().time);

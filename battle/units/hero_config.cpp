@@ -41,7 +41,7 @@ void HeroConfig::Init() {
         }
         if (!shoutListener_) shoutListener_ = man->OnLastArrowSend.Add(this, &HeroConfig::PlayShoutSound);
     } else if (auto* data = man->data.get()) {
-        if (!deathListener_) deathListener_ = data->OnDeath.Add(this, &HeroConfig::PlayDeathSound);
+        if (!deathListener_) deathListener_ = data->OnDeath.Add([this] { PlayDeathSound(); });
     }
 }
 

@@ -39,8 +39,8 @@ public:
     bool Tap(std::string_view name);
     void TapAt(platform::Vector2 screen);
 
-    // Screen point of a board cell's archer (its chest height) seen by the level camera.
-    [[nodiscard]] static platform::Vector2 CellToScreen(platform::Vector2Int cell, float height = 1);
+    // Screen point of a board cell at `height` above the board root (an archer's origin at 0), seen by the level camera.
+    [[nodiscard]] static platform::Vector2 CellToScreen(platform::Vector2Int cell, float height = 0);
     // Presses on `from`, holds until the archer is picked up, moves to
     // `to` over a few frames and releases there. Returns false when no
     // board or camera exists.
