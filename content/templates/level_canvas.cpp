@@ -262,10 +262,13 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     });
     initer.startables.emplace_back(buy);
 
-    platform::RectTransform& pitRect = Rect(root, kPitButtonName, {300, -450}, {240, 120});
+    // The extension button's holder stays on: its component waits for the board
+    // and shows the button only while the board offers a next stage.
+    platform::RectTransform& pitHolder = Rect(root, kPitButtonName, {300, -450}, {240, 120});
+    auto* pit = pitHolder.gameObject().AddComponent<Keldrath_Game::UI::UIBuyPitButton>();
+    platform::RectTransform& pitRect = Rect(pitHolder, "Button", {}, {240, 120});
     pitRect.gameObject().AddComponent<platform::Image>();
     auto* pitButton = pitRect.gameObject().AddComponent<platform::Button>();
-    auto* pit = pitRect.gameObject().AddComponent<Keldrath_Game::UI::UIBuyPitButton>();
     pit->button = &pitRect.gameObject();
     pit->rewardedButton.button = pitButton;
     pit->costText = Label(pitRect, "Cost", "");

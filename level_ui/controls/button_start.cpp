@@ -15,10 +15,18 @@ void ButtonStart::OnEnable() {
     if ((startscale - platform::Vector3{-1, -1, -1}).SqrMagnitude() < 1e-10f) startscale = t.localScale();
     t.SetLocalScale({0, 0, 0});
     platform::Tween::Kill(&t);
+    // The punch starts from the rest scale, so it is made when the growth ends.
+    platform::Ref<platform::Transform> self(&t);
+    const platform::Vector3 rest = startscale;
     platform::Tween::Sequence()
         .AppendInterval(kDelay)
-        .Append(platform::Tween::Scale(t, startscale, kGrowTime))
-        .Append(platform::Tween::PunchScale(t, {0.2f, 0.2f, 0.2f}, kPunchTime, 5, 1))
+        .Append(platform::Tween::Scale(t, rest, kGrowTime))
+        .AppendCallback([self, rest] {
+            if (auto* tr = self.get()) {
+                tr->SetLocalScale(rest);
+                platform::Tween::PunchScale(*tr, {0.2f, 0.2f, 0.2f}, kPunchTime, 5, 1).SetLink(tr->gameObject());
+            }
+        })
         .SetLink(gameObject());
     if (auto* badge = hardLevelWarning.get()) {
         auto data = Template::Managers::GameManager::GameData ? Template::Managers::GameManager::GameData

@@ -1,0 +1,227 @@
+// The merge phase's HUD played through the screen: the buy button's states
+// and its ad, the extension offer's payment, the counters and the power.
+#include <string>
+
+#include "battle/bastion/bastion.h"
+#include "battle/merge/cost_list.h"
+#include "battle/tests/merge_fixture.h"
+#include "content/templates/level_canvas.h"
+#include "framework/flow/level_manager.h"
+#include "framework/popups/tickets_rewarded_data.h"
+#include "level_ui/controls/button_start.h"
+#include "level_ui/controls/ui_buy_button.h"
+#include "level_ui/controls/ui_power_counter.h"
+#include "level_ui/counters/ui_gems_display.h"
+#include "level_ui/counters/ui_money_display.h"
+#include "platform/core/game_object.h"
+#include "platform/services/scripted_ad_mediation.h"
+#include "platform/services/services.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "services/ads/analytics_manager.h"
+
+namespace merge_testing {
+namespace {
+
+using Keldrath_Game::UI::UIBuyButton;
+using Keldrath_Game::UI::UIBuyPitButton;
+
+class MergeHudTest : public MergeTest {
+protected:
+    void SetUp() override {
+        MergeTest::SetUp();
+        ads = &world().services().Install<platform::ScriptedAdMediation>(world().dispatcher());
+        rewarded = world().services().keys().rewardedAdUnitAndroid;
+        UIBuyPitButton::notHaveRewarded = 0;
+    }
+    void StartHud(const std::string& scene = "Level 3") {
+        Start(scene);
+        player().StepUntil([] { return UIBuyButton::Instance && UIBuyButton::Instance->inited; }, 60);
+        ASSERT_TRUE(UIBuyButton::Instance);
+    }
+    void AdReady(bool ready) {
+        if (!ads->IsInitialized()) {
+            world().StepSeconds(1.1f);
+            ads->DeliverInitialized();
+            player().Step();
+        }
+        ads->SetReady(platform::AdFormat::Rewarded, rewarded, ready);
+    }
+    UIBuyButton& buy() { return *UIBuyButton::Instance; }
+    std::string Label() { return buy().text ? buy().text->text() : std::string(); }
+    bool Interactable() { return buy()._button->interactable(); }
+    platform::Button& StartButton() {
+        return *content::testing::ScriptedPlayer::FindUI(content::kStartButtonName)
+                    ->gameObject()
+                    .GetComponent<platform::Button>();
+    }
+
+    platform::ScriptedAdMediation* ads = nullptr;
+    std::string rewarded;
+};
+
+TEST_F(MergeHudTest, BuyButtonShowsPriceTicketAdOrAFullBoard) {
+    saves().SetPref(Prefs::Points, 1000);
+    StartHud();
+    board().GetCostList()->cost = {50, 80};
+    buy().UpdateButton();
+    EXPECT_EQ(Label(), "50<sprite=4>");
+    EXPECT_TRUE(Interactable());
+
+    // A tap buys: the board grows and the coin label follows.
+    ASSERT_TRUE(player().Tap(content::kBuyButtonName));
+    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), 950);
+    EXPECT_EQ(::UI::UIMoneyDisplay::Instance->counterT->text(), "950");
+    EXPECT_EQ(Label(), "80<sprite=4>");
+
+    // Short of coins: the ad pays, so the button waits for a ready ad.
+    saves().SetPref(Prefs::Points, 10);
+    AdReady(false);
+    buy().UpdateButton();
+    EXPECT_EQ(Label(), "");
+    EXPECT_FALSE(Interactable());
+    AdReady(true);
+    buy().UpdateButton();
+    EXPECT_TRUE(Interactable());
+
+    // A full board with one nation: the plain price, not interactable.
+    board().GetCostList()->cost = {12345};
+    saves().SetPref(Prefs::Points, 100000);
+    for (const auto& cell : board().Cells())
+        if (!At(cell)) Place(cell, 1);
+    buy().UpdateButton();
+    EXPECT_EQ(Label(), "12345<sprite=4>");
+    EXPECT_FALSE(Interactable());
+    // With two nations the same board still sells: the archer goes to the storage.
+    board().openedNations.push_back(EUnitNation::Viking);
+    buy().UpdateButton();
+    EXPECT_EQ(Label(), ::UI::UIMoneyDisplay::FormatNumber(12345) + "<sprite=4>");
+    EXPECT_TRUE(Interactable());
+}
+
+TEST_F(MergeHudTest, TicketPaysAndTheQuestChannelHearsOfIt) {
+    saves().SetPref(Prefs::Points, 0);
+    StartHud();
+    auto* tickets = Template::Scriptable::TicketsRewardedData::Of(data_.get());
+    ASSERT_NE(tickets, nullptr);
+    tickets->AddTickets(1);
+    int byAd = 0;
+    QuestsSystem::QuestEventsService::Instance->OnGetArcherByAd.Add([&](int n) { byAd += n; });
+    buy().OnClicked();
+    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_EQ(tickets->TicketsCount(), 0);
+    EXPECT_EQ(byAd, 1);
+}
+
+TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
+    saves().SetPref(Prefs::Points, 0);
+    StartHud();
+    AdReady(true);
+    auto* bastion = Template::Managers::GameManager::CurrentLevel->Player();
+    const void* otherOwner = &saves();
+    buy().OnClicked();
+    EXPECT_TRUE(bastion->Locker());
+    EXPECT_FALSE(StartButton().interactable());
+    bastion->Hold(otherOwner);  // someone else locks the bastion meanwhile
+    ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
+    player().Step(2);
+    EXPECT_EQ(board().GetUnitsCount(), 1);
+    EXPECT_TRUE(StartButton().interactable());
+    EXPECT_TRUE(bastion->Locker());  // the other hold stays
+    bastion->Release(otherOwner);
+    EXPECT_FALSE(bastion->Locker());
+
+    // Watched to the end, the ad pays one archer.
+    AdReady(true);
+    buy().OnClicked();
+    ads->DeliverReward(rewarded);
+    ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
+    player().Step(2);
+    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_FALSE(bastion->Locker());
+}
+
+TEST_F(MergeHudTest, ExtensionTurnsToCoinsAfterThreeStartsWithoutAds) {
+    for (int start = 1; start <= 3; ++start) {
+        StartHud();
+        EXPECT_EQ(UIBuyPitButton::notHaveRewarded, start);
+    }
+    auto* holder = content::testing::ScriptedPlayer::FindUI(content::kPitButtonName);
+    ASSERT_NE(holder, nullptr);
+    auto* pit = holder->gameObject().GetComponent<UIBuyPitButton>();
+    ASSERT_NE(pit, nullptr);
+    platform::GameObject* rect = pit->button.get();
+    EXPECT_TRUE(pit->MoneyBuy());
+    // A ticket keeps it on tickets.
+    Template::Scriptable::TicketsRewardedData::Of(data_.get())->AddTickets(1);
+    EXPECT_FALSE(pit->MoneyBuy());
+    Template::Scriptable::TicketsRewardedData::Of(data_.get())->AddTickets(-1);
+
+    // Coins pay the next stage's price; a missing price makes no offer.
+    saves().SetPref(Prefs::Points, 2000);
+    Place({1, 0}, 5);
+    player().Step();
+    EXPECT_TRUE(rect->activeSelf());
+    EXPECT_EQ(pit->costText->text(), "1500<sprite=4>");
+    pit->Buy();
+    EXPECT_EQ(board().CurrentPit(), 1);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), 500);
+    EXPECT_EQ(UIBuyPitButton::notHaveRewarded, 0);
+    pit->moneyCosts = {0, 1500};
+    UIBuyPitButton::notHaveRewarded = 3;
+    Place({3, 1}, 6);
+    pit->UpdateButton();
+    EXPECT_FALSE(pit->NextPrice().has_value());
+    EXPECT_FALSE(rect->activeSelf());
+}
+
+TEST_F(MergeHudTest, EveryChangeOfTheBalanceReachesTheCoinLabel) {
+    StartHud();
+    auto* label = ::UI::UIMoneyDisplay::Instance->counterT.get();
+    for (const auto& [coins, text] : {std::pair{12340, "12.34k"}, std::pair{0, "0"}, std::pair{9999, "9,999"}}) {
+        saves().SetPref(Prefs::Points, coins);
+        EXPECT_EQ(label->text(), text);
+    }
+    saves().AddToPref(Prefs::Points, 1);
+    EXPECT_EQ(label->text(), "10k");
+}
+
+TEST_F(MergeHudTest, GemCounterPopsInOnce) {
+    StartHud();
+    auto* gems = ::UI::UIGemsDisplay::Instance.get();
+    ASSERT_NE(gems, nullptr);
+    gems->GameManagerOnOnChangeGameState(Template::Managers::GameStage::EndWait);
+    gems->GameManagerOnOnChangeGameState(Template::Managers::GameStage::EndWait);
+    EXPECT_TRUE(gems->gameObject().activeSelf());
+    EXPECT_EQ(gems->gameObject().GetComponentsInChildren<Keldrath_Game::UI::ButtonStart>(true).size(), 1u);
+}
+
+TEST_F(MergeHudTest, PowerJumpsOnTheMergeScreenAfterAMerge) {
+    StartHud();
+    auto* power = content::testing::ScriptedPlayer::FindUI("PowerCounter")
+                      ->gameObject()
+                      .GetComponent<Keldrath_Game::UI::UIPowerCounter>();
+    Place({1, 0}, 1);
+    player().Step(40);
+    EXPECT_EQ(power->playerT->text(), "20");
+    player().DragCellToCell({0, 0}, {1, 0});
+    player().Step(35);
+    EXPECT_EQ(power->playerT->text(), "22");
+}
+
+TEST(PowerEase, DropsAndRisesBothArrive) {
+    using Keldrath_Game::UI::UIPowerCounter;
+    struct Case {
+        float shown;
+        int counted;
+    };
+    for (const Case& c : {Case{100, 99}, Case{100, 101}, Case{100, 150}, Case{500, 0}}) {
+        float v = c.shown;
+        for (int i = 0; i < 100000 && static_cast<int>(v) != c.counted; ++i) v = UIPowerCounter::Ease(v, c.counted, 1.0f / 60);
+        EXPECT_EQ(static_cast<int>(v), c.counted) << c.shown << " -> " << c.counted;
+    }
+}
+
+}  // namespace
+}  // namespace merge_testing
