@@ -157,6 +157,13 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::Transform& root = *player.persons;
     // Archers stand at the root's height, their origin above the floor's top.
     root.SetLocalPosition({0, kFloorTop + kUnitOriginHeight, 0});
+    // Archers already standing in a row keep their feet on the floor.
+    for (int i = 0; i < root.childCount(); ++i) {
+        platform::Transform& child = root.GetChild(i);
+        if (!child.gameObject().GetComponent<Arrowman>()) continue;
+        const platform::Vector3 p = child.localPosition();
+        child.SetLocalPosition({p.x, p.y - kUnitOriginHeight, p.z});
+    }
     // The floor reaches under every cell of the largest stage and the hero point.
     if (platform::Transform* floor = bastion.transform().Find("Floor")) {
         floor->SetLocalPosition({3, kFloorTop - 0.5f, 2});
@@ -273,8 +280,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
 
     const float half = layout.bastionDistance / 2;
     // The player's archers are the merge board's: a fresh save's board, or the saved one.
-    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(scene, "PlayerBastion", -half, 0, -1, {},
-                                                                     "Player", "ArrowsPlayer");
+    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(
+        scene, "PlayerBastion", -half, layout.playerArchers, -1, Army(layout.playerLevel, layout.playerArchers),
+        "Player", "ArrowsPlayer");
     auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(
         scene, "EnemyBastion", half, layout.enemyArchers, 1, Army(layout.enemyLevel, layout.enemyArchers), "Enemie",
         "ArrowsEnemy");

@@ -15,6 +15,8 @@ struct LevelParts;
 
 // What differs between the level scenes of a region.
 struct LevelLayout {
+    // Archers standing in a row on the player's side besides the merge board's (test armies).
+    int playerArchers = 0;
     int enemyArchers = 3;
     // Level of the strongest archer of each side.
     int playerLevel = 1;

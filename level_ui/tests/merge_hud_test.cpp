@@ -16,7 +16,9 @@
 #include "platform/core/game_object.h"
 #include "platform/services/scripted_ad_mediation.h"
 #include "platform/services/services.h"
+#include "lobby/quests/quest_events_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "services/ads/analytics_manager.h"
 
