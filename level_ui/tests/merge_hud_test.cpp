@@ -127,7 +127,7 @@ TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
     EXPECT_FALSE(StartButton().interactable());
     bastion->Hold(otherOwner);  // someone else locks the bastion meanwhile
     ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
-    player().Step(2);
+    world().StepSeconds(2);  // past the ad service's grace for a late reward
     EXPECT_EQ(board().GetUnitsCount(), 1);
     EXPECT_TRUE(StartButton().interactable());
     EXPECT_TRUE(bastion->Locker());  // the other hold stays
