@@ -415,7 +415,11 @@ Vector2Int Merger::GetUnitPos(platform::Transform& unit) {
 }
 
 void Merger::SetPos(ArrowmanData* pos) {
-    if (pos) unitPoses.emplace_back(pos);
+    if (!pos) return;
+    // An archer built with the scene registers at its creation and may be listed by the level's set-up too.
+    for (const auto& u : unitPoses)
+        if (u.get() == pos) return;
+    unitPoses.emplace_back(pos);
 }
 
 // ---- the frame ----
@@ -439,8 +443,9 @@ void Merger::CalculateCurrentPos() {
     if (!cam || !grid) return;
     static const int mask = platform::LayerMask::GetMask({"ArrowsPlayer", "Default"});
     platform::RaycastHit hit;
+    // The board's ground surfaces are triggers.
     if (platform::Physics::Raycast(cam->ScreenPointToRay(world().input().mousePosition()), hit,
-                                   platform::Mathf::Infinity, mask)) {
+                                   platform::Mathf::Infinity, mask, platform::QueryTriggerInteraction::Collide)) {
         const Vector3 local = grid->InverseTransformPoint(hit.point);
         currentUnitPos = {local.x, 0, local.z};
     }

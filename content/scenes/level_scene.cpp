@@ -184,11 +184,14 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::GameObject& grid = scene.CreateObject("Grid", &root);
     grid.transform().SetLocalScale({kCellSize, kCellSize, kCellSize});
     board->persons = &grid.transform();
-    // The drop rays land on the board's ground ("Default").
-    platform::GameObject& ground = scene.CreateObject("Ground", &grid.transform());
+    // The drop rays land on the board's ground: a trigger on the player's
+    // arrow layer, so no arrow or falling body meets it.
+    platform::GameObject& ground = scene.CreateObject("BoardGround", &grid.transform());
+    ground.layer = platform::LayerMask::NameToLayer("ArrowsPlayer");
     ground.transform().SetLocalPosition({1.5f, -0.05f, 1});
     auto* groundBox = ground.AddComponent<platform::BoxCollider>();
     groundBox->SetSize({14, 0.1f, 10});
+    groundBox->SetIsTrigger(true);
     platform::GameObject& marker = scene.CreateObject("CellSelect", &grid.transform());
     marker.transform().SetLocalPosition({0, 0.01f, 0});
     board->cellSelect = marker.AddComponent<platform::MeshRenderer>();
@@ -196,7 +199,9 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::GameObject& plane = scene.CreateObject("MergingPlane", &grid.transform());
     plane.layer = platform::LayerMask::NameToLayer("ArrowsPlayer");
     plane.transform().SetLocalPosition({1.5f, 0, 1});
-    plane.AddComponent<platform::BoxCollider>()->SetSize({40, 0.05f, 40});
+    auto* planeBox = plane.AddComponent<platform::BoxCollider>();
+    planeBox->SetSize({40, 0.05f, 40});
+    planeBox->SetIsTrigger(true);
     plane.SetActive(false);
     board->mergingPlane = &plane;
     platform::GameObject& fx = scene.CreateObject("CreateParticles", &root);

@@ -91,6 +91,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 300));
         platform::Transform* start = GameManager::Canvas->transform().Find(content::kStartButtonName);
         ASSERT_NE(start, nullptr);
+        world().StepSeconds(0.8f);  // the start button pops in
         Tap(platform::ui::ScreenCenter(*start->gameObject().GetComponent<platform::RectTransform>()));
         ASSERT_TRUE(StepUntil([&] { return Level().gameStage == LevelManager::GameStage::Game; }, 10));
         // The battle opens with a sweep over the field.
