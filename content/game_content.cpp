@@ -62,8 +62,7 @@ void RegisterFirstRegion(platform::World& world) {
     const auto& levels = plan->regions.front().levels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelLayout layout;
-        // The first level is fought by the fresh board's single archer.
-        layout.enemyArchers = i == 0 ? 1 : 2 + static_cast<int>(i / 3);
+        layout.enemyArchers = 2 + static_cast<int>(i / 3);
         layout.enemyLevel = 1 + static_cast<int>(i / 2);
         // The first levels open with misses while the player learns to aim;
         // the enemy grows surer level by level; the fourth waits to be attacked.

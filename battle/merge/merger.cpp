@@ -191,7 +191,7 @@ void Merger::UnitRandomer::LogWeights() const {
         text += std::to_string(w.weight);
         text += '\n';
     }
-    Print::LogError(text);
+    Print::Log(text);
 }
 
 void Merger::UnitRandomer::DebugWeights(int value, const std::vector<EUnitNation>& opened) {
@@ -204,7 +204,7 @@ void Merger::UnitRandomer::DebugWeights(int value, const std::vector<EUnitNation
         else
             ++it->second;
     }
-    for (const auto& [n, c] : counts) Print::LogError(std::to_string(static_cast<int>(n)) + " " + std::to_string(c));
+    for (const auto& [n, c] : counts) Print::Log(std::to_string(static_cast<int>(n)) + " " + std::to_string(c));
 }
 
 // ---- life cycle ----
@@ -410,7 +410,12 @@ Vector2Int Merger::GetMultipliedPos(Vector2Int pos) const {
 }
 
 Vector2Int Merger::GetUnitPos(platform::Transform& unit) {
-    currentUnitPos = unit.localPosition();
+    // Archers stand under the board root, whose units are world units; the
+    // cell is read in the grid's space, which measures cells.
+    if (platform::Transform* grid = persons.get())
+        currentUnitPos = grid->InverseTransformPoint(unit.position());
+    else
+        currentUnitPos = unit.localPosition() * (cellSize != 0 ? 1 / cellSize : 1.0f);
     return GetRoundedPos();
 }
 

@@ -12,11 +12,13 @@
 namespace merge_testing {
 namespace {
 
-TEST_F(MergeTest, FreshBoardHoldsOneArcherOnTheFirstCell) {
+TEST_F(MergeTest, FreshBoardHoldsLevelOneArchersOnTheFirstRow) {
     Start();
-    ASSERT_EQ(board().GetUnitsCount(), 1);
-    ASSERT_NE(At({0, 0}), nullptr);
-    EXPECT_EQ(At({0, 0})->level, 1);
+    ASSERT_EQ(board().GetUnitsCount(), 3);
+    for (int x = 0; x < 3; ++x) {
+        ASSERT_NE(At({x, 0}), nullptr) << x;
+        EXPECT_EQ(At({x, 0})->level, 1);
+    }
     EXPECT_EQ(board().OpenedNationsCount(), 1);
 }
 
@@ -143,6 +145,7 @@ TEST_F(MergeTest, ReversedBoundsClampToTheLowerBoundFirst) {
 TEST_F(MergeTest, PickUpNeedsMoreThanFiftyMilliseconds) {
     content::testing::ScriptedPlayer slow(world(), 0.025f);
     Start();
+    player().Step(40);
     platform::Input& input = world().input();
     input.SetPointer(content::testing::ScriptedPlayer::CellToScreen({0, 0}));
     input.PressPointer();
@@ -229,6 +232,7 @@ TEST_F(MergeTest, MergeAllMergesUpwardAcrossBoardAndStorage) {
 
 TEST_F(MergeTest, ExtensionOfferTurnsOnWithHighArchersAndOffAtTheNextPit) {
     Start();
+    ClearBoard();
     int changes = 0;
     board().buyButtonActiveChanged.Add([&] { ++changes; });
     Place({1, 0}, 4);

@@ -109,7 +109,7 @@ TEST_F(MergeTest, SecondArcherOnATakenCellGoesToTheStorage) {
 TEST_F(MergeTest, MalformedSaveKeepsTheScenesBoard) {
     saves().SetPref(Prefs::Saves, "{\"units\":[");
     Start();
-    EXPECT_EQ(board().GetUnitsCount(), 1);
+    EXPECT_EQ(board().GetUnitsCount(), 3);
     EXPECT_EQ(SaveLoad::Instance->CurrentSaveData(), nullptr);
     EXPECT_EQ(board().OpenedNationsCount(), 1);
 }
@@ -141,11 +141,11 @@ TEST_F(MergeTest, EmptyBoardIsWrittenOnlyWhileTheMergePhaseRuns) {
 
 TEST_F(MergeTest, PauseWritesAtOnce) {
     Start();
-    Place({1, 0}, 3);
+    Place({1, 1}, 3);
     SaveLoad::Instance->OnApplicationPause(true);
     auto record = SaveLoad::Parse(SavedText());
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->units.size(), 2u);
+    EXPECT_EQ(record->units.size(), 4u);
 }
 
 // Two worlds from one seed buy and merge the same way and write the same record.

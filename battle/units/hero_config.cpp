@@ -49,7 +49,7 @@ void HeroConfig::PlayShoutSound() { audioManager::PlayFxAudioStatic(shoutFx); }
 
 void HeroConfig::PlayDeathSound() {
     audioManager::PlayFxAudioStatic(audioManager::FxType::onEnemyHeroDead);
-    Print::LogError("HERO DEAD SOUND");
+    Print::Log("HERO DEAD SOUND");
 }
 
 void HeroConfig::CheckIsHeroSingle() {

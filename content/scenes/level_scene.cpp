@@ -52,10 +52,12 @@ namespace {
 
 using Keldrath_Game::Gameplay::Arrowman;
 
-constexpr float kCellSize = 2;
+constexpr float kCellSize = 1.5f;
 // Top of a side's floor in the side's space.
 constexpr float kFloorTop = 4;
 constexpr const char* kFreshBoardArcher = "Archer NoNation 1";
+// The first level is fought by the fresh board alone.
+constexpr int kFreshBoardArchers = 3;
 constexpr std::array<std::int32_t, 12> kArcherPrices{50, 80, 120, 180, 250, 350, 480, 650, 850, 1100, 1400, 1800};
 using Keldrath_Game::Gameplay::BastionMans;
 using Template::CameraFollow;
@@ -156,7 +158,8 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::GameObject& bastion = player.gameObject();
     platform::Transform& root = *player.persons;
     // Archers stand at the root's height, their origin above the floor's top.
-    root.SetLocalPosition({0, kFloorTop + kUnitOriginHeight, 0});
+    // The first row of cells is where a side's row of archers stands.
+    root.SetLocalPosition({-kCellSize, kFloorTop + kUnitOriginHeight, 0});
     // Archers already standing in a row keep their feet on the floor.
     for (int i = 0; i < root.childCount(); ++i) {
         platform::Transform& child = root.GetChild(i);
@@ -225,21 +228,25 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     heroPoint.transform().SetLocalPosition({-3, kFloorTop + kUnitOriginHeight, 0});
     board->superheropoint = &heroPoint.transform();
 
-    // A fresh save's board: one level-1 archer on cell (0, 0).
+    // A fresh save's board: level-1 archers on the first cells of the first row.
     if (const auto* tmpl = scene.world().templates().Find(kFreshBoardArcher))
-        SetLayerRecursively(scene.world().Instantiate(*tmpl, &root), board->unitLayer);
+        for (int x = 0; x < kFreshBoardArchers; ++x) {
+            platform::GameObject& archer = scene.world().Instantiate(*tmpl, &root);
+            archer.transform().SetLocalPosition({static_cast<float>(x) * kCellSize, 0, 0});
+            SetLayerRecursively(archer, board->unitLayer);
+        }
     return save;
 }
 
 std::vector<CameraFollow::ModeData> CameraModes() {
     // In mode order: Merge, Player, Arrow, EnemyArrow, PlayerGlobalView, MergeView.
     return {
-        {"Merge", {-7, 12, -8}, {35, 0, 0}, {}, {}, {}, 1, 1},
+        {"Merge", {-12.5f, 12, -8}, {35, 0, 0}, {}, {}, {}, 1, 1},
         {"Player", {-8, 10, -8}, {20, 10, 0}, {}, {}, {}, 1, 1},
         {"Arrow", {0, 10, -8}, {15, 0, 0}, {0, 3, 0}, {}, {6, 0, 0}, 1, 1},
         {"EnemyArrow", {4, 10, -8}, {20, -10, 0}, {-4, 4, 0}, {}, {}, 1, 1},
         {"PlayerGlobalView", {0, 14, -8}, {25, 0, 0}, {}, {}, {}, 0.5f, 0.5f},
-        {"MergeView", {-7, 14, -8}, {45, 0, 0}, {}, {}, {}, 1, 1},
+        {"MergeView", {-12.5f, 14, -8}, {45, 0, 0}, {}, {}, {}, 1, 1},
     };
 }
 

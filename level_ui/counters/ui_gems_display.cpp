@@ -151,7 +151,7 @@ void UIBricksDisplay::GameManagerOnOnChangeGameState(GameStage stage) {
         }
     }
     gameObject().SetActive(true);
-    Print::LogError("Update Bricks Text: " + (counterT ? counterT->text() : std::string()));
+    Print::Log("Update Bricks Text: " + (counterT ? counterT->text() : std::string()));
 }
 
 void UIBricksDisplay::OnDestroy() {

@@ -72,7 +72,7 @@ TEST_F(MergeHudTest, BuyButtonShowsPriceTicketAdOrAFullBoard) {
 
     // A tap buys: the board grows and the coin label follows.
     ASSERT_TRUE(player().Tap(content::kBuyButtonName));
-    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_EQ(board().GetUnitsCount(), 4);
     EXPECT_EQ(saves().GetInt(Prefs::Points), 950);
     EXPECT_EQ(::UI::UIMoneyDisplay::Instance->counterT->text(), "950");
     EXPECT_EQ(Label(), "80<sprite=4>");
@@ -111,7 +111,7 @@ TEST_F(MergeHudTest, TicketPaysAndTheQuestChannelHearsOfIt) {
     int byAd = 0;
     QuestsSystem::QuestEventsService::Instance->OnGetArcherByAd.Add([&](int n) { byAd += n; });
     buy().OnClicked();
-    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_EQ(board().GetUnitsCount(), 4);
     EXPECT_EQ(tickets->TicketsCount(), 0);
     EXPECT_EQ(byAd, 1);
 }
@@ -128,7 +128,7 @@ TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
     bastion->Hold(otherOwner);  // someone else locks the bastion meanwhile
     ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
     world().StepSeconds(2);  // past the ad service's grace for a late reward
-    EXPECT_EQ(board().GetUnitsCount(), 1);
+    EXPECT_EQ(board().GetUnitsCount(), 3);
     EXPECT_TRUE(StartButton().interactable());
     EXPECT_TRUE(bastion->Locker());  // the other hold stays
     bastion->Release(otherOwner);
@@ -140,7 +140,7 @@ TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
     ads->DeliverReward(rewarded);
     ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
     player().Step(2);
-    EXPECT_EQ(board().GetUnitsCount(), 2);
+    EXPECT_EQ(board().GetUnitsCount(), 4);
     EXPECT_FALSE(bastion->Locker());
 }
 
@@ -162,7 +162,7 @@ TEST_F(MergeHudTest, ExtensionTurnsToCoinsAfterThreeStartsWithoutAds) {
 
     // Coins pay the next stage's price; a missing price makes no offer.
     saves().SetPref(Prefs::Points, 2000);
-    Place({1, 0}, 5);
+    Place({1, 1}, 5);
     player().Step();
     EXPECT_TRUE(rect->activeSelf());
     EXPECT_EQ(pit->costText->text(), "1500<sprite=4>");
@@ -204,6 +204,8 @@ TEST_F(MergeHudTest, PowerJumpsOnTheMergeScreenAfterAMerge) {
     auto* power = content::testing::ScriptedPlayer::FindUI("PowerCounter")
                       ->gameObject()
                       .GetComponent<Keldrath_Game::UI::UIPowerCounter>();
+    ClearBoard();
+    Place({0, 0}, 1);
     Place({1, 0}, 1);
     player().Step(40);
     EXPECT_EQ(power->playerT->text(), "20");
