@@ -458,7 +458,7 @@ void Merger::CalculateCurrentPos() {
 
 void Merger::PickUpDrag() {
     if (auto* level = GameManager::CurrentLevel.get())
-        if (auto* player = level->Player(); player && player->Locker()) return;
+        if (auto* player = Gameplay::Bastion::Of(level->Player()); player && player->Locker()) return;
     if (auto* boss = BossGameplay_Manager::Instance.get();
         boss && boss->gameStage != BossGameplay_Manager::GameStage::Merge)
         return;
@@ -866,7 +866,7 @@ void Merger::SpawnSuperHeroes() {
     auto* level = GameManager::CurrentLevel.get();
     if (Arrowman* old = spawnedHero.get()) {
         if (level)
-            if (auto* player = level->Player())
+            if (auto* player = Gameplay::Bastion::Of(level->Player()))
                 if (auto* mans = player->GetMans())
                     std::erase_if(mans->Arrowmans, [old](const platform::Ref<Arrowman>& a) { return a.get() == old; });
         world().Destroy(old->gameObject());
@@ -881,7 +881,7 @@ void Merger::SpawnSuperHeroes() {
     SetLayer(obj, unitLayer);
     auto* hero = obj.GetComponent<Arrowman>();
     if (level && hero) {
-        if (auto* player = level->Player())
+        if (auto* player = Gameplay::Bastion::Of(level->Player()))
             if (auto* mans = player->GetMans()) mans->Arrowmans.emplace_back(hero);
         platform::Tween::Scale(obj.transform(), 1.0f, kGrowTime).SetLink(obj);
         hero->Init();

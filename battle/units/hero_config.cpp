@@ -27,7 +27,7 @@ void HeroConfig::Init() {
     auto* level = GameManager::CurrentLevel.get();
     auto* side = man->mans.get();
     auto* bastion = side ? side->GetBastion() : nullptr;
-    if (bastion && level && bastion == level->Player()) {
+    if (bastion && level && bastion == Gameplay::Bastion::Of(level->Player())) {
         if (!turnListener_) turnListener_ = level->OnChangeTurn.Add(this, &HeroConfig::CheckIsHeroSingle);
         if (auto* heroes = Heroes::HeroesManager::Instance.get()) {
             if (auto* hero = heroes->GetSelectedHero()) {

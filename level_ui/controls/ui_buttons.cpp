@@ -46,7 +46,7 @@ void UIButtons::StartGame() {
 
 void UIButtons::ChangeSelection(int bullet) {
     LevelManager* level = GameManager::CurrentLevel.get();
-    auto* player = level ? level->Player() : nullptr;
+    auto* player = level ? Gameplay::Bastion::Of(level->Player()) : nullptr;
     auto* selector = player ? player->gameObject().GetComponent<BulletSelector>() : nullptr;
     if (!selector) return;
     auto* camera = Template::CameraFollow::Instance.get();

@@ -76,15 +76,15 @@ void UIPowerCounter::Recount() {
     auto* follow = Template::CameraFollow::Instance.get();
     const bool merge = follow && follow->GetMode() == Template::CameraFollow::CameraMode::Merge;
     if (merge) {
-        Collect(level->Player(), players);
-        Collect(level->Enemy(), enemies);
+        Collect(Gameplay::Bastion::Of(level->Player()), players);
+        Collect(Gameplay::Bastion::Of(level->Enemy()), enemies);
         lastCalcPlayer = Calculate(players, false);
         lastCalcEnemy = Calculate(enemies, true);
         currentCalcPlayer = static_cast<float>(lastCalcPlayer);
         currentCalcEnemy = static_cast<float>(lastCalcEnemy);
     } else {
-        FromSide(level->Player(), players);
-        FromSide(level->Enemy(), enemies);
+        FromSide(Gameplay::Bastion::Of(level->Player()), players);
+        FromSide(Gameplay::Bastion::Of(level->Enemy()), enemies);
         lastCalcPlayer = Calculate(players, false);
         lastCalcEnemy = Calculate(enemies, true);
     }

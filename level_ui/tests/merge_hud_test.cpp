@@ -120,7 +120,7 @@ TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
     saves().SetPref(Prefs::Points, 0);
     StartHud();
     AdReady(true);
-    auto* bastion = Template::Managers::GameManager::CurrentLevel->Player();
+    auto* bastion = Keldrath_Game::Gameplay::Bastion::Of(Template::Managers::GameManager::CurrentLevel->Player());
     const void* otherOwner = &saves();
     buy().OnClicked();
     EXPECT_TRUE(bastion->Locker());
