@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "battle/data/e_unit_nation.h"
+#include "framework/config/e_unit_nation.h"
 #include "battle/merge/merget_pit.h"
 #include "battle/merge/save_load.h"
 #include "framework/flow/init_object.h"

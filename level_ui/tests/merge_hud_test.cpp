@@ -32,8 +32,8 @@ class MergeHudTest : public MergeTest {
 protected:
     void SetUp() override {
         MergeTest::SetUp();
-        ads = &world().services().Install<platform::ScriptedAdMediation>(world().dispatcher());
-        rewarded = world().services().keys().rewardedAdUnitAndroid;
+        ads = &platform::ServicesOf(world()).Install<platform::ScriptedAdMediation>(world().dispatcher());
+        rewarded = platform::ServicesOf(world()).keys().rewardedAdUnitAndroid;
         UIBuyPitButton::notHaveRewarded = 0;
     }
     void StartHud(const std::string& scene = "Level 3") {
