@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 #include <string_view>
 
 #include "framework/config/e_unit_nation.h"
+#include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "dev/on_click_listener.h"
 #include "framework/config/game_data_object.h"
@@ -157,8 +159,8 @@ void DevCanvas::SetUnitsNations() {
     saves->SetPref(Prefs::MaxPit, 2);
     SaveLoad::SaveData record;
     for (const BoardCell& c : kNationBoard)
-        record.units.push_back(SaveLoad::Unit{c.level, static_cast<EUnitNation>(nation), {c.x, c.y}});
-    saves->SetPref(Prefs::Saves, record.ToJson());
+        record.units.push_back(SaveLoad::Unit{{c.x, c.y}, c.level, static_cast<EUnitNation>(nation)});
+    saves->SetPref(Prefs::Saves, SaveLoad::ToJson(record));
     GameManager::Restart();
 }
 
@@ -168,14 +170,18 @@ void DevCanvas::SetStorageScroll() {
         Print::LogError("DevCanvas: no merge board in this scene");
         return;
     }
+    // One by one, each with its board save; the saves join into one write.
+    if (Keldrath_Game::Merger* merger = board->Board()) {
+        for (int i = 0; i < kStorageScrollCount; ++i) merger->unitStorage.AddUnit(std::make_shared<SaveLoad::Unit>());
+        return;
+    }
     if (!board->currentSaveData) {
         auto* saves = Saves();
-        board->currentSaveData = saves ? SaveLoad::SaveData::FromJson(saves->GetString(Prefs::Saves)) : std::nullopt;
-        if (!board->currentSaveData) board->currentSaveData = SaveLoad::SaveData{};
+        board->currentSaveData = saves ? SaveLoad::Parse(saves->GetString(Prefs::Saves)) : nullptr;
+        if (!board->currentSaveData) board->currentSaveData = std::make_shared<SaveLoad::SaveData>();
     }
-    // One by one, each with its board save; the saves join into one write.
     for (int i = 0; i < kStorageScrollCount; ++i) {
-        board->currentSaveData->storage.push_back(SaveLoad::Unit{});
+        board->currentSaveData->storage->push_back(std::make_shared<SaveLoad::Unit>());
         board->Save();
     }
 }

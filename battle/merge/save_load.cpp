@@ -229,16 +229,26 @@ void SaveLoad::Clear() {
     }
 }
 
-void SaveLoad::Save() { StartCoroutine(SaveProcess()); }
+void SaveLoad::Save() {
+    if (savePending_) return;
+    savePending_ = true;
+    StartCoroutine(SaveProcess());
+}
 
 platform::Routine SaveLoad::SaveProcess() {
     co_await platform::NextFrame();
+    savePending_ = false;
     WriteNow();
 }
 
 void SaveLoad::WriteNow() {
-    const auto placed = gameObject().GetComponentsInChildren<ArrowmanData>(false);
     Merger* board = Board();
+    // A record kept without a board in the scene keeps its archers.
+    if (!board) {
+        WriteRecord(currentSaveData ? currentSaveData->units : std::vector<Unit>{}, false);
+        return;
+    }
+    const auto placed = gameObject().GetComponentsInChildren<ArrowmanData>(false);
     // An emptied board is a real state once the saved one is rebuilt; before
     // that, or once the fight has switched the board off, it is not.
     const bool emptyIsReal = isLoaded_ && board && board->enabled();
@@ -256,10 +266,17 @@ void SaveLoad::SaveDisabled() {
 void SaveLoad::SaveNewData(const std::vector<ArrowmanData*>& placed) { SaveNewData(placed, false); }
 
 void SaveLoad::SaveNewData(const std::vector<ArrowmanData*>& placed, bool writeEmpty) {
-    auto record = std::make_shared<SaveData>();
+    std::vector<Unit> units;
     for (ArrowmanData* a : placed)
-        if (a) record->units.push_back(Unit{a->pos, a->level, a->nation});
+        if (a) units.push_back(Unit{a->pos, a->level, a->nation});
+    WriteRecord(std::move(units), writeEmpty);
+}
+
+void SaveLoad::WriteRecord(std::vector<Unit> units, bool writeEmpty) {
+    auto record = std::make_shared<SaveData>();
+    record->units = std::move(units);
     if (Merger* board = Board()) record->storage = board->unitStorage.storeUnits;
+    else if (currentSaveData && currentSaveData->storage) record->storage = currentSaveData->storage;
     if (currentSaveData) {
         record->openNationTutor = currentSaveData->openNationTutor;
         record->openedNationUnits = currentSaveData->openedNationUnits;

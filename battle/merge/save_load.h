@@ -62,8 +62,10 @@ public:
     // empty text or "NULL" is no record without a log line.
     [[nodiscard]] static std::shared_ptr<SaveData> Parse(const std::string& text);
 
-    // Writes the record one frame later.
+    // Writes the record one frame later. Saves asked for before it runs join
+    // it, so a burst of changes writes the save file once.
     void Save();
+    [[nodiscard]] bool SavePending() const noexcept { return savePending_; }
     platform::Routine SaveProcess();
     // Writes the record from the archers the board made in this scene.
     void SaveDisabled();
@@ -74,6 +76,8 @@ public:
     std::shared_ptr<SaveData> LoadData(const std::string& json);
     // Removes every archer under this component.
     void Clear();
+    // The board this record belongs to (authored, else found among the parents).
+    [[nodiscard]] Merger* Board();
 
     // "<board>:<storage>", each part the entries by nation then level, as
     // short nation name and level joined by "_". Without a record the board
@@ -90,11 +94,12 @@ public:
 
 private:
     platform::Routine Load();
-    [[nodiscard]] Merger* Board();
     void WriteNow();
+    void WriteRecord(std::vector<Unit> units, bool writeEmpty);
 
     bool isLoaded_ = false;
     bool started_ = false;
+    bool savePending_ = false;
 };
 
 }  // namespace Keldrath_Game

@@ -27,6 +27,23 @@ void RegisterArmyLevel(platform::World& w, int archers) {
 
 class SoakTest : public BattleTest {};
 
+std::size_t CountInHierarchy(const platform::Transform& t) {
+    std::size_t n = 1;
+    for (int i = 0; i < t.childCount(); ++i) n += CountInHierarchy(t.GetChild(i));
+    return n;
+}
+
+// Objects in the scene, less the volley in the air: the enemy may be firing
+// back when the count is taken.
+std::size_t SettledObjects(platform::World& w) {
+    std::size_t flying = 0;
+    w.ForEachObject([&](platform::GameObject& o) {
+        if (o.name != "ShootHolder") return;
+        flying += CountInHierarchy(o.transform());
+    });
+    return w.objectCount() - flying;
+}
+
 TEST_F(SoakTest, TwentyVolleysOfSixtyArchersLeaveABoundedScene) {
     RegisterArmyLevel(world(), 60);
     StartBattle("Army Level");
@@ -41,11 +58,11 @@ TEST_F(SoakTest, TwentyVolleysOfSixtyArchersLeaveABoundedScene) {
         ASSERT_TRUE(Run([&] { return ends == v + 1; }, 30)) << "volley " << v;
         world().StepSeconds(1.5f);  // retirements finish
         if (v == 4) {
-            objectsAt5 = world().objectCount();
+            objectsAt5 = SettledObjects(world());
             tweensAt5 = platform::Tweens::Current().ActiveCount();
         }
     }
-    EXPECT_LE(world().objectCount(), objectsAt5 + 20);
+    EXPECT_LE(SettledObjects(world()), objectsAt5 + 20);
     EXPECT_LE(platform::Tweens::Current().ActiveCount(), tweensAt5 + 20);
     // A holder only carries a projectile in flight (the enemy's turn may have
     // some in the air); none is left behind empty or with a spent one.

@@ -16,6 +16,7 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
 #include "platform/tests/world_fixture.h"
+#include "services/tests/consent_answers.h"
 
 namespace merge_testing {
 
@@ -29,6 +30,8 @@ class MergeTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // A returning player: no consent window holds the level.
+        services_testing::StoreConsentAnswers(world());
         content::RegisterGameContent(world());
         data_ = Template::Scriptable::GameDataObject::GetData();
         ASSERT_TRUE(data_->main.saves);

@@ -37,8 +37,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
-#include "platform/physics/box_collider.h"
-#include "platform/physics/layer_mask.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"

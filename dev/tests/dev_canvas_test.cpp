@@ -150,17 +150,17 @@ TEST_F(DevCanvasTest, SetUnitsNationsWritesEightArchersOfTheNation) {
     EXPECT_EQ(saves().GetInt(Prefs::MaxPit), 2);
     const std::string text = saves().GetString(Prefs::Saves);
     EXPECT_EQ(text.rfind("{\"units\":[{\"pos\":{\"x\":1,\"y\":-1},\"level\":1,\"nation\":3},", 0), 0u) << text;
-    const auto record = SaveLoad::SaveData::FromJson(text);
+    const auto record = SaveLoad::Parse(text);
     ASSERT_TRUE(record);
-    const SaveLoad::Cell cells[] = {{1, -1}, {1, 0}, {1, 1}, {0, -1}, {0, 0}, {0, 1}, {2, -1}, {2, 0}};
+    const platform::Vector2Int cells[] = {{1, -1}, {1, 0}, {1, 1}, {0, -1}, {0, 0}, {0, 1}, {2, -1}, {2, 0}};
     ASSERT_EQ(record->units.size(), 8u);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(record->units[i].pos, cells[i]);
         EXPECT_EQ(record->units[i].level, i + 1);
         EXPECT_EQ(record->units[i].nation, EUnitNation::Viking);
     }
-    EXPECT_TRUE(record->storage.empty());
-    EXPECT_EQ(record->openedNationUnits, std::vector<EUnitNation>{EUnitNation::NoNation});
+    EXPECT_TRUE(record->storage->empty());
+    EXPECT_EQ(*record->openedNationUnits, std::vector<EUnitNation>{EUnitNation::NoNation});
 }
 
 TEST_F(DevCanvasTest, AddMoneyAddsOnlyAWholeNonNegativeNumber) {
@@ -186,8 +186,8 @@ TEST_F(DevCanvasTest, StorageScrollAddsTwentyFiveArchersWithOneBoardSave) {
     platform::GameObject& board = world().CreateObject("MergeBoard");
     auto* saveLoad = board.AddComponent<SaveLoad>();
     SaveLoad::Instance = saveLoad;
-    SaveLoad::SaveData start;
-    start.units.push_back({2, EUnitNation::NoNation, {1, 0}});
+    auto start = std::make_shared<SaveLoad::SaveData>();
+    start->units.push_back({{1, 0}, 2, EUnitNation::NoNation});
     saveLoad->currentSaveData = start;
     const std::size_t routines = world().routines().Count();
     dev->SetStorageScroll();
@@ -197,11 +197,14 @@ TEST_F(DevCanvasTest, StorageScrollAddsTwentyFiveArchersWithOneBoardSave) {
     world().Step(1.0f / 60);
     world().Step(1.0f / 60);
     EXPECT_FALSE(saveLoad->SavePending());
-    const auto record = SaveLoad::SaveData::FromJson(saves().GetString(Prefs::Saves));
+    const auto record = SaveLoad::Parse(saves().GetString(Prefs::Saves));
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->units, start.units);
-    ASSERT_EQ(record->storage.size(), 25u);
-    EXPECT_EQ(record->storage.back(), SaveLoad::Unit{});
+    ASSERT_EQ(record->units.size(), 1u);
+    EXPECT_EQ(record->units[0].pos, (platform::Vector2Int{1, 0}));
+    EXPECT_EQ(record->units[0].level, 2);
+    ASSERT_EQ(record->storage->size(), 25u);
+    EXPECT_EQ(record->storage->back()->level, 1);
+    EXPECT_EQ(record->storage->back()->nation, EUnitNation::NoNation);
 }
 
 TEST_F(DevCanvasTest, BuyAllSkinsOpensEveryClosedSkin) {

@@ -247,7 +247,8 @@ TEST_F(RouletteTest, ListenersOnTheTicketDataAndAdHooksStayFlatOverLevelsAndRest
         const platform::Ref<UIManager> old(ui);
         ui->Restart();
         ASSERT_TRUE(StepUntil([&] { return !old && UIManager::Instance; }, 300));
-        world().Step(kFrame);
+        // The new level's buy buttons listen a few frames after the scene starts.
+        world().StepFrames(10);
         ui = UIManager::Instance.get();
         EXPECT_EQ(tickets->UpdateTickets.Count(), ticketsBefore);
         EXPECT_EQ(analytics->_onRewardedLoaded.Count(), hooksBefore);
