@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/bastion/bastion.h"
+#include "battle/bastion/bastion_mans.h"
+#include "battle/units/arrowman.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/level_end/ui_manager.h"
@@ -24,17 +26,39 @@ void BattleTimeOut::Update() {
         lastTurn_ = turn;
         turnStart_ = now;
         ++turns_;
+        const int standing = Standing();
+        if (standing != standing_) {
+            standing_ = standing;
+            turnsSinceFall_ = 0;
+        } else {
+            ++turnsSinceFall_;
+        }
     }
     Bastion* side = level->turn == LevelManager::Turn::Player ? Keldrath_Game::Gameplay::Bastion::Of(level->Player()) : Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
     if (level->turn == LevelManager::Turn::Player && side && !side->IsThrowed) turnStart_ = now;
 
-    const bool stalled = now - turnStart_ > turnSeconds;
-    if (!stalled && turns_ <= maxTurns) return;
+    if (now - turnStart_ > turnSeconds)
+        Give("The battle stalled for " + std::to_string(static_cast<int>(turnSeconds)) + " s in one turn");
+    else if (turns_ > maxTurns)
+        Give("The battle passed " + std::to_string(maxTurns) + " turns");
+    else if (turnsSinceFall_ > maxTurnsWithoutFall)
+        Give("No archer fell in " + std::to_string(maxTurnsWithoutFall) + " turns");
+}
+
+int BattleTimeOut::Standing() const {
+    LevelManager* level = GameManager::CurrentLevel.get();
+    int n = 0;
+    if (!level) return n;
+    for (Bastion* b : {Bastion::Of(level->Player()), Bastion::Of(level->Enemy())})
+        if (BastionMans* mans = b ? b->GetMans() : nullptr)
+            for (const auto& man : mans->Arrowmans)
+                if (man && !man->IsDead()) ++n;
+    return n;
+}
+
+void BattleTimeOut::Give(const std::string& why) {
     timedOut_ = true;
-    world().log().Warning(stalled ? "The battle stalled for " + std::to_string(static_cast<int>(turnSeconds)) +
-                                        " s in one turn: the level ends as a loss"
-                                  : "The battle passed " + std::to_string(maxTurns) +
-                                        " turns: the level ends as a loss");
+    world().log().Warning(why + ": the level ends as a loss");
     if (auto* screens = Template::Managers::UIManager::Instance.get()) screens->Loose();
 }
 

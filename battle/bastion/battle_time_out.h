@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.h"
 
 namespace Keldrath_Game::Gameplay {
 
 // Ends a battle that can no longer end by itself as a loss: a volley that
 // never reports its end, a side that never fires (no archers, no arrows),
-// or turns that pass for ever without a side falling. The player's own turn
+// or turns that pass for ever without an archer falling (two last archers
+// that keep missing each other). The player's own turn
 // waits for the player as long as it takes; only after the player has fired
 // does its clock run.
 class BattleTimeOut final : public platform::Component {
@@ -15,6 +18,8 @@ public:
     float turnSeconds = 20;
     // Turns (both sides counted) after which the battle is given up.
     int maxTurns = 200;
+    // Turns in a row in which no archer of either side fell.
+    int maxTurnsWithoutFall = 40;
 
     [[nodiscard]] bool timedOut() const noexcept { return timedOut_; }
 
@@ -24,7 +29,12 @@ private:
     int lastTurn_ = -1;
     float turnStart_ = 0;
     int turns_ = 0;
+    int standing_ = -1;  // archers of both sides alive at the last fall
+    int turnsSinceFall_ = 0;
     bool timedOut_ = false;
+
+    [[nodiscard]] int Standing() const;
+    void Give(const std::string& why);
 };
 
 }  // namespace Keldrath_Game::Gameplay

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/bastion/bastion.h"
+#include "battle/bastion/bastion_mans.h"
+#include "battle/units/arrowman.h"
 #include "battle/bastion/battle_time_out.h"
 #include "content/game_content.h"
 #include "framework/flow/game_manager.h"
@@ -86,6 +88,28 @@ TEST_F(BattleTimeOutTest, EndlessTurnsEndTheLevelAsALoss) {
         level->ManualNextTurn();
         world().StepFrames(2);
     }
+    EXPECT_TRUE(timeOut->timedOut());
+    EXPECT_TRUE(Lost());
+}
+
+TEST_F(BattleTimeOutTest, TurnsWithoutAFallEndTheLevelAsALossAndAFallStartsTheCountAgain) {
+    timeOut->maxTurnsWithoutFall = 4;
+    auto* enemy = Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_GE(enemy->GetMans()->Arrowmans.size(), 2u);
+    auto turns = [&](int n) {
+        for (int i = 0; i < n && GameManager::GameStage == GameStage::Game; ++i) {
+            level->ManualNextTurn();
+            world().StepFrames(2);
+        }
+    };
+    turns(4);
+    EXPECT_FALSE(timeOut->timedOut());
+    enemy->GetMans()->Arrowmans.front()->Death();
+    turns(5);  // the first turn after the fall starts the count
+    EXPECT_FALSE(timeOut->timedOut());
+    EXPECT_EQ(GameManager::GameStage, GameStage::Game);
+    turns(1);
     EXPECT_TRUE(timeOut->timedOut());
     EXPECT_TRUE(Lost());
 }
