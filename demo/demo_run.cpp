@@ -178,6 +178,13 @@ RunResult Run(RunOptions o) {
                 screen.time = world->time().time;
             }
             if (observe) player.Observe(screen);
+            // Nothing in this build follows the last playable level (the region's
+            // boss has no scene yet): the round ends on that level's win screen.
+            if (observe && o.levelCount > 0 && player.level().result == LevelReport::Result::Won &&
+                (wins + 1) % o.levelCount == 0) {
+                player.Finish(screen);
+                if (roundDone || stop) break;
+            }
             if (o.mode == RunOptions::Mode::Play) {
                 player.Step(screen, events, look);
                 if (player.level().startTime > 0 && screen.time - player.level().startTime > o.levelSeconds &&
