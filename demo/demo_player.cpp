@@ -84,7 +84,9 @@ long ReadLevel(const Screen& screen) {
 
 const ScreenElement* StartButton(const Screen& screen) {
     for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->interactable && (ContainsWord(it->name, "start") || ContainsWord(it->text, "start"))) return &*it;
+        if (it->interactable && !ContainsWord(it->name, "restart") && !ContainsWord(it->text, "restart") &&
+            (ContainsWord(it->name, "start") || ContainsWord(it->text, "start")))
+            return &*it;
     return nullptr;
 }
 
@@ -367,6 +369,9 @@ bool DemoPlayer::EndScreenRules(const Screen& screen) {
             Applied(screen, "offer");
             return true;
         }
+    // The level's end is followed only every few frames; a screen tapped away
+    // before that would go unseen, and a replay could not tell how it ended.
+    if ((WinNext(screen) || LoseRestart(screen)) && phase_ != Phase::End) return true;
     if (const ScreenElement* e = WinNext(screen)) {
         Tap(e->center(), "next");
         Applied(screen, "next");
