@@ -334,7 +334,8 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             level_.coinsAfter = level_.coinsBefore;
             level_.startTime = screen.time;
             levelOpen_ = true;
-            unmergeable_.clear();
+            failedMerges_.clear();
+            lastArchers_.clear();
             pendingMerge_.clear();
             uShort_ = -1;
             uLong_ = 2;
@@ -394,14 +395,37 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
     for (const auto& s : screen.sprites)
         if (IsArcher(s) && !ContainsWord(s.root, "enemy"))
             archers[s.parent + "/" + s.name].push_back(s.position);
+    const auto tryKey = [&](const std::string& key) { return key + "#" + std::to_string(archers[key].size()); };
     if (!pendingMerge_.empty()) {
         const auto it = archers.find(pendingMerge_);
         const std::size_t now = it == archers.end() ? 0 : it->second.size();
         if (now < pendingMergeCount_) ++level_.merged;
-        else unmergeable_.insert(pendingMerge_);
+        else ++failedMerges_[pendingMerge_ + "#" + std::to_string(pendingMergeCount_)];
         pendingMerge_.clear();
     }
 
+    // The camera eases into the merge view: a drag from where an archer
+    // stood a moment ago misses it. Act once the archers stand still.
+    std::vector<Vector2> seen;
+    for (const auto& [key, positions] : archers) seen.insert(seen.end(), positions.begin(), positions.end());
+    bool still = seen.size() == lastArchers_.size();
+    for (std::size_t i = 0; still && i < seen.size(); ++i)
+        still = std::abs(seen[i].x - lastArchers_[i].x) < 1 && std::abs(seen[i].y - lastArchers_[i].y) < 1;
+    lastArchers_ = std::move(seen);
+    if (!still) return true;
+
+    // Merge two equal archers first: a merge frees a cell for the next buy.
+    // A pair that did not merge twice (the board may be closed) is left be
+    // until a buy changes its number.
+    for (const auto& [key, positions] : archers) {
+        if (positions.size() < 2) continue;
+        if (const auto f = failedMerges_.find(tryKey(key)); f != failedMerges_.end() && f->second >= 2) continue;
+        Drag(positions[0], positions[1], "merge");
+        Applied(screen, "merge");
+        pendingMerge_ = key;
+        pendingMergeCount_ = positions.size();
+        return true;
+    }
     // Buy while the price shows that the coins pay for it.
     long coins = 0;
     if (level_.bought < kMaxBuysPerLevel && ReadCoins(screen, coins)) {
@@ -414,15 +438,6 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
             ++level_.bought;
             return true;
         }
-    }
-    // Merge two equal archers.
-    for (const auto& [key, positions] : archers) {
-        if (positions.size() < 2 || unmergeable_.count(key)) continue;
-        Drag(positions[0], positions[1], "merge");
-        Applied(screen, "merge");
-        pendingMerge_ = key;
-        pendingMergeCount_ = positions.size();
-        return true;
     }
     level_.army = 0;
     for (const auto& [key, positions] : archers) level_.army += static_cast<int>(positions.size());

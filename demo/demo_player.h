@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,8 +38,9 @@ struct LevelReport {
 //
 // Its play, first rule that applies wins: accept the consent window; do what
 // a tutorial hand points to; on an end screen take the reward and go on (or
-// restart after a loss); in the merge phase buy while the price shows it can
-// pay, merge equal archers by dragging one onto the other, then start; in the
+// restart after a loss); in the merge phase, once the view stands still,
+// merge equal archers by dragging one onto the other, buy while the price
+// shows it can pay, then start; in the
 // fight, on its turn, drag to aim until the dotted arc meets the enemy and
 // let go, correcting by where its last volley came down.
 class DemoPlayer {
@@ -137,7 +139,10 @@ private:
     Phase phase_ = Phase::Unknown;
     LevelReport level_;
     bool levelOpen_ = false;
-    std::set<std::string> unmergeable_;
+    // Merge drags that left the pair as it was, by archer and number of its like.
+    std::map<std::string, int> failedMerges_;
+    // The archers' screen positions at the last look of the merge phase.
+    std::vector<platform::Vector2> lastArchers_;
     std::string pendingMerge_;
     std::size_t pendingMergeCount_ = 0;
     Aim aim_;

@@ -172,7 +172,11 @@ TEST(DemoPlayerTest, GesturesTapAndDragOneEventPerFrame) {
     EXPECT_GE(drag[1].frame - drag[0].frame, 6);
     for (std::size_t i = 1; i < drag.size(); ++i) EXPECT_GT(drag[i].frame, drag[i - 1].frame);
 
-    // The same two archers still there after the drag: not mergeable, so it starts.
+    // The same two archers still there after the drag: one more try, then
+    // the pair is left be and it starts.
+    const auto again = Play(player, s, 12, 100);
+    ASSERT_EQ(again.size(), 12u);
+    EXPECT_EQ(player.lastRule(), "merge");
     const auto next = Play(player, s, 2, 100);
     ASSERT_EQ(next.size(), 2u);
     EXPECT_EQ(player.lastRule(), "start");
@@ -180,6 +184,28 @@ TEST(DemoPlayerTest, GesturesTapAndDragOneEventPerFrame) {
     EXPECT_EQ(next[1].kind, Kind::Up);
     EXPECT_EQ(next[1].frame, next[0].frame + 1);
     EXPECT_EQ(player.level().merged, 0);
+}
+
+TEST(DemoPlayerTest, MergesOnlyOnceTheArchersStandStillOnTheScreen) {
+    Screen s = Base();
+    s.elements = {CoinCounter("0"), StartButton()};
+    DemoPlayer player;
+    std::vector<InputEvent> events;
+    // The camera eases in: the pair moves up the screen from look to look.
+    for (int i = 0; i < 30; ++i) {
+        const float y = 900 - 10.0f * static_cast<float>(i);
+        s.sprites = {Sprite("Archer_1_Human", "Board", "PlayerBastion", {300, y}),
+                     Sprite("Archer_1_Human", "Board", "PlayerBastion", {500, y})};
+        player.Observe(s);
+        player.Step(s, events);
+        ++s.frame;
+        s.time += kFrame;
+    }
+    EXPECT_TRUE(events.empty());
+    const auto drag = Play(player, s, 1);
+    ASSERT_EQ(drag.size(), 1u);
+    EXPECT_EQ(player.lastRule(), "merge");
+    EXPECT_FLOAT_EQ(drag[0].position.y, s.sprites[0].position.y);
 }
 
 TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
