@@ -1,9 +1,11 @@
 // One frame of a busy scene: 10,000 components with per-frame steps and
-// 1,000 routines waiting on time.
+// 1,000 routines waiting on time; and one raise of a busy event.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "platform/core/event.h"
 #include "platform/core/world.h"
 
 namespace {
@@ -30,6 +32,32 @@ void BM_Frame(benchmark::State& state) {
     benchmark::DoNotOptimize(spinners[0]->angle);
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+struct Hearer : platform::Component {
+    int heard = 0;
+    void OnValue(int v) { heard += v; }
+};
+
+// A per-frame event with 100 listeners, half owned by components (checked
+// through their weak handles on every raise): raising allocates nothing.
+void BM_EventRaise(benchmark::State& state) {
+    platform::WorldOptions o;
+    o.dataDir = std::filesystem::temp_directory_path() / "keldrath_bench";
+    o.echoLog = false;
+    platform::World world(o);
+    platform::Event<int> event;
+    std::vector<Hearer*> hearers;
+    int plain = 0;
+    for (int i = 0; i < 50; ++i) {
+        hearers.push_back(world.CreateObject("h").AddComponent<Hearer>());
+        event.Add(hearers.back(), &Hearer::OnValue);
+        event.Add([&plain](int v) { plain += v; });
+    }
+    for (auto _ : state) event.Raise(1);
+    benchmark::DoNotOptimize(plain);
+    benchmark::DoNotOptimize(hearers[0]->heard);
+}
+BENCHMARK(BM_EventRaise);
 
 }  // namespace
 
