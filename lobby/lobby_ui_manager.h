@@ -14,7 +14,7 @@ class GameObject;
 
 namespace Lobby {
 
-// The lobby's screen hub. For now its canvases and the battle start.
+// The lobby's screen hub: its canvases and the battle start.
 class Lobby_UIManager : public platform::Component {
 public:
     std::vector<platform::Ref<platform::Canvas>> canvases;

@@ -4,9 +4,7 @@
 
 namespace Keldrath_Game {
 
-// Marks a hero unit: it does not register on the merge board's cells. What a
-// hero brings (its stats, its start from the unit's OnInit) comes with the
-// heroes beside the board.
+// Marks a hero unit: it does not register on the merge board's cells.
 class HeroConfig : public platform::Component {
 public:
     // Started from the unit's OnInit.
