@@ -11,8 +11,8 @@ class Camera;
 
 class BossGameplay_LevelSettings;
 
-// The boss fight's hub. For now what the level flow and the shared screens
-// ask of it: its camera, its stage, its reward and the options pause.
+// The boss fight's hub: what the level flow and the shared screens ask of it,
+// its camera, its stage, its reward and the options pause.
 class BossGameplay_Manager : public platform::Component {
 public:
     enum class GameStage : std::int32_t { Merge = 0, MergeLock = 1, Play = 2 };

@@ -4,8 +4,8 @@
 
 namespace Arena {
 
-// Owner of the saved arena record. For now only its place: the level's
-// screen manager hands it to the arena screens.
+// Owner of the saved arena record; the level's screen manager hands it to the
+// arena screens.
 class Arena_DataController : public platform::Component {};
 
 }  // namespace Arena

@@ -9,7 +9,7 @@ class GameObject;
 
 namespace ArenaView {
 
-// Switches the arena screens. For now the leaderboard window.
+// Switches the arena screens (the leaderboard window).
 class ArenaViewUIManager : public platform::Component {
 public:
     platform::Ref<platform::GameObject> leaderboardWindow;

@@ -5,8 +5,8 @@
 
 namespace UI::BonusLevel {
 
-// The bonus-level offer window. For now its counter of levels and the rule
-// that decides whether an offer is due.
+// The bonus-level offer window: its counter of levels and the rule that
+// decides whether an offer is due.
 class BonusLevelWindow : public platform::Component {
 public:
     static inline platform::Ref<BonusLevelWindow> Instance;

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "framework/constants/constants.h"
-#include "platform/services/scripted_remote_config.h"
+#include "framework/tests/constants_defaults.h"
+#include "platform/testing/scripted_remote_config.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 #include "services/remote/remote_config.h"
@@ -14,14 +15,9 @@ namespace {
 class ConstantsTest : public platform::testing::WorldTest {};
 
 TEST_F(ConstantsTest, DefaultsWithoutRemoteValues) {
-    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
-    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
-    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
-    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
-    EXPECT_EQ(Constants::InterstitialCooldown, 30);
-    EXPECT_EQ(Constants::LobbyOpenTimingChestLevel, 8);
+    Keldrath_Game::testing::ExpectConstantDefaults();
     Constants::SetRemoteSource({});  // a source that answers nothing keeps the defaults
-    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    Keldrath_Game::testing::ExpectConstantDefaults();
 }
 
 TEST_F(ConstantsTest, RemoteValuesTakeEffectOnDownload) {

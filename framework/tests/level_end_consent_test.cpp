@@ -6,7 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/services/consent_response.h"
-#include "platform/services/scripted_consent_platform.h"
+#include "platform/testing/scripted_consent_platform.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/io/stored_settings.h"

@@ -14,7 +14,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -13,7 +13,7 @@
 #include "level_ui/level_end/ui_roulette_logic.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"

@@ -10,8 +10,8 @@
 
 namespace Lobby {
 
-// The lobby's configuration asset. For now the timed-chest timings and the
-// chest assets that regions name as level rewards.
+// The lobby's configuration asset: the timed-chest timings and the chest
+// assets that regions name as level rewards.
 class Lobby_LobbyDataSO : public Template::Scriptable::CustomConfigAsset {
 public:
     struct ChestOpeningData {

@@ -12,8 +12,8 @@ class SuperWeaponObject;
 
 namespace Lobby {
 
-// Any meta-game reward. For now its kind, its count and the asset of a hero
-// or magic reward; the other amounts come with the grants.
+// Any meta-game reward: its kind, its count and the asset of a hero or magic
+// reward.
 struct ProgressionReward {
     enum class ERewardType : std::int32_t {
         Coins = 0,

@@ -15,8 +15,7 @@ class AbstractSavesDataObject;
 namespace QuestsSystem {
 
 // The daily and the special quest sets, saved as JSON text in
-// Prefs::QuestsSave. For now the saved record, its date shift and its save;
-// building, counting and generating the sets come with the quests.
+// Prefs::QuestsSave: the saved record, its date shift and its save.
 class QuestsManager : public platform::Component {
 public:
     // The saved fields of one quest.

@@ -18,8 +18,8 @@ class SkinObject;
 
 namespace Keldrath_Game {
 
-// The player's bastion skins. For now the bricks in hand and the opened
-// skins, both saved as JSON text.
+// The player's bastion skins: the bricks in hand and the opened skins, both
+// saved as JSON text.
 class BastionSkinsManager : public InitObject {
 public:
     struct PlayerSkinBuildData {

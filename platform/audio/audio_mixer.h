@@ -11,7 +11,9 @@
 namespace platform {
 
 // A mixer with output groups and exposed float parameters (levels in dB).
-// Setting a parameter that the mixer does not expose fails, as on the engine.
+// Setting a parameter that the mixer does not expose fails: the audio
+// settings name only exposed ones, so a misspelt name is reported instead of
+// being taken as a new parameter.
 class AudioMixer {
   public:
     explicit AudioMixer(std::string name) : name_(std::move(name)) {}

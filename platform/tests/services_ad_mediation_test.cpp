@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/services/local_ad_mediation.h"
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 

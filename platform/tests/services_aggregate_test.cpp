@@ -8,8 +8,8 @@
 #include "platform/services/local_ad_mediation.h"
 #include "platform/services/local_attribution.h"
 #include "platform/services/local_store.h"
-#include "platform/services/scripted_ad_mediation.h"
-#include "platform/services/scripted_attribution.h"
+#include "platform/testing/scripted_ad_mediation.h"
+#include "platform/testing/scripted_attribution.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 

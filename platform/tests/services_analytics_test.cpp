@@ -10,7 +10,7 @@
 
 #include "platform/io/files.h"
 #include "platform/services/local_analytics.h"
-#include "platform/services/scripted_analytics.h"
+#include "platform/testing/scripted_analytics.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 

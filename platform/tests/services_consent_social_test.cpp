@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/services/local_consent_platform.h"
-#include "platform/services/scripted_consent_platform.h"
-#include "platform/services/scripted_social_platform.h"
+#include "platform/testing/scripted_consent_platform.h"
+#include "platform/testing/scripted_social_platform.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 

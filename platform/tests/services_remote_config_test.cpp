@@ -6,7 +6,7 @@
 
 #include "platform/io/files.h"
 #include "platform/services/local_remote_config.h"
-#include "platform/services/scripted_remote_config.h"
+#include "platform/testing/scripted_remote_config.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 

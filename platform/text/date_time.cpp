@@ -53,7 +53,9 @@ Parts SplitDate(int64_t ticks) {
 
 int64_t ClampTicks(int64_t t) { return std::clamp<int64_t>(t, 0, DateTime::kMaxTicks); }
 
-// Rounds to whole milliseconds like the common runtime's Add* methods.
+// Rounds to whole milliseconds, half away from zero: a date moved by a
+// fractional amount lands on the same tick count on every run, so saved timers
+// (timed chests, quests) read back equal.
 int64_t ScaledTicks(double value, double msPerUnit) {
     const double ms = value * msPerUnit;
     const double rounded = ms >= 0 ? std::floor(ms + 0.5) : std::ceil(ms - 0.5);

@@ -9,7 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
 #include "platform/io/device.h"
-#include "platform/services/scripted_analytics.h"
+#include "platform/testing/scripted_analytics.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/text/date_time.h"

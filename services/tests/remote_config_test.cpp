@@ -1,8 +1,9 @@
 // The five remote tuning values and their defaults.
 #include "framework/constants/constants.h"
 #include "platform/core/world.h"
-#include "platform/services/scripted_remote_config.h"
+#include "platform/testing/scripted_remote_config.h"
 #include "platform/services/services.h"
+#include "framework/tests/constants_defaults.h"
 #include "framework/tests/logged_world_test.h"
 #include "services/tests/ads_fixture.h"
 #include "services/remote/remote_config.h"
@@ -20,11 +21,7 @@ protected:
 
 TEST_F(RemoteConfigTest, WithoutRemoteValuesTheDefaultsStand) {
     RemoteConfig::InstallIntoConstants();
-    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
-    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
-    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
-    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
-    EXPECT_EQ(Constants::InterstitialCooldown, 30);
+    Keldrath_Game::testing::ExpectConstantDefaults();
     EXPECT_EQ(std::get<std::int64_t>(RemoteConfig::GetKeyValue(RemoteConfig::Interstitial_Cooldown)), 30);
 }
 
@@ -48,11 +45,7 @@ TEST_F(RemoteConfigTest, FailingServiceGivesTheDefaults) {
     remote->SetThrowOnRead(true);
     world().log().Clear();
     RemoteConfig::InstallIntoConstants();
-    EXPECT_EQ(Constants::InterstitialCooldown, 30);
-    EXPECT_EQ(Constants::LobbyGloryWindowOpenLevel, 15);
-    EXPECT_EQ(Constants::LobbyGloryRoadFirstArmy, 50);
-    EXPECT_EQ(Constants::LaunchOfferType, "1,3,4");
-    EXPECT_EQ(Constants::FirstInterstitialLevel, 3);
+    Keldrath_Game::testing::ExpectConstantDefaults();
     // One error line per value read.
     EXPECT_EQ(world().log().Count(platform::LogLevel::Error), 5);
     EXPECT_TRUE(world().log().Contains("RemoteConfig -> GetKeyValue -> "));

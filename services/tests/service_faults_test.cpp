@@ -9,7 +9,7 @@
 #include "framework/tests/logged_world_test.h"
 #include "platform/core/world.h"
 #include "platform/services/local_analytics.h"
-#include "platform/services/scripted_analytics.h"
+#include "platform/testing/scripted_analytics.h"
 #include "platform/services/service_faults.h"
 #include "platform/services/services.h"
 #include "services/ads/analytics_manager.h"

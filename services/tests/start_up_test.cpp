@@ -9,8 +9,8 @@
 
 #include "framework/config/game_data_object.h"
 #include "platform/io/device.h"
-#include "platform/services/scripted_social_platform.h"
-#include "platform/services/scripted_store.h"
+#include "platform/testing/scripted_social_platform.h"
+#include "platform/testing/scripted_store.h"
 #include "platform/services/store_product.h"
 #include "services/tests/ads_fixture.h"
 

@@ -2,6 +2,5 @@
 
 #include "framework/config/custom_config_asset.h"
 
-// The shop's configuration asset; the root asset only names it. Its catalog
-// comes with the shop.
+// The shop's configuration asset; the root asset only names it.
 class ShopSettingsSO : public Template::Scriptable::CustomConfigAsset {};

@@ -27,7 +27,7 @@ bool UIHeroesOffersManager::TryToOpenHero(int heroID) {
     }
     const auto [id, sale] = GetHeroInappID();
     // The loan is left alone: closing this offer only refreshes the lobby's
-    // offer button, which comes with the lobby.
+    // offer button.
     ShowOffer(hero, sale, id, nullptr, [] {});
     return true;
 }

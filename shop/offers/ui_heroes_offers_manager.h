@@ -16,9 +16,8 @@ class HeroData;
 
 namespace UI {
 
-// Decides when a level offers a hero. For now the hard-level offer: the
-// offer window and the shop's hero products come with the shop, so a shown
-// offer is kept here (without a price) for the window to take.
+// Decides when a level offers a hero (the hard-level offer). A shown offer is
+// kept here, without a price, for the offer window to take.
 class UIHeroesOffersManager : public InitObject {
 public:
     static constexpr const char* kTutorialLevel = "Level 8";

@@ -1,4 +1,4 @@
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/services/scripted_social_platform.h"
+#include "platform/testing/scripted_social_platform.h"
 
 #include <stdexcept>
 

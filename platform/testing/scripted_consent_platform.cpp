@@ -1,4 +1,4 @@
-#include "platform/services/scripted_consent_platform.h"
+#include "platform/testing/scripted_consent_platform.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/scripted_analytics.h"
+#include "platform/testing/scripted_analytics.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/scripted_store.h"
+#include "platform/testing/scripted_store.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/scripted_remote_config.h"
+#include "platform/testing/scripted_remote_config.h"
 
 #include <stdexcept>
 
