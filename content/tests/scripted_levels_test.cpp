@@ -154,4 +154,32 @@ TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntranceAndTheCarpetsRider)
     EXPECT_TRUE(carpet->Init());
 }
 
+// Two runs of a scripted level from one seed and the same drags end in the
+// same state: every object's name, activity and pose.
+TEST_F(ScriptedLevelTest, TwoRunsOfAReinforcementLevelFromOneSeedEndAlike) {
+    const auto run = [&] {
+        StartFight("Level 7");
+        EXPECT_TRUE(WinByDrags(30));
+        std::uint64_t h = 14695981039346656037ull;
+        const auto mix = [&h](const void* data, std::size_t size) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        world().ForEachObject([&](platform::GameObject& o) {
+            const auto p = o.transform().position();
+            const auto q = o.transform().rotation();
+            const bool active = o.activeInHierarchy();
+            mix(o.name.data(), o.name.size());
+            mix(&p, sizeof p);
+            mix(&q, sizeof q);
+            mix(&active, sizeof active);
+        });
+        return h;
+    };
+    const std::uint64_t first = run();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(run(), first);
+}
+
 }  // namespace
