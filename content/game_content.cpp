@@ -33,6 +33,7 @@ constexpr int kFeaturedHero = 1;
 // The scripted pieces of the first region's levels, by scene name.
 std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
     namespace s = level_scripts;
+    if (level == "Level 4") return s::UkrainianLauncher;
     if (level == "Level Bomb") return s::BombDemoTimeline;
     if (level == "Level 6") return s::LegacyWaves;
     if (level == "Level 7")
@@ -50,6 +51,7 @@ std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
         return [](LevelParts& p) {
             s::HardIntroDoors(p, kFeaturedHero);
             s::StoneGiant(p);
+            s::FlyingCarpet(p);
         };
     return {};
 }

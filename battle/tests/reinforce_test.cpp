@@ -7,11 +7,19 @@
 #include "battle/bastion/battle_hooks.h"
 #include "battle/cutscene/demo_fixer.h"
 #include "battle/difficulty/army_measure.h"
+#include "battle/reinforce/fly_carpet_reinforce.h"
 #include "battle/reinforce/france_reinforce.h"
+#include "battle/units/arab_carpet.h"
+#include "platform/physics/rigidbody.h"
 #include "battle/reinforce/reinforce.h"
 #include "battle/reinforce/reinforce_data.h"
 #include "battle/reinforce/reinforce_kills.h"
+#include "battle/reinforce/ukrainian_mlrs_reinforce.h"
 #include "battle/reinforce/ukrainian_reinforce.h"
+#include "battle/objects/destroyable.h"
+#include "battle/units/cannoneer_cannon.h"
+#include "battle/units/horse_animator.h"
+#include "platform/animation/animator_controller.h"
 #include "battle/tests/battle_fixture.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/level_end/ui_manager.h"
@@ -395,6 +403,153 @@ TEST_F(ReinforceTest, AUnitAuthoredFacingBackTurnsSidewaysFirst) {
     march.MoveUnits(1, false);
     EXPECT_NEAR(march.mans[1]->transform().eulerAngles().y, before.y, 1e-3f);
     EXPECT_GT(std::abs(march.mans[0]->transform().eulerAngles().y - before.y), 1.0f);
+}
+
+TEST_F(ReinforceTest, TheFrenchCannonsTurnAndTheHorsesRunOnTheMarchsTimeline) {
+    LoadLevel();
+    Keldrath_Game::Gameplay::CannoneerCannon* cannon = nullptr;
+    Keldrath_Game::HorseAnimator* horse = nullptr;
+    auto& march = AddGroup<Reinforce::FranceReinforce>(2, [&](Reinforce::FranceReinforce& m) {
+        m.turnsCount = 1;
+        platform::Transform& units = m.groupEnemy->transform();
+        cannon = world().CreateObject("Cannon", &units.GetChild(0)).AddComponent<Keldrath_Game::Gameplay::CannoneerCannon>();
+        auto& horseObject = world().CreateObject("Horse", &units.GetChild(1));
+        auto* animator = horseObject.AddComponent<platform::Animator>();
+        auto controller = std::make_shared<platform::AnimatorController>();
+        controller->AddParameter(Keldrath_Game::HorseAnimator::kWalk, platform::AnimatorControllerParameterType::Bool);
+        controller->AddLayer("Base");
+        controller->AddState("Idle", 1, true, 0);
+        animator->SetRuntimeAnimatorController(controller);
+        animator->SetEnabled(false);
+        horse = horseObject.AddComponent<Keldrath_Game::HorseAnimator>();
+        horse->animator = animator;
+    });
+    EXPECT_NEAR(cannon->transform().localEulerAngles().y, 90, 1e-3f);
+    BeginFight();
+    level->ManualNextTurn();
+    ASSERT_TRUE(march.Init());
+    Seconds(1.05f);  // the walk has begun
+    EXPECT_TRUE(horse->animator->enabled());
+    EXPECT_FALSE(horse->enabled());
+    EXPECT_FALSE(horse->animator->GetBool(Keldrath_Game::HorseAnimator::kWalk));
+    Seconds(2.4f);  // 3.45 s
+    EXPECT_FALSE(horse->animator->GetBool(Keldrath_Game::HorseAnimator::kWalk));
+    EXPECT_NEAR(cannon->transform().localEulerAngles().y, 90, 1e-3f);
+    Seconds(0.1f);  // 3.55 s
+    EXPECT_TRUE(horse->animator->GetBool(Keldrath_Game::HorseAnimator::kWalk));
+    Seconds(0.5f);  // 4.05 s: the cannon has turned in 0.3 s from 3.7 s
+    EXPECT_NEAR(std::abs(std::remainder(cannon->transform().localEulerAngles().y + 90, 360.0f)), 0, 0.5f);
+}
+
+TEST_F(ReinforceTest, TheCarpetFliesItsPathUnderTheCutSceneAndFallsWithItsLastRider) {
+    LoadLevel();
+    auto& o = world().CreateObject("Carpet Reinforcement", &enemy->GetMans()->BaseGroup()->transform());
+    o.SetActive(false);
+    auto* group = o.AddComponent<::Gameplay::ArrowmansGroupEnemy>();
+    group->customInit = true;
+    std::vector<Arrowman*> riders;
+    for (int i = 0; i < 2; ++i) {
+        auto& r = world().CreateObject("Rider", &o.transform());
+        r.transform().SetPosition({8.0f + i, 6, 0});
+        auto* d = r.AddComponent<ArrowmanData>();
+        d->health = d->startHealth = 10;
+        auto* man = r.AddComponent<Arrowman>();
+        man->data = d;
+        d->man = man;
+        man->floorRadius = 0;
+        riders.push_back(man);
+    }
+    auto& holder = world().CreateObject("Carpet Holder");
+    auto& rugObject = world().CreateObject("Carpet");
+    auto* rug = rugObject.AddComponent<Keldrath_Game::Gameplay::ArabCarpet>();
+    auto* limp = rugObject.AddComponent<platform::Rigidbody>();
+    limp->SetIsKinematic(true);
+    rug->ragdoll = {limp};
+    auto& cut = world().CreateObject("CarpetCutscene");
+    cut.SetActive(false);
+    auto* fixer = cut.AddComponent<DemoFixer>();
+    fixer->endCoodown = 0;
+    fixer->autoDestroy = false;
+    auto* flight = o.AddComponent<Reinforce::FlyCarpetReinforce>();
+    flight->groupEnemy = group;
+    flight->holder = &holder.transform();
+    flight->carpet = rug;
+    flight->demoFixer = fixer;
+    flight->turnsCount = 1;
+    flight->moveSpeed = 5;
+    flight->path = platform::BezierPath({{30, 8, 0}, {10, 8, 0}});
+    o.SetActive(true);
+    EXPECT_FALSE(holder.activeSelf());
+    EXPECT_EQ(riders[0]->transform().parent(), &holder.transform());
+    BeginFight();
+    float ended = -1, t = 0;
+    fixer->OnEndAnimation.Add([&] { ended = t; });
+    level->ManualNextTurn();
+    ASSERT_TRUE(flight->Init());
+    EXPECT_EQ(Regulars().size(), 4u);
+    for (; t < 6.5f; t += flow_testing::kFrame) world().Step(flow_testing::kFrame);
+    EXPECT_TRUE(holder.activeSelf());
+    // 19.9 m at 5 m/s after the first frame, which does not advance.
+    EXPECT_NEAR(ended, 1 + 3.98f + flow_testing::kFrame, 0.05f);
+    EXPECT_NEAR(holder.transform().position().x, 10.1f, 0.1f);
+    EXPECT_FALSE(riders[0]->GetData()->godMode);
+    riders[0]->Death();
+    EXPECT_TRUE(limp->isKinematic());
+    riders[1]->Death();
+    EXPECT_FALSE(limp->isKinematic());
+}
+
+class LauncherTest : public ReinforceTest {
+protected:
+    Reinforce::UkrainianMLRSReinforce& AddLauncher() {
+        auto& houseObject = world().CreateObject("House", &enemy->transform());
+        auto& roofObject = world().CreateObject("Roof", &houseObject.transform());
+        roofObject.transform().SetPosition({13, 6, 3});
+        houseObject.SetActive(false);
+        house = houseObject.AddComponent<Keldrath_Game::Destroyable>();
+        houseObject.SetActive(true);
+        crew = &world().CreateObject("Crew", &houseObject.transform());
+        return AddGroup<Reinforce::UkrainianMLRSReinforce>(1, [&](Reinforce::UkrainianMLRSReinforce& m) {
+            for (Arrowman* a : enemy->GetMans()->BaseGroup()->gameObject().GetComponentsInChildren<Arrowman>())
+                if (a->transform().parent() == &enemy->GetMans()->BaseGroup()->transform()) m.mustBeKilled.emplace_back(a);
+            m.house = &houseObject.transform();
+            m.roof = &roofObject.transform();
+            m.destroyable = house;
+            m.man = {crew};
+        });
+    }
+    Keldrath_Game::Destroyable* house = nullptr;
+    platform::GameObject* crew = nullptr;
+};
+
+TEST_F(LauncherTest, TheLauncherRisesAtTheTurnChangeAfterItsListDied) {
+    LoadLevel();
+    auto& launcher = AddLauncher();
+    const float placed = launcher.transform().position().y + Reinforce::UkrainianMLRSReinforce::kHiddenDepth;
+    EXPECT_EQ(house->transform().parent(), nullptr);  // the house stays where it stands
+    BeginFight();
+    KillRegulars();
+    Seconds(0.55f);  // the end check's turn change brings the launcher in
+    EXPECT_TRUE(launcher.Init());
+    EXPECT_EQ(Regulars().size(), 1u);
+    EXPECT_TRUE(launcher.mans[0]->GetData()->godMode);
+    Seconds(2.5f);
+    EXPECT_FALSE(launcher.mans[0]->GetData()->godMode);
+    Seconds(1.1f);
+    EXPECT_NEAR(launcher.transform().position().y, placed, 1e-3f);
+    EXPECT_FALSE(Won());
+}
+
+TEST_F(LauncherTest, AHouseHitFirstKeepsTheLauncherAwayAndTheWinComes) {
+    LoadLevel();
+    auto& launcher = AddLauncher();
+    BeginFight();
+    house->OnDestroyLayer.Raise();
+    EXPECT_FALSE(crew->activeSelf());
+    KillRegulars();
+    Seconds(2);
+    EXPECT_FALSE(launcher.Init());
+    EXPECT_TRUE(Won());
 }
 
 }  // namespace

@@ -20,13 +20,17 @@
 #include "battle/environment/environment_helpers.h"
 #include "battle/projectiles/arrows_modifier.h"
 #include "battle/reinforce/england_queen_reinforce.h"
+#include "battle/reinforce/fly_carpet_reinforce.h"
 #include "battle/reinforce/france_reinforce.h"
+#include "battle/units/arab_carpet.h"
 #include "battle/reinforce/queen_man_motivation.h"
 #include "battle/reinforce/reinforce.h"
 #include "battle/reinforce/reinforce_data.h"
 #include "battle/reinforce/reinforce_kills.h"
 #include "battle/reinforce/reinforce_sound.h"
+#include "battle/reinforce/ukrainian_mlrs_reinforce.h"
 #include "battle/reinforce/ukrainian_reinforce.h"
+#include "battle/objects/destroyable.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
 #include "content/templates/battle_templates.h"
@@ -259,6 +263,65 @@ void UkrainianMarch(LevelParts& parts) {
     auto& march = AddWaitingGroup<Reinforce::UkrainianReinforce>(parts, "Ukrainian Reinforcement", 2);
     if (Arrowman* first = FirstEnemyArcher(parts.enemy)) march.mustBeKilled.emplace_back(first);
     march.gameObject().SetActive(true);
+}
+
+void UkrainianLauncher(LevelParts& parts) {
+    // The house stands behind the enemy's row; the launcher waits below it.
+    platform::Transform& persons = *parts.enemy.persons;
+    platform::GameObject& house = parts.scene.CreateObject("Launcher House", &persons);
+    house.transform().SetLocalPosition({-3.0f, 1.5f, 2.5f});
+    house.layer = platform::LayerMask::NameToLayer("Enemie");
+    house.AddComponent<platform::BoxCollider>()->SetSize({2, 3, 2});
+    house.AddComponent<platform::MeshRenderer>();
+    auto* building = house.AddComponent<Keldrath_Game::Destroyable>();
+    platform::GameObject& roof = parts.scene.CreateObject("Roof", &house.transform());
+    roof.transform().SetLocalPosition({0, 1.6f, 0});
+    platform::GameObject& crew = parts.scene.CreateObject("Crew", &house.transform());
+    crew.AddComponent<platform::MeshRenderer>();
+    auto& launcher = AddWaitingGroup<Reinforce::UkrainianMLRSReinforce>(parts, "Launcher Reinforcement", 1);
+    launcher.point = nullptr;  // it rises where it stands
+    launcher.house = &house.transform();
+    launcher.roof = &roof.transform();
+    launcher.destroyable = building;
+    launcher.man = {&crew};
+    if (Arrowman* first = FirstEnemyArcher(parts.enemy)) launcher.mustBeKilled.emplace_back(first);
+    // The rise's cut-scene is ended by its own clip.
+    DemoFixer& cutscene = AddCutscene(parts.scene, "Launcher Cutscene", 0.5f);
+    cutscene.gameObject().AddComponent<Keldrath_Game::DemoEndWaiter>()->clip.length = 3;
+    launcher.demoFixer = &cutscene;
+    launcher.gameObject().SetActive(true);
+}
+
+void FlyingCarpet(LevelParts& parts) {
+    platform::Transform& persons = *parts.enemy.persons;
+    // The carpet lands at the far end of the enemy's row, its rider on it.
+    const platform::Vector3 landing = persons.TransformPoint({6.0f, 0.3f, 0});
+    platform::BezierPath path =
+        platform::BezierPath::Through({landing + platform::Vector3{14, 10, 6}, landing + platform::Vector3{6, 5, 3}, landing});
+    platform::GameObject& holder = parts.scene.CreateObject("Carpet Holder");
+    holder.transform().SetPosition(landing);
+    holder.transform().SetRotation(path.GetRotationAtDistance(path.length(), platform::EndOfPathInstruction::Stop) *
+                                   platform::Quaternion::Euler({0, 90, 0}));
+    platform::GameObject& rugObject = parts.scene.CreateObject("Flying Carpet");
+    rugObject.transform().SetPosition(landing);
+    rugObject.AddComponent<platform::MeshRenderer>();
+    auto* rug = rugObject.AddComponent<Keldrath_Game::Gameplay::ArabCarpet>();
+
+    platform::GameObject& o = parts.scene.CreateObject("Carpet Reinforcement", &persons);
+    o.SetActive(false);
+    auto* group = o.AddComponent<::Gameplay::ArrowmansGroupEnemy>();
+    group->customInit = true;
+    group->SetFullData(parts.enemy.missings, parts.enemy.options);
+    AddEnemyUnit(parts.scene.world(), o.transform(), 1, persons.InverseTransformPoint(landing) - platform::Vector3{0, 0.3f, 0});
+    auto* flight = o.AddComponent<Reinforce::FlyCarpetReinforce>();
+    flight->groupEnemy = group;
+    flight->holder = &holder.transform();
+    flight->carpet = rug;
+    flight->demoFixer = &AddCutscene(parts.scene, "Carpet Cutscene", 0.5f);
+    flight->path = std::move(path);
+    flight->moveSpeed = 6;
+    flight->turnsCount = 2;
+    o.SetActive(true);
 }
 
 void EnglandQueen(LevelParts& parts) {

@@ -40,6 +40,11 @@ void LegacyWaves(LevelParts& parts);
 void FrenchMarch(LevelParts& parts);
 // A group that marches in at the turn change after the enemy's first archer fell.
 void UkrainianMarch(LevelParts& parts);
+// A rocket launcher rises from under a house once the enemy's first archer
+// fell, unless the house was hit first.
+void UkrainianLauncher(LevelParts& parts);
+// A rider flies in on a carpet at the enemy's second turn.
+void FlyingCarpet(LevelParts& parts);
 // The queen walks out at the enemy's first turn and buffs the archers that can be.
 void EnglandQueen(LevelParts& parts);
 // The first hard-level intro as the fight opens, then the hero offer.

@@ -7,6 +7,7 @@
 #include "battle/reinforce/group_reinforce_base.h"
 #include "battle/reinforce/reinforce.h"
 #include "battle/reinforce/reinforce_kills.h"
+#include "battle/reinforce/ukrainian_mlrs_reinforce.h"
 #include "content/tests/fight_fixture.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/core/game_object.h"
@@ -79,6 +80,15 @@ TEST_F(ScriptedLevelTest, TheGroupLevelIsWonOnlyAfterItsGroupsJoinedAndFell) {
     EXPECT_EQ(EnemyCount(), 0);
 }
 
+TEST_F(ScriptedLevelTest, TheLauncherLevelIsWonAfterTheLauncherRose) {
+    StartFight("Level 4");
+    auto* launcher = world().FindObjectOfType<Reinforce::UkrainianMLRSReinforce>(true);
+    ASSERT_TRUE(launcher);
+    ASSERT_TRUE(WinByDrags(30));
+    EXPECT_TRUE(launcher->Init());
+    EXPECT_FALSE(launcher->mans[0]->GetData()->godMode);
+}
+
 TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) {
     mapData progress;  // the plan's current level is "Level 8"
     progress.curLevelNumber = 7;
@@ -134,11 +144,42 @@ TEST_F(ScriptedLevelTest, TheBombDemoOpensTheFightAndGivesTheLevelBack) {
     EXPECT_TRUE(WinByDrags(30));
 }
 
-TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntrance) {
+TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntranceAndTheCarpetsRider) {
     StartFight("Level 10", 6.5f);
+    auto* carpet = world().FindObjectOfType<Reinforce::GroupReinforceBase>(true);
+    ASSERT_TRUE(carpet);
     EXPECT_TRUE(std::any_of(Enemy().GetMans()->Arrowmans.begin(), Enemy().GetMans()->Arrowmans.end(),
                             [](const auto& m) { return m && m->gameObject().name == "Stone Giant"; }));
     ASSERT_TRUE(WinByDrags(30));
+    EXPECT_TRUE(carpet->Init());
+}
+
+// Two runs of a scripted level from one seed and the same drags end in the
+// same state: every object's name, activity and pose.
+TEST_F(ScriptedLevelTest, TwoRunsOfAReinforcementLevelFromOneSeedEndAlike) {
+    const auto run = [&] {
+        StartFight("Level 7");
+        EXPECT_TRUE(WinByDrags(30));
+        std::uint64_t h = 14695981039346656037ull;
+        const auto mix = [&h](const void* data, std::size_t size) {
+            const auto* p = static_cast<const unsigned char*>(data);
+            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+        };
+        world().ForEachObject([&](platform::GameObject& o) {
+            const auto p = o.transform().position();
+            const auto q = o.transform().rotation();
+            const bool active = o.activeInHierarchy();
+            mix(o.name.data(), o.name.size());
+            mix(&p, sizeof p);
+            mix(&q, sizeof q);
+            mix(&active, sizeof active);
+        });
+        return h;
+    };
+    const std::uint64_t first = run();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(run(), first);
 }
 
 }  // namespace
