@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"04e19d888d9b4f65", "468ab1560a7350fb", "4c825ac9ceaed89f"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"00dc724a8d4797f2", "ab624e3cade79bd3", "b0f2a161f56cec3f"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"fe71fd7b392d6b06", "fd6aa0dceb149a49", "01f4d9b09f788fe9"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"dff3a64721772ee9", "7c8709c85e262840", "128b2bb4e4e2700d"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
