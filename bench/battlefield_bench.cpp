@@ -68,3 +68,4 @@ void BM_BuildingBreak(benchmark::State& state) {
 BENCHMARK(BM_BuildingBreak)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+BENCHMARK_MAIN();

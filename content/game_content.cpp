@@ -1,6 +1,8 @@
 #include "content/game_content.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "arena/arena_links.h"
 #include "battle/battle_links.h"
@@ -13,6 +15,7 @@
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
+#include "content/templates/special_units.h"
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/level_ui_links.h"
@@ -56,6 +59,43 @@ std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
     return {};
 }
 
+// The enemy's row: the special units first, plain archers of the level after.
+std::vector<std::string> Row(int count, int level, std::vector<std::string> special) {
+    const auto data = Template::Scriptable::GameDataObject::GetData();
+    for (int i = static_cast<int>(special.size()); i < count; ++i) {
+        const UnitTemplate* unit = data->GetUnit(std::max(1, level - i / 2), EUnitNation::NoNation, true);
+        special.push_back(unit ? unit->prefab : "Archer");
+    }
+    special.resize(static_cast<std::size_t>(count));
+    return special;
+}
+
+// What stands on the field of the first region's levels, by their place in it.
+void AddFeatures(std::size_t i, LevelLayout& layout) {
+    BattlefieldFeatures& f = layout.features;
+    switch (i) {
+        case 1: f.enemyTower = true; break;
+        case 2:
+            layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kDragonArcher});
+            f.balloons = 1;
+            f.keyPoints = true;
+            layout.balloonRider = Row(1, layout.enemyLevel, {}).front();
+            break;
+        case 3:
+            f.castle = true;
+            // Every rider of the row comes out of the gate.
+            layout.enemyUnits.assign(static_cast<std::size_t>(layout.enemyArchers), kMountedArcher);
+            break;
+        // The laser tower beside the level's reinforcement waves, against a
+        // row of machines.
+        case 5:
+            f.laserTower = true;
+            layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kCannoneer, kRocketGunner, kBeeArcher});
+            break;
+        default: break;
+    }
+}
+
 // The first region's regular levels, each a level scene named as the plan
 // names it. Later levels bring more enemy archers and scripted pieces.
 void RegisterFirstRegion(platform::World& world) {
@@ -72,6 +112,7 @@ void RegisterFirstRegion(platform::World& world) {
         layout.fight.hitChange = 25 + 4 * static_cast<int>(i);
         layout.fight.neutral = i == 3;
         layout.script = ScriptOf(levels[i]);
+        AddFeatures(i, layout);
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }
@@ -99,6 +140,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterConsentWindow(world);
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
+    RegisterSpecialUnits(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/layer_mask.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
@@ -58,13 +59,21 @@ void Destroyable::Demolish(const platform::Vector3& explodePosition, int layersC
     for (int k = 0; k < layersCount; ++k) {
         // A copy: a listener below may break the building again.
         const std::vector<platform::Ref<platform::Rigidbody>> parts = layers[static_cast<std::size_t>(layer)].rigidbodies;
-        // Every part is loosened before any is pushed, so the push reads the
-        // settled world once instead of once per part.
+        // The layer's parts are loosened and pushed together: one by one the
+        // cost grew with the square of the parts.
+        thrown_.clear();
         for (const auto& part : parts)
-            if (part) Throw(*part, destroysLayer);
-        for (const auto& part : parts)
-            if (platform::Rigidbody* rb = part.get())
-                rb->AddExplosionForce(explosionForce, debugPos, kExplosionRadius, 0, platform::ForceMode::Force);
+            if (platform::Rigidbody* rb = part.get()) {
+                Throw(*rb, destroysLayer);
+                thrown_.push_back(rb);
+            }
+        // Their new layer and place reach the physics while they are still
+        // kinematic and touch nothing: once loose, every layer change would
+        // rescan all the pairs they make with each other.
+        platform::Physics::SyncTransforms();
+        platform::Rigidbody::SetIsKinematic(thrown_, false);
+        platform::Rigidbody::AddExplosionForce(thrown_, explosionForce, debugPos, kExplosionRadius, 0,
+                                               platform::ForceMode::Force);
         for (std::size_t i = 0; i < parts.size(); ++i) {
             OnDestroyLayer.Raise();
             if (!self) return;
@@ -83,7 +92,6 @@ void Destroyable::Throw(platform::Rigidbody& part, int destroysLayer) {
     platform::GameObject& object = part.gameObject();
     if (changeLayer && destroysLayer >= 0) object.layer = destroysLayer;
     part.transform().SetParent(nullptr, true);
-    part.SetIsKinematic(false);
     // Thrown parts are cheap: one solver pass each, no shadows.
     part.SetSolverIterations(1);
     part.SetSolverVelocityIterations(1);

@@ -78,6 +78,7 @@ public:
 private:
     void Throw(platform::Rigidbody& part, int destroysLayer);
 
+    std::vector<platform::Rigidbody*> thrown_;
     platform::Ref<Template::Managers::LevelManager> level_;
     platform::ListenerId turnListener_ = 0;
 };

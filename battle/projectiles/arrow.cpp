@@ -56,6 +56,7 @@ void Arrow::Unsubscribe() {
 void Arrow::OnDestroy() {
     Unsubscribe();
     OnEnd.Clear();
+    OnManHit.Clear();
 }
 
 // Without a level driver (a bare test scene) the projectile steers itself.
@@ -225,8 +226,11 @@ void Arrow::ManHit(platform::Collider& other) {
     auto* level = GameManager::CurrentLevel.get();
     const BastionMans* mans = man->GetMans();
     const bool isEnemy = level && mans && const_cast<BastionMans*>(mans)->GetBastion() == Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
+    const bool alive = !victim->isDead();
     const int mult = OnHeadshot(other, *victim, isEnemy, 1);
+    const platform::Ref<Arrow> self(this);
     OnDamage(*victim, isEnemy, mult);
+    if (self && alive) OnManHit.Raise(man);
 }
 
 int Arrow::OnHeadshot(platform::Collider& other, ArrowmanData& victim, bool isEnemy, int damageMult) {

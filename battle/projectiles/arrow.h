@@ -50,6 +50,8 @@ public:
     float bloodScale = 1;
     float critScale = 1;
     platform::Event<Arrow*> OnEnd;
+    // A hit on a living unit, after its damage.
+    platform::Event<Arrowman*> OnManHit;
     platform::Ref<Arrowman> sender;
     bool customSideSpeed = false;
     float sideSpeed = 5;

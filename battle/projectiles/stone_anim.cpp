@@ -13,6 +13,18 @@ void StoneAnim::Start() {
     }
 }
 
+bool StoneAnim::HandleMessage(std::string_view name) {
+    if (name == "ScaleUp") {
+        ScaleUp();
+        return true;
+    }
+    if (name == "ScaleDown") {
+        ScaleDown();
+        return true;
+    }
+    return false;
+}
+
 void StoneAnim::ScaleUp() {
     if (platform::Transform* s = stone.get()) platform::Tween::Scale(*s, startScale, 0.2f).SetLink(gameObject());
 }

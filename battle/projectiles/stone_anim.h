@@ -21,6 +21,8 @@ public:
     void ScaleDown();
 
     void Start() override;
+    // The throw clip's events.
+    bool HandleMessage(std::string_view name) override;
 };
 
 }  // namespace Keldrath_Game::Gameplay

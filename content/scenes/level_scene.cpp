@@ -17,6 +17,7 @@
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
+#include "content/scenes/battlefield_features.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
 #include "level_ui/tutorials/merger_tutorial.h"
@@ -27,6 +28,7 @@
 #include "platform/render/renderer.h"
 #include "content/scenes/scene_parts.h"
 #include "content/templates/battle_templates.h"
+#include "content/templates/special_units.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
 #include "framework/config/super_weapon_object.h"
@@ -134,8 +136,16 @@ Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::
         using W = Keldrath_Game::Gameplay::WeaponsType;
         const auto type = static_cast<W>(t);
         const char* name = kArrowTemplate;
-        if (type == W::Axe || type == W::BigAxe || type == W::Hammer) name = kAxeTemplate;
+        if (type == W::Axe || type == W::BigAxe) name = kAxeTemplate;
         if (type == W::Spear || type == W::BigSpear || type == W::SpearmanSpear || type == W::Fork) name = kSpearTemplate;
+        // The kinds no nation throws belong to the special units.
+        if (type == W::Fireball) name = kFireballTemplate;
+        if (type == W::Cannonball) name = kCannonballTemplate;
+        if (type == W::Stone) name = kStoneTemplate;
+        if (type == W::MLRSArrow) name = kRocketTemplate;
+        if (type == W::ExposionOrb) name = kOrbTemplate;
+        if (type == W::Hammer) name = kHammerTemplate;
+        if (type == W::ShamanOrb) name = kBeeArrowTemplate;
         standard.bulletTypes.push_back({tmpl(name), 0.15f, 12, false});
         bombs.bulletTypes.push_back({tmpl(kBombTemplate), 0.3f, 1, false});
     }
@@ -294,8 +304,10 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
         scene, "PlayerBastion", -half, layout.playerArchers, -1, Army(layout.playerLevel, layout.playerArchers),
         "Player", "ArrowsPlayer");
     auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(
-        scene, "EnemyBastion", half, layout.enemyArchers, 1, Army(layout.enemyLevel, layout.enemyArchers), "Enemie",
+        scene, "EnemyBastion", half, layout.enemyArchers, 1,
+        layout.enemyUnits.empty() ? Army(layout.enemyLevel, layout.enemyArchers) : layout.enemyUnits, "Enemie",
         "ArrowsEnemy");
+    RaiseEnemyOntoTower(scene, enemy, layout);
     // Only the side whose turn it is plays; the player begins.
     enemy.SetEnabled(false);
 
@@ -327,6 +339,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
                           pool, &AddSuperWeapons(scene)};
     AddFight(scene, player, enemy, layout.fight, *initer);
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
+    AddBattlefieldFeatures(scene, player, enemy, layout);
     if (layout.script) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};
         layout.script(parts);

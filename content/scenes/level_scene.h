@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "content/scenes/battlefield_features.h"
 #include "content/scenes/level_fight.h"
 
 namespace platform {
@@ -26,6 +29,11 @@ struct LevelLayout {
     // The level's scripted pieces (reinforcements, intros, demos, mounts),
     // added once the fight stands.
     std::function<void(LevelParts&)> script;
+    BattlefieldFeatures features;
+    // Unit templates of the enemy's row in place of its plain archers, in order.
+    std::vector<std::string> enemyUnits;
+    // The unit template balloons carry.
+    std::string balloonRider = "Archer 1";
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper

@@ -89,9 +89,7 @@ struct UnitStats {
 
 // The layered controller every unit shares: layers 0 to 7 with the states
 // the unit scripts play.
-std::shared_ptr<const platform::AnimatorController> UnitController() {
-    static std::weak_ptr<const platform::AnimatorController> cached;
-    if (auto c = cached.lock()) return c;
+std::shared_ptr<platform::AnimatorController> BuildUnitController() {
     auto c = std::make_shared<platform::AnimatorController>();
     c->name = "Unit";
     c->AddParameter("WeaponID", platform::AnimatorControllerParameterType::Int);
@@ -121,7 +119,13 @@ std::shared_ptr<const platform::AnimatorController> UnitController() {
     c->AddState("NeutralIdle", 1.0f, true, 7);
     // A reinforcement walks to its place on the same layer.
     c->AddState("Walk", 1.0f, true, 7);
-    std::shared_ptr<const platform::AnimatorController> result = c;
+    return c;
+}
+
+std::shared_ptr<const platform::AnimatorController> UnitController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    std::shared_ptr<const platform::AnimatorController> result = BuildUnitController();
     cached = result;
     return result;
 }
@@ -199,6 +203,8 @@ void BuildUnit(platform::GameObject& root, const UnitStats::Level& stats, const 
     colors->PrepareData();
 }
 
+}  // namespace
+
 void BuildProjectile(platform::GameObject& root, platform::Vector3 size, float damage, float mass,
                      platform::Color color) {
     auto* rb = root.AddComponent<platform::Rigidbody>();
@@ -222,6 +228,8 @@ void BuildProjectile(platform::GameObject& root, platform::Vector3 size, float d
     trail->time = 0.3f;
     arrow->trail = trail;
 }
+
+namespace {
 
 }  // namespace
 
@@ -247,6 +255,20 @@ void SetupBattleLayers() {
     // end on debris, and resting ones are not knocked about by it.
     const int destroys = LayerMask::NameToLayer("Destroys");
     for (int arrows : {rested, playerArrows, enemyArrows, allArrows}) Physics::IgnoreLayerCollision(destroys, arrows);
+}
+
+std::shared_ptr<platform::AnimatorController> NewUnitController() { return BuildUnitController(); }
+
+void BuildArcherUnit(platform::GameObject& root, int level, WeaponsType weapon, int animation) {
+    static UnitStats stats = [] {
+        UnitStats s;
+        ConfigAssets::Read("UnitStats", s);
+        return s;
+    }();
+    UnitStats::Nation nation;
+    nation.weapon = static_cast<int>(weapon);
+    nation.animation = animation;
+    BuildUnit(root, stats.ForLevel(level), nation, EUnitNation::NoNation);
 }
 
 void RegisterBattleTemplates(platform::World& world) {

@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include <memory>
+
+#include "battle/units/weapons_type.h"
 #include "framework/config/e_unit_nation.h"
+#include "platform/math/color.h"
+#include "platform/math/vector3.h"
 
 namespace platform {
+class AnimatorController;
 class GameObject;
 class World;
 }  // namespace platform
@@ -28,6 +34,16 @@ void RegisterBattleTemplates(platform::World& world);
 // The battle's layer matrix: projectiles miss their own side, other
 // projectiles and resting ones, and thrown building parts.
 void SetupBattleLayers();
+
+// A unit of the authored stats at `level` throwing `weapon` in the pose
+// family `animation`, as the archer templates are built.
+void BuildArcherUnit(platform::GameObject& root, int level, Keldrath_Game::Gameplay::WeaponsType weapon, int animation);
+
+// A plain projectile: trigger box, body, model and trail.
+void BuildProjectile(platform::GameObject& root, platform::Vector3 size, float damage, float mass, platform::Color color);
+
+// A fresh copy of the units' layered controller, for units that add states.
+[[nodiscard]] std::shared_ptr<platform::AnimatorController> NewUnitController();
 
 // Puts a placed unit and everything under it on a side's layer.
 void SetLayerRecursively(platform::GameObject& object, int layer);

@@ -371,6 +371,20 @@ void Physics::RefreshBody(Rigidbody& rb) {
     if (inWorld) bt_->world.addRigidBody(rb.body_.get());
 }
 
+void Physics::RefreshBodies(std::span<Rigidbody* const> bodies) {
+    bt_->contactsFresh = false;
+    std::vector<Rigidbody*> inWorld;
+    inWorld.reserve(bodies.size());
+    for (Rigidbody* rb : bodies)
+        if (rb->body_ && rb->body_->getBroadphaseHandle()) {
+            bt_->world.removeRigidBody(rb->body_.get());
+            inWorld.push_back(rb);
+        }
+    for (Rigidbody* rb : bodies)
+        if (rb->body_) rb->ApplyMassAndFlags();
+    for (Rigidbody* rb : inWorld) bt_->world.addRigidBody(rb->body_.get());
+}
+
 // ---- synchronisation ------------------------------------------------------------
 
 Rigidbody* Physics::FindOwner(const Collider& c) const {

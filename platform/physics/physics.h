@@ -173,6 +173,9 @@ private:
     void Unregister(Joint& j);
     // A body's mass, kinematic flag or gravity changed.
     void RefreshBody(Rigidbody& rb);
+    // All leave the world before any comes back, so no removal rescans the
+    // pairs the others made.
+    void RefreshBodies(std::span<Rigidbody* const> bodies);
     void ClearPairsOf(const btCollisionObject* object);
 
     // Synchronisation.

@@ -91,6 +91,25 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     if (!kinematic) body_->activate(true);
 }
 
+void Rigidbody::SetIsKinematic(std::span<Rigidbody* const> bodies, bool kinematic) {
+    std::vector<Rigidbody*> changed;
+    changed.reserve(bodies.size());
+    for (Rigidbody* rb : bodies) {
+        if (!rb || rb->isKinematic_ == kinematic) continue;
+        rb->isKinematic_ = kinematic;
+        if (!rb->body_) continue;
+        if (!kinematic) {
+            rb->body_->setLinearVelocity(btVector3(0, 0, 0));
+            rb->body_->setAngularVelocity(btVector3(0, 0, 0));
+        }
+        changed.push_back(rb);
+    }
+    if (changed.empty()) return;
+    changed.front()->physics_->RefreshBodies(changed);
+    if (!kinematic)
+        for (Rigidbody* rb : changed) rb->body_->activate(true);
+}
+
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     constraints_ = constraints;
     if (body_) ApplyMassAndFlags();
@@ -181,6 +200,24 @@ void Rigidbody::AddExplosionForce(float force, const Vector3& position, float ra
                                   ForceMode mode) {
     if (!physics_ || isKinematic_) return;
     physics_->Sync();
+    AddExplosionForceSynced(force, position, radius, upwardsModifier, mode);
+}
+
+void Rigidbody::AddExplosionForce(std::span<Rigidbody* const> bodies, float force, const Vector3& position,
+                                  float radius, float upwardsModifier, ForceMode mode) {
+    Physics* synced = nullptr;
+    for (Rigidbody* rb : bodies) {
+        if (!rb || !rb->physics_ || rb->isKinematic_) continue;
+        if (rb->physics_ != synced) {
+            synced = rb->physics_;
+            synced->Sync();
+        }
+        rb->AddExplosionForceSynced(force, position, radius, upwardsModifier, mode);
+    }
+}
+
+void Rigidbody::AddExplosionForceSynced(float force, const Vector3& position, float radius, float upwardsModifier,
+                                        ForceMode mode) {
     Vector3 nearest = this->position();
     float best = Mathf::Infinity;
     for (const std::vector<Collider*>* list : {&solids_, &triggers_})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -86,6 +87,14 @@ public:
     void AddExplosionForce(float force, const Vector3& position, float radius, float upwardsModifier = 0,
                            ForceMode mode = ForceMode::Force);
 
+    // The same for many bodies at once, as each would have it alone. A
+    // building breaking into hundreds of parts uses them: one by one, each
+    // body leaving the world rescans every touching pair, and each push syncs
+    // the whole world again, so the cost grew with the square of the parts.
+    static void SetIsKinematic(std::span<Rigidbody* const> bodies, bool kinematic);
+    static void AddExplosionForce(std::span<Rigidbody* const> bodies, float force, const Vector3& position,
+                                  float radius, float upwardsModifier = 0, ForceMode mode = ForceMode::Force);
+
     // Kinematic bodies travel there during the next step, pushing what they
     // meet; dynamic ones are placed there before it.
     void MovePosition(const Vector3& position);
@@ -108,6 +117,9 @@ private:
     friend class Physics;
     // Pushes mass, inertia, kinematic flag, gravity and freezes to the body.
     void ApplyMassAndFlags();
+    // AddExplosionForce on a world already synced.
+    void AddExplosionForceSynced(float force, const Vector3& position, float radius, float upwardsModifier,
+                                 ForceMode mode);
     void ClearPending();
 
     float mass_ = 1;
