@@ -14,7 +14,7 @@
 #include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "platform/core/game_object.h"
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/ui/button.h"
