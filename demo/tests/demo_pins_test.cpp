@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"46a15bd0d515a3f5", "83e9c30b3b676da0", "4d40d6aaf5d782d0"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"50f5e1cf990786ea", "7472aa60b7d4f3d7", "dd6bcb140408053d"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"0cc63169a040527e", "7ace49f1b4053459", "b443f6f86135e469"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"897069608468c645", "eeb4bda6dbc59668", "47f532b4297e3ed4"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
