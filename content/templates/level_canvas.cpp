@@ -6,6 +6,7 @@
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
+#include "level_ui/controls/pointer_down_trigger.h"
 #include "level_ui/controls/ui_buttons.h"
 #include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/counters/ui_money_display.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "weapons/bomb/bomb_button.h"
 
 namespace content {
 
@@ -207,6 +209,39 @@ platform::GameObject& BuildStartButton(platform::RectTransform& root, Keldrath_G
     return start->gameObject();
 }
 
+// The ability button: a click fires the equipped super weapon, a press shows
+// its preview. Hidden until the turn check of the controls shows it.
+void BuildAbilityButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
+    // The row is what a cut-scene hides and shows again.
+    platform::RectTransform& row = Rect(root, "AbilityRow", {380, -420}, {200, 200});
+    platform::Button* button = ButtonOn(row, kAbilityButtonName, {});
+    auto& rect = *button->gameObject().GetComponent<platform::RectTransform>();
+    rect.SetSizeDelta({160, 160});
+    auto* bomb = button->gameObject().AddComponent<Keldrath_Game::Bomb::BombButton>();
+    auto* fill = Rect(rect, "Fill", {}, {160, 160}).gameObject().AddComponent<platform::Image>();
+    fill->type = platform::Image::Type::Filled;
+    fill->fillMethod = platform::Image::FillMethod::Radial360;
+    fill->SetFillAmount(0);
+    bomb->bombIcon.value = fill;
+    bomb->bombIcon.color = Rect(rect, "Tint", {}, {140, 140}).gameObject().AddComponent<platform::Image>();
+    bomb->bombIcon.icon = Rect(rect, "Icon", {}, {100, 100}).gameObject().AddComponent<platform::Image>();
+    bomb->costText = Label(rect, "Cards", "0", {50, -60});
+    controls.rewardedButton.button = button;
+    controls.rewardedButton.rewardedIcon =
+        Rect(rect, "AdIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    controls.rewardedButton.ticketIcon =
+        Rect(rect, "TicketIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    platform::Ref<Keldrath_Game::UI::UIButtons> controlsRef(&controls);
+    button->onClick.AddListener([controlsRef] {
+        if (auto* c = controlsRef.get()) c->UseAbility();
+    });
+    button->gameObject().AddComponent<Keldrath_Game::UI::PointerDownTrigger>()->onPointerDown.AddListener(
+        [controlsRef] {
+            if (auto* c = controlsRef.get()) c->PrepareAbility();
+        });
+    button->gameObject().SetActive(false);
+}
+
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
@@ -239,6 +274,7 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildOffers(rect, *screens);
         auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
         platform::GameObject& start = BuildStartButton(rect, *controls);
+        BuildAbilityButton(rect, *controls);
         BuildBottomPanel(rect, *screens, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),

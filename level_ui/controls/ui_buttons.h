@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 
+#include "framework/popups/rewarded_button.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -12,15 +15,28 @@ class Button;
 
 namespace Keldrath_Game::UI {
 
-// The battle controls of a level. For now the start of the fight; the
-// ability button, the bullet choice and the board saves come with the
-// weapons and the board's record.
+// The battle controls of a level. For now the start of the fight and the
+// ability button; the bullet choice and the board saves come with the
+// board's record.
 class UIButtons : public platform::Component {
 public:
     // Unloaded at the start of a fight when the lobby is loaded, in this order.
     static constexpr std::array<const char*, 4> kLobbyScenes{"LobbyTab", "ChestOpening", "ArenaView", "HeroPreview"};
 
+    // What the ability button does. The super weapons sit above these
+    // controls: they supply it (MakeAbilityRole, filled at start-up) and it
+    // lives and goes with the controls.
+    class AbilityRole {
+    public:
+        virtual ~AbilityRole() = default;
+        virtual void UseAbility() = 0;
+        virtual void PrepareAbility() = 0;
+    };
+    static inline std::function<std::unique_ptr<AbilityRole>(UIButtons&)> MakeAbilityRole;
+
     platform::Ref<platform::Button> restartButton;
+    // The ability button with its ticket and ad icons.
+    RewardedButton rewardedButton;
 
     // From the merge phase to the fight; once per level (a second press
     // would collect the armies and report the level start again).
@@ -28,12 +44,21 @@ public:
     // Stops the merge board's drag for the fight.
     void DisableMerger();
 
+    // The ability button's click and pointer-down.
+    void UseAbility();
+    void PrepareAbility();
+    [[nodiscard]] AbilityRole* abilityRole() const noexcept { return ability_.get(); }
+
     [[nodiscard]] bool started() const noexcept { return started_; }
+
+    void Start() override;
+    void OnDestroy() override;
 
 private:
     platform::Routine LevelStageNextFrame();
 
     bool started_ = false;
+    std::unique_ptr<AbilityRole> ability_;
 };
 
 }  // namespace Keldrath_Game::UI
