@@ -13,6 +13,7 @@
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
+#include "content/templates/weapon_templates.h"
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/level_ui_links.h"
@@ -97,6 +98,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterConsentWindow(world);
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
+    RegisterWeaponTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
 }

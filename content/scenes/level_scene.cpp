@@ -120,7 +120,8 @@ Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::
         if (type == W::Axe || type == W::BigAxe || type == W::Hammer) name = kAxeTemplate;
         if (type == W::Spear || type == W::BigSpear || type == W::SpearmanSpear || type == W::Fork) name = kSpearTemplate;
         standard.bulletTypes.push_back({tmpl(name), 0.15f, 12, false});
-        bombs.bulletTypes.push_back({tmpl(kBombTemplate), 0.3f, 1, false});
+        bombs.bulletTypes.push_back({tmpl(type == kSuperBombProjectileType ? kSuperBombTemplate : kBombTemplate), 0.3f,
+                                     type == kBombProjectileType || type == kSuperBombProjectileType ? 4 : 1, false});
     }
     table->bullets = {standard, bombs};
     auto* pool = pools.AddComponent<Keldrath_Game::Gameplay::ArrowsPool>();
