@@ -71,6 +71,9 @@ void RegisterFirstRegion(platform::World& world) {
         layout.fight.hitChange = 25 + 4 * static_cast<int>(i);
         layout.fight.neutral = i == 3;
         layout.script = ScriptOf(levels[i]);
+        // The bomb's own level and the next one keep magic chests.
+        if (levels[i] == "Level Bomb") layout.magicChests = 1;
+        if (levels[i] == "Level 6") layout.magicChests = 2;
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }

@@ -32,7 +32,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "weapons/bomb/bomb_adder.h"
+#include "weapons/magic/magic_chest.h"
 #include "weapons/magic/magic_manager.h"
+#include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace content {
@@ -160,6 +162,28 @@ Keldrath_Game::SuperWeapons::SuperWeaponManager& AddSuperWeapons(platform::Scene
     return *manager;
 }
 
+// Chests standing behind the enemy's row, on its floor. They are extra
+// targets of the enemy's side but the level does not wait for them.
+void AddMagicChests(platform::Scene& scene, float enemyX, int archers, int count) {
+    if (count <= 0) return;
+    platform::GameObject& holder = scene.CreateObject("MagicChests");
+    auto* manager = holder.AddComponent<Keldrath_Game::MagicChestManager>();
+    const int layer = platform::LayerMask::NameToLayer("Enemie");
+    for (int i = 0; i < count; ++i) {
+        platform::GameObject& chest = scene.CreateObject("MagicChest " + std::to_string(i + 1), &holder.transform());
+        chest.layer = layer;
+        const float behind = 1.5f * static_cast<float>(archers) + 1.2f * static_cast<float>(i);
+        chest.transform().SetPosition({enemyX + behind, 4.5f, 0});
+        chest.AddComponent<platform::BoxCollider>()->SetSize({1, 1, 1});
+        chest.AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+        chest.AddComponent<Arrowman>()->autoInit = false;
+        auto* magic = chest.AddComponent<MagicChestLib::MagicChest>();
+        magic->cardsCount = 1 + i;
+        magic->openDelay = 1;
+        manager->magicChests.emplace_back(magic);
+    }
+}
+
 }  // namespace
 
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
@@ -189,6 +213,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     auto& enemy = AddSide<Keldrath_Game::Gameplay::Enemy_Bastion>(
         scene, "EnemyBastion", half, layout.enemyArchers, 1, Army(layout.enemyLevel, layout.enemyArchers), "Enemie",
         "ArrowsEnemy");
+    AddMagicChests(scene, half, layout.enemyArchers, layout.magicChests);
     // Only the side whose turn it is plays; the player begins.
     enemy.SetEnabled(false);
 
@@ -212,6 +237,10 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     camera->fieldOfView = follow->startFOV;
     platform::GameObject& particles = scene.CreateObject("Particles", &rig.transform());
     follow->localOffcet = &lens.transform();
+    // The weapons' demos turn the lens toward their target.
+    auto* look = lens.AddComponent<Keldrath_Game::SmoothLookAt>();
+    look->speed = 3;
+    look->SetEnabled(false);
     follow->particles = &particles;
     follow->camera = camera;
     follow->cameras = CameraModes();
@@ -219,7 +248,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
 
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
-                          pool, &AddSuperWeapons(scene)};
+                          pool, &AddSuperWeapons(scene), look};
     AddFight(scene, player, enemy, layout.fight, *initer);
     if (layout.script) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};

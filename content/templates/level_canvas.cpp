@@ -27,6 +27,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "weapons/bomb/bomb_button.h"
+#include "weapons/magic/ui_on_magic_add_overlay.h"
 
 namespace content {
 
@@ -211,7 +212,7 @@ platform::GameObject& BuildStartButton(platform::RectTransform& root, Keldrath_G
 
 // The ability button: a click fires the equipped super weapon, a press shows
 // its preview. Hidden until the turn check of the controls shows it.
-void BuildAbilityButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
+platform::RectTransform& BuildAbilityButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
     // The row is what a cut-scene hides and shows again.
     platform::RectTransform& row = Rect(root, "AbilityRow", {380, -420}, {200, 200});
     platform::Button* button = ButtonOn(row, kAbilityButtonName, {});
@@ -240,6 +241,19 @@ void BuildAbilityButton(platform::RectTransform& root, Keldrath_Game::UI::UIButt
             if (auto* c = controlsRef.get()) c->PrepareAbility();
         });
     button->gameObject().SetActive(false);
+    return rect;
+}
+
+// The cards of an opened magic chest fly from the chest into the ability button.
+void BuildMagicOverlay(platform::RectTransform& root, platform::RectTransform& abilityButton, Initer& initer) {
+    // A point at the screen's middle: the cards are placed in screen space.
+    platform::RectTransform& layer = Rect(root, "MagicOverlay", {}, {0, 0});
+    auto* overlay = layer.gameObject().AddComponent<Keldrath_Game::UI::UIOnMagicAddOverlay>();
+    platform::RectTransform& card = Rect(layer, "CardIcon", {}, {90, 120});
+    overlay->icon = card.gameObject().AddComponent<platform::Image>();
+    overlay->iconRect = &card;
+    overlay->bombButton = &abilityButton;
+    initer.startables.emplace_back(overlay);
 }
 
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
@@ -274,7 +288,7 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildOffers(rect, *screens);
         auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
         platform::GameObject& start = BuildStartButton(rect, *controls);
-        BuildAbilityButton(rect, *controls);
+        BuildMagicOverlay(rect, BuildAbilityButton(rect, *controls), *initer);
         BuildBottomPanel(rect, *screens, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
