@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"04e19d888d9b4f65", "468ab1560a7350fb", "4c825ac9ceaed89f"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"00dc724a8d4797f2", "ab624e3cade79bd3", "b0f2a161f56cec3f"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"ad1b9ebe5f2f1f4a", "afc4a4f6e5575a04", "889935a1cd015aa2"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"65121f21ba61daed", "fc1a526495a13a00", "3453ef1ab468d9de"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
