@@ -16,6 +16,7 @@
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
 #include "content/templates/special_units.h"
+#include "content/templates/weapon_templates.h"
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/level_ui_links.h"
@@ -113,6 +114,9 @@ void RegisterFirstRegion(platform::World& world) {
         layout.fight.neutral = i == 3;
         layout.script = ScriptOf(levels[i]);
         AddFeatures(i, layout);
+        // The bomb's own level and the next one keep magic chests.
+        if (levels[i] == "Level Bomb") layout.magicChests = 1;
+        if (levels[i] == "Level 6") layout.magicChests = 2;
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }
@@ -141,6 +145,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
     RegisterSpecialUnits(world);
+    RegisterWeaponTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
 }

@@ -19,6 +19,9 @@ public:
     // army when its list is empty. An army without any archer has no mean; its
     // own position is the centre then.
     platform::Vector3 Center(Gameplay::BastionMans* mans);
+    // Where a weapon's demo puts the camera: 5 before the nearest enemy, at
+    // the higher of the army's low mark and the camera's lowest height.
+    [[nodiscard]] platform::Vector3 GetTargetPosition(const platform::Vector3& offcet) const;
 };
 
 }  // namespace Keldrath_Game::SuperWeapons

@@ -7,9 +7,11 @@
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_reports.h"
 #include "framework/level_end/ui_manager.h"
+#include "level_ui/controls/ui_buttons.h"
 #include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/tutorials/bomb_level_tutor.h"
 #include "platform/core/game_object.h"
+#include "weapons/ability/ability_controls.h"
 #include "weapons/bomb/bomb_adder.h"
 #include "weapons/bomb/bomb_button.h"
 #include "weapons/fight_camera_targets.h"
@@ -70,6 +72,9 @@ void InstallWeaponsLinks() {
     GameManager::OnLevelDriverStarted.Add([](GameManager& gm) {
         if (auto* adder = gm.GetComponent<Bomb::BombAdder>()) adder->Init();
     });
+    UI::UIButtons::MakeAbilityRole = [](UI::UIButtons& buttons) -> std::unique_ptr<UI::UIButtons::AbilityRole> {
+        return std::make_unique<AbilityControls>(buttons);
+    };
     Bomb::BombLevelTutor::WaitBeforeSelect.Add([] { return !SuperWeaponManager::Instance; });
 }
 

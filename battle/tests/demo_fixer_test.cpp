@@ -111,6 +111,10 @@ TEST_F(DemoFixerTest, EndGivesTheLevelBackAtOnceAndTheSidesAfterTheCooldownInRea
 }
 
 TEST_F(DemoFixerTest, TheAbilityButtonDrawsBelowTheCutSceneOnlyWhileItPlays) {
+    // The level canvas brings its own ability button: without it first.
+    if (auto* authored = GameManager::Canvas->gameObject().GetComponentInChildren<Keldrath_Game::Bomb::BombButton>(true))
+        world().Destroy(&authored->transform().parent()->gameObject());
+    world().Step(flow_testing::kFrame);
     DemoFixer& none = MakeFixer(0);
     none.StartAnimation();
     EXPECT_FALSE(none.bombButton);
@@ -236,7 +240,9 @@ TEST_F(DemoFixerTest, OverlappingHoldsEndInAnyOrderAndTheEnemyFiresAfterwards) {
 TEST_F(DemoFixerTest, TheSmoothTargetTurnsTheCameraAndDisableSmoothGivesItBack) {
     auto* rig = CameraFollow::Instance->GetLocalOffcetTransform();
     ASSERT_TRUE(rig);
-    auto* look = rig->gameObject().AddComponent<Keldrath_Game::SmoothLookAt>();
+    // The level's lens carries its look-at.
+    auto* look = rig->gameObject().GetComponent<Keldrath_Game::SmoothLookAt>();
+    if (!look) look = rig->gameObject().AddComponent<Keldrath_Game::SmoothLookAt>();
     look->SetEnabled(false);
     DemoFixer& fixer = MakeFixer();
     fixer.AddSmoothTarget();

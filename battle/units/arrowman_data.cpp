@@ -64,17 +64,22 @@ bool ArrowmanData::isDead() const noexcept {
     return m && m->IsDead();
 }
 
+float ArrowmanData::ScaledDamage(float damage) const {
+    Arrowman* m = man.get();
+    BastionMans* mans = m ? m->GetMans() : nullptr;
+    Bastion* bastion = mans ? mans->GetBastion() : nullptr;
+    if (!bastion || !dynamic_cast<Player_Bastion*>(bastion)) return damage;
+    const float modify = ::Gameplay::DynamicDifficultyManager::GetParameters().arrowDamageModify *
+                         ::Gameplay::LastLifeSystemManager::GetDamageModify();
+    return modify * damage;
+}
+
 bool ArrowmanData::TakeDamage(float damage, bool removeWear) {
     Arrowman* m = man.get();
     if (isDead() || godMode) return false;
     BastionMans* mans = m ? m->GetMans() : nullptr;
     Bastion* bastion = mans ? mans->GetBastion() : nullptr;
-    if (bastion && dynamic_cast<Player_Bastion*>(bastion)) {
-        const float modify = ::Gameplay::DynamicDifficultyManager::GetParameters().arrowDamageModify *
-                             ::Gameplay::LastLifeSystemManager::GetDamageModify();
-        damage = modify * damage;
-    }
-    health -= damage;
+    health -= ScaledDamage(damage);
     if (removeWear) RemoveWear();
     const platform::Ref<ArrowmanData> self(this);
     OnDamage.Raise([](const std::exception* e) { LogListenerFault("OnDamage", e); });

@@ -77,6 +77,9 @@ public:
     // One hit; true exactly when this hit killed the unit. The player's units
     // take it scaled by the difficulty and the last-life factor.
     bool TakeDamage(float damage, bool removeWear);
+    // What TakeDamage would take off: the player's units scale it by the
+    // difficulty and the last-life factor.
+    [[nodiscard]] float ScaledDamage(float damage) const;
 
     // Projectiles of the next volley: the bomb count while the side's bomb is
     // selected (unless the unit never throws bombs), else the arrow count.

@@ -43,7 +43,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "weapons/bomb/bomb_adder.h"
+#include "weapons/magic/magic_chest.h"
 #include "weapons/magic/magic_manager.h"
+#include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace content {
@@ -147,7 +149,8 @@ Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::
         if (type == W::Hammer) name = kHammerTemplate;
         if (type == W::ShamanOrb) name = kBeeArrowTemplate;
         standard.bulletTypes.push_back({tmpl(name), 0.15f, 12, false});
-        bombs.bulletTypes.push_back({tmpl(kBombTemplate), 0.3f, 1, false});
+        bombs.bulletTypes.push_back({tmpl(type == kSuperBombProjectileType ? kSuperBombTemplate : kBombTemplate), 0.3f,
+                                     type == kBombProjectileType || type == kSuperBombProjectileType ? 4 : 1, false});
     }
     table->bullets = {standard, bombs};
     auto* pool = pools.AddComponent<Keldrath_Game::Gameplay::ArrowsPool>();
@@ -276,6 +279,28 @@ Keldrath_Game::SuperWeapons::SuperWeaponManager& AddSuperWeapons(platform::Scene
     return *manager;
 }
 
+// Chests standing behind the enemy's row, on its floor. They are extra
+// targets of the enemy's side but the level does not wait for them.
+void AddMagicChests(platform::Scene& scene, float enemyX, int archers, int count) {
+    if (count <= 0) return;
+    platform::GameObject& holder = scene.CreateObject("MagicChests");
+    auto* manager = holder.AddComponent<Keldrath_Game::MagicChestManager>();
+    const int layer = platform::LayerMask::NameToLayer("Enemie");
+    for (int i = 0; i < count; ++i) {
+        platform::GameObject& chest = scene.CreateObject("MagicChest " + std::to_string(i + 1), &holder.transform());
+        chest.layer = layer;
+        const float behind = 1.5f * static_cast<float>(archers) + 1.2f * static_cast<float>(i);
+        chest.transform().SetPosition({enemyX + behind, 4.5f, 0});
+        chest.AddComponent<platform::BoxCollider>()->SetSize({1, 1, 1});
+        chest.AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+        chest.AddComponent<Arrowman>()->autoInit = false;
+        auto* magic = chest.AddComponent<MagicChestLib::MagicChest>();
+        magic->cardsCount = 1 + i;
+        magic->openDelay = 1;
+        manager->magicChests.emplace_back(magic);
+    }
+}
+
 }  // namespace
 
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
@@ -308,6 +333,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
         layout.enemyUnits.empty() ? Army(layout.enemyLevel, layout.enemyArchers) : layout.enemyUnits, "Enemie",
         "ArrowsEnemy");
     RaiseEnemyOntoTower(scene, enemy, layout);
+    AddMagicChests(scene, half, layout.enemyArchers, layout.magicChests);
     // Only the side whose turn it is plays; the player begins.
     enemy.SetEnabled(false);
 
@@ -329,6 +355,10 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     camera->fieldOfView = follow->startFOV;
     platform::GameObject& particles = scene.CreateObject("Particles", &rig.transform());
     follow->localOffcet = &lens.transform();
+    // The weapons' demos turn the lens toward their target.
+    auto* look = lens.AddComponent<Keldrath_Game::SmoothLookAt>();
+    look->speed = 3;
+    look->SetEnabled(false);
     follow->particles = &particles;
     follow->camera = camera;
     follow->cameras = CameraModes();
@@ -336,7 +366,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
 
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
     initer->startables = {player.GetMans(), enemy.GetMans(), saveLoad, follow,
-                          pool, &AddSuperWeapons(scene)};
+                          pool, &AddSuperWeapons(scene), look};
     AddFight(scene, player, enemy, layout.fight, *initer);
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
     AddBattlefieldFeatures(scene, player, enemy, layout);

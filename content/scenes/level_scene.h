@@ -25,6 +25,8 @@ struct LevelLayout {
     int playerLevel = 1;
     int enemyLevel = 1;
     float bastionDistance = 26;
+    // Magic chests behind the enemy's row; each grants a card.
+    int magicChests = 0;
     FightLayout fight;
     // The level's scripted pieces (reinforcements, intros, demos, mounts),
     // added once the fight stands.

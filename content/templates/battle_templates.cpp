@@ -25,6 +25,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "weapons/bomb/bomb_explosion.h"
 #include "weapons/magic/colors_data.h"
 
 namespace content {
@@ -230,6 +231,22 @@ void BuildProjectile(platform::GameObject& root, platform::Vector3 size, float d
 }
 
 namespace {
+// A bomb: it explodes where it comes to rest (not when it falls off the
+// world). Bomb volleys only hurt the enemy's side.
+void BuildBomb(platform::GameObject& root, float size, float damageRadius, float maxDamage, platform::Color color) {
+    BuildProjectile(root, {size, size, size}, 3, 1, color);
+    auto* arrow = root.GetComponent<Arrow>();
+    auto* blast = root.AddComponent<Keldrath_Game::Bomb::BombExplosion>();
+    blast->arrow = arrow;
+    blast->damageOnEnemy.damageRadius = damageRadius;
+    blast->damageOnEnemy.maxDamage = maxDamage;
+    blast->damageOnEnemy.destructionRadius = damageRadius + 1;
+    blast->damageOnPlayer = blast->damageOnEnemy;
+    const platform::Ref<Keldrath_Game::Bomb::BombExplosion> ref(blast);
+    arrow->OnEnd.Add([ref](Arrow* ended) {
+        if (ref && ended && ended->transform().position().y > -10) ref->Explosion();
+    });
+}
 
 }  // namespace
 
@@ -294,7 +311,10 @@ void RegisterBattleTemplates(platform::World& world) {
         BuildProjectile(root, {1.4f, 0.08f, 0.08f}, 1.25f, 0.2f, {0.7f, 0.5f, 0.3f, 1});
     });
     world.templates().Register(kBombTemplate, [](platform::GameObject& root) {
-        BuildProjectile(root, {0.5f, 0.5f, 0.5f}, 3, 1, {0.2f, 0.2f, 0.2f, 1});
+        BuildBomb(root, 0.5f, 2, 3, {0.2f, 0.2f, 0.2f, 1});
+    });
+    world.templates().Register(kSuperBombTemplate, [](platform::GameObject& root) {
+        BuildBomb(root, 0.7f, 3, 5, {0.6f, 0.1f, 0.1f, 1});
     });
 }
 

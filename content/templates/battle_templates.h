@@ -22,6 +22,14 @@ inline constexpr const char* kArrowTemplate = "Projectile Arrow";
 inline constexpr const char* kAxeTemplate = "Projectile Axe";
 inline constexpr const char* kSpearTemplate = "Projectile Spear";
 inline constexpr const char* kBombTemplate = "Projectile Bomb";
+// The shop's super bomb: its own projectile kind with a wider blast.
+inline constexpr const char* kSuperBombTemplate = "Projectile Super Bomb";
+
+// The projectile kinds the bomb effects give the units for their bomb volley.
+inline constexpr Keldrath_Game::Gameplay::WeaponsType kBombProjectileType =
+    Keldrath_Game::Gameplay::WeaponsType::Cannonball;
+inline constexpr Keldrath_Game::Gameplay::WeaponsType kSuperBombProjectileType =
+    Keldrath_Game::Gameplay::WeaponsType::ExposionOrb;
 
 // Height of a unit's origin above its feet: its floor probe starts clear of
 // the floor it stands on.

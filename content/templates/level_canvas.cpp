@@ -8,6 +8,7 @@
 #include "level_ui/chests/ui_chests_opener.h"
 #include "battle/merge/merger_storage_window.h"
 #include "level_ui/controls/button_start.h"
+#include "level_ui/controls/pointer_down_trigger.h"
 #include "level_ui/controls/ui_buttons.h"
 #include "level_ui/controls/ui_buy_button.h"
 #include "level_ui/controls/ui_power_counter.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/ui_particle_emitter.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "weapons/bomb/bomb_button.h"
+#include "weapons/magic/ui_on_magic_add_overlay.h"
 
 namespace content {
 
@@ -355,6 +358,52 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     });
 }
 
+// The ability button: a click fires the equipped super weapon, a press shows
+// its preview. Hidden until the turn check of the controls shows it.
+platform::RectTransform& BuildAbilityButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
+    // The row is what a cut-scene hides and shows again.
+    platform::RectTransform& row = Rect(root, "AbilityRow", {380, -420}, {200, 200});
+    platform::Button* button = ButtonOn(row, kAbilityButtonName, {});
+    auto& rect = *button->gameObject().GetComponent<platform::RectTransform>();
+    rect.SetSizeDelta({160, 160});
+    auto* bomb = button->gameObject().AddComponent<Keldrath_Game::Bomb::BombButton>();
+    auto* fill = Rect(rect, "Fill", {}, {160, 160}).gameObject().AddComponent<platform::Image>();
+    fill->type = platform::Image::Type::Filled;
+    fill->fillMethod = platform::Image::FillMethod::Radial360;
+    fill->SetFillAmount(0);
+    bomb->bombIcon.value = fill;
+    bomb->bombIcon.color = Rect(rect, "Tint", {}, {140, 140}).gameObject().AddComponent<platform::Image>();
+    bomb->bombIcon.icon = Rect(rect, "Icon", {}, {100, 100}).gameObject().AddComponent<platform::Image>();
+    bomb->costText = Label(rect, "Cards", "0", {50, -60});
+    controls.rewardedButton.button = button;
+    controls.rewardedButton.rewardedIcon =
+        Rect(rect, "AdIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    controls.rewardedButton.ticketIcon =
+        Rect(rect, "TicketIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    platform::Ref<Keldrath_Game::UI::UIButtons> controlsRef(&controls);
+    button->onClick.AddListener([controlsRef] {
+        if (auto* c = controlsRef.get()) c->UseAbility();
+    });
+    button->gameObject().AddComponent<Keldrath_Game::UI::PointerDownTrigger>()->onPointerDown.AddListener(
+        [controlsRef] {
+            if (auto* c = controlsRef.get()) c->PrepareAbility();
+        });
+    button->gameObject().SetActive(false);
+    return rect;
+}
+
+// The cards of an opened magic chest fly from the chest into the ability button.
+void BuildMagicOverlay(platform::RectTransform& root, platform::RectTransform& abilityButton, Initer& initer) {
+    // A point at the screen's middle: the cards are placed in screen space.
+    platform::RectTransform& layer = Rect(root, "MagicOverlay", {}, {0, 0});
+    auto* overlay = layer.gameObject().AddComponent<Keldrath_Game::UI::UIOnMagicAddOverlay>();
+    platform::RectTransform& card = Rect(layer, "CardIcon", {}, {90, 120});
+    overlay->icon = card.gameObject().AddComponent<platform::Image>();
+    overlay->iconRect = &card;
+    overlay->bombButton = &abilityButton;
+    initer.startables.emplace_back(overlay);
+}
+
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
@@ -389,6 +438,7 @@ void RegisterLevelCanvas(platform::World& world) {
         auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
         platform::GameObject& start = BuildStartButton(rect, *controls);
         BuildMergeHud(rect, *initer, *start.GetComponent<platform::Button>());
+        BuildMagicOverlay(rect, BuildAbilityButton(rect, *controls), *initer);
         BuildBottomPanel(rect, *screens, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),

@@ -19,6 +19,8 @@ inline constexpr const char* kMergeAllName = "MergeAll";
 inline constexpr const char* kStorageItemTemplate = "StorageItem";
 // One level label per cell of the largest board stage.
 inline constexpr int kLevelLabels = 12;
+// The ability button under the level canvas.
+inline constexpr const char* kAbilityButtonName = "AbilityButton";
 
 // The level canvas the level driver creates at a level's start.
 void RegisterLevelCanvas(platform::World& world);

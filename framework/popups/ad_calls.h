@@ -39,7 +39,14 @@ class AdCalls {
     // `subscriber` is gone. The registrations go back through RemoveRewardedHooks.
     using Hooks = std::pair<std::uint64_t, std::uint64_t>;
     virtual Hooks AddRewardedHooks(platform::Component& /*subscriber*/, Action /*refresh*/) { return {}; }
+    // The same with one handler per hook: `loaded` when a rewarded ad has
+    // loaded, `hidden` when one has closed.
+    virtual Hooks AddRewardedHooks(platform::Component& /*subscriber*/, Action /*loaded*/, Action /*hidden*/) {
+        return {};
+    }
     virtual void RemoveRewardedHooks(Hooks /*ids*/) {}
+    // Tells the ad buttons that a rewarded ad has closed (their hidden hook).
+    virtual void InvokeOnRewardedHidden() {}
 
     // The installed service while its object lives, else null.
     [[nodiscard]] static AdCalls* Installed() noexcept { return owner_ ? calls_ : nullptr; }

@@ -12,12 +12,31 @@
 #include "framework/flow/level_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/static_reset.h"
 #include "platform/core/world.h"
 
 namespace Keldrath_Game::UI {
 
 using Template::Managers::GameManager;
 using Template::Managers::LevelManager;
+
+KELDRATH_STATIC_RESET(UIButtons) { UIButtons::MakeAbilityRole = nullptr; }
+
+void UIButtons::Start() {
+    if (MakeAbilityRole && !ability_) ability_ = MakeAbilityRole(*this);
+}
+
+// The role's listeners sit on the level and on persistent records: they go
+// with the controls.
+void UIButtons::OnDestroy() { ability_.reset(); }
+
+void UIButtons::UseAbility() {
+    if (ability_) ability_->UseAbility();
+}
+
+void UIButtons::PrepareAbility() {
+    if (ability_) ability_->PrepareAbility();
+}
 
 void UIButtons::DisableMerger() {
     Merger* board = Merger::Instance.get();

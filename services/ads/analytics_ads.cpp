@@ -320,10 +320,17 @@ void AnalyticsManager::ResetExtraActions() {
 
 std::pair<platform::ListenerId, platform::ListenerId> AnalyticsManager::AddRewardedHooks(
     platform::Component& subscriber, Action refresh) {
-    auto guarded = [ref = platform::Ref<platform::Component>(&subscriber), refresh = std::move(refresh)] {
-        if (ref && refresh) refresh();
+    return AddRewardedHooks(subscriber, refresh, refresh);
+}
+
+std::pair<platform::ListenerId, platform::ListenerId> AnalyticsManager::AddRewardedHooks(
+    platform::Component& subscriber, Action loaded, Action hidden) {
+    auto guard = [ref = platform::Ref<platform::Component>(&subscriber)](Action action) {
+        return [ref, action = std::move(action)] {
+            if (ref && action) action();
+        };
     };
-    return {_onRewardedLoaded.Add(guarded), _onRewardedHidden.Add(guarded)};
+    return {_onRewardedLoaded.Add(guard(std::move(loaded))), _onRewardedHidden.Add(guard(std::move(hidden)))};
 }
 
 void AnalyticsManager::RemoveRewardedHooks(std::pair<platform::ListenerId, platform::ListenerId> ids) {

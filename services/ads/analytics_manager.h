@@ -94,13 +94,15 @@ public:
     void ShowRewardedAndInvokeCallbacks(const std::string& placement, Action onRewardRecieved,
                                         Action onRewardHid) override;
     [[nodiscard]] bool RewardedIsReady() const override;
-    void InvokeOnRewardedHidden();
+    void InvokeOnRewardedHidden() override;
     void ResetExtraActions() override;
     [[nodiscard]] bool IsUILocked() const override { return lockUI; }
     // Adds `refresh` to both hooks; it is skipped once `subscriber` is gone.
     // Returns the two registrations for an early RemoveRewardedHooks.
     std::pair<platform::ListenerId, platform::ListenerId> AddRewardedHooks(platform::Component& subscriber,
                                                                             Action refresh) override;
+    std::pair<platform::ListenerId, platform::ListenerId> AddRewardedHooks(platform::Component& subscriber,
+                                                                            Action loaded, Action hidden) override;
     void RemoveRewardedHooks(std::pair<platform::ListenerId, platform::ListenerId> ids) override;
 
     // ---- reports ----

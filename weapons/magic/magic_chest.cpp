@@ -5,17 +5,47 @@
 #include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/units/arrowman.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "platform/animation/animation.h"
 #include "platform/core/static_reset.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/particle_system.h"
+#include "platform/tween/tween.h"
+#include "weapons/magic/magic_manager.h"
 
 namespace MagicChestLib {
 
 void MagicChest::Execute() {
     opened = true;
-    if (platform::GameObject* a = animation.get()) a->SetActive(true);
-    if (platform::GameObject* p = particles.get()) p->SetActive(true);
+    platform::Ref<MagicChest> self(this);
+    platform::DelayOptions options;
+    options.realTime = true;
+    options.link = &gameObject();
+    world().Delay(
+        std::max(0.0f, openDelay - 0.5f),
+        [self] {
+            if (!self) return;
+            if (platform::Animation* a = self->animation.get()) a->Play();
+            if (platform::ParticleSystem* p = self->particles.get()) p->Play();
+            audioManager::PlayFxAudioStatic(audioManager::FxType::magicChestOpen);
+            platform::DelayOptions later;
+            later.realTime = true;
+            later.link = &self->gameObject();
+            self->world().Delay(
+                5,
+                [self] {
+                    if (!self) return;
+                    platform::Ref<platform::GameObject> object(&self->gameObject());
+                    platform::Tween::Scale(self->transform(), 0, 1).SetLink(self->gameObject()).OnComplete([object] {
+                        if (object) object->SetActive(false);
+                    });
+                },
+                later);
+        },
+        options);
 }
 
 }  // namespace MagicChestLib
@@ -34,6 +64,8 @@ Gameplay::BastionMans* EnemyMans() {
 
 }  // namespace
 
+void MagicChestManager::SetDemo(bool state) noexcept { demoShares_ = std::max(0, demoShares_ + (state ? 1 : -1)); }
+
 void MagicChestManager::Start() {
     Gameplay::BastionMans* mans = EnemyMans();
     if (!mans) return;
@@ -42,18 +74,37 @@ void MagicChestManager::Start() {
             if (auto* man = chest->GetComponent<Gameplay::Arrowman>()) mans->additionalMans.emplace_back(man);
 }
 
+void MagicChestManager::AddMagicChest(MagicChestLib::MagicChest* chest) {
+    if (!chest) return;
+    const bool listed = std::any_of(magicChests.begin(), magicChests.end(),
+                                    [chest](const auto& c) { return c.get() == chest; });
+    if (!listed) magicChests.emplace_back(chest);
+}
+
+void MagicChestManager::ReloadMagicChestsList() {
+    magicChests.clear();
+    for (auto* chest : gameObject().GetComponentsInChildren<MagicChestLib::MagicChest>(true))
+        magicChests.emplace_back(chest);
+}
+
 void MagicChestManager::ExecuteChest(MagicChestLib::MagicChest* chest) {
     auto it = std::find_if(magicChests.begin(), magicChests.end(),
                            [chest](const platform::Ref<MagicChestLib::MagicChest>& c) { return c.get() == chest; });
     if (!chest || it == magicChests.end()) return;
     magicChests.erase(it);
     chest->Execute();
+    MagicManager::AddCard(chest->cardsCount, false);
+    OnOpenedChest(*chest);
     OnChestOpened.Raise(chest);
-    platform::Ref<Gameplay::Arrowman> man(chest->GetComponent<Gameplay::Arrowman>());
+}
+
+void MagicChestManager::OnOpenedChest(MagicChestLib::MagicChest& chest) {
+    platform::Ref<Gameplay::Arrowman> man(chest.GetComponent<Gameplay::Arrowman>());
     platform::DelayOptions options;
+    options.realTime = true;
     options.link = &gameObject();
     world().Delay(
-        chest->openDelay + 2.5f,
+        chest.openDelay + 2.5f,
         [man] {
             Gameplay::BastionMans* mans = EnemyMans();
             if (!mans) return;
