@@ -37,8 +37,9 @@ struct LevelReport {
 //
 // Its play, first rule that applies wins: accept the consent window; do what
 // a tutorial hand points to; on an end screen take the reward and go on (or
-// restart after a loss); in the merge phase buy while the price shows it can
-// pay, merge equal archers by dragging one onto the other, then start; in the
+// restart after a loss), tapping each chest of the key-chest room once; in
+// the merge phase buy while the price shows it can pay, merge equal archers
+// by dragging one onto the other, then start; in the
 // fight, on its turn, drag to aim until the dotted arc meets the enemy and
 // let go, correcting by where its last volley came down.
 class DemoPlayer {
@@ -138,6 +139,7 @@ private:
     LevelReport level_;
     bool levelOpen_ = false;
     std::set<std::string> unmergeable_;
+    std::set<std::pair<long, long>> triedChests_;
     std::string pendingMerge_;
     std::size_t pendingMergeCount_ = 0;
     Aim aim_;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level_end_screens.h"
+#include "content/templates/chest_room.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
@@ -155,13 +156,10 @@ void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& in
 
     platform::RectTransform& keysRect = Rect(root, "KeyCounter", {300, 900}, {300, 100});
     auto* keys = keysRect.gameObject().AddComponent<Keldrath_Game::UI::UIKeyCounter>();
-    for (int i = 0; i < UIManager::kKeysForChestRoom; ++i) {
-        platform::RectTransform& slot = Rect(keysRect, "Slot " + std::to_string(i + 1), {-80.0f + 80.0f * i, 0}, {60, 60});
-        platform::RectTransform& back = Rect(slot, "Back", {}, {60, 60});
-        back.gameObject().AddComponent<platform::Image>();
-        back.gameObject().SetActive(false);
-        keys->slots.push_back({&slot.transform(), &back.gameObject()});
-    }
+    // Hidden where no key is placed, but still the level's counter: keys held
+    // from earlier levels open the room at this level's end too.
+    keys->disable = true;
+    BuildKeySlots(keysRect, UIManager::kKeysForChestRoom);
     initer.startables.emplace_back(keys);
 }
 
@@ -170,16 +168,7 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
     coinsAdd.gameObject().SetActive(false);
     screens.coinsAdd = &coinsAdd.gameObject();
 
-    platform::RectTransform& chestRoom = Rect(root, "ChestRoom");
-    platform::ui::Stretch(chestRoom);
-    auto* room = chestRoom.gameObject().AddComponent<Keldrath_Game::UI::UIChestsOpener>();
-    platform::Button* noThanks = ButtonOn(chestRoom, "NoThanks", {0, -400});
-    room->noThanksButton = noThanks;
-    noThanks->onClick.AddListener([room = platform::Ref<Keldrath_Game::UI::UIChestsOpener>(room)] {
-        if (room) room->NoThanks();
-    });
-    chestRoom.gameObject().SetActive(false);
-    screens.chestWindow = &chestRoom.gameObject();
+    (void)BuildChestRoom(root, screens);
 
     platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
     auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
@@ -222,6 +211,7 @@ void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer&
 }  // namespace
 
 void RegisterLevelCanvas(platform::World& world) {
+    RegisterChestRoomTemplates(world);
     world.templates().Register(kLevelCanvasTemplate, [](platform::GameObject& root) {
         auto& rect = *root.AddComponent<platform::RectTransform>();
         root.AddComponent<platform::CanvasScaler>();

@@ -40,6 +40,8 @@ class AdCalls {
     using Hooks = std::pair<std::uint64_t, std::uint64_t>;
     virtual Hooks AddRewardedHooks(platform::Component& /*subscriber*/, Action /*refresh*/) { return {}; }
     virtual void RemoveRewardedHooks(Hooks /*ids*/) {}
+    // Tells every ad button that a rewarded ad has closed, so each refreshes.
+    virtual void InvokeOnRewardedHidden() {}
 
     // The installed service while its object lives, else null.
     [[nodiscard]] static AdCalls* Installed() noexcept { return owner_ ? calls_ : nullptr; }

@@ -6,6 +6,7 @@
 namespace platform {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace platform
 
 namespace Keldrath_Game::UI {
@@ -26,6 +27,9 @@ public:
     // Launches the fly-in of every enabled entry toward its counter.
     void ExplodeCoins();
     [[nodiscard]] int bursts() const noexcept { return bursts_; }
+    // The punch a landing coin gives its counter; a counter still punching
+    // (scaled above 1) is left alone, so landings do not stack.
+    static void PulseCoins(platform::Transform& counter);
 
 private:
     int bursts_ = 0;

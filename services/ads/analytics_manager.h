@@ -94,7 +94,7 @@ public:
     void ShowRewardedAndInvokeCallbacks(const std::string& placement, Action onRewardRecieved,
                                         Action onRewardHid) override;
     [[nodiscard]] bool RewardedIsReady() const override;
-    void InvokeOnRewardedHidden();
+    void InvokeOnRewardedHidden() override;
     void ResetExtraActions() override;
     [[nodiscard]] bool IsUILocked() const override { return lockUI; }
     // Adds `refresh` to both hooks; it is skipped once `subscriber` is gone.
