@@ -5,6 +5,7 @@
 #include "framework/ui_shared/amount_format.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
+#include "platform/core/transform.h"
 #include "platform/ui/text.h"
 
 namespace UI {
@@ -19,7 +20,16 @@ std::string UIMoneyDisplay::FormatNumberToK(int amount) {
     return Template::FormatAmountToK(amount);
 }
 
-void UIMoneyDisplay::Awake() { Instance = this; }
+void UIMoneyDisplay::Awake() {
+    Instance = this;
+    if (platform::GameObject* o = CounterObject()) startSize_ = o->transform().localScale();
+}
+
+platform::Transform* UIMoneyDisplay::Center() { return center ? center.get() : &transform(); }
+
+platform::GameObject* UIMoneyDisplay::CounterObject() {
+    return counterT ? &counterT->gameObject() : &gameObject();
+}
 
 void UIMoneyDisplay::StartObject() {
     started_ = true;

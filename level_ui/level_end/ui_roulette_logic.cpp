@@ -221,8 +221,9 @@ void UIRouletteLogic::AddReward() {
     SetActive(nextBtn, true);
     SetMultiply(m);
     if (auto* ui = UIManager::Instance.get()) {
-        ui->DrawCoins();
+        // Paid first: the fly-out counts up to the balance it reads.
         ui->AddCoinsByMultiply(m);
+        ui->DrawCoins();
     }
 }
 
