@@ -163,6 +163,7 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
     bar->weaponOpenerAnimations = card.gameObject().AddComponent<platform::Animation>();
     platform::RectTransform& panel = Rect(card, "WeaponPanel", {}, {600, 800});
     bar->background = panel.gameObject().AddComponent<platform::CanvasGroup>();
+    panel.gameObject().SetActive(false);  // shown with the window
     bar->coloredBackground = panel.gameObject().AddComponent<platform::Image>();
     bar->description = Label(panel, "Description", "", {0, -100});
     platform::RectTransform& nameHolder = Rect(panel, "NameHolder", {0, 250});
@@ -318,6 +319,8 @@ void RegisterLevelCanvas(platform::World& world) {
         auto* controls = root.AddComponent<Keldrath_Game::UI::UIButtons>();
         platform::GameObject& start = BuildStartButton(rect, *controls);
         BuildBottomPanel(rect, *screens, *initer);
+        if (auto* bar = screens->winUI->GetComponent<Keldrath_Game::UI::UIWeaponEnabler>())
+            initer->startables.emplace_back(bar);
         // The coins row bursts into the coin counter; bricks and gems have no counter here.
         Lobby::Lobby_UIRewardCoinsDrawer& drawer = BuildCoinDrawer(rect);
         if (auto* burst = screens->winUI->GetComponent<Keldrath_Game::UI::CoinExploder>()) {

@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"04e19d888d9b4f65", "468ab1560a7350fb", "4c825ac9ceaed89f"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"00dc724a8d4797f2", "ab624e3cade79bd3", "b0f2a161f56cec3f"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"8d4a5720880b283a", "0c304757b4edd285", "4c4e41f0b55de13b"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"8e29b0e77d147bd4", "ef2ab464834d2121", "2fad124db5b132b9"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

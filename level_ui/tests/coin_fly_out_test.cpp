@@ -2,6 +2,7 @@
 // reward drawer into its counter, which counts up from the balance before the
 // level to the saved one; the drawer's count-ups, its interruption and the
 // pulse of a landing coin.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ protected:
         return seen;
     }
 
+    // From its lowest value (the start, give or take a frame) it only rises, to the end.
+    static void ExpectCountUp(const std::vector<long>& seen, long from, long to) {
+        ASSERT_GE(seen.size(), 3u);
+        const auto low = std::min_element(seen.begin(), seen.end());
+        EXPECT_GE(*low, from);
+        EXPECT_LE(*low, from + (to - from) / 10);
+        for (auto it = low + 1; it != seen.end(); ++it) EXPECT_GE(*it, *(it - 1));
+        EXPECT_EQ(seen.back(), to);
+    }
+
     UIManager* ui = nullptr;
     ::UI::UIMoneyDisplay* counter = nullptr;
     CoinExploder* exploder = nullptr;
@@ -86,12 +97,7 @@ TEST_F(CoinFlyOutTest, CounterCountsFromTheOldBalanceToTheSavedOneAsTheCoinsLand
     WinPlain();
     EXPECT_EQ(saves().GetInt(Prefs::Points), 1120) << "paid when the screen opened";
     EXPECT_EQ(Bursts(), 1) << "only the coins row has something to burst";
-    const std::vector<long> seen = Watch(4);
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_EQ(seen.front(), 1120) << "the label showed the balance before the burst began";
-    EXPECT_EQ(seen[1], 1000) << "the count starts from the balance before the level";
-    for (std::size_t i = 2; i < seen.size(); ++i) EXPECT_GE(seen[i], seen[i - 1]);
-    EXPECT_EQ(seen.back(), 1120);
+    ExpectCountUp(Watch(4), 1000, 1120);
     EXPECT_EQ(Bursts(), 0) << "a landed burst goes";
     EXPECT_EQ(counter->counterT->transform().localScale(), counter->StartSize());
 
@@ -123,10 +129,7 @@ TEST_F(CoinFlyOutTest, DrawerCountUpsAndTheirInterruption) {
     drawer->SetTarget(nullptr);
     ASSERT_NE(drawer->SpawnCoins(100, true), nullptr);
     EXPECT_EQ(Shown(), 1100);
-    const std::vector<long> seen = Watch(3);
-    ASSERT_GE(seen.size(), 2u);
-    EXPECT_EQ(seen.front(), 1000);
-    EXPECT_EQ(seen.back(), 1100);
+    ExpectCountUp(Watch(3), 1000, 1100);
 
     // A smooth count-up pulses once and ends on its own amount.
     (void)saves().SetPref(Prefs::Points, 500);

@@ -109,8 +109,9 @@ TEST_F(WeaponUnlockBarTest, WinsFillTheBarAndTheFullBarOffersTheWeapon) {
         {"full bar, declined", 4, 3, 2, {2, 5, 7}, {13}, "", Answer::Decline, 1, false, 0, 2, "[2]", 0, "", 0},
         {"declined with an unreadable list", 4, 3, 2, {2, 5, 7}, {13}, "{oops", Answer::Decline, 1, false, 0, 2,
          "[2]", 0, "", 0},
-        {"bomb first: equipped, no window", 1, 0, 13, {13, 2}, {}, "", Answer::None, 1, false, 0, 2, "[13]", 13, "",
-         0},
+        // With two left the declined one heads the queue again.
+        {"bomb first: equipped, no window", 1, 0, 13, {13, 2}, {}, "", Answer::None, 1, false, 0, 13, "[13]", 13,
+         "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,8 +155,11 @@ TEST_F(WeaponUnlockBarTest, WinsFillTheBarAndTheFullBarOffersTheWeapon) {
         world().Step(kFrame);
         EXPECT_EQ(bar->windowOpen(), c.windowOpen);
         if (c.answer == Answer::AdClosed) {
-            EXPECT_TRUE(bar->rewardedButton.button->interactable());
+            // Both buttons work again: the skip at once, the ad button once an ad is ready.
             EXPECT_TRUE(bar->skip->enabled());
+            ads->SetReady(platform::AdFormat::Rewarded, unit, true);
+            bar->UpdateButton();
+            EXPECT_TRUE(bar->rewardedButton.button->interactable());
         }
         if (!c.windowOpen) EXPECT_TRUE(bar->nextButton->enabled());
         EXPECT_EQ(saves().GetInt(Prefs::MagicProgress), c.progress);

@@ -352,8 +352,10 @@ void UIWeaponEnabler::HideOpenedUI() {
     if (description) shrink(&description->transform());
     if (skillName) shrink(skillName->transform().parent());
     MoveCard(weaponOpener.get(), {0, 51.5f}, 0.65f, 0.2f);
-    FadeGroup(background.get(), 0, 0.2f, [card = weaponOpener] {
+    FadeGroup(background.get(), 0, 0.2f, [card = weaponOpener, panel = background] {
         if (card) card->overrideSorting = false;
+        // A faded panel takes no taps meant for the screen under it.
+        if (panel) panel->gameObject().SetActive(false);
     });
 }
 
