@@ -2,9 +2,11 @@
 
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_ui_manager.h"
 #include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
+#include "weapons/ui/ui_weapon_enabler.h"
 
 void InstallBossLinks() {
     using Template::Managers::UIManager;
@@ -19,6 +21,14 @@ void InstallBossLinks() {
         return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins),
                                                    static_cast<int>(settings->RewardGems),
                                                    settings->battlePassPoints, settings->multiply};
+    };
+    // The boss fight's win panel drives the weapon unlock bar.
+    Keldrath_Game::UI::UIWeaponEnabler::OtherWinEvents = [] {
+        Keldrath_Game::UI::UIWeaponEnabler::WinEvents events;
+        if (!BossGameplay_Manager::Instance) return events;
+        if (BossGameplay_UIManager* ui = BossGameplay_UIManager::Instance.get())
+            events = {&ui->OnWin, &ui->AfterWin, platform::Ref<platform::Object>(ui)};
+        return events;
     };
     // The bosses pause while a window holds the input of the boss scene.
     Template::Managers::BattleInputHold::OnChange.Add([](bool held) {

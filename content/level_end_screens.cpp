@@ -138,7 +138,7 @@ void AddChestOpener(platform::GameObject& chestRoom) {
     auto* opener = chestRoom.GetComponentInChildren<Keldrath_Game::UI::Chests::ChestOpener>(true);
     if (!opener) opener = chestRoom.AddComponent<Keldrath_Game::UI::Chests::ChestOpener>();
     if (auto* room = chestRoom.GetComponentInChildren<Keldrath_Game::UI::UIChestsOpener>(true))
-        room->chestOpener = opener;
+        room->opener = opener;
 }
 
 // A popup window with its background and body, hidden at start.

@@ -373,6 +373,20 @@ bool DemoPlayer::EndScreenRules(const Screen& screen) {
     // The level's end is followed only every few frames; a screen tapped away
     // before that would go unseen, and a replay could not tell how it ended.
     if ((WinNext(screen) || LoseRestart(screen)) && phase_ != Phase::End) return true;
+    // The key-chest room: each chest once, as a person remembers which they tried.
+    if (!StartButton(screen)) {
+        bool anyChest = false;
+        for (const auto& s : screen.sprites) {
+            if (!ContainsWord(s.name, "keychest")) continue;
+            anyChest = true;
+            const auto at = std::make_pair(std::lround(s.position.x), std::lround(s.position.y));
+            if (!triedChests_.insert(at).second) continue;
+            Tap(s.position, "chest");
+            Applied(screen, "chest");
+            return true;
+        }
+        if (!anyChest) triedChests_.clear();
+    }
     if (const ScreenElement* e = WinNext(screen)) {
         Tap(e->center(), "next");
         Applied(screen, "next");

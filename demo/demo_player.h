@@ -38,9 +38,9 @@ struct LevelReport {
 //
 // Its play, first rule that applies wins: accept the consent window; do what
 // a tutorial hand points to; on an end screen take the reward and go on (or
-// restart after a loss); in the merge phase, once the view stands still,
-// merge equal archers by dragging one onto the other, buy while the price
-// shows it can pay, then start; in the
+// restart after a loss), tapping each chest of the key-chest room once; in
+// the merge phase, once the view stands still, merge equal archers by dragging
+// one onto the other, buy while the price shows it can pay, then start; in the
 // fight, on its turn, drag to aim until the dotted arc meets the enemy and
 // let go, correcting by where its last volley came down.
 class DemoPlayer {
@@ -143,6 +143,8 @@ private:
     std::map<std::string, int> failedMerges_;
     // The archers' screen positions at the last look of the merge phase.
     std::vector<platform::Vector2> lastArchers_;
+    // The key-chest room's chests tapped so far, by screen position.
+    std::set<std::pair<long, long>> triedChests_;
     std::string pendingMerge_;
     std::size_t pendingMergeCount_ = 0;
     Aim aim_;

@@ -53,6 +53,8 @@ void ShowCoinBurst(UIManager& ui, int coins, int bricks, int gems) {
     };
     fill(burst->bricksParticlesData, bricks);
     fill(burst->gemsParticlesData, gems);
+    // The rewards are in the balance already; the burst shows them arriving.
+    burst->ExplodeCoins();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/level_end_screens.h"
+#include "content/templates/chest_room.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
@@ -37,12 +38,19 @@
 #include "platform/ui/ui_builder.h"
 #include "weapons/bomb/bomb_button.h"
 #include "weapons/magic/ui_on_magic_add_overlay.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/animation/animation.h"
+#include "framework/config/design_colors_mapper.h"
+#include "weapons/ui/ui_weapon_enabler.h"
+#include "lobby/ui/lobby_ui_reward_coins_drawer.h"
 
 namespace content {
 
 namespace {
 
 using Template::Managers::UIManager;
+
+constexpr const char* kCoinBurstTemplate = "CoinBurst";
 
 platform::RectTransform& Rect(platform::RectTransform& parent, const std::string& name,
                               platform::Vector2 position = {}, platform::Vector2 size = {200, 80}) {
@@ -62,14 +70,13 @@ platform::Button* ButtonOn(platform::RectTransform& parent, const std::string& n
     return rect.gameObject().AddComponent<platform::Button>();
 }
 
-// One reward entry of the win screen's coin burst.
-Keldrath_Game::UI::CoinExploder::ParticleData BurstEntry(platform::RectTransform& parent, const std::string& name,
-                                                          platform::Vector2 position) {
+// One reward row of the win screen: its label, and where its burst starts.
+void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::RectTransform& parent,
+                const std::string& name, platform::Vector2 position) {
     platform::RectTransform& holder = Rect(parent, name, position);
-    Keldrath_Game::UI::CoinExploder::ParticleData entry;
     entry.holder = &holder.gameObject();
+    entry.constrain = &holder;
     entry.text = Label(holder, "Count", "0");
-    return entry;
 }
 
 // The multiplier dial: the pointer swings from its start angle (20 degrees)
@@ -117,13 +124,87 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     logic->nextBtn = &next;
 }
 
+// The coin drawer of the level canvas: bursts fly under it, over the screens.
+Lobby::Lobby_UIRewardCoinsDrawer& BuildCoinDrawer(platform::RectTransform& root) {
+    platform::RectTransform& layer = Rect(root, "RewardBursts");
+    platform::ui::Stretch(layer);
+    auto* drawer = layer.gameObject().AddComponent<Lobby::Lobby_UIRewardCoinsDrawer>();
+    drawer->content = &layer.transform();
+    drawer->burstTemplate = kCoinBurstTemplate;
+    return *drawer;
+}
+
+// The bar toward the next super weapon, and the window that offers it when full.
+void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
+    using Keldrath_Game::UI::UIWeaponEnabler;
+    auto* bar = win.gameObject().AddComponent<UIWeaponEnabler>();
+    bar->colorsMapper = DesignColorsMapper::Load();
+    platform::RectTransform& holder = Rect(win, "WeaponBar", {0, -150}, {160, 160});
+    bar->holder = &holder.gameObject();
+    bar->weaponAnimator.animation = holder.gameObject().AddComponent<platform::Animation>();
+    bar->weaponAnimator.open = "WeaponBarOpen";
+    bar->weaponAnimator.clear = "WeaponBarClear";
+    bar->back = holder.gameObject().AddComponent<platform::Image>();
+    bar->back->SetAlpha(0.4f);
+    bar->forward = Rect(holder, "Fill", {}, {160, 160}).gameObject().AddComponent<platform::Image>();
+    bar->forward->SetFillAmount(0);
+    for (auto* slot : {&bar->grareParticles, &bar->confittiParticles}) {
+        platform::RectTransform& fx = Rect(holder, slot == &bar->grareParticles ? "Glare" : "Confetti");
+        fx.gameObject().SetActive(false);
+        *slot = &fx.gameObject();
+    }
+    platform::RectTransform& rays = Rect(win, "Rays", {0, 200}, {600, 600});
+    bar->luchi = &rays.gameObject();
+
+    // The window: a backdrop and a card over the whole level canvas.
+    platform::RectTransform& backdrop = Rect(win, "WeaponBackdrop");
+    platform::ui::Stretch(backdrop);
+    bar->weaponBackground = backdrop.gameObject().AddComponent<platform::Canvas>();
+    auto* shade = backdrop.gameObject().AddComponent<platform::Image>();
+    shade->color = platform::Color::Black();
+    shade->SetAlpha(0);
+    shade->raycastTarget = false;
+    shade->SetEnabled(false);
+    bar->backgroundSortingOrder = 15;
+    platform::RectTransform& card = Rect(win, "WeaponCard", {0, 51.5f}, {600, 800});
+    card.transform().SetLocalScale(platform::Vector3::One() * 0.65f);
+    bar->weaponOpener = card.gameObject().AddComponent<platform::Canvas>();
+    bar->openerSortingOrder = 16;
+    card.gameObject().AddComponent<platform::GraphicRaycaster>();
+    bar->weaponOpenerAnimations = card.gameObject().AddComponent<platform::Animation>();
+    platform::RectTransform& panel = Rect(card, "WeaponPanel", {}, {600, 800});
+    bar->background = panel.gameObject().AddComponent<platform::CanvasGroup>();
+    panel.gameObject().SetActive(false);  // shown with the window
+    bar->coloredBackground = panel.gameObject().AddComponent<platform::Image>();
+    bar->description = Label(panel, "Description", "", {0, -100});
+    platform::RectTransform& nameHolder = Rect(panel, "NameHolder", {0, 250});
+    bar->skillName = Label(nameHolder, "Name", "");
+    platform::RectTransform& takeHolder = Rect(panel, "TakeHolder", {0, -250});
+    takeHolder.gameObject().SetActive(false);
+    platform::Button* take = ButtonOn(takeHolder, "GetWeaponButton", {});
+    bar->rewardedButton.button = take;
+    bar->rewardedButton.rewardedIcon = Rect(*take->rectTransform(), "AdIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    bar->rewardedButton.ticketIcon = Rect(*take->rectTransform(), "TicketIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    platform::Button* skip = ButtonOn(panel, "NoThanks", {0, -360});
+    skip->gameObject().SetActive(false);
+    bar->skipButton = skip->rectTransform();
+    const platform::Ref<UIWeaponEnabler> ref(bar);
+    take->onClick.AddListener([ref] {
+        if (ref) ref->GetSkill();
+    });
+    skip->onClick.AddListener([ref] {
+        if (ref) ref->NoThanks();
+    });
+    bar->nextButton = &next;
+}
+
 void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
     platform::RectTransform& win = Rect(root, "WinScreen");
     platform::ui::Stretch(win);
     auto* burst = win.gameObject().AddComponent<Keldrath_Game::UI::CoinExploder>();
-    burst->coinsParticlesData = BurstEntry(win, "Coins", {-200, 0});
-    burst->bricksParticlesData = BurstEntry(win, "Bricks", {0, 0});
-    burst->gemsParticlesData = BurstEntry(win, "Gems", {200, 0});
+    BurstEntry(burst->coinsParticlesData, win, "Coins", {-200, 0});
+    BurstEntry(burst->bricksParticlesData, win, "Bricks", {0, 0});
+    BurstEntry(burst->gemsParticlesData, win, "Gems", {200, 0});
 
     platform::Button* next = ButtonOn(win, "NextButton", {0, -300});
     next->gameObject().SetActive(false);
@@ -138,6 +219,7 @@ void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
     chance->roulett = &rouletteRect.gameObject();
     chance->next = &next->gameObject();
     BuildRoulette(rouletteRect, next->gameObject());
+    BuildWeaponBar(win, *next);
     screens.winUI = &win.gameObject();
     screens.nextBtn = next;
 }
@@ -181,13 +263,10 @@ void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& in
 
     platform::RectTransform& keysRect = Rect(root, "KeyCounter", {300, 900}, {300, 100});
     auto* keys = keysRect.gameObject().AddComponent<Keldrath_Game::UI::UIKeyCounter>();
-    for (int i = 0; i < UIManager::kKeysForChestRoom; ++i) {
-        platform::RectTransform& slot = Rect(keysRect, "Slot " + std::to_string(i + 1), {-80.0f + 80.0f * i, 0}, {60, 60});
-        platform::RectTransform& back = Rect(slot, "Back", {}, {60, 60});
-        back.gameObject().AddComponent<platform::Image>();
-        back.gameObject().SetActive(false);
-        keys->slots.push_back({&slot.transform(), &back.gameObject()});
-    }
+    // Hidden where no key is placed, but still the level's counter: keys held
+    // from earlier levels open the room at this level's end too.
+    keys->disable = true;
+    BuildKeySlots(keysRect, UIManager::kKeysForChestRoom);
     initer.startables.emplace_back(keys);
 }
 
@@ -196,16 +275,7 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
     coinsAdd.gameObject().SetActive(false);
     screens.coinsAdd = &coinsAdd.gameObject();
 
-    platform::RectTransform& chestRoom = Rect(root, "ChestRoom");
-    platform::ui::Stretch(chestRoom);
-    auto* room = chestRoom.gameObject().AddComponent<Keldrath_Game::UI::UIChestsOpener>();
-    platform::Button* noThanks = ButtonOn(chestRoom, "NoThanks", {0, -400});
-    room->noThanksButton = noThanks;
-    noThanks->onClick.AddListener([room = platform::Ref<Keldrath_Game::UI::UIChestsOpener>(room)] {
-        if (room) room->NoThanks();
-    });
-    chestRoom.gameObject().SetActive(false);
-    screens.chestWindow = &chestRoom.gameObject();
+    (void)BuildChestRoom(root, screens);
 
     platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
     auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
@@ -420,6 +490,14 @@ void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer&
 
 void RegisterLevelCanvas(platform::World& world) {
     world.templates().Register(kStorageItemTemplate, BuildStorageItem);
+    RegisterChestRoomTemplates(world);
+    if (!world.templates().Find(kCoinBurstTemplate))
+        world.templates().Register(kCoinBurstTemplate, [](platform::GameObject& root) {
+            root.AddComponent<platform::RectTransform>();
+            auto* emitter = root.AddComponent<platform::UIParticleEmitter>();
+            emitter->duration = 0.8f;
+            emitter->spawnInterval = 0.04f;
+        });
     world.templates().Register(kLevelCanvasTemplate, [](platform::GameObject& root) {
         auto& rect = *root.AddComponent<platform::RectTransform>();
         root.AddComponent<platform::CanvasScaler>();
@@ -440,6 +518,15 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildMergeHud(rect, *initer, *start.GetComponent<platform::Button>());
         BuildMagicOverlay(rect, BuildAbilityButton(rect, *controls), *initer);
         BuildBottomPanel(rect, *screens, *initer);
+        if (auto* bar = screens->winUI->GetComponent<Keldrath_Game::UI::UIWeaponEnabler>())
+            initer->startables.emplace_back(bar);
+        // The coins row bursts into the coin counter; bricks and gems have no counter here.
+        Lobby::Lobby_UIRewardCoinsDrawer& drawer = BuildCoinDrawer(rect);
+        if (auto* burst = screens->winUI->GetComponent<Keldrath_Game::UI::CoinExploder>()) {
+            burst->coinsParticlesData.rewardSpawner = &drawer;
+            if (platform::Transform* coins = root.transform().Find("Counters/Coins"))
+                burst->coinsParticlesData.target = coins->gameObject().GetComponent<platform::RectTransform>();
+        }
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,

@@ -45,7 +45,7 @@ class AdCalls {
         return {};
     }
     virtual void RemoveRewardedHooks(Hooks /*ids*/) {}
-    // Tells the ad buttons that a rewarded ad has closed (their hidden hook).
+    // Tells every ad button that a rewarded ad has closed, so each refreshes.
     virtual void InvokeOnRewardedHidden() {}
 
     // The installed service while its object lives, else null.

@@ -131,7 +131,7 @@ TEST_F(LevelEndChainTest, WonLevelWalksTheChainInOrderToTheNextLevelWithTheSaveW
     // Leaving the room spends the keys and goes on: no bonus, no timed chest,
     // so 4. the rate-us window shows and ends the chain.
     auto* room = ui->chestWindow->GetComponent<Keldrath_Game::UI::UIChestsOpener>();
-    ASSERT_TRUE(platform::ui::Click(*room->noThanksButton));
+    room->NoThanks();
     world().Step(kFrame);
     EXPECT_EQ(saves().GetInt(Prefs::KeysCount), 0);
     EXPECT_TRUE(RateUsWindow::Instance->IsShown());

@@ -108,7 +108,10 @@ TEST_F(ResetTest, ClearKeepsPurchasesRunsOnceAndTheRoomPaysTheCompensation) {
     EXPECT_EQ(GameManager::GameStage, Stage::EndWait);
 
     auto* roomUI = room->GetComponent<Keldrath_Game::UI::UIChestsOpener>();
-    ASSERT_TRUE(platform::ui::Click(*roomUI->noThanksButton));
+    // Nothing to spend: the room offers only its next button, which leaves it.
+    world().Step(flow_testing::kFrame);
+    ASSERT_TRUE(roomUI->next && roomUI->next->activeSelf());
+    ASSERT_TRUE(platform::ui::Click(*roomUI->next->GetComponent<platform::Button>()));
     EXPECT_FALSE(saves().GetBool(Prefs::HaveResetReward));
     const platform::Ref<platform::GameObject> oldRoom(room);
     ASSERT_TRUE(StepUntil([&] { return !oldRoom && UIManager::Instance; }));

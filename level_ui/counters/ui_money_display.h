@@ -32,6 +32,7 @@ private:
 
     platform::ListenerId boardListener_ = 0;
     bool started_ = false;
+    platform::Vector3 startSize_ = platform::Vector3::One();
 };
 
 }  // namespace UI

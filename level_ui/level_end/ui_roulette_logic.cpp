@@ -132,35 +132,13 @@ void UIRouletteLogic::OnEnable() {
 
     if (text) text->SetText(std::to_string(BaseCoins()) + kCoinSprite);
 
-    Unsubscribe();
-    const auto refresh = [self = platform::Ref<UIRouletteLogic>(this)] {
+    ticketsData = refresh_.Subscribe(*this, [self = platform::Ref<UIRouletteLogic>(this)] {
         if (self) self->UpdateGetBonusButton();
-    };
-    ticketsData = Template::Scriptable::TicketsRewardedData::Current();
-    if (ticketsData) {
-        if (auto& data = GameManager::GameData) ticketsSource_ = data->ticketsRewardedData;
-        ticketsListener_ = ticketsData->AddToEvent(refresh);
-    }
-    if (Template::AdCalls* ads = Template::AdCalls::Installed()) {
-        adCalls_ = ads;
-        adOwner_ = dynamic_cast<platform::Object*>(ads);
-        adHooks_ = ads->AddRewardedHooks(*this, refresh);
-    }
-    subscribed_ = true;
+    });
     UpdateGetBonusButton();
 }
 
-void UIRouletteLogic::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (auto tickets = ticketsSource_.lock()) tickets->RemoveFromEvent(ticketsListener_);
-    ticketsSource_.reset();
-    ticketsListener_ = 0;
-    if (adOwner_ && adCalls_) adCalls_->RemoveRewardedHooks(adHooks_);
-    adCalls_ = nullptr;
-    adOwner_ = nullptr;
-    adHooks_ = {};
-}
+void UIRouletteLogic::Unsubscribe() { refresh_.Unsubscribe(); }
 
 void UIRouletteLogic::OnDisable() {
     rotationTween.Kill();
@@ -243,8 +221,9 @@ void UIRouletteLogic::AddReward() {
     SetActive(nextBtn, true);
     SetMultiply(m);
     if (auto* ui = UIManager::Instance.get()) {
-        ui->DrawCoins();
+        // Paid first: the fly-out counts up to the balance it reads.
         ui->AddCoinsByMultiply(m);
+        ui->DrawCoins();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/routine.h"
 #include "platform/tween/tween.h"
 #include "framework/popups/ad_calls.h"
+#include "level_ui/level_end/rewarded_refresh.h"
 
 namespace platform {
 class GameObject;
@@ -89,13 +90,7 @@ private:
     void Unsubscribe();
     platform::Routine ShowNoThanks();
 
-    platform::ListenerId ticketsListener_ = 0;
-    std::weak_ptr<Template::Scriptable::TicketsRewardedData> ticketsSource_;
-    Template::AdCalls::Hooks adHooks_{};
-    // The ad service subscribed to, and its object: the hooks go back only while it lives.
-    Template::AdCalls* adCalls_ = nullptr;
-    platform::Ref<platform::Object> adOwner_;
-    bool subscribed_ = false;
+    RewardedRefresh refresh_;
 };
 
 }  // namespace Keldrath_Game::UI

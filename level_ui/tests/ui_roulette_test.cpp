@@ -110,6 +110,8 @@ protected:
     // Puts the pointer in the middle of the first sector of `type`.
     void PointAt(Type type) {
         logic->rotationTween.Kill();
+        // The four-sector dial has no chest: the case reads the five-sector one.
+        if (type == Type::Chest && logic->selectedVariant == 4) logic->selectedVariant = 5;
         for (const auto& s : logic->SelectedSectors())
             if (s.sectorType == type) {
                 logic->pointerParent->transform().SetLocalEulerAngles({0, 0, (s.leftAngle + s.rightAngle) / 2});

@@ -11,7 +11,7 @@
 #include "level_ui/controls/ui_buttons.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
-#include "platform/services/scripted_ad_mediation.h"
+#include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"

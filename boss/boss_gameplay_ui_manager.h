@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/event.h"
+#include "platform/core/ref.h"
+
+// The boss fight's screens. For now the events its win panel hears: the win
+// itself, the panel shown (1.5 s later) and the end of a super weapon's demo.
+class BossGameplay_UIManager : public platform::Component {
+public:
+    static constexpr float kAfterWinDelay = 1.5f;
+
+    static inline platform::Ref<BossGameplay_UIManager> Instance;
+
+    platform::Event<> OnWin;
+    platform::Event<> AfterWin;
+    platform::Event<> OnDemoEnd;
+
+    // Raises OnWin now and AfterWin once the panel shows.
+    void Win();
+
+    void Awake() override;
+};
