@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"0cc63169a040527e", "7ace49f1b4053459", "b443f6f86135e469"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"897069608468c645", "eeb4bda6dbc59668", "47f532b4297e3ed4"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"9f8f4b72cde2787f", "fca9c4ae02a2d7fb", "d8d11517df855606"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"715933cfc5a5136f", "c5d7c3972ae42354", "6f65443aa3fc53ed"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -47,6 +47,8 @@ public:
     // The shop tab the "+" opens.
     [[nodiscard]] virtual int ShopPlacement() const = 0;
     void ActivateAddButton(bool state);
+    // Another writer (a reward count-up) changed the label: the next amount is written again.
+    void LabelWrittenElsewhere() noexcept { hasShown_ = false; }
     // Opens the lobby shop on this counter's tab; nothing outside the lobby.
     void BuyMoreButton();
 

@@ -45,6 +45,8 @@ protected:
         ASSERT_NE(exploder, nullptr);
         drawer = dynamic_cast<Lobby_UIRewardCoinsDrawer*>(exploder->coinsParticlesData.RewardSpawner());
         ASSERT_NE(drawer, nullptr);
+        canvasEmitters_ = 0;
+        canvasEmitters_ = Bursts();
     }
     // Wins without the roulette; the plain reward's fly-out starts with the screen.
     void WinPlain() {
@@ -63,8 +65,9 @@ protected:
         if (!digits.empty()) v = std::stol(digits);
         return v;
     }
+    // Coin bursts in flight: the emitters beyond those the level canvas holds from its start.
     [[nodiscard]] int Bursts() {
-        return static_cast<int>(world().FindObjectsOfType<platform::UIParticleEmitter>(true).size());
+        return static_cast<int>(world().FindObjectsOfType<platform::UIParticleEmitter>(true).size()) - canvasEmitters_;
     }
     // Steps until every burst has landed, recording what the counter showed.
     std::vector<long> Watch(float seconds) {
@@ -90,6 +93,7 @@ protected:
     ::UI::UIMoneyDisplay* counter = nullptr;
     CoinExploder* exploder = nullptr;
     Lobby_UIRewardCoinsDrawer* drawer = nullptr;
+    int canvasEmitters_ = 0;
 };
 
 TEST_F(CoinFlyOutTest, CounterCountsFromTheOldBalanceToTheSavedOneAsTheCoinsLand) {
@@ -99,7 +103,7 @@ TEST_F(CoinFlyOutTest, CounterCountsFromTheOldBalanceToTheSavedOneAsTheCoinsLand
     EXPECT_EQ(Bursts(), 1) << "only the coins row has something to burst";
     ExpectCountUp(Watch(4), 1000, 1120);
     EXPECT_EQ(Bursts(), 0) << "a landed burst goes";
-    EXPECT_EQ(counter->counterT->transform().localScale(), counter->StartSize());
+    EXPECT_EQ(counter->CounterObject()->localScale(), counter->StartSize());
 
     // A second fly-out bursts the row once more, not twice.
     exploder->ExplodeCoins();
@@ -135,7 +139,7 @@ TEST_F(CoinFlyOutTest, DrawerCountUpsAndTheirInterruption) {
     (void)saves().SetPref(Prefs::Points, 500);
     drawer->SmoothCounter(500, 0, 1.2f);
     world().Step(kFrame);
-    EXPECT_TRUE(platform::Tween::IsTweening(&counter->counterT->transform()));
+    EXPECT_TRUE(platform::Tween::IsTweening(counter->CounterObject()));
     world().StepSeconds(1.3f);
     EXPECT_EQ(Shown(), 500);
 
@@ -145,7 +149,7 @@ TEST_F(CoinFlyOutTest, DrawerCountUpsAndTheirInterruption) {
     world().StepSeconds(1.2f);
     drawer->gameObject().SetActive(false);
     EXPECT_EQ(Shown(), 1300);
-    EXPECT_EQ(counter->counterT->transform().localScale(), counter->StartSize());
+    EXPECT_EQ(counter->CounterObject()->localScale(), counter->StartSize());
     world().Step(kFrame);
     EXPECT_EQ(Bursts(), 0);
 }

@@ -113,6 +113,7 @@ platform::Routine Lobby_UIRewardCoinsDrawer::AnimatePulsing(int startCoins, int 
             const float share = platform::Mathf::Clamp01(t / finalTime);
             label->SetText(::UI::UIMoneyDisplay::FormatNumber(
                 static_cast<int>(static_cast<float>(startCoins) + static_cast<float>(end - startCoins) * share)));
+            counter->LabelWrittenElsewhere();
         }
         t += world().time().deltaTime;
         co_await platform::NextFrame();

@@ -213,7 +213,8 @@ TEST_F(AbilityUseTest, TheListenersOnPersistentRecordsGoWithTheLevel) {
     const std::size_t loaded = AnalyticsManager::Instance->_onRewardedLoaded.Count();
     for (int i = 0; i < 3; ++i) {
         LoadLevelScene("Level 1");
-        world().Step(flow_testing::kFrame);
+        // The board's buy buttons join two frames after the scene starts.
+        for (int f = 0; f < 3; ++f) world().Step(flow_testing::kFrame);
     }
     EXPECT_EQ(tickets->UpdateTickets.Count(), ticketListeners);
     EXPECT_EQ(AnalyticsManager::Instance->_onRewardedLoaded.Count(), loaded);
