@@ -6,7 +6,6 @@
 #include "framework/ui_shared/amount_format.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
-#include "platform/core/transform.h"
 #include "platform/ui/text.h"
 #include "platform/text/number_format.h"
 

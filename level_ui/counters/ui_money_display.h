@@ -32,7 +32,6 @@ private:
 
     platform::ListenerId boardListener_ = 0;
     bool started_ = false;
-    platform::Vector3 startSize_ = platform::Vector3::One();
 };
 
 }  // namespace UI

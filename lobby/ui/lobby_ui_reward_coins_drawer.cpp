@@ -41,7 +41,7 @@ void Punch(platform::Transform& t, platform::Vector3 startSize) {
 }  // namespace
 
 void Lobby_UIRewardCoinsDrawer::SetTarget(IUICounterDisplay* counter) {
-    target_ = dynamic_cast<platform::Component*>(counter);
+    target_ = counter;
 }
 
 IUICounterDisplay* Lobby_UIRewardCoinsDrawer::Target() const { return AsCounter(target_.get()); }
@@ -71,7 +71,7 @@ platform::GameObject* Lobby_UIRewardCoinsDrawer::SpawnCoins(int coinsAdded, bool
 
     burst.transform().SetPosition(pos);
     if (auto* emitter = burst.GetComponent<platform::UIParticleEmitter>()) {
-        emitter->target = dynamic_cast<platform::RectTransform*>(counter->Center());
+        emitter->target = counter->Center();
         const platform::Ref<Lobby_UIRewardCoinsDrawer> self(this);
         emitter->onFirstArrival.Add([self, start, coinsAdded] {
             if (self) self->PulseCounter(start, coinsAdded);
