@@ -215,7 +215,8 @@ TEST_F(KeyChestRoomTest, AllNineOpenedShowOnlyNextAndLeavingPaysTheCoinsStillInF
     EXPECT_TRUE(inFlight) << "the case needs coins still flying";
     room->next->GetComponent<platform::Button>()->onClick.Invoke();
     EXPECT_EQ(Points(), pointsAfterWin + expected);
-    ASSERT_TRUE(StepUntil([&] { return UIManager::Instance.get() != ui; }));
+    const platform::Ref<UIManager> leaving = ui;  // the next level's manager may reuse its address
+    ASSERT_TRUE(StepUntil([&] { return !leaving && UIManager::Instance; }));
     EXPECT_EQ(saves().GetInt(Prefs::Points), pointsAfterWin + expected) << "paid once";
 }
 
