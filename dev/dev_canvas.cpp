@@ -10,6 +10,7 @@
 #include "battle/merge/save_load.h"
 #include "dev/on_click_listener.h"
 #include "framework/config/game_data_object.h"
+#include "framework/config/super_weapon_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/levels/levels_regions_data.h"
@@ -241,9 +242,11 @@ void DevCanvas::BuyAllSkins() {
 }
 
 void DevCanvas::OpenAllMagics() {
-    // The weapon manager does not list its super weapons yet: nothing to open.
-    if (!SuperWeapons::SuperWeaponManager::Instance) return;
-    Print::Log("DevCanvas: no super weapons listed to open");
+    SuperWeapons::SuperWeaponManager* manager = SuperWeapons::SuperWeaponManager::Instance.get();
+    if (!manager) return;
+    for (const auto& weapon : manager->GetWeapons())
+        if (weapon) manager->AddWeapons(weapon->OpenID(), true);
+    if (auto* saves = Saves()) (void)saves->Save();
 }
 
 void DevCanvas::BonusLevel(const std::string& sceneName) { world().scenes().LoadScene(sceneName); }

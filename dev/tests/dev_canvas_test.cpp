@@ -4,11 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/merge/save_load.h"
 #include "content/game_content.h"
 #include "content/scenes/dev_panel.h"
 #include "dev/dev_canvas.h"
+#include "framework/config/super_weapon_object.h"
 #include "framework/config/e_logs_type.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -26,6 +29,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include "weapons/super_weapon_manager.h"
 
 namespace {
 
@@ -217,6 +221,25 @@ TEST_F(DevCanvasTest, BuyAllSkinsOpensEveryClosedSkin) {
     const std::string opened = saves().GetString(Prefs::OpenedSkins);
     EXPECT_NE(opened.find("Stone"), std::string::npos) << opened;
     EXPECT_NE(opened.find("Gold"), std::string::npos) << opened;
+}
+
+TEST_F(DevCanvasTest, OpenAllMagicsOpensEveryListedWeaponByItsOpenIdAndSavesThem) {
+    platform::GameObject& o = world().CreateObject("Weapons");
+    o.SetActive(false);  // the list is set by hand, not rebuilt from the save
+    auto* weapons = o.AddComponent<Keldrath_Game::SuperWeapons::SuperWeaponManager>();
+    Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance = weapons;
+    for (const auto [id, openId] : {std::pair{1, 4}, std::pair{2, 2}, std::pair{3, 13}}) {
+        auto w = std::make_shared<Keldrath_Game::Scriptable::SuperWeaponObject>();
+        w->id = id;
+        w->openID = openId;
+        weapons->weaponsList.push_back(w);
+    }
+    weapons->openedWeapons = {2};
+    weapons->notOpenedWeapons = {4, 13};
+    dev->OpenAllMagics();
+    EXPECT_EQ(weapons->openedWeapons, (std::vector<int>{2, 4, 13}));
+    EXPECT_TRUE(weapons->notOpenedWeapons.empty());
+    EXPECT_EQ(saves().GetString(Prefs::OpenedWeapons), "[2,4,13]");
 }
 
 TEST_F(DevCanvasTest, MessageShowsTheAlertAndItsButtonLogs) {
