@@ -4,7 +4,7 @@
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
-// The boss fight's screens. For now the events its win panel hears: the win
+// The boss fight's screens, through the events its win panel hears: the win
 // itself, the panel shown (1.5 s later) and the end of a super weapon's demo.
 class BossGameplay_UIManager : public platform::Component {
 public:

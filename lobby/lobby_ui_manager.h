@@ -14,7 +14,7 @@ class GameObject;
 
 namespace Lobby {
 
-// The lobby's screen hub. For now its canvases, the battle start and the shop's opening.
+// The lobby's screen hub: its canvases, the battle start and the shop's opening.
 class Lobby_UIManager : public platform::Component {
 public:
     std::vector<platform::Ref<platform::Canvas>> canvases;

@@ -58,7 +58,7 @@ void RemoveAll(std::string& text, std::string_view part) {
 }
 
 // A JSON number that reads back as the same float; integral values keep a
-// ".0" like the engine's writer. NaN and infinity are not JSON: written as
+// ".0", as the saves already on players' devices hold them. NaN and infinity are not JSON: written as
 // they are, the file could never be read again, so they become 0 and the
 // largest float.
 std::string FloatJson(float v) {
