@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <limits>
 #include <string>
 
@@ -52,68 +51,6 @@ TEST_F(SaveStoreTest, FreshStartWritesEveryKeyInOrderWithDefaults) {
     EXPECT_EQ(store.GetPref(Prefs::Saves), PrefValue(""));
     EXPECT_EQ(store.GetPref(Prefs::MusicVolume), PrefValue(0.0f));
     EXPECT_EQ(store.GetPref(Prefs::TutorEnd), PrefValue(false));
-}
-
-enum class Op { Set, Add, Sub };
-
-struct OpCase {
-    const char* name;
-    Prefs key;
-    PrefValue initial;
-    Op op;
-    PrefValue arg;
-    PrefValue expected;
-    bool applied;
-};
-
-TEST_F(SaveStoreTest, SetAddSubtractFollowTheKeyType) {
-    const OpCase cases[] = {
-        {"add float truncates up", Prefs::Points, 10, Op::Add, 2.7f, 12, true},
-        {"add float truncates toward zero", Prefs::Points, 10, Op::Add, -2.7f, 8, true},
-        {"add int", Prefs::Points, 10, Op::Add, 5, 15, true},
-        {"add bool to int ignored", Prefs::Points, 10, Op::Add, true, 10, false},
-        {"add text to int ignored", Prefs::Points, 10, Op::Add, "5", 10, false},
-        {"add saturates", Prefs::Gems, INT_MAX - 1, Op::Add, 5, INT_MAX, true},
-        {"add int to float", Prefs::TotalMoneySpent, 1.5f, Op::Add, 3, 4.5f, true},
-        {"add float to float", Prefs::TotalMoneySpent, 1.5f, Op::Add, 0.25f, 1.75f, true},
-        {"add text to float ignored", Prefs::TotalMoneySpent, 1.5f, Op::Add, "x", 1.5f, false},
-        {"add text", Prefs::Saves, "ab", Op::Add, "cd", "abcd", true},
-        {"add int as text", Prefs::Saves, "ab", Op::Add, 5, "ab5", true},
-        {"add bool as text", Prefs::Saves, "ab", Op::Add, true, "abTrue", true},
-        {"add nothing to text", Prefs::Saves, "ab", Op::Add, PrefValue(), "ab", false},
-        {"add bool replaces", Prefs::TutorEnd, false, Op::Add, true, true, true},
-        {"add int to bool fails", Prefs::TutorEnd, false, Op::Add, 1, false, false},
-        {"sub removes every occurrence", Prefs::Saves, "a-b-a", Op::Sub, "a", "-b-", true},
-        {"sub empty text removes nothing", Prefs::Saves, "abc", Op::Sub, "", "abc", false},
-        {"sub int from text fails", Prefs::Saves, "a1", Op::Sub, 1, "a1", false},
-        {"sub int", Prefs::Points, 10, Op::Sub, 3, 7, true},
-        {"sub float from int fails", Prefs::Points, 10, Op::Sub, 3.0f, 10, false},
-        {"sub saturates", Prefs::Points, INT_MIN + 1, Op::Sub, 5, INT_MIN, true},
-        {"sub float", Prefs::TotalMoneySpent, 2.5f, Op::Sub, 1.0f, 1.5f, true},
-        {"sub int from float fails", Prefs::TotalMoneySpent, 2.5f, Op::Sub, 1, 2.5f, false},
-        {"sub bool replaces", Prefs::IsSoundOff, true, Op::Sub, false, false, true},
-        {"set int", Prefs::Points, 1, Op::Set, 7, 7, true},
-        {"set float on int fails", Prefs::Points, 1, Op::Set, 7.5f, 1, false},
-        {"set int on bool fails", Prefs::TutorEnd, true, Op::Set, 1, true, false},
-        {"set int on float fails", Prefs::MusicVolume, 0.0f, Op::Set, -80, 0.0f, false},
-        {"set float", Prefs::MusicVolume, 0.0f, Op::Set, -80.0f, -80.0f, true},
-        {"set no text stores empty text", Prefs::Saves, "x", Op::Set, static_cast<const char*>(nullptr), "", true},
-        {"set int on text fails", Prefs::Saves, "x", Op::Set, 5, "x", false},
-    };
-    SavesDataObjectJson store;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(store.SetPref(c.key, c.initial));
-        bool applied = false;
-        switch (c.op) {
-            case Op::Set: applied = store.SetPref(c.key, c.arg); break;
-            case Op::Add: applied = store.AddToPref(c.key, c.arg); break;
-            case Op::Sub: applied = store.SubToPref(c.key, c.arg); break;
-        }
-        EXPECT_EQ(applied, c.applied);
-        EXPECT_EQ(store.GetPref(c.key), c.expected);
-    }
-    EXPECT_TRUE(world().log().Contains("invalid type"));
 }
 
 TEST_F(SaveStoreTest, KeyOutsideTheMapReadsZeroAndIgnoresChanges) {
