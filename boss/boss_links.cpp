@@ -1,5 +1,6 @@
 #include "boss/boss_links.h"
 
+#include "battle/merge/merge_links.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_ui_manager.h"
@@ -21,6 +22,21 @@ void InstallBossLinks() {
         return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins),
                                                    static_cast<int>(settings->RewardGems),
                                                    settings->battlePassPoints, settings->multiply};
+    };
+    // The merge board of the boss scene follows the fight's stage and camera.
+    using Keldrath_Game::MergeLinks;
+    MergeLinks::bossStage = []() -> std::optional<MergeLinks::BossStage> {
+        auto* boss = BossGameplay_Manager::Instance.get();
+        if (!boss) return std::nullopt;
+        switch (boss->gameStage) {
+            case BossGameplay_Manager::GameStage::Merge: return MergeLinks::BossStage::Merge;
+            case BossGameplay_Manager::GameStage::MergeLock: return MergeLinks::BossStage::MergeLock;
+            case BossGameplay_Manager::GameStage::Play: return MergeLinks::BossStage::Play;
+        }
+        return MergeLinks::BossStage::Play;
+    };
+    MergeLinks::bossCollectionView = [](bool collectionView) {
+        if (auto* boss = BossGameplay_Manager::Instance.get()) boss->ChangeCameraToCollectionView(collectionView);
     };
     // The boss fight's win panel drives the weapon unlock bar.
     Keldrath_Game::UI::UIWeaponEnabler::OtherWinEvents = [] {

@@ -1,5 +1,7 @@
 #include "level_ui/level_ui_links.h"
 
+#include "battle/bastion/battle_hooks.h"
+#include "battle/merge/merge_links.h"
 #include "battle/objects/castle.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/level_end_steps.h"
@@ -11,6 +13,7 @@
 #include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/level_end/coin_exploder.h"
 #include "level_ui/level_end/ui_key_counter.h"
+#include "level_ui/tutorials/merger_tutorial.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -62,6 +65,12 @@ void ShowCoinBurst(UIManager& ui, int coins, int bricks, int gems) {
 void InstallLevelUiLinks() {
     auto& links = UIManager::Links;
     links.showCoinBurst = ShowCoinBurst;
+    Gameplay::BattleHooks::keyCounter = []() -> Gameplay::KeyCounterSlot* { return UIKeyCounter::Instance.get(); };
+    Gameplay::BattleHooks::explodeCoins = [](CoinExploder& burst) { burst.ExplodeCoins(); };
+    MergeLinks::initTutorial = [](MergerTutorial& tutor,
+                                  const std::vector<platform::Ref<Gameplay::ArrowmanData>>& units,
+                                  Merger& board) { tutor.Init(units, board); };
+    MergeLinks::hideTutorial = [](MergerTutorial& tutor, bool remove, Merger& board) { tutor.Hide(remove, board); };
     links.counterPluses = [](UIManager& ui, bool state) {
         if (ui.countersWidget) ui.countersWidget->SetPlusButtonsStateManual(state);
     };

@@ -1,8 +1,11 @@
 #include "lobby/lobby_links.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "battle/bastion/battle_hooks.h"
+#include "battle/merge/merge_links.h"
 #include "battle/projectiles/stone_arrow.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/game_manager.h"
@@ -10,9 +13,12 @@
 #include "framework/level_end/ui_manager.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/tutorials/bomb_level_tutor.h"
+#include "level_ui/counters/ui_gems_display.h"
 #include "lobby/config/lobby_chest_so.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/quests/quest_events_service.h"
@@ -85,13 +91,76 @@ Keldrath_Game::UI::UIBottomPanel* Panel(UIManager& ui) {
     return ui.bottomPanel.get();
 }
 
+// The merge board's view of the tab bar, the heroes, the skins and the quests.
+void InstallMergeLinks() {
+    using Keldrath_Game::MergeLinks;
+    using Keldrath_Game::UI::UIBottomPanel;
+    MergeLinks::battleTabOpened = [] { return UIBottomPanel::IsBattleOpened(); };
+    MergeLinks::moveDownPanel = [] {
+        if (auto* panel = UIBottomPanel::Instance.get()) panel->MoveDownPanel();
+    };
+    MergeLinks::tabSwitched = [](platform::Ref<platform::Component>& owner) -> platform::Event<int>* {
+        UIBottomPanel* panel = UIBottomPanel::Instance.get();
+        if (!panel) return nullptr;
+        owner = panel;
+        return &panel->OnSwitchPage;
+    };
+    MergeLinks::heroToSpawn = [] { return Heroes::HeroesManager::GetUnitToSpawn(); };
+    MergeLinks::heroChanged = [](platform::Ref<platform::Component>& owner) -> platform::Event<>* {
+        Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+        if (!heroes) return nullptr;
+        owner = heroes;
+        return &heroes->OnChangeHero;
+    };
+    MergeLinks::boardSkin = [](platform::GameObject& board) -> const Keldrath_Game::Scriptable::SkinObject* {
+        auto* skins = board.GetComponent<Keldrath_Game::BastionSkinsManager>();
+        if (!skins) return nullptr;
+        const int i = skins->CurrentSkin;
+        if (i < 0 || i >= static_cast<int>(skins->skinsList.size())) return nullptr;
+        return skins->skinsList[static_cast<std::size_t>(i)].get();
+    };
+    MergeLinks::OnUnitMerged.Add([] {
+        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->MergeUnit();
+    });
+    MergeLinks::OnArcherBoughtByAd.Add([] {
+        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->BuyArcherByAd();
+    });
+}
+
 }  // namespace
 
 void InstallLobbyLinks() {
+    InstallMergeLinks();
     // Thrown stones pass through the tower of the skin in use.
     Keldrath_Game::Gameplay::StoneArrow::PlayerTower = []() -> platform::Transform* {
         auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
         return skins ? skins->tower.get() : nullptr;
+    };
+    // The picked hero's health joins the player's hero unit; the quests count the enemies killed.
+    Keldrath_Game::Gameplay::BattleHooks::selectedHeroHealth = []() -> std::optional<float> {
+        auto* heroes = Heroes::HeroesManager::Instance.get();
+        auto* hero = heroes ? heroes->GetSelectedHero() : nullptr;
+        if (!hero) return std::nullopt;
+        return static_cast<float>(hero->GetHeroStats(heroes->GetHeroLevel(*hero)).health);
+    };
+    Keldrath_Game::Gameplay::BattleHooks::EnemyKilled.Add([] {
+        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->KillEnemy();
+    });
+    // The level's counters open the lobby shop and show the skins' bricks.
+    ::UI::IUICounterDisplay::OpenShop = [](int placement) {
+        if (!Lobby_Manager::IsLoaded()) return;
+        if (auto* lobby = Lobby_Manager::LobbyUIManager()) lobby->OpenShop(placement);
+    };
+    ::UI::UIBricksDisplay::BricksCount = []() -> std::optional<int> {
+        auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
+        if (!skins) return std::nullopt;
+        return skins->buildData.bricksCount;
+    };
+    ::UI::UIBricksDisplay::BricksChanged = [](platform::Ref<platform::Component>& owner) -> platform::Event<int>* {
+        auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
+        if (!skins) return nullptr;
+        owner = skins;
+        return &skins->buildData.OnBricksChange;
     };
     auto& links = UIManager::Links;
     links.lobbyLoaded = [] { return Lobby_Manager::IsLoaded(); };

@@ -1,8 +1,11 @@
 #include "weapons/weapons_links.h"
 
 #include <memory>
+#include <vector>
 
+#include "battle/bastion/battle_hooks.h"
 #include "battle/cutscene/cutscene_links.h"
+#include "battle/units/arrowman.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_reports.h"
@@ -15,6 +18,7 @@
 #include "weapons/bomb/bomb_adder.h"
 #include "weapons/bomb/bomb_button.h"
 #include "weapons/fight_camera_targets.h"
+#include "weapons/magic/magic_chest.h"
 #include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
 
@@ -50,10 +54,28 @@ void InstallCutsceneLinks() {
     };
 }
 
+// The fight's view of the level's magic chests.
+void InstallChestLinks() {
+    using Gameplay::BattleHooks;
+    BattleHooks::chestTouched = [](platform::GameObject& object) {
+        auto* chest = object.GetComponent<MagicChestLib::MagicChest>();
+        if (!chest) return false;
+        if (auto* manager = MagicChestManager::Instance.get()) manager->ExecuteChest(chest);
+        return true;
+    };
+    BattleHooks::chestTargets = [](std::vector<platform::Ref<Gameplay::Arrowman>>& mans) {
+        if (auto* chests = MagicChestManager::Instance.get())
+            for (const auto& chest : chests->magicChests)
+                if (chest)
+                    if (auto* man = chest->GetComponent<Gameplay::Arrowman>()) mans.emplace_back(man);
+    };
+}
+
 }  // namespace
 
 void InstallWeaponsLinks() {
     InstallCutsceneLinks();
+    InstallChestLinks();
     using Template::Managers::GameManager;
     using Template::Managers::UIManager;
     Template::CameraFollow::DefaultTargets = std::make_shared<FightCameraTargets>();

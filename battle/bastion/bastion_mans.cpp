@@ -5,6 +5,7 @@
 #include "battle/bastion/arrowmans_group.h"
 #include "battle/bastion/arrowmans_group_enemy.h"
 #include "battle/bastion/bastion.h"
+#include "battle/bastion/battle_hooks.h"
 #include "battle/bastion/current_miss_data.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
@@ -25,7 +26,6 @@
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/tween/tween.h"
-#include "weapons/magic/magic_chest.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -409,10 +409,7 @@ platform::Transform* BastionMans::CalculateMostNearMan(std::vector<platform::Ref
     if (auto* keys = KeyGenerator::Instance.get())
         if (platform::GameObject* key = keys->keyObject.get())
             if (auto* man = key->GetComponentInChildren<Arrowman>(true)) mans.emplace_back(man);
-    if (auto* chests = MagicChestManager::Instance.get())
-        for (const auto& chest : chests->magicChests)
-            if (chest)
-                if (auto* man = chest->GetComponent<Arrowman>()) mans.emplace_back(man);
+    if (BattleHooks::chestTargets) BattleHooks::chestTargets(mans);
     return nullptr;
 }
 

@@ -13,6 +13,12 @@ struct BattleHooksReset {
         BattleHooks::removeBomb = nullptr;
         BattleHooks::bombsCount = nullptr;
         BattleHooks::ArrowsThrown.Clear();
+        BattleHooks::keyCounter = nullptr;
+        BattleHooks::chestTouched = nullptr;
+        BattleHooks::chestTargets = nullptr;
+        BattleHooks::explodeCoins = nullptr;
+        BattleHooks::selectedHeroHealth = nullptr;
+        BattleHooks::EnemyKilled.Clear();
     }
 };
 

@@ -13,7 +13,6 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
-#include "weapons/magic/magic_chest.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -81,7 +80,6 @@ void Enemy_Bastion::FixedUpdate() {
     if (Locker()) return;
     // A demo of a weapon or a chest pauses the aim; a paused step adds no time.
     if (BattleHooks::IsDemoShowing()) return;
-    if (auto* chests = Keldrath_Game::MagicChestManager::Instance.get(); chests && chests->IsOnDemo()) return;
     const platform::Time& t = world().time();
     currentForce = currentForce + (nextForce - currentForce) * (5 * t.fixedUnscaledDeltaTime);
     BastionMans* m = GetMans();

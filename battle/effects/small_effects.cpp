@@ -1,7 +1,7 @@
 #include "battle/effects/small_effects.h"
 
 #include "framework/flow/game_manager.h"
-#include "level_ui/level_end/coin_exploder.h"
+#include "battle/bastion/battle_hooks.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -39,7 +39,8 @@ void BonusText::UpdateObject() {
 }
 
 void CoinEventAnimator::Explode() {
-    if (UI::CoinExploder* e = exploder.get()) e->ExplodeCoins();
+    if (UI::CoinExploder* e = exploder.get(); e && Gameplay::BattleHooks::explodeCoins)
+        Gameplay::BattleHooks::explodeCoins(*e);
 }
 
 bool CoinEventAnimator::HandleMessage(std::string_view name) {

@@ -7,9 +7,9 @@
 #include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/merge/cost_list.h"
+#include "battle/merge/merge_links.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
@@ -20,12 +20,6 @@
 #include "framework/levels/levels_regions_data.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
-#include "level_ui/tutorials/merger_tutorial.h"
-#include "level_ui/tutorials/shoot_tutorial.h"
-#include "lobby/heroes/heroes_manager.h"
-#include "lobby/quests/quest_events_service.h"
-#include "lobby/skins/bastion_skins_manager.h"
-#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/random.h"
@@ -58,7 +52,8 @@ using Template::Managers::GameManager;
 
 namespace {
 
-constexpr const char* kMarkerColor = UI::ShootTutorial::HASH_MAT_BaseColor;
+// The colour property of the markers' material, as the aim tutorial's.
+constexpr const char* kMarkerColor = "_BaseColor";
 constexpr float kDropTime = 0.2f;
 constexpr float kGrowTime = 0.5f;
 constexpr float kMarkerHeight = 0.01f;
@@ -127,7 +122,7 @@ bool Merger::Storage::MergeUnits(const SaveLoad::UnitRef& unit1, const SaveLoad:
     unit2->level += 1;
     RemoveUnit(unit1, false);
     if (auto* s = SaveLoad::Instance.get()) s->Save();
-    if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->MergeUnit();
+    MergeLinks::OnUnitMerged.Raise();
     return true;
 }
 
@@ -232,16 +227,16 @@ void Merger::OnDisable() {
 
 void Merger::OnDestroy() {
     if (auto* gm = GameManager::Instance.get(); gm && updateListener_) gm->OnUpdate.Remove(updateListener_);
-    if (auto* heroes = Heroes::HeroesManager::Instance.get(); heroes && heroListener_)
-        heroes->OnChangeHero.Remove(heroListener_);
+    if (heroesOwner_ && heroEvent_ && heroListener_) heroEvent_->Remove(heroListener_);
+    heroEvent_ = nullptr;
     updateListener_ = heroListener_ = 0;
     if (Instance.get() == this) Instance = nullptr;
 }
 
 void Merger::Init() {
     camera = GameManager::Camera.get();
-    if (!camera)
-        if (auto* boss = BossGameplay_Manager::Instance.get()) camera = boss->GetMainCamera();
+    if (!camera && Template::Managers::UIManager::Links.bossCamera)
+        camera = Template::Managers::UIManager::Links.bossCamera();
     currentLevel = Saves()->GetInt(Prefs::CompletedLevels);
     if (auto* plane = mergingPlane.get()) plane->SetActive(false);
     GetOpenedNations();
@@ -432,7 +427,7 @@ void Merger::SetPos(ArrowmanData* pos) {
 void Merger::UpdateObject() {
     if (!enabled() || !gameObject().activeInHierarchy()) return;
     if (GameManager::GameStage == Template::Managers::GameStage::Lobby) return;
-    if (!UI::UIBottomPanel::IsBattleOpened()) return;
+    if (!MergeLinks::BattleTabOpened()) return;
     PickUpDrag();
     if (world().input().GetMouseButtonUp(0)) DropUnit();
     Move();
@@ -459,9 +454,7 @@ void Merger::CalculateCurrentPos() {
 void Merger::PickUpDrag() {
     if (auto* level = GameManager::CurrentLevel.get())
         if (auto* player = Gameplay::Bastion::Of(level->Player()); player && player->Locker()) return;
-    if (auto* boss = BossGameplay_Manager::Instance.get();
-        boss && boss->gameStage != BossGameplay_Manager::GameStage::Merge)
-        return;
+    if (const auto boss = MergeLinks::BossStageNow(); boss && *boss != MergeLinks::BossStage::Merge) return;
     if (Template::Managers::UIManager::IsOnMap() || isDragFromUI) return;
     platform::Input& input = world().input();
     if (!input.GetMouseButton(0)) {
@@ -498,7 +491,7 @@ void Merger::PickUpDrag() {
         man->StartTransition(kDragLayer);
     }
     if (auto* marker = cellSelect.get()) marker->transform().SetLocalPosition(GetPos());
-    if (auto* tutor = mergeTutorial.get()) tutor->Hide(false, *this);
+    if (auto* tutor = mergeTutorial.get(); tutor && MergeLinks::hideTutorial) MergeLinks::hideTutorial(*tutor, false, *this);
     PickupUnit.Raise();
 }
 
@@ -611,9 +604,9 @@ Vector2Int Merger::MergeUnit(ArrowmanData& unitInCell, Vector2Int pos) {
     world().Destroy(held->gameObject());
     audioManager::PlayFxAudioStatic(audioManager::FxType::upgradeSoldier);
     selectedUnit = nullptr;
-    if (auto* tutor = mergeTutorial.get()) tutor->Hide(true, *this);
+    if (auto* tutor = mergeTutorial.get(); tutor && MergeLinks::hideTutorial) MergeLinks::hideTutorial(*tutor, true, *this);
     if (created) OnNewUnitCreated.Raise({created->nation, created->level, created->transform().position()});
-    if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->MergeUnit();
+    MergeLinks::OnUnitMerged.Raise();
     return pos;
 }
 
@@ -629,7 +622,7 @@ void Merger::UpgradeUnit(ArrowmanData& unit) {
     world().Destroy(unit.gameObject());
     selectedUnit = nullptr;
     if (created) OnNewUnitCreated.Raise({created->nation, created->level, created->transform().position()});
-    if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->MergeUnit();
+    MergeLinks::OnUnitMerged.Raise();
 }
 
 ArrowmanData* Merger::CreateData(const UnitTemplate& nextUnit, const Vector3& pos, const platform::Quaternion& rot,
@@ -735,10 +728,7 @@ void Merger::NextPit() {
     auto* saves = Saves();
     saves->SetPref(Prefs::MaxPit, currentPit);
     const Scriptable::SkinObject* skin = nullptr;
-    if (auto* skins = gameObject().GetComponent<BastionSkinsManager>()) {
-        const int i = skins->CurrentSkin;
-        if (i >= 0 && i < static_cast<int>(skins->skinsList.size())) skin = skins->skinsList[static_cast<std::size_t>(i)].get();
-    }
+    if (MergeLinks::boardSkin) skin = MergeLinks::boardSkin(gameObject());
     UpdatePits(skin);
     cells.reset();
     buyButtonActive = false;
@@ -806,14 +796,15 @@ void Merger::MergeAllUnits() {
 }
 
 void Merger::HideTutorial() {
-    if (auto* tutor = mergeTutorial.get()) tutor->Hide(false, *this);
+    if (auto* tutor = mergeTutorial.get(); tutor && MergeLinks::hideTutorial) MergeLinks::hideTutorial(*tutor, false, *this);
 }
 
 void Merger::InitTutorial() { StartCoroutine(WaitForTutorial()); }
 
 platform::Routine Merger::WaitForTutorial() {
     co_await platform::WaitFrames(2);
-    if (auto* tutor = mergeTutorial.get()) tutor->Init(startArrowmans, *this);
+    if (auto* tutor = mergeTutorial.get(); tutor && MergeLinks::initTutorial)
+        MergeLinks::initTutorial(*tutor, startArrowmans, *this);
 }
 
 void Merger::Clear() {
@@ -854,15 +845,19 @@ void Merger::DestroySelectedArrowMan() {
 // ---- the hero ----
 
 platform::Routine Merger::WaitForHeroes() {
-    while (!Heroes::HeroesManager::Instance) co_await platform::NextFrame();
+    platform::Event<>* changed = nullptr;
+    while (!MergeLinks::heroChanged || !(changed = MergeLinks::heroChanged(heroesOwner_)))
+        co_await platform::NextFrame();
     heroWait_ = {};
-    if (!heroListener_)
-        heroListener_ = Heroes::HeroesManager::Instance->OnChangeHero.Add(this, &Merger::SpawnSuperHeroes);
+    if (!heroListener_) {
+        heroEvent_ = changed;
+        heroListener_ = changed->Add(this, &Merger::SpawnSuperHeroes);
+    }
     SpawnSuperHeroes();
 }
 
 void Merger::SpawnSuperHeroes() {
-    const std::string name = Heroes::HeroesManager::GetUnitToSpawn();
+    const std::string name = MergeLinks::heroToSpawn ? MergeLinks::heroToSpawn() : std::string();
     auto* level = GameManager::CurrentLevel.get();
     if (Arrowman* old = spawnedHero.get()) {
         if (level)

@@ -254,6 +254,8 @@ private:
     std::vector<platform::Vector2Int> scratchCells_;
     platform::ListenerId updateListener_ = 0;
     platform::ListenerId heroListener_ = 0;
+    platform::Ref<platform::Component> heroesOwner_;
+    platform::Event<>* heroEvent_ = nullptr;
     platform::RoutineHandle heroWait_{};
     bool cameraOffsetApplied_ = false;
     bool saveOnDrop_ = true;

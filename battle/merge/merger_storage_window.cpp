@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/merge/merge_links.h"
 #include "battle/merge/merger.h"
 #include "battle/units/arrowman_data.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/design_colors_mapper.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
-#include "lobby/ui/ui_bottom_panel.h"
+#include "framework/level_end/ui_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/transform.h"
@@ -30,6 +30,7 @@
 
 namespace UI {
 
+using Keldrath_Game::MergeLinks;
 using Keldrath_Game::Merger;
 using Keldrath_Game::SaveLoad;
 using Keldrath_Game::Gameplay::ArrowmanData;
@@ -205,7 +206,7 @@ void MergerStorageWindow::Show() {
             .SetTarget(r)
             .SetLink(gameObject());
     }
-    if (auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get()) panel->MoveDownPanel();
+    if (MergeLinks::moveDownPanel) MergeLinks::moveDownPanel();
     if (auto* save = SaveLoad::Instance.get())
         if (auto& record = save->currentSaveData; record && !record->isStorageTutorialComplete) {
             record->isStorageTutorialComplete = true;
@@ -213,8 +214,8 @@ void MergerStorageWindow::Show() {
         }
     if (auto* follow = Template::CameraFollow::Instance.get())
         follow->SetMode(Template::CameraFollow::CameraMode::MergeView, true);
-    else if (auto* boss = BossGameplay_Manager::Instance.get())
-        boss->ChangeCameraToCollectionView(true);
+    else if (MergeLinks::bossCollectionView)
+        MergeLinks::bossCollectionView(true);
     isShowed = true;
     SetDraggedItemState(false);
     isFromWorldUnit = false;
@@ -276,8 +277,8 @@ void MergerStorageWindow::Close() {
     }
     if (auto* follow = Template::CameraFollow::Instance.get())
         follow->SetMode(Template::CameraFollow::CameraMode::Merge, true);
-    else if (auto* boss = BossGameplay_Manager::Instance.get())
-        boss->ChangeCameraToCollectionView(false);
+    else if (MergeLinks::bossCollectionView)
+        MergeLinks::bossCollectionView(false);
     RemoveOpenListeners();
     RemoveDropListeners();
     board->SetMergerMode(Merger::EMergerMode::Normal);
@@ -363,8 +364,8 @@ void MergerStorageWindow::UpdateCounter(int i, ArrowmanData& arrowman) {
     if (!label) return;
     label->gameObject().SetActive(true);
     platform::Camera* camera = GameManager::Camera.get();
-    if (!camera)
-        if (auto* boss = BossGameplay_Manager::Instance.get()) camera = boss->GetMainCamera();
+    if (!camera && Template::Managers::UIManager::Links.bossCamera)
+        camera = Template::Managers::UIManager::Links.bossCamera();
     Merger* board = Board();
     const ArrowmanData* heldUnit = board ? board->SelectedUnit() : nullptr;
     const int refLevel = heldUnit ? heldUnit->level : (draggedUnit ? draggedUnit->level : -1);

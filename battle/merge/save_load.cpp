@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "battle/merge/merge_links.h"
 #include "battle/merge/merger.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
@@ -290,8 +290,8 @@ void SaveLoad::WriteRecord(std::vector<Unit> units, bool writeEmpty) {
 
 void SaveLoad::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (auto* boss = BossGameplay_Manager::Instance.get()) {
-        if (boss->gameStage == BossGameplay_Manager::GameStage::Merge) SaveDisabled();
+    if (const auto boss = MergeLinks::BossStageNow()) {
+        if (*boss == MergeLinks::BossStage::Merge) SaveDisabled();
         return;
     }
     // The app may not get another frame in the background: write at once.

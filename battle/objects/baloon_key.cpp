@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/bastion/battle_hooks.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/game_manager.h"
-#include "level_ui/level_end/ui_key_counter.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -45,11 +45,12 @@ platform::Routine BaloonKey::Flight() {
     co_await platform::WaitRealSeconds(0.5f);
     while (key) {
         platform::Camera* camera = Template::Managers::GameManager::Camera.get();
-        UI::UIKeyCounter* counter = UI::UIKeyCounter::Instance.get();
+        Gameplay::KeyCounterSlot* counter =
+            Gameplay::BattleHooks::keyCounter ? Gameplay::BattleHooks::keyCounter() : nullptr;
         if (!camera || !counter) co_return;
         // The counter sits on a screen-space overlay: its position is a screen point.
-        const platform::Vector3 slot = counter->GetLastPoint();
-        const platform::Vector3 world = camera->ScreenToWorldPoint({slot.x, slot.y, counter->zPlane});
+        const platform::Vector3 slot = counter->NextSlotPoint();
+        const platform::Vector3 world = camera->ScreenToWorldPoint({slot.x, slot.y, counter->SlotDepth()});
         const platform::Vector3 target = camera->transform().InverseTransformPoint(world);
         platform::Transform& k = *key;
         // Unscaled: the key arrives while the game is slowed too.
@@ -59,7 +60,7 @@ platform::Routine BaloonKey::Flight() {
             platform::Tween::Scale(k, 0.001f, 0.1f).SetLink(k.gameObject());
             platform::Destroy(&k.gameObject(), 0.15f);
             platform::Destroy(&gameObject(), 0.3f);
-            counter->AddKey();
+            counter->KeyArrived();
             co_return;
         }
         co_await platform::NextFrame();

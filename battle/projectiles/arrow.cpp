@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/battle_hooks.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/environment/water.h"
@@ -18,7 +19,6 @@
 #include "framework/particles/global_particles_pool.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "framework/ui_shared/vibrations_manager.h"
-#include "level_ui/level_end/ui_key_counter.h"
 #include "platform/animation/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -30,7 +30,6 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
-#include "weapons/magic/magic_chest.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -180,9 +179,9 @@ void Arrow::OnWaterTouch(platform::Collider& other) {
 }
 
 bool Arrow::OnKeyTouch(platform::Collider& other) {
-    auto* counter = UI::UIKeyCounter::Instance.get();
+    const KeyCounterSlot* counter = BattleHooks::keyCounter ? BattleHooks::keyCounter() : nullptr;
     auto* keys = KeyGenerator::Instance.get();
-    if (!counter || counter->isKeyAdded || !keys || !keys->keyObject) return false;
+    if (!counter || counter->KeyCollected() || !keys || !keys->keyObject) return false;
     auto* key = other.gameObject().GetComponentInParent<BaloonKey>(true);
     if (!key) return false;
     const Arrowman* s = sender.get();
@@ -267,10 +266,7 @@ void Arrow::OnBalloonHit(platform::Collider& other) {
 }
 
 bool Arrow::OnChestTouch(platform::Collider& other) {
-    auto* chest = other.gameObject().GetComponent<MagicChestLib::MagicChest>();
-    if (!chest) return false;
-    if (auto* manager = MagicChestManager::Instance.get()) manager->ExecuteChest(chest);
-    return true;
+    return BattleHooks::chestTouched && BattleHooks::chestTouched(other.gameObject());
 }
 
 void Arrow::DisableArrow() {

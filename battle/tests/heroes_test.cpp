@@ -20,7 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 
 namespace {
 

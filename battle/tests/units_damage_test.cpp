@@ -9,6 +9,7 @@
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 #include "battle/tests/battle_fixture.h"
 #include "battle/units/health_bar.h"
+#include "content/game_content.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/rect_transform.h"
@@ -21,6 +22,8 @@ class DamageTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
+        // The quests hear the kills through the fight's links.
+        content::InstallGameLinks();
         platform::GameObject& models = world().CreateObject("Models");
         auto* difficulty = models.AddComponent<::Gameplay::DynamicDifficultyManager>();
         difficulty->targetData.arrowDamageModify = 1.5f;

@@ -24,7 +24,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 
 namespace Keldrath_Game::Gameplay {
 

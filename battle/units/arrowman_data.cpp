@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/battle_hooks.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/difficulty/dynamic_difficulty_manager.h"
@@ -16,7 +17,6 @@
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
-#include "lobby/quests/quest_events_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/random.h"
@@ -91,7 +91,7 @@ bool ArrowmanData::TakeDamage(float damage, bool removeWear) {
     if (m = man.get(); m) m->ChangeColor(true);
     if (!addedKilled && !(m && m->Animated())) {
         if (bastion && dynamic_cast<Enemy_Bastion*>(bastion))
-            if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->KillEnemy();
+            BattleHooks::EnemyKilled.Raise();
         addedKilled = true;
     }
     OnDeath.Raise([](const std::exception* e) { LogListenerFault("OnDeath", e); });

@@ -1,14 +1,15 @@
 #include "battle/units/hero_config.h"
 
+#include <optional>
+
 #include "battle/bastion/bastion.h"
+#include "battle/bastion/battle_hooks.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
 #include "framework/log/print.h"
-#include "lobby/heroes/hero_data.h"
-#include "lobby/heroes/heroes_manager.h"
 #include "platform/core/game_object.h"
 
 namespace Keldrath_Game {
@@ -29,14 +30,12 @@ void HeroConfig::Init() {
     auto* bastion = side ? side->GetBastion() : nullptr;
     if (bastion && level && bastion == Gameplay::Bastion::Of(level->Player())) {
         if (!turnListener_) turnListener_ = level->OnChangeTurn.Add(this, &HeroConfig::CheckIsHeroSingle);
-        if (auto* heroes = Heroes::HeroesManager::Instance.get()) {
-            if (auto* hero = heroes->GetSelectedHero()) {
-                if (auto* data = man->data.get()) {
-                    const float health = data->health + static_cast<float>(
-                                                            hero->GetHeroStats(heroes->GetHeroLevel(*hero)).health);
-                    data->health = health;
-                    data->startHealth = health;
-                }
+        const auto& heroHealth = Gameplay::BattleHooks::selectedHeroHealth;
+        if (auto* data = man->data.get()) {
+            if (const std::optional<float> extra = heroHealth ? heroHealth() : std::nullopt) {
+                const float health = data->health + *extra;
+                data->health = health;
+                data->startHealth = health;
             }
         }
         if (!shoutListener_) shoutListener_ = man->OnLastArrowSend.Add(this, &HeroConfig::PlayShoutSound);

@@ -26,7 +26,7 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "weapons/bomb/bomb_explosion.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 
 namespace content {
 

@@ -1,11 +1,16 @@
-// The framework's registration points: the counted battle input hold and the
-// ordered level-end steps the subsystems register.
+// The framework's registration points: the counted battle input hold, the
+// ordered level-end steps the subsystems register, and the hooks the fight,
+// the merge board and the level's counters offer to the subsystems above.
 #include <string>
 #include <vector>
 
+#include "battle/bastion/battle_hooks.h"
+#include "battle/merge/merge_links.h"
 #include "content/game_content.h"
 #include "framework/flow/battle_input_hold.h"
 #include "framework/level_end/level_end_steps.h"
+#include "level_ui/counters/i_ui_counter_display.h"
+#include "level_ui/counters/ui_gems_display.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/tests/world_fixture.h"
@@ -71,6 +76,46 @@ TEST_F(RegistrationsTest, ANewWorldStartsWithoutRegistrationsOrHolds) {
     world_ = std::make_unique<platform::World>(options);
     EXPECT_TRUE(LevelEndSteps::All().empty());
     EXPECT_FALSE(BattleInputHold::IsHeld());
+}
+
+TEST_F(RegistrationsTest, TheHooksOfTheLowerLayersAreFilledAtStartUpAndEmptyInANewWorld) {
+    using Keldrath_Game::MergeLinks;
+    using Keldrath_Game::Gameplay::BattleHooks;
+    struct Hook {
+        const char* name;
+        bool (*filled)();
+    };
+    const Hook hooks[] = {
+        {"key counter", [] { return bool(BattleHooks::keyCounter); }},
+        {"chest touched", [] { return bool(BattleHooks::chestTouched); }},
+        {"chest targets", [] { return bool(BattleHooks::chestTargets); }},
+        {"coin burst", [] { return bool(BattleHooks::explodeCoins); }},
+        {"hero health", [] { return bool(BattleHooks::selectedHeroHealth); }},
+        {"enemy killed", [] { return BattleHooks::EnemyKilled.Count() > 0; }},
+        {"boss stage", [] { return bool(MergeLinks::bossStage); }},
+        {"boss collection view", [] { return bool(MergeLinks::bossCollectionView); }},
+        {"battle tab", [] { return bool(MergeLinks::battleTabOpened); }},
+        {"panel down", [] { return bool(MergeLinks::moveDownPanel); }},
+        {"tab switched", [] { return bool(MergeLinks::tabSwitched); }},
+        {"hero to spawn", [] { return bool(MergeLinks::heroToSpawn); }},
+        {"hero changed", [] { return bool(MergeLinks::heroChanged); }},
+        {"board skin", [] { return bool(MergeLinks::boardSkin); }},
+        {"tutorial init", [] { return bool(MergeLinks::initTutorial); }},
+        {"tutorial hide", [] { return bool(MergeLinks::hideTutorial); }},
+        {"unit merged", [] { return MergeLinks::OnUnitMerged.Count() > 0; }},
+        {"archer bought by ad", [] { return MergeLinks::OnArcherBoughtByAd.Count() > 0; }},
+        {"shop", [] { return bool(::UI::IUICounterDisplay::OpenShop); }},
+        {"bricks count", [] { return bool(::UI::UIBricksDisplay::BricksCount); }},
+        {"bricks changed", [] { return bool(::UI::UIBricksDisplay::BricksChanged); }},
+    };
+    content::InstallGameLinks();
+    for (const Hook& h : hooks) EXPECT_TRUE(h.filled()) << h.name;
+    world_.reset();
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_ = std::make_unique<platform::World>(options);
+    for (const Hook& h : hooks) EXPECT_FALSE(h.filled()) << h.name;
 }
 
 }  // namespace

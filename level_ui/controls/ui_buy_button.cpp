@@ -2,23 +2,21 @@
 
 #include "battle/bastion/bastion.h"
 #include "battle/merge/cost_list.h"
+#include "battle/merge/merge_links.h"
 #include "battle/merge/merger.h"
-#include "boss/boss_gameplay_manager.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/popups/tickets_rewarded_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "level_ui/counters/ui_money_display.h"
-#include "lobby/quests/quest_events_service.h"
-#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "services/ads/analytics_manager.h"
 
 namespace Keldrath_Game::UI {
 
@@ -41,7 +39,7 @@ int Price(Merger& board) {
 }
 
 bool AdReady() {
-    auto* ads = AnalyticsManager::Instance.get();
+    auto* ads = Template::AdCalls::Installed();
     return ads && ads->RewardedIsReady();
 }
 
@@ -95,11 +93,12 @@ platform::Routine UIBuyButton::Setup() {
         ticketsData = tickets;
         listeners_.Add(tickets->UpdateTickets, [this] { UpdateButton(); });
     }
-    if (auto* ads = AnalyticsManager::Instance.get()) {
-        listeners_.Add(ads, ads->_onRewardedLoaded, [this] { UpdateButton(); });
-        listeners_.Add(ads, ads->_onRewardedHidden, [this] { UpdateButton(); });
+    listeners_.AddRewarded(*this, [this] { UpdateButton(); });
+    if (MergeLinks::tabSwitched) {
+        platform::Ref<platform::Component> panel;
+        if (platform::Event<int>* switched = MergeLinks::tabSwitched(panel))
+            listeners_.Add(panel.get(), *switched, [this](int) { UpdateButton(); });
     }
-    if (auto* panel = UIBottomPanel::Instance.get()) listeners_.Add(panel, panel->OnSwitchPage, [this](int) { UpdateButton(); });
     if (auto* coins = ::UI::UIMoneyDisplay::Instance.get())
         listeners_.Add(coins, coins->OnUpdateText, [this] { UpdateButton(); });
     if (board) player = board->gameObject().GetComponent<Gameplay::Bastion>();
@@ -136,9 +135,8 @@ void UIBuyButton::UpdateButton() {
 
 void UIBuyButton::OnClicked() {
     Merger* board = Merger::Instance.get();
-    AnalyticsManager* ads = AnalyticsManager::Instance.get();
-    auto* quests = QuestsSystem::QuestEventsService::Instance.get();
-    if (!board || !ads || !quests || !inited || board->SelectedUnit()) return;
+    Template::AdCalls* ads = Template::AdCalls::Installed();
+    if (!board || !ads || !inited || board->SelectedUnit()) return;
     const int coins = Saves().GetInt(Prefs::Points);
     if (coins >= Price(*board)) {
         board->AddRandomUnit(false);
@@ -147,7 +145,7 @@ void UIBuyButton::OnClicked() {
     if (ticketsData && ticketsData->IsHaveTickets()) {
         board->AddRandomUnit(true);
         ticketsData->SubTickets(-1);
-        quests->BuyArcherByAd();
+        MergeLinks::OnArcherBoughtByAd.Raise();
         return;
     }
     if (!ads->RewardedIsReady()) {
@@ -173,12 +171,12 @@ void UIBuyButton::OnAdHidden() {
     if (_reciveAd) {
         if (Merger* board = Merger::Instance.get()) board->AddRandomUnit(true);
         _reciveAd = false;
-        if (auto* quests = QuestsSystem::QuestEventsService::Instance.get()) quests->BuyArcherByAd();
+        MergeLinks::OnArcherBoughtByAd.Raise();
     }
     if (auto* start = startBattle.get()) start->SetInteractable(true);
     lock_.Release();
     UpdateButton();
-    if (auto* ads = AnalyticsManager::Instance.get()) ads->InvokeOnRewardedHidden();
+    if (auto* ads = Template::AdCalls::Installed()) ads->InvokeOnRewardedHidden();
 }
 
 void UIBuyButton::OnDestroy() {
@@ -206,7 +204,7 @@ void UIBuyPitButton::Start() {
 
 platform::Routine UIBuyPitButton::WaitForBoard() {
     while (!Merger::Instance) co_await platform::NextFrame();
-    if (!BossGameplay_Manager::Instance)
+    if (!MergeLinks::BossStageNow())
         while (!Template::CameraFollow::Instance) co_await platform::NextFrame();
     Merger* board = Merger::Instance.get();
     listeners_.Add(board, board->buyButtonActiveChanged, [this] { ChangeButtonStatus(); });
@@ -214,10 +212,7 @@ platform::Routine UIBuyPitButton::WaitForBoard() {
         listeners_.Add(follow, follow->CameraModeChanged, [this] { ChangeButtonStatus(); });
     if (auto* texts = Localization::LocalizationManager::Instance.get())
         listeners_.Add(texts, texts->OnChangeLanguage, [this](int) { UpdateButton(); });
-    if (auto* ads = AnalyticsManager::Instance.get()) {
-        listeners_.Add(ads, ads->_onRewardedLoaded, [this] { UpdateButton(); });
-        listeners_.Add(ads, ads->_onRewardedHidden, [this] { UpdateButton(); });
-    }
+    listeners_.AddRewarded(*this, [this] { UpdateButton(); });
     ChangeButtonStatus();
 }
 
@@ -230,8 +225,8 @@ bool UIBuyPitButton::IsGame() {
         const auto stage = GameManager::GameStage;
         return stage == Template::Managers::GameStage::Game || stage == Template::Managers::GameStage::EndWait;
     }
-    auto* boss = BossGameplay_Manager::Instance.get();
-    return !boss || boss->gameStage == BossGameplay_Manager::GameStage::Play;
+    const auto boss = MergeLinks::BossStageNow();
+    return !boss || *boss == MergeLinks::BossStage::Play;
 }
 
 void UIBuyPitButton::ChangeButtonStatus() {
@@ -281,7 +276,7 @@ void UIBuyPitButton::Buy() {
             ticketsData->SubTickets(-1);
             return;
         }
-        auto* ads = AnalyticsManager::Instance.get();
+        auto* ads = Template::AdCalls::Installed();
         if (!ads) return;
         rewardedButton.SetInteractive(false);
         if (auto* start = startBattleButton.get()) start->SetInteractable(false);
@@ -297,7 +292,7 @@ void UIBuyPitButton::Buy() {
                 b->UpdateButton();
                 if (b->reciveAd) b->Open();
                 if (auto* start = b->startBattleButton.get()) start->SetInteractable(true);
-                if (auto* a = AnalyticsManager::Instance.get()) a->InvokeOnRewardedHidden();
+                if (auto* a = Template::AdCalls::Installed()) a->InvokeOnRewardedHidden();
             });
         return;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/flow/init_object.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/popups/rewarded_button.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -60,6 +61,15 @@ public:
         const platform::ListenerId id = event.Add(std::forward<F>(fn));
         removers_.push_back([ref = platform::Ref<O>(owner), &event, id] {
             if (ref) event.Remove(id);
+        });
+    }
+    // The refresh on a loaded or closed rewarded ad, through the ad service installed now.
+    void AddRewarded(platform::Component& subscriber, std::function<void()> refresh) {
+        Template::AdCalls* ads = Template::AdCalls::Installed();
+        if (!ads) return;
+        const Template::AdCalls::Hooks hooks = ads->AddRewardedHooks(subscriber, std::move(refresh));
+        removers_.push_back([ads, hooks] {
+            if (Template::AdCalls::Installed() == ads) ads->RemoveRewardedHooks(hooks);
         });
     }
     void Clear() {

@@ -5,13 +5,14 @@
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "level_ui/counters/ui_money_display.h"
-#include "lobby/lobby_manager.h"
-#include "lobby/lobby_ui_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
 #include "platform/ui/text.h"
 
 namespace UI {
+
+KELDRATH_STATIC_RESET(IUICounterDisplay) { IUICounterDisplay::OpenShop = nullptr; }
 
 namespace {
 
@@ -37,8 +38,7 @@ void IUICounterDisplay::ActivateAddButton(bool state) {
 }
 
 void IUICounterDisplay::BuyMoreButton() {
-    if (!Lobby::Lobby_Manager::IsLoaded()) return;
-    if (auto* ui = Lobby::Lobby_Manager::LobbyUIManager()) ui->OpenShop(ShopPlacement());
+    if (OpenShop) OpenShop(ShopPlacement());
 }
 
 void IUICounterDisplay::WatchKey(Prefs key) {

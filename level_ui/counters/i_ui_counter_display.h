@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/flow/init_object.h"
@@ -51,6 +52,8 @@ public:
     void LabelWrittenElsewhere() noexcept { hasShown_ = false; }
     // Opens the lobby shop on this counter's tab; nothing outside the lobby.
     void BuyMoreButton();
+    // The lobby's shop opened on a tab (filled by the lobby; reset with every world).
+    static inline std::function<void(int placement)> OpenShop;
 
     void Awake() override;
     void OnDestroy() override;

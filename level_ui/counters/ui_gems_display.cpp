@@ -8,7 +8,6 @@
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "level_ui/controls/button_start.h"
-#include "lobby/skins/bastion_skins_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
@@ -19,6 +18,8 @@ namespace UI {
 KELDRATH_STATIC_RESET(UIGemsDisplay) {
     UIGemsDisplay::Instance = nullptr;
     UIBricksDisplay::Instance = nullptr;
+    UIBricksDisplay::BricksCount = nullptr;
+    UIBricksDisplay::BricksChanged = nullptr;
 }
 
 using Template::Managers::GameManager;
@@ -124,20 +125,21 @@ platform::Routine UIBricksDisplay::WaitForInit() {
     if (!stageListener_)
         stageListener_ = GameManager::OnChangeGameState.Add(this, &UIBricksDisplay::GameManagerOnOnChangeGameState);
     // Bricks live in the skins record, not in a save key.
-    if (auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get(); skins && !bricksListener_) {
-        skinsManager_ = skins;
-        bricksListener_ = skins->buildData.OnBricksChange.Add([this](int) { UpdateText(); });
+    if (!bricksListener_ && BricksChanged) {
+        if (platform::Event<int>* changed = BricksChanged(skinsManager_)) {
+            bricksEvent_ = changed;
+            bricksListener_ = changed->Add([this](int) { UpdateText(); });
+        }
     }
     gameObject().SetActive(false);
 }
 
 int UIBricksDisplay::GetCoins() const {
-    auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
-    return skins ? skins->buildData.bricksCount : 0;
+    return BricksCount ? BricksCount().value_or(0) : 0;
 }
 
 void UIBricksDisplay::UpdateText() {
-    if (!Keldrath_Game::BastionSkinsManager::Instance) return;
+    if (!BricksCount || !BricksCount()) return;
     ShowAmount(GetCoins());
 }
 
@@ -157,8 +159,9 @@ void UIBricksDisplay::GameManagerOnOnChangeGameState(GameStage stage) {
 void UIBricksDisplay::OnDestroy() {
     if (stageListener_) GameManager::OnChangeGameState.Remove(stageListener_);
     stageListener_ = 0;
-    if (auto* skins = skinsManager_.get(); skins && bricksListener_) skins->buildData.OnBricksChange.Remove(bricksListener_);
+    if (skinsManager_ && bricksEvent_ && bricksListener_) bricksEvent_->Remove(bricksListener_);
     bricksListener_ = 0;
+    bricksEvent_ = nullptr;
     IUICounterDisplay::OnDestroy();
 }
 

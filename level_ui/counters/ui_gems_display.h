@@ -1,11 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "framework/flow/game_stage.h"
 #include "level_ui/counters/i_ui_counter_display.h"
-
-namespace Keldrath_Game {
-class BastionSkinsManager;
-}
 
 namespace UI {
 
@@ -42,6 +41,12 @@ class UIBricksDisplay : public IUICounterDisplay {
 public:
     static inline platform::Ref<UIBricksDisplay> Instance;
 
+    // Bricks live in the bastion skins' build record (filled by the lobby;
+    // reset with every world): the count, none without the skins; and the
+    // event of its changes, with the component holding it as `owner`.
+    static inline std::function<std::optional<int>()> BricksCount;
+    static inline std::function<platform::Event<int>*(platform::Ref<platform::Component>& owner)> BricksChanged;
+
     void UpdateText() override;
     [[nodiscard]] int GetCoins() const override;
     [[nodiscard]] int ShopPlacement() const override { return 2; }
@@ -58,7 +63,8 @@ private:
 
     platform::ListenerId stageListener_ = 0;
     platform::ListenerId bricksListener_ = 0;
-    platform::Ref<Keldrath_Game::BastionSkinsManager> skinsManager_;
+    platform::Ref<platform::Component> skinsManager_;
+    platform::Event<int>* bricksEvent_ = nullptr;
     bool started_ = false;
 };
 

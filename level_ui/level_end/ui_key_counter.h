@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/bastion/battle_hooks.h"
 #include "framework/flow/init_object.h"
 #include "platform/core/ref.h"
 #include "platform/math/vector3.h"
@@ -14,8 +15,9 @@ namespace Keldrath_Game::UI {
 
 // The key slots of a level, of the key-chest room or of a bonus level. A key
 // collected in the fight flies to the next free slot; the saved count grows
-// only at the level end (`isKeyAdded`).
-class UIKeyCounter : public InitObject {
+// only at the level end (`isKeyAdded`). The fight reaches it as its key
+// counter slot.
+class UIKeyCounter : public InitObject, public Gameplay::KeyCounterSlot {
 public:
     struct KeyUI {
         platform::Ref<platform::Image> forward;   // the slot's front: where a flying key lands
@@ -50,6 +52,11 @@ public:
     // Rebuilds `keys` from the children: the first child holds the fronts,
     // the second the keys, one per slot in the same order.
     void GetKeys();
+
+    [[nodiscard]] bool KeyCollected() const override { return isKeyAdded; }
+    [[nodiscard]] platform::Vector3 NextSlotPoint() const override { return GetLastPoint(); }
+    [[nodiscard]] float SlotDepth() const override { return zPlane; }
+    void KeyArrived() override { AddKey(); }
 
     // Shows or hides the counter for this scene, becomes Instance and shows the held keys.
     void StartObject() override;

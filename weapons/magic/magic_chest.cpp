@@ -4,6 +4,7 @@
 
 #include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
+#include "battle/bastion/battle_hooks.h"
 #include "battle/units/arrowman.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/game_manager.h"
@@ -63,6 +64,14 @@ Gameplay::BastionMans* EnemyMans() {
 }
 
 }  // namespace
+
+void MagicChestManager::Awake() {
+    Instance = this;
+    platform::Ref<MagicChestManager> self(this);
+    demoCheck_ = Gameplay::BattleHooks::AddDemoCheck([self] { return self && self->IsOnDemo(); });
+}
+
+void MagicChestManager::OnDestroy() { Gameplay::BattleHooks::RemoveDemoCheck(demoCheck_); }
 
 void MagicChestManager::SetDemo(bool state) noexcept { demoShares_ = std::max(0, demoShares_ + (state ? 1 : -1)); }
 

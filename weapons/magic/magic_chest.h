@@ -59,7 +59,9 @@ public:
     void AddMagicChest(MagicChestLib::MagicChest* chest);
     void ReloadMagicChestsList();
 
-    void Awake() override { Instance = this; }
+    // Becomes Instance; its fly-ins hold the enemy's aim while they play.
+    void Awake() override;
+    void OnDestroy() override;
     // Registers every chest's unit as an extra target of the enemy side.
     void Start() override;
 
@@ -69,6 +71,7 @@ private:
     void OnOpenedChest(MagicChestLib::MagicChest& chest);
 
     int demoShares_ = 0;
+    std::uint64_t demoCheck_ = 0;
 };
 
 }  // namespace Keldrath_Game

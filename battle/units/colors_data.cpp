@@ -1,4 +1,4 @@
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 
 #include "platform/core/game_object.h"
 #include "platform/render/renderer.h"
