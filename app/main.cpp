@@ -260,6 +260,7 @@ int main(int argc, char** argv) {
     window.seed = o.seed;
     window.clockStart = o.clock;
     window.quiet = o.quiet;
+    window.dev = o.dev;
     window.screenshot = o.screenshot;
     window.frames = o.frames;
     window.seconds = o.seconds;

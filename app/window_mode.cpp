@@ -7,6 +7,7 @@
 
 #include "content/game_content.h"
 #include "demo/demo_run.h"
+#include "framework/config/game_data_object.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
@@ -47,6 +48,8 @@ int RunWindowMode(const WindowModeOptions& options) {
         return 1;
     }
     content::RegisterGameContent(world);
+    // The loaded root asset only: the asset file and the saves stay as they are.
+    if (options.dev) Template::Scriptable::GameDataObject::GetData()->devBuild = true;
     if (world.scenes().Exists(content::kBootScene)) world.scenes().LoadScene(content::kBootScene);
 
     platform::WindowRunOptions ro;
@@ -110,6 +113,8 @@ public:
                               ("screenshot-" + std::to_string(world_->time().frameCount) + ".png");
             if (window_->SaveScreenshot(path)) std::fprintf(stderr, "keldrath: saved %s\n", path.c_str());
         }
+        for (const auto& path : window_->SaveRequestedScreenshots())
+            std::fprintf(stderr, "keldrath: saved %s\n", path.c_str());
         const bool last = (options_.frames && frames_ >= *options_.frames) ||
                           (options_.seconds && world_->time().time >= *options_.seconds - 1e-6);
         if (last && !options_.screenshot.empty()) Save();

@@ -18,6 +18,7 @@ struct WindowModeOptions {
     std::uint32_t seed = 0;
     std::optional<std::int64_t> clockStart;  // ticks
     bool quiet = false;
+    bool dev = false;                // the developer panel and tools for this run
     std::string screenshot;          // PNG of the last frame
     std::optional<long> frames;      // stop after so many frames
     std::optional<double> seconds;   // or so much game time

@@ -5,9 +5,12 @@
 
 #include "dev/dev_canvas.h"
 #include "dev/tools/dev_overlay.h"
+#include "dev/tools/dev_probes.h"
+#include "dev/tools/editor_ads_simulator.h"
 #include "framework/log/fps_show.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/core/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/dropdown.h"
@@ -113,6 +116,28 @@ void AddDevPanel(platform::Scene& scene) {
             y -= 100;
         }
     }
+    // The ad stand-in's overlays and the mediation's debugger.
+    const struct {
+        const char* name;
+        void (*show)();
+    } adButtons[] = {
+        {"Show Inter", [] { EditorAdsSimulator::Instance().ShowInterstitial(); }},
+        {"Show Rewarded", [] { EditorAdsSimulator::Instance().ShowRewardedVideo(); }},
+    };
+    for (const auto& b : adButtons) {
+        ButtonOn(panel, b.name, b.name, {column == 0 ? -200.0f : 200.0f, y}, b.show);
+        if (++column == 2) {
+            column = 0;
+            y -= 100;
+        }
+    }
+    platform::Button& mediation =
+        ButtonOn(panel, "Mediation Debugger", "Mediation Debugger", {column == 0 ? -200.0f : 200.0f, y}, [] {});
+    auto* debuggerButton = mediation.gameObject().AddComponent<MediationDebuggerButton>();
+    platform::Ref<MediationDebuggerButton> debugger(debuggerButton);
+    mediation.onClick.AddListener([debugger] {
+        if (debugger) debugger->OpenMediationDebugger();
+    });
     panel.gameObject().SetActive(false);
 
     // The debug overlay: the debug-draw list and the frame-rate read-out.
@@ -122,6 +147,10 @@ void AddDevPanel(platform::Scene& scene) {
     auto* dbg = overlay.gameObject().AddComponent<DevOverlay>();
     dbg->fps = fps;
     dbg->fpsText = fpsText;
+
+    // The C key asks the overlay for a picture of the screen. The first level's key lives on; later
+    // levels' copies remove themselves.
+    platform::World::Current().CreateObject("Screenshoter").AddComponent<ScreenshoterInput>();
 }
 
 }  // namespace content

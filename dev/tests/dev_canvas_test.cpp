@@ -11,11 +11,14 @@
 #include "content/game_content.h"
 #include "content/scenes/dev_panel.h"
 #include "dev/dev_canvas.h"
+#include "dev/tools/dev_overlay.h"
+#include "dev/tools/dev_probes.h"
 #include "framework/config/super_weapon_object.h"
 #include "framework/config/e_logs_type.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
+#include "framework/log/fps_show.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "framework/save/prefs.h"
@@ -23,6 +26,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/debug_draw.h"
+#include "platform/render/screen_capture.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/alert_dialog.h"
 #include "platform/ui/dropdown.h"
@@ -291,6 +297,10 @@ TEST_F(DevPanelSceneTest, ANormalRunCreatesNoDeveloperComponent) {
     ASSERT_TRUE(GameManager::Instance);
     EXPECT_EQ(world().FindObjectOfType<DevCanvas>(true), nullptr);
     EXPECT_EQ(world().Find(content::kDevCanvasName), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<ScreenshoterInput>(true), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<DevOverlay>(true), nullptr);
+    EXPECT_EQ(world().FindObjectOfType<Keldrath_Game::FPSShow>(true), nullptr);
+    EXPECT_FALSE(platform::DebugDraw::Enabled());
 }
 
 TEST_F(DevPanelSceneTest, ADeveloperBuildHasTheButtonThatOpensThePanel) {
@@ -306,6 +316,30 @@ TEST_F(DevPanelSceneTest, ADeveloperBuildHasTheButtonThatOpensThePanel) {
     // Its first frame lists the plan's regions.
     EXPECT_EQ(dev->locationDrop->options.size(),
               Template::Scriptable::GameDataObject::GetData()->main.levelsData->regions.size());
+}
+
+TEST_F(DevPanelSceneTest, TheOverlayShowsTheFrameRateAndTheCKeyAsksForOnePicture) {
+    LoadFirstLevel(true);
+    platform::GameObject* overlay = world().Find("DevOverlay");
+    ASSERT_NE(overlay, nullptr);
+    const std::string fps = overlay->GetComponent<platform::Text>()->text();
+    EXPECT_TRUE(fps.size() > 4 && fps.ends_with(" fps") && fps[0] >= '1' && fps[0] <= '9') << fps;
+    auto pressC = [this] {
+        world().input().PressKey(platform::KeyCode::C);
+        world().Step(1.0f / 60);
+        world().input().ReleaseKey(platform::KeyCode::C);
+        world().Step(1.0f / 60);
+    };
+    pressC();
+    ASSERT_EQ(platform::ScreenCapture::Pending().size(), 1u);
+    EXPECT_TRUE(platform::ScreenCapture::Pending()[0].starts_with("screenshot-"));
+    // The next level's overlay takes over the lasting key; the old one has let go of it.
+    const std::string level = Template::Scriptable::GameDataObject::GetData()->main.levelsData->regions.front().levels.front();
+    world().scenes().LoadScene(level);
+    for (int i = 0; i < 30; ++i) world().Step(1.0f / 60);
+    EXPECT_EQ(world().FindObjectsOfType<ScreenshoterInput>().size(), 1u);
+    pressC();
+    EXPECT_EQ(platform::ScreenCapture::Pending().size(), 2u);
 }
 
 // The same level with and without the panel leaves the same saved keys.

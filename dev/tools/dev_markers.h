@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/config/custom_config_asset.h"
+#include "framework/flow/spawn_point.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -14,10 +15,10 @@ class ObjectTemplate;
 }  // namespace platform
 
 // Marker and placeholder components and assets of developer scenes: they
-// carry only their authored fields.
+// carry only their authored fields. SpawnPoint lives with the level managers
+// that hold one.
 class DebugScript : public platform::Component {};
 class Player : public platform::Component {};
-class SpawnPoint : public platform::Component {};
 class TestCompression : public platform::Component {
 public:
     void Start() override {}

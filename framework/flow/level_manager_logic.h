@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/flow/spawn_point.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/transform.h"
@@ -9,11 +10,11 @@ namespace Template::Managers {
 // Shared base of the level turn keeper and the boss scene's level manager.
 class LevelManagerLogic : public platform::Component {
 public:
-    [[nodiscard]] platform::Transform* PlayerSpawn() const noexcept { return playerSpawn_.get(); }
-    void SetPlayerSpawn(platform::Transform* spawn) noexcept { playerSpawn_ = spawn; }
+    [[nodiscard]] SpawnPoint* PlayerSpawn() const noexcept { return playerSpawn_.get(); }
+    void SetPlayerSpawn(SpawnPoint* spawn) noexcept { playerSpawn_ = spawn; }
 
 private:
-    platform::Ref<platform::Transform> playerSpawn_;
+    platform::Ref<SpawnPoint> playerSpawn_;
 };
 
 }  // namespace Template::Managers

@@ -7,6 +7,9 @@
 
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/io/files.h"
+#include "platform/render/screen_capture.h"
+#include "platform/ui/alert_dialog.h"
 #include "platform/window/gl.h"
 #include "platform/window/text_renderer.h"
 #include "platform/window/world_drawer.h"
@@ -108,6 +111,13 @@ bool DesktopWindow::PollEvents() {
         const float sy = wh > 0 ? static_cast<float>(height_) / static_cast<float>(wh) : 1.0f;
         return Vector2{(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(height_) - (static_cast<float>(y) + 0.5f) * sy};
     };
+    // The device's alert is modal: the pointer reaches only its button.
+    auto onAlert = [&](int x, int y, bool up) {
+        if (!AlertDialog::Current()) return false;
+        const Vector2 p = toScreen(x, y);
+        if (up && WorldDrawer::AlertLayout(width_, height_).OnButton(p.x, p.y)) AlertDialog::PressPositive();
+        return true;
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (!feedInput_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) continue;
@@ -122,6 +132,7 @@ bool DesktopWindow::PollEvents() {
                 SDL_GetWindowSize(window_, &ww, &wh);
             break;
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && !pressed_ && onAlert(e.button.x, e.button.y, false)) break;
             if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
                 const Vector2 p = toScreen(e.button.x, e.button.y);
                 input.SetPointer(p);
@@ -136,6 +147,7 @@ bool DesktopWindow::PollEvents() {
             break;
         }
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && !pressed_ && onAlert(e.button.x, e.button.y, true)) break;
             if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
                 const Vector2 p = toScreen(e.button.x, e.button.y);
                 input.SetPointer(p);
@@ -154,6 +166,9 @@ bool DesktopWindow::PollEvents() {
                 down ? input.PressKey(KeyCode::Escape) : input.ReleaseKey(KeyCode::Escape);
             } else if (e.key.keysym.sym == SDLK_F12 && down) {
                 screenshotRequested_ = true;
+            } else if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z) {
+                const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (e.key.keysym.sym - SDLK_a));
+                down ? input.PressKey(key) : input.ReleaseKey(key);
             }
             break;
         }
@@ -201,6 +216,17 @@ bool DesktopWindow::SaveScreenshot(const std::filesystem::path& path) {
 
 void DesktopWindow::Present() {
     if (window_) SDL_GL_SwapWindow(window_);
+}
+
+std::vector<std::filesystem::path> DesktopWindow::SaveRequestedScreenshots() {
+    std::vector<std::filesystem::path> written;
+    if (ScreenCapture::Pending().empty()) return written;
+    for (const std::string& name : ScreenCapture::TakePending()) {
+        std::filesystem::path path(name);
+        if (path.is_relative()) path = world_.files().dataDir() / path;
+        if (SaveScreenshot(path)) written.push_back(std::move(path));
+    }
+    return written;
 }
 
 bool DesktopWindow::TakeScreenshotRequest() noexcept {

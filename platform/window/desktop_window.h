@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window/png_file.h"
 
@@ -58,6 +59,10 @@ public:
     [[nodiscard]] int height() const noexcept { return height_; }
     [[nodiscard]] SDL_Window* handle() const noexcept { return window_; }
     [[nodiscard]] const WorldDrawer& drawer() const { return *drawer_; }
+    // Writes the pictures asked for through ScreenCapture since the last
+    // call (a relative name goes into the data folder); returns the paths
+    // written, with error() set when one could not be.
+    std::vector<std::filesystem::path> SaveRequestedScreenshots();
     // F12 was pressed since the last call.
     bool TakeScreenshotRequest() noexcept;
     [[nodiscard]] bool hasVsync() const noexcept { return vsync_; }

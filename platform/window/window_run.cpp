@@ -54,6 +54,7 @@ int RunWindow(World& world, DesktopWindow& window, const WindowRunOptions& optio
             else
                 std::fprintf(stderr, "keldrath: %s\n", window.error().c_str());
         }
+        for (const auto& path : window.SaveRequestedScreenshots()) std::fprintf(stderr, "keldrath: saved %s\n", path.c_str());
         if (done(frame + 1) && !options.screenshot.empty() && !save()) return 1;
         window.Present();
         s.stepSeconds += Seconds(stepEnd - stepBegin);

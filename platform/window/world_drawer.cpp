@@ -8,13 +8,16 @@
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
 #include "platform/render/camera.h"
+#include "platform/render/debug_draw.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/alert_dialog.h"
 #include "platform/ui/canvas.h"
 #include "platform/window/gl.h"
+#include "platform/window/text_renderer.h"
 
 namespace platform {
 
@@ -111,6 +114,8 @@ void WorldDrawer::Draw(World& world, int width, int height) {
     for (Canvas* canvas : canvases_)
         if (canvas->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) ui_.DrawCanvas(*canvas, nullptr, width, height);
     counts_.graphics = ui_.graphicsDrawn();
+    // The device's alert lies over the whole game.
+    if (AlertDialog::Current()) DrawAlert(width, height);
 }
 
 void WorldDrawer::DrawCamera(const Camera& camera, int width, int height) {
@@ -189,6 +194,15 @@ void WorldDrawer::DrawCamera(const Camera& camera, int width, int height) {
     opaque_.Flush();
     glEnable(GL_BLEND);
     batch_.Flush();
+    // Developer drawings show through what stands in front of them.
+    if (!DebugDraw::Lines().empty() || !DebugDraw::Spheres().empty()) {
+        glDisable(GL_DEPTH_TEST);
+        DrawDebugShapes(eye, camera.orthographic
+                                 ? 2 * camera.orthographicSize / static_cast<float>(vh)
+                                 : 2 * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad) / static_cast<float>(vh));
+        batch_.Flush();
+        glEnable(GL_DEPTH_TEST);
+    }
     // Particles are drawn last and do not hide one another.
     glDepthMask(GL_FALSE);
     for (const ParticleSystem* ps : particles_)
@@ -294,6 +308,90 @@ void WorldDrawer::DrawParticles(const ParticleSystem& ps, const Eye& eye) {
                     {v.x + half, v.y - half, v.z}, color);
     }
     counts_.particles += n;
+}
+
+void WorldDrawer::DrawDebugShapes(const Eye& eye, float pixel) {
+    constexpr float kWidthPixels = 2;
+    // World width of a two-pixel stroke at a point seen from the eye.
+    auto stroke = [&](const Vector3& view) {
+        return kWidthPixels * pixel * (eye.orthographic ? 1.0f : std::max(1e-3f, -view.z));
+    };
+    for (const DebugDraw::Line& l : DebugDraw::Lines()) {
+        DrawRibbon(l.from, l.to, stroke(eye(l.from)), stroke(eye(l.to)), l.color, l.color, eye);
+        ++counts_.debugShapes;
+    }
+    // A sphere is its outline facing the viewer.
+    constexpr int kSegments = 24;
+    for (const DebugDraw::Sphere& s : DebugDraw::Spheres()) {
+        const Vector3 c = eye(s.center);
+        const float half = stroke(c) * 0.5f;
+        const float inner = std::max(0.0f, s.radius - half), outer = s.radius + half;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a0 = 2 * Mathf::PI * static_cast<float>(i) / kSegments;
+            const float a1 = 2 * Mathf::PI * static_cast<float>(i + 1) / kSegments;
+            const Vector3 d0{std::cos(a0), std::sin(a0), 0}, d1{std::cos(a1), std::sin(a1), 0};
+            batch_.Quad(c + d0 * inner, c + d0 * outer, c + d1 * outer, c + d1 * inner, s.color);
+        }
+        ++counts_.debugShapes;
+    }
+}
+
+WorldDrawer::AlertBox WorldDrawer::AlertLayout(int width, int height) noexcept {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float boxW = std::min(w * 0.8f, h * 0.6f), boxH = boxW * 0.5f;
+    const float x0 = (w - boxW) / 2, y0 = (h - boxH) / 2;
+    const float buttonW = boxW * 0.3f, buttonH = boxH * 0.2f;
+    const float bx0 = x0 + boxW - buttonW - boxW * 0.05f, by0 = y0 + boxH * 0.08f;
+    return {x0, y0, x0 + boxW, y0 + boxH, bx0, by0, bx0 + buttonW, by0 + buttonH};
+}
+
+void WorldDrawer::DrawLabel(const std::string& text, float centreX, float centreY, int pixelSize, bool bold,
+                            const Color& color) {
+    const TextRenderer::Texture* tex = text_.Render(text, pixelSize, bold);
+    if (!tex) return;
+    const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+    const float x0 = std::round(centreX - w / 2), y1 = std::round(centreY + h / 2);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, tex->id);
+    batch_.Add({x0, y1 - h, 0}, color, 0, 1);
+    batch_.Add({x0, y1, 0}, color, 0, 0);
+    batch_.Add({x0 + w, y1, 0}, color, 1, 0);
+    batch_.Add({x0, y1 - h, 0}, color, 0, 1);
+    batch_.Add({x0 + w, y1, 0}, color, 1, 0);
+    batch_.Add({x0 + w, y1 - h, 0}, color, 1, 1);
+    batch_.Flush(true);
+    glDisable(GL_TEXTURE_2D);
+}
+
+void WorldDrawer::DrawAlert(int width, int height) {
+    const auto& shown = AlertDialog::Current();
+    const AlertBox box = AlertLayout(width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, 0, height, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    // The game dims behind the dialog.
+    batch_.Quad({0, 0, 0}, {0, h, 0}, {w, h, 0}, {w, 0, 0}, {0, 0, 0, 0.5f});
+    batch_.Quad({box.x0, box.y0, 0}, {box.x0, box.y1, 0}, {box.x1, box.y1, 0}, {box.x1, box.y0, 0},
+                {0.96f, 0.96f, 0.96f, 1});
+    batch_.Quad({box.buttonX0, box.buttonY0, 0}, {box.buttonX0, box.buttonY1, 0}, {box.buttonX1, box.buttonY1, 0},
+                {box.buttonX1, box.buttonY0, 0}, {0.85f, 0.88f, 0.95f, 1});
+    batch_.Flush();
+    const float boxH = box.y1 - box.y0;
+    const int px = std::max(8, static_cast<int>(boxH * 0.1f));
+    const float cx = (box.x0 + box.x1) / 2;
+    DrawLabel(shown->title, cx, box.y1 - boxH * 0.18f, px, true, Color::Black());
+    DrawLabel(shown->message, cx, box.y1 - boxH * 0.45f, px, false, {0.2f, 0.2f, 0.2f, 1});
+    DrawLabel(shown->positiveButton, (box.buttonX0 + box.buttonX1) / 2, (box.buttonY0 + box.buttonY1) / 2, px, true,
+              {0.1f, 0.3f, 0.8f, 1});
+    counts_.alert = true;
 }
 
 }  // namespace platform

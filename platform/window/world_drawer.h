@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/math/quaternion.h"
@@ -29,9 +30,21 @@ public:
         int lines = 0;
         int particles = 0;
         int graphics = 0;
+        int debugShapes = 0;  // lines and spheres of the debug-draw list
+        bool alert = false;
     };
+    // The alert dialog's panel and its button on a window of this size
+    // (pixels, origin bottom-left).
+    struct AlertBox {
+        float x0, y0, x1, y1;
+        float buttonX0, buttonY0, buttonX1, buttonY1;
+        [[nodiscard]] bool OnButton(float x, float y) const noexcept {
+            return x >= buttonX0 && x <= buttonX1 && y >= buttonY0 && y <= buttonY1;
+        }
+    };
+    [[nodiscard]] static AlertBox AlertLayout(int width, int height) noexcept;
 
-    explicit WorldDrawer(TextRenderer& text) : ui_(text) {}
+    explicit WorldDrawer(TextRenderer& text) : ui_(text), text_(text) {}
 
     void Draw(World& world, int width, int height);
     [[nodiscard]] const Counts& counts() const noexcept { return counts_; }
@@ -60,8 +73,13 @@ private:
     void DrawRibbon(const Vector3& a, const Vector3& b, float wa, float wb, const Color& ca, const Color& cb,
                     const Eye& eye);
     void DrawParticles(const ParticleSystem& ps, const Eye& eye);
+    // `pixel` is the world size of one pixel at unit distance (perspective) or anywhere (orthographic).
+    void DrawDebugShapes(const Eye& eye, float pixel);
+    void DrawAlert(int width, int height);
+    void DrawLabel(const std::string& text, float centreX, float centreY, int pixelSize, bool bold, const Color& color);
 
     UiDrawer ui_;
+    TextRenderer& text_;
     DrawBatch batch_;   // see-through, blended in draw order
     DrawBatch opaque_;  // drawn first without blending: the software renderer blends slowly
     std::vector<Camera*> cameras_;
