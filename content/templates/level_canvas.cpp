@@ -43,6 +43,7 @@
 #include "framework/config/design_colors_mapper.h"
 #include "weapons/ui/ui_weapon_enabler.h"
 #include "lobby/ui/lobby_ui_reward_coins_drawer.h"
+#include "arena/data/arena_data_controller.h"
 
 namespace content {
 
@@ -508,6 +509,8 @@ void RegisterLevelCanvas(platform::World& world) {
         auto* screens = root.AddComponent<UIManager>();
         screens->levelCount = Label(rect, "LevelText", "", {0, 800});
         initer->startables.emplace_back(screens);
+        // The arena record as the level's screens read it (loaded by whoever asks).
+        screens->arenaDataController = root.AddComponent<Arena::Arena_DataController>();
 
         BuildCounters(rect, *screens, *initer);
         BuildWinScreen(rect, *screens);
