@@ -16,7 +16,6 @@
 
 #include "app/window_mode.h"
 #include "content/consent_auto_accept.h"
-#include "content/mount_controls_stand_in.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
@@ -293,7 +292,6 @@ int main(int argc, char** argv) {
         // Nobody plays an idle run: a stand-in presses the consent window's
         // accept. The demo player presses it itself.
         if (idle) content::InstallConsentAutoAccept(world);
-        content::InstallMountControlsStandIn(world);
         return content::PlayableLevelCount(world);
     };
     if (!o.replay.empty()) {

@@ -471,6 +471,13 @@ bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) 
                 return true;
             }
     if (flight_.watching || screen.time < nextProbe_) return false;
+    // Where the player ends its turn by hand, it does so once its volley is done.
+    for (const auto& e : screen.elements)
+        if (e.interactable && ContainsWord(e.name, "endturn")) {
+            Tap(e.center(), "end turn");
+            Applied(screen, "end turn");
+            return true;
+        }
 
     // Press somewhere free of controls and see whether an arc follows.
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);

@@ -33,6 +33,7 @@
 #include "battle/objects/destroyable.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
+#include "content/scenes/mount_panel.h"
 #include "content/templates/battle_templates.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -471,6 +472,7 @@ void MovingBastions(LevelParts& parts) {
     parts.level.IsAutoTurns = false;
     auto* mode = parts.level.gameObject().AddComponent<Template::Managers::ElephantModeManager>();
     mode->cameraOffset = {-6, 7, -9};
+    AddMountPanel(parts.scene, parts.initer);
 }
 
 }  // namespace level_scripts
