@@ -1,5 +1,6 @@
 #include "bonus/bonus_links.h"
 
+#include "bonus/level2/bonus_level2_manager.h"
 #include "bonus/offer/bonus_level_window.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/game_manager.h"
@@ -8,6 +9,7 @@
 #include "framework/level_end/ui_manager.h"
 #include "framework/levels/levels_regions_data.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "level_ui/chests/room_links.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 
@@ -47,4 +49,11 @@ void InstallBonusLinks() {
         if (payment.boss) return;
         if (auto* bonus = UI::BonusLevel::BonusLevelWindow::Instance.get()) bonus->AddCounter();
     });
+    // The rope-arrow game opens the key-chest room in its own scene and prices its chests.
+    auto& room = Keldrath_Game::UI::Chests::RoomLinks::Get();
+    room.bonusLevel2 = [] { return static_cast<bool>(BonusLevel2::BonusLevel2Manager::Instance); };
+    room.bonusChestCoins = [](float mult) {
+        auto* bonus = BonusLevel2::BonusLevel2Manager::Instance.get();
+        return bonus ? bonus->ChestCoins(mult) : 0.0;
+    };
 }

@@ -236,8 +236,9 @@ void DevCanvas::ShowAlert(const std::string& title, const std::string& content) 
 void DevCanvas::BuyAllSkins() {
     BastionSkinsManager* skins = BastionSkinsManager::Instance.get();
     if (!skins) return;
-    const std::vector<std::string> closed = skins->notOpened;
-    for (const std::string& id : closed) skins->AddSkin(id, true);
+    skins->LoadSkins();
+    const std::vector<std::int32_t> closed = skins->notOpened;
+    for (const std::int32_t id : closed) skins->AddSkin(id, true);
     skins->Save();
 }
 

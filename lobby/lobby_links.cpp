@@ -12,6 +12,8 @@
 #include "framework/level_end/level_end_steps.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/levels/levels_regions_data.h"
+#include "framework/config/skin_object.h"
+#include "level_ui/chests/room_links.h"
 #include "level_ui/tutorials/bomb_level_tutor.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "lobby/config/lobby_chest_so.h"
@@ -23,9 +25,13 @@
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/quests/quest_events_service.h"
 #include "lobby/skins/bastion_skins_manager.h"
+#include "lobby/skins/skins_viewer.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -127,10 +133,52 @@ void InstallMergeLinks() {
     });
 }
 
+// The key-chest room's grand prize is a bastion skin of the skins manager.
+void InstallRoomSkinLinks() {
+    using Keldrath_Game::BastionSkinsManager;
+    using Keldrath_Game::UI::Skins::SkinsViewer;
+    auto& room = Keldrath_Game::UI::Chests::RoomLinks::Get();
+    room.notUsedSkinID = [] {
+        auto* skins = BastionSkinsManager::Instance.get();
+        return skins ? skins->NotUsedSkinID() : -1;
+    };
+    room.archersTowerID = [] {
+        auto* skins = BastionSkinsManager::Instance.get();
+        return skins ? skins->ArchersTowerID() : -1;
+    };
+    room.addSkin = [](int id, bool save) {
+        if (auto* skins = BastionSkinsManager::Instance.get()) skins->AddSkin(id, save);
+    };
+    room.setSkin = [](int id) {
+        if (auto* skins = BastionSkinsManager::Instance.get()) skins->SetSkin(id);
+    };
+    room.skinName = [](int id) {
+        auto* skins = BastionSkinsManager::Instance.get();
+        const auto* skin = skins ? skins->Skin(id) : nullptr;
+        return skin ? skin->name : std::string();
+    };
+    room.spawnTower = [](int id, platform::Transform& spawn) -> platform::GameObject* {
+        auto* skins = BastionSkinsManager::Instance.get();
+        const auto* skin = skins ? skins->Skin(id) : nullptr;
+        const platform::ObjectTemplate* tmpl = skin ? spawn.world().templates().Find(skin->tower.tower) : nullptr;
+        return tmpl ? &spawn.world().Instantiate(*tmpl, &spawn) : nullptr;
+    };
+    room.renderSkin = [](int id, const std::string& texture) {
+        if (SkinsViewer* viewer = SkinsViewer::GetInstance()) {
+            viewer->Init();
+            viewer->ShowPrize(id, texture);
+        }
+    };
+    room.stopRenderSkin = [] {
+        if (SkinsViewer* viewer = SkinsViewer::Instance.get()) viewer->StopPrize();
+    };
+}
+
 }  // namespace
 
 void InstallLobbyLinks() {
     InstallMergeLinks();
+    InstallRoomSkinLinks();
     // Thrown stones pass through the tower of the skin in use.
     Keldrath_Game::Gameplay::StoneArrow::PlayerTower = []() -> platform::Transform* {
         auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();

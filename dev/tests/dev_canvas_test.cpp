@@ -221,12 +221,11 @@ TEST_F(DevCanvasTest, BuyAllSkinsOpensEveryClosedSkin) {
     platform::GameObject& o = world().CreateObject("Skins");
     auto* skins = o.AddComponent<Keldrath_Game::BastionSkinsManager>();
     Keldrath_Game::BastionSkinsManager::Instance = skins;
-    skins->notOpened = {"Stone", "Gold"};
+    skins->skinsList.resize(3);
+    (void)saves().SetPref(Prefs::OpenedSkins, PrefValue(std::string("[0]")));
     dev->BuyAllSkins();
     EXPECT_TRUE(skins->notOpened.empty());
-    const std::string opened = saves().GetString(Prefs::OpenedSkins);
-    EXPECT_NE(opened.find("Stone"), std::string::npos) << opened;
-    EXPECT_NE(opened.find("Gold"), std::string::npos) << opened;
+    EXPECT_EQ(saves().GetString(Prefs::OpenedSkins), "[0,1,2]");
 }
 
 TEST_F(DevCanvasTest, OpenAllMagicsOpensEveryListedWeaponByItsOpenIdAndSavesThem) {

@@ -8,6 +8,7 @@ std::shared_ptr<SkinObject> SkinObject::Load(const std::string& name) {
     if (auto found = ConfigAssets::Find<SkinObject>(name)) return found;
     auto asset = std::make_shared<SkinObject>();
     if (!ConfigAssets::Read(name, *asset)) return nullptr;
+    asset->name = name;
     return ConfigAssets::Put(name, asset);
 }
 

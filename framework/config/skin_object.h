@@ -68,6 +68,8 @@ public:
         }
     };
 
+    // The asset's name (not stored in it): "Skin_Archer" plays its own sound.
+    std::string name;
     std::string rnTexture;
     std::string heroPodium;
     std::int32_t bricksToOpen = 500;

@@ -26,9 +26,15 @@ struct RoomLinks {
     std::function<std::string(int id)> skinName;
     // Places the skin's prize tower under `spawn`, or returns null.
     std::function<platform::GameObject*(int id, platform::Transform& spawn)> spawnTower;
+    // Draws the skin into the named texture, turning it, at every frame until
+    // stopRenderSkin (nothing without a skin viewer).
+    std::function<void(int id, const std::string& texture)> renderSkin;
+    std::function<void()> stopRenderSkin;
 
     // The second bonus mini-game is running (its placement and its leaving differ).
     std::function<bool()> bonusLevel2;
+    // There: the coins of a chest paying `mult` times, before truncation.
+    std::function<double(float mult)> bonusChestCoins;
 
     // Filled at start-up; emptied with every new world.
     [[nodiscard]] static RoomLinks& Get();

@@ -45,6 +45,12 @@ Template::Scriptable::AbstractSavesDataObject* Saves() {
     return data ? data->main.saves.get() : nullptr;
 }
 
+// The room opened by the second bonus mini-game, which prices its own chests.
+bool InBonusRoom() {
+    const Chests::RoomLinks& links = Chests::RoomLinks::Get();
+    return links.bonusLevel2 && links.bonusChestCoins && links.bonusLevel2();
+}
+
 }  // namespace
 
 void UIChestItem::Awake() { transform().SetLocalScale(platform::Vector3::Zero()); }
@@ -54,9 +60,13 @@ void UIChestItem::Start() { platform::Tween::Scale(transform(), 1.0f, 0.2f).SetL
 void UIChestItem::OnDestroy() {
     // Coins still in flight when the room goes are paid all the same.
     PayNow();
+    const Chests::RoomLinks& skins = Chests::RoomLinks::Get();
+    if (rendering_ && skins.stopRenderSkin) skins.stopRenderSkin();
+    rendering_ = false;
 }
 
 float UIChestItem::Amount() const {
+    if (InBonusRoom()) return static_cast<float>(Chests::RoomLinks::Get().bonusChestCoins(mult));
     const auto* level = Template::Managers::GameManager::CurrentLevel.get();
     if (!level) return 0;
     return mult * static_cast<float>(level->RewardCoins()) / finalRewardDivider;
@@ -86,6 +96,10 @@ void UIChestItem::Init(KeyChest::RewardType type) {
                                                  : audioManager::FxType::getTowerSkin);
     // Owned from the moment the pop shows, viewer or not.
     if (skins.addSkin) skins.addSkin(skinID, true);
+    if (skins.renderSkin) {
+        skins.renderSkin(skinID, texture);
+        rendering_ = true;
+    }
     if (auto* rect = gameObject().GetComponent<platform::RectTransform>()) {
         platform::Ref<platform::RectTransform> ref(rect);
         platform::Tween::To([ref] { return ref ? ref->anchoredPosition() : platform::Vector2{}; },
@@ -108,6 +122,8 @@ platform::Routine UIChestItem::SkinRoutine() {
     // The routine dies with this component, so it may read it directly.
     co_await platform::WaitUntil([this] { return hide; });
     if (auto* o = opener.get()) o->SetEnabled(true);
+    if (const auto& links = Chests::RoomLinks::Get(); rendering_ && links.stopRenderSkin) links.stopRenderSkin();
+    rendering_ = false;
     FadeImage(rawImage.get(), 0, 0.5f);
     FadeImage(particle.get(), 0, 0.5f);
     FadeImage(fader.get(), 0, 0.5f);
@@ -134,7 +150,7 @@ platform::Routine UIChestItem::CoinRoutine(int type) {
         const platform::Vector3 own = t.localScale();
         t.SetLocalScale(platform::Vector3::Zero());
         platform::Tween::Scale(t, own, 0.5f).SetLink(label->gameObject());
-        if (Template::Managers::GameManager::CurrentLevel)
+        if (Template::Managers::GameManager::CurrentLevel || InBonusRoom())
             label->SetText(::UI::UIMoneyDisplay::FormatNumberToK(static_cast<int>(Amount())) + kCoinSprite);
     }
     co_await platform::WaitSeconds(0.5f);
@@ -180,8 +196,10 @@ void UIChestItem::PayNow() {
 void UIChestItem::Pay() {
     if (paid_ || !coins_) return;
     paid_ = true;
-    if (!Template::Managers::GameManager::CurrentLevel) return;
-    const int coins = platform::Mathf::RoundToInt(Amount());
+    const bool bonus = InBonusRoom();
+    if (!bonus && !Template::Managers::GameManager::CurrentLevel) return;
+    // The bonus room pays what its label shows; a level rounds halves to even.
+    const int coins = bonus ? static_cast<int>(Amount()) : platform::Mathf::RoundToInt(Amount());
     Print::Log("Chest coins: " + Print::ToText(coins));
     auto* saves = Saves();
     if (saves) (void)saves->AddToPref(Prefs::Points, PrefValue(coins));

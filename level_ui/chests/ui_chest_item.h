@@ -36,6 +36,8 @@ public:
     platform::Ref<platform::Image> fader;
     platform::Ref<platform::Image> particle;
     platform::Ref<platform::Image> rawImage;
+    // The texture the skin prize is drawn into.
+    std::string texture = "ChestSkinPrize";
     platform::Ref<platform::Text> text;
     float bonus1 = 1;
     float bonus2 = 1.5f;
@@ -53,7 +55,7 @@ public:
     void Init(Chests::KeyChest::RewardType type);
     void ApplySkin();
     void SetHide();
-    // The coins this pop pays, before rounding (0 outside a level).
+    // The coins this pop pays, before rounding (0 outside a level and the bonus room).
     [[nodiscard]] float Amount() const;
     // Pays at once what is not paid yet (the room is left with coins in flight).
     void PayNow();
@@ -70,6 +72,7 @@ private:
 
     bool coins_ = false;
     bool paid_ = false;
+    bool rendering_ = false;
 };
 
 }  // namespace Keldrath_Game::UI

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bonus/level2/bonus_level2_manager.h"
+#include "framework/config/skin_object.h"
 #include "framework/flow/level_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/popups/tickets_rewarded_data.h"
@@ -19,6 +21,9 @@
 #include "level_ui/chests/ui_chests_opener.h"
 #include "level_ui/level_end/ui_key_counter.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
+#include "lobby/skins/bastion_skins_manager.h"
+#include "lobby/skins/skins_viewer.h"
+#include "platform/core/object_template.h"
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/io/files.h"
@@ -275,6 +280,82 @@ TEST_F(KeyChestRoomTest, GrandPrizeChestByChanceAndOwnedSkin) {
         }
         EXPECT_EQ(generator->skinChest.get(), &Chest(c.prizeAt));
         EXPECT_EQ(owned, std::vector<int>{4}) << "owned and saved without a skin viewer";
+    }
+}
+
+// The grand prize as the game fills it: a skin of the bastion's skins, its
+// tower on the room's stand, owned in the saved list, drawn by the viewer.
+TEST_F(KeyChestRoomTest, GrandPrizeIsASkinOfTheBastionSkinsOwnedAsItsIndex) {
+    world().templates().Register("PrizeTower", [](platform::GameObject&) {});
+    (void)saves().SetPref(Prefs::OpenedSkins, PrefValue(std::string(R"(["0"])")));
+    StartLevel(3, 90);
+    auto* skins = world().CreateObject("Skins").AddComponent<Keldrath_Game::BastionSkinsManager>();
+    for (const char* name : {"Skin_Stone", "Skin_Archer"}) {
+        auto skin = std::make_shared<Keldrath_Game::Scriptable::SkinObject>();
+        skin->name = name;
+        skin->tower.tower = "PrizeTower";
+        skins->skinsList.push_back(skin);
+    }
+    auto* viewer = world().CreateObject("SkinsViewer").AddComponent<Keldrath_Game::UI::Skins::SkinsViewer>();
+    viewer->holder = &world().CreateObject("Holder", &viewer->transform()).transform();
+    EnterRoom();
+    EXPECT_EQ(generator->tower, 1);
+    ASSERT_TRUE(generator->towerobject);
+    EXPECT_EQ(generator->towerobject->name, "PrizeTower (Clone)");
+    generator->spawnChestChance = 1;
+    (void)saves().SetPref(Prefs::KeysCount, 9);
+    UIChestItem* prize = nullptr;
+    for (int i = 0; i < 5 && !prize; ++i) {
+        Tap(Chest(i));
+        world().StepSeconds(1.3f);
+        for (UIChestItem* pop : Pops())
+            if (pop->skinID != -1) prize = pop;
+    }
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(saves().GetString(Prefs::OpenedSkins), "[0,1]");
+    EXPECT_EQ(viewer->RenderedSkin(prize->texture), 1);
+    const int draws = viewer->renderCount();
+    world().StepFrames(3);
+    EXPECT_GE(viewer->renderCount(), draws + 3) << "drawn again at every frame while it shows";
+    prize->ApplySkin();
+    EXPECT_EQ(skins->CurrentSkin, 1);
+    EXPECT_EQ(saves().GetInt(Prefs::BastionSkin), 1);
+    world().StepFrames(2);
+    const int shown = viewer->renderCount();
+    world().StepFrames(3);
+    EXPECT_EQ(viewer->renderCount(), shown) << "no drawing once the prize is put away";
+}
+
+// The rope-arrow game opens the room in its own scene: its chests pay its
+// coin base times the chest's share times the factor of the bonuses played.
+TEST_F(KeyChestRoomTest, TheBonusGamesRoomPricesItsChestsByTheBonusesPlayed) {
+    struct Case {
+        int played;
+        Kind kind;
+        const char* label;
+        int paid;
+    } cases[] = {
+        {0, Kind::MoneyX1, "45 <sprite=15>", 45},
+        {1, Kind::MoneyX1_5, "135 <sprite=15>", 135},
+        {7, Kind::MoneyX1_5, "202 <sprite=15>", 202},  // past the list: its last factor, truncated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        TearDown();
+        SetUp();
+        StartLevel(3, 90);
+        auto* bonus = world().CreateObject("BonusLevel2").AddComponent<BonusLevel2::BonusLevel2Manager>();
+        bonus->reward = 45;
+        bonus->_rewardMultiplier = {1, 2, 3};
+        (void)saves().SetPref(Prefs::PlayedBonusesCount, c.played);
+        EnterRoom();
+        Chest(0).rewardType = c.kind;
+        Tap(Chest(0));
+        world().StepSeconds(1.3f);
+        ASSERT_EQ(Pops().size(), 1u);
+        EXPECT_EQ(Pops()[0]->text->text(), c.label);
+        ASSERT_TRUE(StepUntil([&] { return Pops()[0]->paid(); }, 400));
+        EXPECT_EQ(Points(), pointsAfterWin + c.paid);
     }
 }
 

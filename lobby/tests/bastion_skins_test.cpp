@@ -1,0 +1,160 @@
+// The bastion skins by their index: the opened list in its key (older saves
+// wrote the ids as text), the draw of a skin to win, the archers tower and
+// the skin put on the bastion.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/config/game_data_object.h"
+#include "framework/config/skin_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "lobby/skins/bastion_skins_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+using Keldrath_Game::BastionSkinsManager;
+using Keldrath_Game::Scriptable::SkinObject;
+
+class BastionSkinsTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Template::Managers::GameManager::GameData = Template::Scriptable::GameDataObject::GetData();
+        saves = Template::Managers::GameManager::GameData->main.saves;
+    }
+    // `count` skins named Skin0.., those in `hidden` never offered.
+    BastionSkinsManager& Manager(int count, std::vector<int> hidden = {}) {
+        auto* m = world().CreateObject("PlayerBastion").AddComponent<BastionSkinsManager>();
+        for (int i = 0; i < count; ++i) {
+            auto skin = std::make_shared<SkinObject>();
+            skin->name = "Skin" + std::to_string(i);
+            skin->tower.tower = "Tower" + std::to_string(i);
+            skin->tower.position = {0, 0, static_cast<float>(i)};
+            for (int h : hidden) skin->hided = skin->hided || h == i;
+            m->skinsList.push_back(skin);
+        }
+        return *m;
+    }
+    void Store(const std::string& opened) { (void)saves->SetPref(Prefs::OpenedSkins, PrefValue(opened)); }
+    std::string Stored() { return saves->GetString(Prefs::OpenedSkins); }
+    std::shared_ptr<Template::Scriptable::AbstractSavesDataObject> saves;
+};
+
+TEST_F(BastionSkinsTest, OpenedSkinsAreReadAsIndicesAndWrittenAsAnArrayOfIntegers) {
+    struct Case {
+        const char* stored;
+        std::vector<std::int32_t> opened;
+        std::vector<std::int32_t> closed;
+        const char* after;  // the key once loaded
+    } cases[] = {
+        {"", {0}, {1, 2, 3, 4}, "[0]"},  // a fresh install owns the first skin
+        {"  ", {0}, {1, 2, 3, 4}, "[0]"},
+        {"[3,0]", {0, 3}, {1, 2, 4}, "[3,0]"},
+        {R"(["0","3"])", {0, 3}, {1, 2, 4}, R"(["0","3"])"},  // as older saves hold it
+        {"[4,9,-1,2]", {2, 4}, {0, 1, 3}, "[4,9,-1,2]"},        // ids outside the list are ignored
+        {"{not", {0}, {1, 2, 3, 4}, "[0]"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        Store(k.stored);
+        BastionSkinsManager& m = Manager(5);
+        m.LoadSkins();
+        EXPECT_EQ(m.openedSkins, k.opened);
+        EXPECT_EQ(m.notOpened, k.closed);
+        EXPECT_EQ(Stored(), k.after);
+        m.Save();
+        std::string written = "[";
+        for (std::size_t i = 0; i < k.opened.size(); ++i) written += (i ? "," : "") + std::to_string(k.opened[i]);
+        EXPECT_EQ(Stored(), written + "]");
+        platform::Destroy(&m.gameObject());
+    }
+}
+
+TEST_F(BastionSkinsTest, BricksPaidBeforeTheListIsReadKeepTheSavedList) {
+    Store("[0,2]");
+    BastionSkinsManager& m = Manager(3);
+    m.buildData.AddBricks(5);  // a level end pays them
+    m.Save();
+    EXPECT_EQ(Stored(), "[0,2]");
+    EXPECT_EQ(m.NotUsedSkinID(), 1);
+    EXPECT_EQ(m.openedSkins, (std::vector<std::int32_t>{0, 2}));
+}
+
+TEST_F(BastionSkinsTest, AddingASkinOwnsItOnceAndSavesIt) {
+    Store("[0]");
+    BastionSkinsManager& m = Manager(4);
+    m.LoadSkins();
+    m.AddSkin(2, true);
+    m.AddSkin(2, true);
+    m.AddSkin(0, false);
+    EXPECT_EQ(m.openedSkins, (std::vector<std::int32_t>{0, 2}));
+    EXPECT_EQ(m.notOpened, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(Stored(), "[0,2]");
+}
+
+TEST_F(BastionSkinsTest, ASkinToWinIsNeverOpenedNorHidden) {
+    struct Case {
+        int count;
+        const char* stored;
+        std::vector<int> hidden;
+        std::vector<int> allowed;  // empty: -1
+    } cases[] = {
+        {3, "[0,1,2]", {}, {}},
+        {3, "[0]", {1, 2}, {}},  // only hidden skins left
+        {4, "[0]", {1, 3}, {2}},
+        {5, "[0,2]", {}, {1, 3, 4}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.stored);
+        Store(k.stored);
+        BastionSkinsManager& m = Manager(k.count, k.hidden);
+        for (int draw = 0; draw < 20; ++draw) {
+            const int id = m.NotUsedSkinID();  // loads the lists itself
+            if (k.allowed.empty()) {
+                EXPECT_EQ(id, -1);
+            } else if (id != -1) {
+                EXPECT_NE(std::find(k.allowed.begin(), k.allowed.end(), id), k.allowed.end()) << id;
+            } else {
+                // Five hidden draws in a row give up.
+                EXPECT_FALSE(k.hidden.empty());
+            }
+        }
+        platform::Destroy(&m.gameObject());
+    }
+}
+
+TEST_F(BastionSkinsTest, TheArchersTowerIsKnownByItsPlaceInTheList) {
+    BastionSkinsManager& m = Manager(3);
+    EXPECT_EQ(m.ArchersTowerID(), -1);
+    m.rewardTowerArcher = m.skinsList[2];
+    EXPECT_EQ(m.ArchersTowerID(), 2);
+    m.rewardTowerArcher = std::make_shared<SkinObject>();
+    EXPECT_EQ(m.ArchersTowerID(), -1);
+}
+
+TEST_F(BastionSkinsTest, SettingASkinReplacesTheTowerAndRemembersIt) {
+    for (int i = 0; i < 2; ++i)
+        world().templates().Register("Tower" + std::to_string(i), [](platform::GameObject&) {});
+    BastionSkinsManager& m = Manager(3);
+    m.SetSkin(1);
+    ASSERT_TRUE(m.tower);
+    EXPECT_EQ(m.tower->gameObject().name, "Tower1 (Clone)");
+    EXPECT_EQ(m.tower->parent(), &m.transform());
+    EXPECT_FLOAT_EQ(m.tower->localPosition().z, 1);
+    const platform::Ref<platform::Transform> first = m.tower;
+    m.SetSkin(2);  // no model for it: the old one goes all the same
+    world().Step(1.0f / 60);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(m.tower);
+    EXPECT_EQ(m.CurrentSkin, 2);
+    EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 2);
+}
+
+}  // namespace
