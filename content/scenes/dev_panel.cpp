@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "battle/bastion/player_bastion.h"
 #include "dev/dev_canvas.h"
 #include "dev/tools/dev_overlay.h"
 #include "dev/tools/dev_probes.h"
 #include "dev/tools/editor_ads_simulator.h"
+#include "dev/tools/trajectory_draw_editor.h"
 #include "framework/log/fps_show.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -40,7 +42,7 @@ platform::Button& ButtonOn(platform::RectTransform& parent, const std::string& n
     rect.gameObject().AddComponent<platform::Image>();
     auto* button = rect.gameObject().AddComponent<platform::Button>();
     Label(rect, name + " Text", caption, {}, {280, 70});
-    button->onClick.AddListener(std::move(click));
+    if (click) button->onClick.AddListener(std::move(click));
     return *button;
 }
 
@@ -132,11 +134,25 @@ void AddDevPanel(platform::Scene& scene) {
         }
     }
     platform::Button& mediation =
-        ButtonOn(panel, "Mediation Debugger", "Mediation Debugger", {column == 0 ? -200.0f : 200.0f, y}, [] {});
-    auto* debuggerButton = mediation.gameObject().AddComponent<MediationDebuggerButton>();
-    platform::Ref<MediationDebuggerButton> debugger(debuggerButton);
+        ButtonOn(panel, "Mediation Debugger", "Mediation Debugger", {column == 0 ? -200.0f : 200.0f, y}, {});
+    platform::Ref<MediationDebuggerButton> debugger(mediation.gameObject().AddComponent<MediationDebuggerButton>());
     mediation.onClick.AddListener([debugger] {
         if (debugger) debugger->OpenMediationDebugger();
+    });
+    if (++column == 2) {
+        column = 0;
+        y -= 100;
+    }
+    // The player's aim arcs at the bastion's strongest, weakest and scatter forces, on and off.
+    ButtonOn(panel, "Aim Arcs", "Aim Arcs", {column == 0 ? -200.0f : 200.0f, y}, [] {
+        platform::World& world = platform::World::Current();
+        if (auto* shown = world.FindObjectOfType<Keldrath_Game::TrajectoryDrawPlayerEditor>()) {
+            platform::Destroy(&shown->gameObject());
+            return;
+        }
+        auto* arcs = world.CreateObject("Aim Arcs").AddComponent<Keldrath_Game::TrajectoryDrawPlayerEditor>();
+        arcs->playerBastion = world.FindObjectOfType<Keldrath_Game::Gameplay::Player_Bastion>();
+        arcs->DrawMaxForce = arcs->DrawMinForce = arcs->DrawScatter = true;
     });
     panel.gameObject().SetActive(false);
 

@@ -7,12 +7,15 @@
 #include <utility>
 #include <vector>
 
+#include "battle/bastion/player_bastion.h"
 #include "battle/merge/save_load.h"
+#include "battle/units/arrowman.h"
 #include "content/game_content.h"
 #include "content/scenes/dev_panel.h"
 #include "dev/dev_canvas.h"
 #include "dev/tools/dev_overlay.h"
 #include "dev/tools/dev_probes.h"
+#include "dev/tools/trajectory_draw_editor.h"
 #include "framework/config/super_weapon_object.h"
 #include "framework/config/e_logs_type.h"
 #include "framework/config/game_data_object.h"
@@ -339,6 +342,25 @@ TEST_F(DevPanelSceneTest, TheOverlayShowsTheFrameRateAndTheCKeyAsksForOnePicture
     EXPECT_EQ(world().FindObjectsOfType<ScreenshoterInput>().size(), 1u);
     pressC();
     EXPECT_EQ(platform::ScreenCapture::Pending().size(), 2u);
+}
+
+TEST_F(DevPanelSceneTest, TheAimArcsButtonDrawsTheBastionsArcsAndTakesThemAway) {
+    LoadFirstLevel(true);
+    ASSERT_TRUE(platform::ui::Click(*world().Find(content::kDevButtonName)));
+    platform::GameObject* button = world().Find("Aim Arcs");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(platform::ui::Click(*button));
+    auto* arcs = world().FindObjectOfType<Keldrath_Game::TrajectoryDrawPlayerEditor>();
+    ASSERT_NE(arcs, nullptr);
+    ASSERT_TRUE(arcs->playerBastion);
+    ASSERT_NE(arcs->playerBastion->gameObject().GetComponentInChildren<Keldrath_Game::Gameplay::Arrowman>(), nullptr);
+    world().Step(1.0f / 60);
+    EXPECT_EQ(platform::DebugDraw::Lines().size(), 90u);
+    EXPECT_TRUE(platform::ui::Click(*button));
+    world().Step(1.0f / 60);
+    world().Step(1.0f / 60);
+    EXPECT_EQ(world().FindObjectOfType<Keldrath_Game::TrajectoryDrawPlayerEditor>(), nullptr);
+    EXPECT_TRUE(platform::DebugDraw::Lines().empty());
 }
 
 // The same level with and without the panel leaves the same saved keys.
