@@ -80,11 +80,14 @@ bool ArrowmanData::TakeDamage(float damage, bool removeWear) {
     BastionMans* mans = m ? m->GetMans() : nullptr;
     Bastion* bastion = mans ? mans->GetBastion() : nullptr;
     health -= ScaledDamage(damage);
+    // The kill is decided by this hit's health: a listener may write the
+    // health back (the ice block gives the frozen unit its own health again).
+    const float left = health;
     if (removeWear) RemoveWear();
     const platform::Ref<ArrowmanData> self(this);
     OnDamage.Raise([](const std::exception* e) { LogListenerFault("OnDamage", e); });
     if (!self) return false;
-    if (health > 0) {
+    if (left > 0) {
         if (m = man.get(); m) m->DamageAnim();
         return false;
     }

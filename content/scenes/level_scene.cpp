@@ -47,6 +47,7 @@
 #include "weapons/magic/magic_manager.h"
 #include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
+#include "weapons/effects/reviver.h"
 
 namespace content {
 
@@ -276,6 +277,7 @@ Keldrath_Game::SuperWeapons::SuperWeaponManager& AddSuperWeapons(platform::Scene
         if (auto weapon = SuperWeaponObject::Load(name)) manager->weaponsList.push_back(weapon);
     manager->superBomb = SuperWeaponObject::Load("weapons/SuperBomb");
     scene.CreateObject("MagicManager").AddComponent<MagicManager>();
+    scene.CreateObject("ReviveData").AddComponent<Keldrath_Game::SuperWeapons::ReviveDataCollector>();
     return *manager;
 }
 

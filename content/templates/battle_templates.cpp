@@ -272,6 +272,10 @@ void SetupBattleLayers() {
     // end on debris, and resting ones are not knocked about by it.
     const int destroys = LayerMask::NameToLayer("Destroys");
     for (int arrows : {rested, playerArrows, enemyArrows, allArrows}) Physics::IgnoreLayerCollision(destroys, arrows);
+    // The shield's dome meets the enemy's projectiles and nothing else.
+    const int shield = LayerMask::NameToLayer("Shield");
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        if (layer != enemyArrows) Physics::IgnoreLayerCollision(shield, layer);
 }
 
 std::shared_ptr<platform::AnimatorController> NewUnitController() { return BuildUnitController(); }

@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
     "EnemyUpperFloors",  // 15
     "LobbyView",         // 16
     "SkinView",          // 17
-    "",                  // 18
+    "Shield",            // 18: the shield weapon's dome, met only by enemy projectiles
     "",                  // 19
     "CHAR",              // 20
     "",                  // 21

@@ -5,8 +5,19 @@
 #include "battle/projectiles/arrow.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/tween/tween.h"
 
 namespace Keldrath_Game::SuperWeapons {
+
+void WeaponShieldArrows::Awake() {
+    platform::Transform& t = transform();
+    t.SetLocalScale(platform::Vector3::Zero());
+    platform::Tween::Sequence()
+        .AppendInterval(0.5f)
+        .Append(platform::Tween::Scale(t, 1.0f, 0.5f))
+        .Append(platform::Tween::PunchScale(t, platform::Vector3::One() * 0.2f, 0.5f, 10, 1))
+        .SetLink(gameObject());
+}
 
 void WeaponShieldArrows::LateUpdate() {
     platform::Transform& self = transform();
