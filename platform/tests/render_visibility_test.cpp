@@ -18,10 +18,15 @@ using namespace platform;
 class Watcher : public VisibilityListener {
 public:
     void OnVisibilityChanged(bool seen) override { heard.push_back(seen); }
+    // What it heard, kept past its destruction.
+    void OnDestroy() override {
+        if (gone) *gone = heard;
+    }
     std::vector<bool> heard;
+    std::vector<bool>* gone = nullptr;
 };
 
-class RenderVisibilityTest : public testing::WorldTest {
+class RenderVisibilityTest : public platform::testing::WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -67,16 +72,15 @@ TEST_F(RenderVisibilityTest, DisabledOrDestroyedWhileSeenIsNoLongerSeen) {
     EXPECT_FALSE(watcher->seen());
     watcher->GetComponent<MeshRenderer>()->SetEnabled(true);
     Place({0, 0, 10});
-    std::vector<bool> heard;
-    struct Probe : VisibilityListener {
-        std::vector<bool>* out = nullptr;
-        void OnVisibilityChanged(bool seen) override { out->push_back(seen); }
-    };
-    auto* probe = watcher->gameObject().AddComponent<Probe>();
-    probe->out = &heard;
+    // A second listener on the object hears the object's destruction.
+    auto* probe = watcher->gameObject().AddComponent<Watcher>();
     world().Step(1.0f / 60);
+    const Ref<Watcher> watched(probe);
+    std::vector<bool> heard;
+    probe->gone = &heard;
     world().Destroy(watcher->gameObject());
     world().Step(1.0f / 60);
+    EXPECT_FALSE(watched);
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 

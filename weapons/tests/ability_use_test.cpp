@@ -166,7 +166,9 @@ TEST_F(AbilityUseTest, RefusedPressesSpendNothing) {
     Role().Bomb()->SetCasted(false);
     saves().SetPref(Prefs::CurrentSuperWeapon, 0);  // nothing equipped
     buttons->UseAbility();
-    saves().SetPref(Prefs::CurrentSuperWeapon, 2);  // an effect not registered
+    saves().SetPref(Prefs::CurrentSuperWeapon, 2);
+    ASSERT_NE(weapons->GetCurrentWeapon(), nullptr);
+    weapons->GetCurrentWeapon()->effectPrefab = "NoSuchEffect";  // an effect not registered
     buttons->UseAbility();
     EXPECT_EQ(Effects(), 0);
     EXPECT_EQ(MagicManager::MagicCardCount(), 1);

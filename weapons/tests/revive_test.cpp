@@ -124,8 +124,10 @@ TEST_F(ReviveTest, CanSpawnOnlyWithARecordedArcherDown) {
     world().Destroy(army[0]->gameObject());
     world().Step(flow_testing::kFrame);
     EXPECT_FALSE(prototype->CanSpawn());  // its archer is gone
+    const std::size_t listeners = PlayerMans().OnFindMans.Count();
     world().Destroy(Collector().gameObject());
     world().Step(flow_testing::kFrame);
+    EXPECT_EQ(PlayerMans().OnFindMans.Count(), listeners - 1);
     PlayerMans().Arrowmans.front()->Death();
     EXPECT_FALSE(prototype->CanSpawn());  // no snapshot
 }

@@ -105,9 +105,11 @@ TEST_F(ShieldTest, TheCameraRendersDepthWhileTheDomeIsSeen) {
         ASSERT_TRUE(enabler->seen());
         EXPECT_EQ(camera->depthTextureMode, water ? 0 : static_cast<int>(platform::DepthTextureMode::Depth));
         if (!water) camera->depthTextureMode |= static_cast<int>(platform::DepthTextureMode::DepthNormals);
-        // Destroyed while seen.
+        // Destroyed while seen, and early: it leaves the turn events.
+        const std::size_t listeners = GameManager::CurrentLevel->OnChangeTurn.Count();
         world().Destroy(shield.gameObject());
         world().Step(flow_testing::kFrame);
+        EXPECT_EQ(GameManager::CurrentLevel->OnChangeTurn.Count(), listeners - 1);
         EXPECT_EQ(camera->depthTextureMode, water ? 0 : static_cast<int>(platform::DepthTextureMode::None));
     }
 }

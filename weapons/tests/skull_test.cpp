@@ -86,6 +86,7 @@ TEST_F(SkullTest, TheLastVolleyLiftsThePoisonFromThePoisonedOnly) {
         // A look of its own, set apart from the poison.
         auto resisted = std::make_shared<platform::Material>("Standard", "Resisted");
         enemies[1]->colorsData->rendererData.front().renderer->SetSharedMaterial(resisted);
+        const std::size_t listeners = EnemyMans().OnShootStart.Count();
         platform::Ref<WeaponSkull> skull(&Fire<WeaponSkull>("PoisonSkullEffect"));
         skull->turns = c.turns;
         skull->Active();
@@ -102,6 +103,7 @@ TEST_F(SkullTest, TheLastVolleyLiftsThePoisonFromThePoisonedOnly) {
         EXPECT_FLOAT_EQ(late.Health(), 50);
         world().Step(flow_testing::kFrame);
         EXPECT_FALSE(skull);
+        EXPECT_EQ(EnemyMans().OnShootStart.Count(), listeners);
         const float left = enemies[0]->Health();
         Volley();
         EXPECT_FLOAT_EQ(enemies[0]->Health(), left);

@@ -211,8 +211,9 @@ TEST_F(SuperWeaponManagerTest, NoEquippedWeaponOrEffectRefusesQuietly) {
     m.SpawnAbility();
     m.PrepareAbility();
     EXPECT_EQ(m.UsesCount(), 0);
-    saves().SetPref(Prefs::CurrentSuperWeapon, 2);  // an effect not registered yet
+    saves().SetPref(Prefs::CurrentSuperWeapon, 2);
     ASSERT_NE(m.GetCurrentWeapon(), nullptr);
+    m.GetCurrentWeapon()->effectPrefab = "NoSuchEffect";  // an effect not registered
     EXPECT_FALSE(m.CanSpawn());
     m.SpawnAbility();
     EXPECT_EQ(m.UsesCount(), 0);
