@@ -14,7 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/tween.h"
 #include "weapons/effects/effect_targets.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 
 namespace Keldrath_Game::SuperWeapons {
 

@@ -18,7 +18,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "weapons/effects/effect_targets.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace SuperWeapons {

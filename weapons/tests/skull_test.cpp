@@ -8,7 +8,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 #include "weapons/effects/weapon_skull.h"
-#include "weapons/magic/colors_data.h"
+#include "battle/units/colors_data.h"
 #include "weapons/tests/army_fixture.h"
 
 namespace {
