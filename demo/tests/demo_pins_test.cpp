@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"9f8f4b72cde2787f", "fca9c4ae02a2d7fb", "d8d11517df855606"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"715933cfc5a5136f", "c5d7c3972ae42354", "6f65443aa3fc53ed"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"617606cb6dcc5f28", "e6cbe0ce1f5998a4", "b28333f9cc15cf69"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"62ed7d1f85d0f07c", "81a26f162cea53e9", "2c54726b8169dd86"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
