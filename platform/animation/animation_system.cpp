@@ -8,15 +8,19 @@
 namespace platform {
 namespace {
 
-// Steps a snapshot: a step may enable, disable or destroy others.
+// Steps a snapshot: a step may enable, disable or destroy others. The
+// snapshot lives in `scratch`, which keeps its storage between frames.
 template <class T, class F>
-void StepAll(std::vector<Ref<T>>& list, F&& step) {
+void StepAll(std::vector<Ref<T>>& list, std::vector<Ref<T>>& scratch, F&& step) {
     std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    const std::vector<Ref<T>> snapshot = list;
+    std::vector<Ref<T>> snapshot = std::move(scratch);
+    snapshot.assign(list.begin(), list.end());
     for (const Ref<T>& r : snapshot) {
         T* c = r.get();
         if (c && c->isActiveAndEnabled()) step(*c);
     }
+    snapshot.clear();
+    scratch = std::move(snapshot);
 }
 
 }  // namespace
@@ -32,9 +36,9 @@ void AnimationSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Routines && phase != FramePhase::FixedStep) return;
     const bool physics = phase == FramePhase::FixedStep;
     const Time& time = world().time();
-    StepAll(animators_, [&](Animator& a) { a.Tick(time, physics); });
-    StepAll(animations_, [&](Animation& a) { a.Tick(time, physics); });
-    if (!physics) StepAll(timelines_, [&](TimelinePlayer& t) { t.Tick(time); });
+    StepAll(animators_, animatorScratch_, [&](Animator& a) { a.Tick(time, physics); });
+    StepAll(animations_, animationScratch_, [&](Animation& a) { a.Tick(time, physics); });
+    if (!physics) StepAll(timelines_, timelineScratch_, [&](TimelinePlayer& t) { t.Tick(time); });
 }
 
 }  // namespace platform

@@ -32,6 +32,10 @@ private:
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Animation>> animations_;
     std::vector<Ref<TimelinePlayer>> timelines_;
+    // Storage for the per-frame snapshots of the lists above.
+    std::vector<Ref<Animator>> animatorScratch_;
+    std::vector<Ref<Animation>> animationScratch_;
+    std::vector<Ref<TimelinePlayer>> timelineScratch_;
 };
 
 }  // namespace platform

@@ -695,7 +695,8 @@ void Physics::Step(float dt) {
     bt_->world.skipNext = false;
     bt_->world.performDiscreteCollisionDetection();
     bt_->contactsFresh = true;
-    std::vector<TouchingPair> current;
+    std::vector<TouchingPair>& current = bt_->current;
+    current.clear();
     GatherContacts(current);
     SweepTriggers(current);
     DeliverContacts(current);
@@ -764,7 +765,7 @@ void Physics::PostStep(float /*dt*/) {
         const bool moved = rb->isKinematic_ ? (rb->preStepPosition_ != FromBt(body.getWorldTransform().getOrigin()) ||
                                                rb->preStepRotation_ != FromBt(body.getWorldTransform().getRotation()))
                                             : body.isActive();
-        if (moved) writeOrder_.push_back(rb);
+        if (moved) writeOrder_.push_back({Depth(rb->transform()), writeOrder_.size(), rb});
         if (!rb->isKinematic_) {
             btVector3 w = body.getAngularVelocity();
             const btScalar wl = w.length();
@@ -772,14 +773,16 @@ void Physics::PostStep(float /*dt*/) {
         }
     }
     // Parents first, so a child body's write is not displaced by its parent's.
-    std::stable_sort(writeOrder_.begin(), writeOrder_.end(), [](const Rigidbody* a, const Rigidbody* b) {
-        return Depth(a->transform()) < Depth(b->transform());
+    std::sort(writeOrder_.begin(), writeOrder_.end(), [](const Writing& a, const Writing& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
     });
-    for (Rigidbody* rb : writeOrder_) {
+    for (const Writing& w : writeOrder_) {
+        Rigidbody* rb = w.body;
         const btTransform& pose = rb->body_->getWorldTransform();
         rb->transform().SetPositionAndRotation(FromBt(pose.getOrigin()), FromBt(pose.getRotation()).Normalized());
     }
-    for (Rigidbody* rb : writeOrder_) {
+    for (const Writing& w : writeOrder_) {
+        Rigidbody* rb = w.body;
         rb->syncedVersion_ = rb->transform().version();
         for (Collider* c : rb->solids_) c->syncedVersion_ = c->transform().version();
         for (Collider* c : rb->triggers_) {

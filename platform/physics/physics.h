@@ -227,7 +227,13 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Joint*> joints_;
-    std::vector<Rigidbody*> writeOrder_;
+    // Bodies whose pose the step writes back, by depth in the hierarchy.
+    struct Writing {
+        int depth;
+        std::size_t order;
+        Rigidbody* body;
+    };
+    std::vector<Writing> writeOrder_;
     bool ownersDirty_ = true;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/physics/collision.h"
 #include "platform/physics/contact_point.h"
 #include "platform/physics/physics.h"
 
@@ -45,6 +48,21 @@ public:
     bool skipNext = false;
 };
 
+// A pair of colliders touching after a step; `a` has the lower instance id.
+// Points are seen from `a`.
+struct Physics::TouchingPair {
+    Collider* a = nullptr;
+    Collider* b = nullptr;
+    std::uint64_t idA = 0;
+    std::uint64_t idB = 0;
+    bool trigger = false;
+    // How far along the step the pair first touched (1: at its end); a fast
+    // trigger's enters are told in this order.
+    float when = 1;
+    std::vector<ContactPoint> points;
+    Vector3 impulse;
+};
+
 struct Physics::Bullet {
     // Keeps pairs that can never touch (two static colliders, parts of one
     // body) out of the pair cache.
@@ -75,21 +93,35 @@ struct Physics::Bullet {
         float when;
     };
     std::vector<Swept> swept;
-};
 
-// A pair of colliders touching after a step; `a` has the lower instance id.
-// Points are seen from `a`.
-struct Physics::TouchingPair {
-    Collider* a = nullptr;
-    Collider* b = nullptr;
-    std::uint64_t idA = 0;
-    std::uint64_t idB = 0;
-    bool trigger = false;
-    // How far along the step the pair first touched (1: at its end); a fast
-    // trigger's enters are told in this order.
-    float when = 1;
-    std::vector<ContactPoint> points;
-    Vector3 impulse;
+    // The contact pass's lists, kept from step to step so that a step
+    // allocates nothing once they have grown.
+    struct FoundPoint {
+        Collider* a;
+        Collider* b;
+        ContactPoint point;
+        Vector3 impulse;
+        std::size_t order;  // place among the manifolds' points
+    };
+    enum class Phase { Enter, Stay, Exit };
+    struct Told {
+        Phase phase;
+        bool trigger;
+        float when;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        const std::vector<ContactPoint>* points;  // null for exits
+        Vector3 impulse;
+    };
+    std::vector<FoundPoint> found;
+    std::vector<TouchingPair> current;
+    std::vector<TouchingPair> spare;  // the list before the last, refilled as the next previous one
+    std::vector<Told> told;
+    std::vector<Told> enters;
+    std::vector<std::size_t> slots;
+    std::vector<std::size_t> byWhen;
+    std::vector<Ref<Component>> receivers;
+    Collision collision;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // Bullet's manifolds, and the enter/stay/exit callbacks.
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/frame_guard.h"
 #include "platform/core/game_object.h"
@@ -232,14 +233,8 @@ void Physics::SweepContinuousBodies() {
 }
 
 void Physics::GatherContacts(std::vector<TouchingPair>& out) {
-    struct Raw {
-        Collider* a;
-        Collider* b;
-        ContactPoint point;
-        Vector3 impulse;
-        bool hasPoint;
-    };
-    std::vector<Raw> raw;
+    std::vector<Bullet::FoundPoint>& raw = bt_->found;
+    raw.clear();
     const int manifolds = bt_->dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = bt_->dispatcher.getManifoldByIndexInternal(i);
@@ -265,14 +260,15 @@ void Physics::GatherContacts(std::vector<TouchingPair>& out) {
             cp.separation = static_cast<float>(pt.getDistance());
             cp.thisCollider = ca;
             cp.otherCollider = cb;
-            raw.push_back({ca, cb, cp, impulse, true});
+            raw.push_back({ca, cb, cp, impulse, raw.size()});
         }
     }
-    std::stable_sort(raw.begin(), raw.end(), [](const Raw& x, const Raw& y) {
-        return std::pair(x.a->GetInstanceID(), x.b->GetInstanceID()) <
-               std::pair(y.a->GetInstanceID(), y.b->GetInstanceID());
+    // By pair, the manifolds' order kept within one.
+    std::sort(raw.begin(), raw.end(), [](const Bullet::FoundPoint& x, const Bullet::FoundPoint& y) {
+        return std::tuple(x.a->GetInstanceID(), x.b->GetInstanceID(), x.order) <
+               std::tuple(y.a->GetInstanceID(), y.b->GetInstanceID(), y.order);
     });
-    for (const Raw& r : raw) {
+    for (const Bullet::FoundPoint& r : raw) {
         if (out.empty() || out.back().a != r.a || out.back().b != r.b) {
             TouchingPair p;
             p.a = r.a;
@@ -310,26 +306,15 @@ void Physics::SweepTriggers(std::vector<TouchingPair>& out) {
         ++added;
     }
     if (added > 0) {
-        // The sweep adds pairs in discovery order; keep the whole list sorted.
-        std::stable_sort(out.begin(), out.end(), [](const TouchingPair& x, const TouchingPair& y) {
+        // The sweep adds pairs in discovery order; keep the whole list sorted
+        // (each pair is in it once).
+        std::sort(out.begin(), out.end(), [](const TouchingPair& x, const TouchingPair& y) {
             return std::pair(x.idA, x.idB) < std::pair(y.idA, y.idB);
         });
     }
 }
 
 namespace {
-
-enum class Phase { Enter, Stay, Exit };
-
-struct Event {
-    Phase phase;
-    bool trigger;
-    float when;
-    Ref<Collider> a;
-    Ref<Collider> b;
-    const std::vector<ContactPoint>* points;  // null for exits
-    Vector3 impulse;
-};
 
 // The components that hear about `c`: its object's and, when different, its body's.
 void Receivers(Collider& c, Rigidbody* body, std::vector<Ref<Component>>& out) {
@@ -344,8 +329,10 @@ void Receivers(Collider& c, Rigidbody* body, std::vector<Ref<Component>>& out) {
 }  // namespace
 
 void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
+    using Phase = Bullet::Phase;
     auto key = [](const TouchingPair& p) { return std::tuple(p.idA, p.idB, p.trigger); };
-    std::vector<Event> events;
+    std::vector<Bullet::Told>& events = bt_->told;
+    events.clear();
     std::size_t i = 0, j = 0;
     while (i < current.size() || j < previous_.size()) {
         if (j == previous_.size() || (i < current.size() && key(current[i]) < key(previous_[j]))) {
@@ -362,39 +349,39 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
     }
     // Enters are told in the order things were met along the step (pair
     // order among equals); the other events keep their places.
-    {
-        std::vector<std::size_t> slots;
-        for (std::size_t k = 0; k < events.size(); ++k)
-            if (events[k].phase == Phase::Enter && events[k].when < 1) {
-                slots.clear();
-                for (std::size_t m = 0; m < events.size(); ++m)
-                    if (events[m].phase == Phase::Enter) slots.push_back(m);
-                std::vector<Event> enters;
-                enters.reserve(slots.size());
-                for (std::size_t m : slots) enters.push_back(events[m]);
-                std::stable_sort(enters.begin(), enters.end(),
-                                 [](const Event& x, const Event& y) { return x.when < y.when; });
-                for (std::size_t m = 0; m < slots.size(); ++m) events[slots[m]] = enters[m];
-                break;
-            }
+    if (std::any_of(events.begin(), events.end(),
+                    [](const Bullet::Told& e) { return e.phase == Phase::Enter && e.when < 1; })) {
+        std::vector<std::size_t>& slots = bt_->slots;
+        std::vector<std::size_t>& byWhen = bt_->byWhen;
+        std::vector<Bullet::Told>& enters = bt_->enters;
+        slots.clear();
+        for (std::size_t m = 0; m < events.size(); ++m)
+            if (events[m].phase == Phase::Enter) slots.push_back(m);
+        byWhen.assign(slots.begin(), slots.end());
+        std::sort(byWhen.begin(), byWhen.end(), [&](std::size_t x, std::size_t y) {
+            return events[x].when != events[y].when ? events[x].when < events[y].when : x < y;
+        });
+        enters.clear();
+        for (std::size_t m : byWhen) enters.push_back(events[m]);
+        for (std::size_t m = 0; m < slots.size(); ++m) events[slots[m]] = enters[m];
+        enters.clear();
     }
     // Kept for the next step's diff; the events read the points from `current`.
-    std::vector<TouchingPair> next;
-    next.reserve(current.size());
+    std::vector<TouchingPair>& next = bt_->spare;
+    next.clear();
     for (const TouchingPair& p : current) {
-        TouchingPair copy;
+        TouchingPair& copy = next.emplace_back();
         copy.a = p.a;
         copy.b = p.b;
         copy.idA = p.idA;
         copy.idB = p.idB;
         copy.trigger = p.trigger;
-        next.push_back(std::move(copy));
     }
-    previous_ = std::move(next);
+    std::swap(previous_, next);
 
-    std::vector<Ref<Component>> receivers;
-    Collision collision;
-    for (const Event& e : events) {
+    std::vector<Ref<Component>>& receivers = bt_->receivers;
+    Collision& collision = bt_->collision;
+    for (const Bullet::Told& e : events) {
         for (int side = 0; side < 2; ++side) {
             const Ref<Collider>& otherRef = side == 0 ? e.b : e.a;
             Collider* self = side == 0 ? e.a.get() : e.b.get();
@@ -444,6 +431,10 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
             }
         }
     }
+    // Nothing of this step is held on to until the next.
+    events.clear();
+    receivers.clear();
+    collision = Collision{};
 }
 
 }  // namespace platform

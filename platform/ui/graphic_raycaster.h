@@ -22,6 +22,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    std::vector<RaycastResult> hits_;
 };
 
 }  // namespace platform

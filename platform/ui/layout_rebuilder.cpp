@@ -1,5 +1,6 @@
 #include "platform/ui/layout_rebuilder.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -10,43 +11,86 @@ namespace platform {
 
 namespace {
 
-template <class T, class F>
-void Each(GameObject& o, F&& f) {
-    std::vector<T*> items;
-    for (const auto& c : o.components())
-        if (!c->IsPendingDestroy() && c->isActiveAndEnabled())
-            if (auto* t = dynamic_cast<T*>(c.get())) items.push_back(t);
-    for (T* t : items) f(*t);
+// The layout parts of one subtree, found in one walk: for each object with a
+// rectangle the range of its components that take part, in component order.
+struct Part {
+    Component* component;
+    ILayoutElement* element;
+    ILayoutController* controller;
+    bool self;  // a size fitter, run before the groups of its object
+};
+struct Node {
+    std::size_t first;
+    std::size_t end;
+};
+struct Plan {
+    std::vector<Node> nodes;
+    std::vector<Part> parts;
+    bool busy = false;
+};
+
+// The canvases are laid out every frame: the plan keeps its storage.
+thread_local Plan scratchPlan;
+
+bool Takes(const Part& p) { return !p.component->IsPendingDestroy() && p.component->isActiveAndEnabled(); }
+
+void Gather(RectTransform& root, Plan& plan) {
+    root.gameObject().ForEachInHierarchy(
+        [&](GameObject& o) {
+            if (!o.GetComponent<RectTransform>()) return;
+            const std::size_t first = plan.parts.size();
+            for (const auto& c : o.components()) {
+                auto* element = dynamic_cast<ILayoutElement*>(c.get());
+                auto* controller = dynamic_cast<ILayoutController*>(c.get());
+                if (!element && !controller) continue;
+                const bool self = controller && dynamic_cast<ILayoutSelfController*>(controller);
+                plan.parts.push_back({c.get(), element, controller, self});
+            }
+            plan.nodes.push_back({first, plan.parts.size()});
+        },
+        false);
 }
 
-// Self controllers (size fitters) first, so a group lays out inside its fitted size.
-template <class F>
-void EachController(GameObject& o, F&& f) {
-    Each<ILayoutController>(o, [&](ILayoutController& c) {
-        if (dynamic_cast<ILayoutSelfController*>(&c)) f(c);
-    });
-    Each<ILayoutController>(o, [&](ILayoutController& c) {
-        if (!dynamic_cast<ILayoutSelfController*>(&c)) f(c);
-    });
+void Run(RectTransform& root, Plan& plan) {
+    Gather(root, plan);
+    root.ForceUpdateRectTransforms();
+    const auto elements = [&](auto&& f) {
+        for (auto n = plan.nodes.rbegin(); n != plan.nodes.rend(); ++n)
+            for (std::size_t i = n->first; i < n->end; ++i)
+                if (Part& p = plan.parts[i]; p.element && Takes(p)) f(*p.element);
+    };
+    const auto controllers = [&](auto&& f) {
+        for (const Node& n : plan.nodes) {
+            for (std::size_t i = n.first; i < n.end; ++i)
+                if (Part& p = plan.parts[i]; p.controller && p.self && Takes(p)) f(*p.controller);
+            for (std::size_t i = n.first; i < n.end; ++i)
+                if (Part& p = plan.parts[i]; p.controller && !p.self && Takes(p)) f(*p.controller);
+        }
+    };
+    elements([](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    controllers([](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    elements([](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    controllers([](ILayoutController& c) { c.SetLayoutVertical(); });
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     if (!root.gameObject().activeInHierarchy()) return;
-    std::vector<GameObject*> nodes;
-    root.gameObject().ForEachInHierarchy(
-        [&](GameObject& o) {
-            if (o.GetComponent<RectTransform>()) nodes.push_back(&o);
-        },
-        false);
-    root.ForceUpdateRectTransforms();
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        Each<ILayoutElement>(**it, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    for (GameObject* o : nodes) EachController(*o, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
-        Each<ILayoutElement>(**it, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    for (GameObject* o : nodes) EachController(*o, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    if (scratchPlan.busy) {  // a rebuild asked for from inside a rebuild
+        Plan own;
+        Run(root, own);
+        return;
+    }
+    struct Release {
+        ~Release() {
+            scratchPlan.nodes.clear();
+            scratchPlan.parts.clear();
+            scratchPlan.busy = false;
+        }
+    } release;
+    scratchPlan.busy = true;
+    Run(root, scratchPlan);
 }
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/ui/rect_transform.h"
 
-#include <vector>
-
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 
@@ -73,8 +71,9 @@ void RectTransform::SetOffsetMax(Vector2 v) {
     ForceUpdateRectTransforms();
 }
 
-Rect RectTransform::rect() const {
-    const Rect parent = parentRect();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& parent) const {
     const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent.size()) + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
@@ -140,25 +139,39 @@ void RectTransform::Sync() const {
     written_ = {local.x, local.y};
 }
 
-void RectTransform::Apply() {
-    Sync();
-    const Vector2 p = AnchorReference(parentRect()) + anchoredPosition_;
+// The parent's rectangle is handed in by the walks below, which know it
+// already, so that a tree is laid out without asking each node's ancestors.
+void RectTransform::Apply(const Rect& parent) {
+    if (hasWritten_) {
+        const Vector3& local = transform().localPosition();
+        if (local.x != written_.x || local.y != written_.y) {
+            anchoredPosition_ = Vector2{local.x, local.y} - AnchorReference(parent);
+            written_ = {local.x, local.y};
+        }
+    }
+    const Vector2 p = AnchorReference(parent) + anchoredPosition_;
     const Vector3& local = transform().localPosition();
     if (!hasWritten_ || local.x != p.x || local.y != p.y) transform().SetLocalPosition({p.x, p.y, local.z});
     written_ = p;
     hasWritten_ = true;
 }
 
-void RectTransform::ForceUpdateRectTransforms() {
-    Apply();
+void RectTransform::UpdateTree(const Rect& parent) {
+    Apply(parent);
+    const Rect own = RectIn(parent);
     for (Transform* child : transform().children())
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->ForceUpdateRectTransforms();
+        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->UpdateTree(own);
 }
 
-void RectTransform::UpdateChain() {
-    std::vector<RectTransform*> chain;
-    for (RectTransform* rt = this; rt; rt = rt->parentRectTransform()) chain.push_back(rt);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Apply();
+void RectTransform::ForceUpdateRectTransforms() { UpdateTree(parentRect()); }
+
+Rect RectTransform::ApplyChain() {
+    RectTransform* parent = parentRectTransform();
+    const Rect outer = parent ? parent->ApplyChain() : Rect{};
+    Apply(outer);
+    return RectIn(outer);
 }
+
+void RectTransform::UpdateChain() { ApplyChain(); }
 
 }  // namespace platform

@@ -58,7 +58,11 @@ public:
 
 private:
     void Sync() const;
-    void Apply();
+    // The calls below take the parent's rectangle in place of asking for it.
+    [[nodiscard]] Rect RectIn(const Rect& parent) const;
+    void Apply(const Rect& parent);
+    void UpdateTree(const Rect& parent);
+    Rect ApplyChain();
     [[nodiscard]] Vector2 AnchorReference(const Rect& parent) const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

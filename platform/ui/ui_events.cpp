@@ -95,10 +95,30 @@ int UIEvents::CanvasOrder(const Canvas& root) const {
     return 0;
 }
 
+// The lists are walked over a copy, since a step may enable or disable a
+// canvas or raycaster; the copy reuses its storage from frame to frame.
+template <class T>
+UIEvents::Snapshot<T>::Snapshot(const std::vector<Ref<T>>& list, Scratch<T>& scratch)
+    : scratch_(scratch.busy ? nullptr : &scratch) {
+    if (scratch_) {
+        scratch_->busy = true;
+        scratch_->items.assign(list.begin(), list.end());
+    } else {
+        own_.assign(list.begin(), list.end());
+    }
+}
+
+template <class T>
+UIEvents::Snapshot<T>::~Snapshot() {
+    if (!scratch_) return;
+    scratch_->items.clear();
+    scratch_->busy = false;
+}
+
 void UIEvents::UpdateCanvases() {
     Prune();
-    const std::vector<Ref<Canvas>> canvases = canvases_;
-    for (const auto& ref : canvases) {
+    const Snapshot<Canvas> canvases(canvases_, canvasScratch_);
+    for (const auto& ref : canvases.items()) {
         Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->UpdateRootRect();
@@ -106,10 +126,17 @@ void UIEvents::UpdateCanvases() {
     }
 }
 
+// The rebuild places every rectangle before it lays out, so the root
+// rectangles are only sized here.
 void UIEvents::UpdateLayouts() {
-    UpdateCanvases();
-    const std::vector<Ref<Canvas>> canvases = canvases_;
-    for (const auto& ref : canvases) {
+    Prune();
+    const Snapshot<Canvas> canvases(canvases_, canvasScratch_);
+    for (const auto& ref : canvases.items()) {
+        Canvas* c = ref.get();
+        if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        c->UpdateRootRect();
+    }
+    for (const auto& ref : canvases.items()) {
         Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
@@ -119,16 +146,19 @@ void UIEvents::UpdateLayouts() {
 void UIEvents::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
     Prune();
     const std::size_t first = results.size();
-    const std::vector<Ref<GraphicRaycaster>> raycasters = raycasters_;
-    for (const auto& r : raycasters)
+    const Snapshot<GraphicRaycaster> raycasters(raycasters_, raycasterScratch_);
+    for (const auto& r : raycasters.items())
         if (r && r->isActiveAndEnabled()) r->Raycast(eventData, results);
-    std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) {
-                         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
-                         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-                         if (a.canvasOrder != b.canvasOrder) return a.canvasOrder > b.canvasOrder;
-                         return a.depth > b.depth;
-                     });
+    // Equals keep the order they were found in.
+    for (std::size_t i = first; i < results.size(); ++i) results[i].index = static_cast<int>(i - first);
+    std::sort(results.begin() + static_cast<std::ptrdiff_t>(first), results.end(),
+              [](const RaycastResult& a, const RaycastResult& b) {
+                  if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
+                  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+                  if (a.canvasOrder != b.canvasOrder) return a.canvasOrder > b.canvasOrder;
+                  if (a.depth != b.depth) return a.depth > b.depth;
+                  return a.index < b.index;
+              });
     for (std::size_t i = first; i < results.size(); ++i) results[i].index = static_cast<int>(i - first);
 }
 

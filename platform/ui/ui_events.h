@@ -71,6 +71,27 @@ private:
     void EnterExit(PointerEventData& p, GameObject* target);
     void Prune();
 
+    template <class T>
+    struct Scratch {
+        std::vector<Ref<T>> items;
+        bool busy = false;
+    };
+    // A copy of a list for one walk, in the scratch storage unless a walk
+    // under way holds it.
+    template <class T>
+    class Snapshot {
+    public:
+        Snapshot(const std::vector<Ref<T>>& list, Scratch<T>& scratch);
+        ~Snapshot();
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        [[nodiscard]] const std::vector<Ref<T>>& items() const { return scratch_ ? scratch_->items : own_; }
+
+    private:
+        Scratch<T>* scratch_;
+        std::vector<Ref<T>> own_;
+    };
+
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<GraphicRaycaster>> raycasters_;
     std::vector<Ref<EventSystem>> systems_;
@@ -82,6 +103,8 @@ private:
     int hitsFrame_ = -1;
     int canvasSerial_ = 0;
     std::vector<std::pair<Ref<Canvas>, int>> canvasOrder_;
+    Scratch<Canvas> canvasScratch_;
+    Scratch<GraphicRaycaster> raycasterScratch_;
 };
 
 }  // namespace platform
