@@ -20,6 +20,8 @@
 #include "framework/config/game_data_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/level_ui_links.h"
+#include "level_ui/tutorials/shoot_tutorial.h"
+#include "services/windows/privacy_window_animations.h"
 #include "lobby/lobby_links.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
@@ -117,6 +119,13 @@ void RegisterFirstRegion(platform::World& world) {
         // The bomb's own level and the next one keep magic chests.
         if (levels[i] == "Level Bomb") layout.magicChests = 1;
         if (levels[i] == "Level 6") layout.magicChests = 2;
+        // The aiming lessons' guide arcs. The field keeps its width: closer
+        // bastions leave a near-full pull flying over the enemy row.
+        if (i == 0 || i == 1) {
+            layout.aimGuide = true;
+        } else if (i == 3) {
+            layout.groupGuide = true;
+        }
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
 }
@@ -132,6 +141,15 @@ void InstallGameLinks() {
     InstallArenaLinks();
     InstallBossLinks();
     InstallBonusLinks();
+    // A touch on the privacy window is not a touch on the level.
+    static const bool windowsLinked = [] {
+        Keldrath_Game::ShootTutorial::WindowShown.Add([] {
+            auto* privacy = Keldrath_Game::PrivacyWindowAnimations::Instance.get();
+            return privacy && privacy->isShowed;
+        });
+        return true;
+    }();
+    (void)windowsLinked;
     // The shop has no links of its own yet: the hero offer after a hard level's intro.
     Keldrath_Game::CutsceneLinks::tryToOpenHero = [](int heroId) {
         auto* offers = UI::UIHeroesOffersManager::Instance.get();

@@ -90,6 +90,13 @@ const ScreenElement* StartButton(const Screen& screen) {
     return nullptr;
 }
 
+// A lesson's hand of that kind (aim, merge) on the screen.
+bool HandShows(const Screen& screen, const char* kind) {
+    for (const auto& e : screen.elements)
+        if (ContainsWord(e.name, "hand") && ContainsWord(e.name, kind)) return true;
+    return false;
+}
+
 const ScreenElement* WinNext(const Screen& screen) {
     for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
         if (it->interactable && ContainsWord(it->name, "next")) return &*it;
@@ -110,7 +117,8 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
     std::map<std::string, std::vector<Vector2>> arcs;
     std::map<std::string, std::string> names;
     for (const auto& s : screen.sprites) {
-        if (s.parent.empty() || IsArcher(s) || IsArrow(s)) continue;
+        // A lesson's guide arc stands still: it is not the arc a drag moves.
+        if (s.parent.empty() || IsArcher(s) || IsArrow(s) || ContainsWord(s.parent, "guide")) continue;
         auto [it, fresh] = names.emplace(s.parent, s.name);
         if (!fresh && it->second != s.name) it->second.clear();  // mixed: not a row of dots
         arcs[s.parent].push_back(s.position);
@@ -319,7 +327,11 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
         level_.endTime = screen.time;
         phase_ = Phase::End;
     }
-    if (start && !next && !restart && (phase_ == Phase::Unknown || phase_ == Phase::End)) {
+    // The first level's lesson starts the battle by itself: there the aiming
+    // hand is the first sign of the level.
+    const bool selfStarted = !start && !next && !restart && phase_ != Phase::Fight && phase_ != Phase::Merge &&
+                             HandShows(screen, "aim");
+    if ((start && !next && !restart && (phase_ == Phase::Unknown || phase_ == Phase::End)) || selfStarted) {
         long coins = 0;
         const bool haveCoins = ReadCoins(screen, coins);
         if (levelOpen_ && level_.result != LevelReport::Result::Unfinished) {
@@ -340,7 +352,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             uShort_ = -1;
             uLong_ = 2;
         }
-        phase_ = Phase::Merge;
+        phase_ = selfStarted ? Phase::Fight : Phase::Merge;
     } else if ((next || restart) && !start && phase_ != Phase::End) {
         if (levelOpen_) {
             level_.result = next ? LevelReport::Result::Won : LevelReport::Result::Lost;
@@ -402,7 +414,9 @@ bool DemoPlayer::EndScreenRules(const Screen& screen) {
 
 bool DemoPlayer::MergeRules(const Screen& screen) {
     const ScreenElement* start = StartButton(screen);
-    if (!start) return false;
+    // The merge lesson hides the start button until its two archers merge.
+    const bool lesson = !start && HandShows(screen, "merge");
+    if (!start && !lesson) return false;
 
     // The last merge drag: did the two archers become one?
     std::map<std::string, std::vector<Vector2>> archers;
@@ -453,6 +467,7 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
             return true;
         }
     }
+    if (!start) return false;
     level_.army = 0;
     for (const auto& [key, positions] : archers) level_.army += static_cast<int>(positions.size());
     Tap(start->center(), "start");

@@ -16,7 +16,9 @@
 #include "content/game_content.h"
 #include "services/tests/consent_answers.h"
 #include "content/templates/level_canvas.h"
+#include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/ui/canvas.h"
@@ -34,9 +36,11 @@ class WindowLevelTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        // A returning player: the first start's consent window is not in the way.
+        // A returning player: the first start's consent window is not in the
+        // way, and the first level waits for its start button (no lesson).
         services_testing::StoreConsentAnswers(world());
         content::RegisterGameContent(world());
+        Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::TutorEnd, true);
     }
     template <class Pred>
     bool FramesUntil(Pred pred, int maxFrames) {

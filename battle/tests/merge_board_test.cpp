@@ -172,6 +172,9 @@ TEST_F(MergeTest, SecondLevelLessonPlacesOnTheFirstCellAndReturnsDrops) {
     saves().SetPref(Prefs::CompletedLevels, 2);
     saves().SetPref(Prefs::Points, 1000);
     Start("Level 2");
+    // The merge lesson skips itself for the fresh board's three archers and
+    // marks the lessons done; the board's own rule while they run is tested here.
+    saves().SetPref(Prefs::TutorEnd, false);
     ClearBoard();
     board().AddRandomUnit(false);
     ASSERT_NE(At({0, 0}), nullptr);

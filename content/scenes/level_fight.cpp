@@ -31,8 +31,6 @@ using Keldrath_Game::Gameplay::BastionMans;
 
 // Where an arrow leaves an archer and where it must come down on one, above
 // the archer's origin (the unit templates' launch point and body middle).
-constexpr float kLaunchHeight = 1.0f;
-constexpr float kHitHeight = 0.0f;
 // Half the width of an archer's body along x.
 constexpr float kBodyHalfWidth = 0.35f;
 
@@ -79,6 +77,11 @@ void RegisterAimDot(platform::Scene& scene) {
     auto& templates = scene.world().templates();
     if (templates.Find(kAimDotTemplate)) return;
     templates.Register(kAimDotTemplate, [](platform::GameObject& root) { root.AddComponent<platform::MeshRenderer>(); });
+}
+
+Trajectory& AddGuideArc(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player) {
+    RegisterAimDot(scene);
+    return AddArc(scene, player, "GuideTrajectory", kGuideDotsName);
 }
 
 void AddFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player,

@@ -5,6 +5,9 @@ class Initer;
 namespace platform {
 class Scene;
 }
+namespace Keldrath_Game {
+class Trajectory;
+}
 namespace Keldrath_Game::Gameplay {
 class Player_Bastion;
 class Enemy_Bastion;
@@ -30,8 +33,19 @@ struct FightLayout {
 // The name of the aim-dot template, and of its dots (the demo player finds arcs by it).
 inline constexpr const char* kAimDotTemplate = "AimDot";
 
+// The dots of the lessons' guide arcs hang under an object of this name.
+inline constexpr const char* kGuideDotsName = "GuideDots";
+// Where an arrow leaves an archer above its origin, and where it must come
+// down on one.
+inline constexpr float kLaunchHeight = 1.0f;
+inline constexpr float kHitHeight = 0.0f;
+
 // Registers the aim-dot template once per world.
 void RegisterAimDot(platform::Scene& scene);
+
+// A guide arc of the aiming lessons on the player's bastion, apart from its
+// aiming arc.
+Keldrath_Game::Trajectory& AddGuideArc(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player);
 
 // The fight's parts of a level scene: both sides' arcs (the player's last-shot
 // arc too), the player's drag settings, the enemy's hitting ranges and miss

@@ -1,5 +1,6 @@
 #include "content/scenes/level_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,14 +14,20 @@
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
+#include "battle/bastion/trajectory.h"
 #include "battle/merge/cost_list.h"
+#include "battle/objects/castle.h"
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/battlefield_features.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
+#include "level_ui/tutorials/level4_tutorial.h"
 #include "level_ui/tutorials/merger_tutorial.h"
+#include "level_ui/tutorials/shoot_tutorial.h"
+#include "content/scenes/level_ballistics.h"
+#include "platform/physics/physics.h"
 #include "platform/core/object_template.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/layer_mask.h"
@@ -192,7 +199,15 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     auto* prices = bastion.AddComponent<Keldrath_Game::CostList>();
     prices->cost = {kArcherPrices.begin(), kArcherPrices.end()};
     board->costList = prices;
-    board->mergeTutorial = bastion.AddComponent<MergerTutorial>();
+    auto* hint = bastion.AddComponent<MergerTutorial>();
+    board->mergeTutorial = hint;
+    // The hint's highlights stand apart from the board root, which the board's load rebuilds.
+    for (std::size_t i = 0; i < hint->particles.size(); ++i) {
+        platform::GameObject& glow = scene.CreateObject("MergeHint " + std::to_string(i + 1));
+        glow.AddComponent<platform::ParticleSystem>();
+        glow.SetActive(false);
+        hint->particles[i] = &glow;
+    }
     auto* save = root.gameObject().AddComponent<Keldrath_Game::SaveLoad>();
     save->merger = board;
 
@@ -303,7 +318,54 @@ void AddMagicChests(platform::Scene& scene, float enemyX, int archers, int count
     }
 }
 
+float Gravity() { return -platform::Physics::gravity().y; }
+
+// Each group's force from the guide's origin (the launch point of the
+// player's volleys) that comes down on its archer where it stands now.
+void AimGroups(Level4Tutorial& lesson) {
+    Keldrath_Game::Gameplay::Player_Bastion* side = lesson.bastion.get();
+    if (!side) return;
+    const platform::Vector3 from = side->GetTrajectoryOffcet();
+    Level4Tutorial::Group* groups[] = {&lesson.data1, &lesson.data2, &lesson.data3};
+    platform::Vector2* forces[] = {&lesson.data1Force, &lesson.data2Force, &lesson.data3Force};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (groups[i]->empty() || !groups[i]->front()) continue;
+        const platform::Vector3 at = groups[i]->front()->transform().position();
+        const float range = at.x - from.x;
+        const float drop = from.y - (at.y + kHitHeight);
+        *forces[i] = ballistics::VelocityFor(range, ballistics::LevelShotSpeed(range, Gravity()), drop, Gravity());
+    }
+}
+
+// The group lesson: each enemy archer a group, nearest first, with a force
+// that comes down on it. The forces are taken again as the battle starts and
+// once riders coming out of a gate stand at their places.
+void AddGroupGuide(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player,
+                   Keldrath_Game::Gameplay::Enemy_Bastion& enemy, Initer& initer,
+                   Template::Managers::LevelManager& level) {
+    auto* lesson = scene.CreateObject("Level4Tutorial").AddComponent<Level4Tutorial>();
+    lesson->bastion = &player;
+    lesson->trajectory = &AddGuideArc(scene, player);
+    lesson->gray = {0.6f, 0.6f, 0.6f, 1};
+    std::vector<Arrowman*> archers;
+    if (platform::Transform* persons = enemy.persons.get())
+        archers = persons->gameObject().GetComponentsInChildren<Arrowman>(true);
+    std::sort(archers.begin(), archers.end(),
+              [](Arrowman* a, Arrowman* b) { return a->transform().position().x < b->transform().position().x; });
+    Level4Tutorial::Group* groups[] = {&lesson->data1, &lesson->data2, &lesson->data3};
+    for (std::size_t i = 0; i < archers.size() && i < 3; ++i) groups[i]->emplace_back(archers[i]);
+    AimGroups(*lesson);
+    const platform::Ref<Level4Tutorial> ref(lesson);
+    const auto aim = [ref] {
+        if (ref) AimGroups(*ref);
+    };
+    level.StartBattle.Add(aim);
+    for (auto* gate : scene.world().FindObjectsOfType<Keldrath_Game::Castle>(true)) gate->OnEnd.Add(aim);
+    initer.startables.emplace_back(lesson);
+}
+
 }  // namespace
+
 
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     scene_parts::AddPersistentServices(scene);
@@ -376,6 +438,12 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};
         layout.script(parts);
     }
+
+    if (layout.aimGuide) {
+        auto* guide = player.gameObject().AddComponent<Keldrath_Game::TutorTrajectory>();
+        guide->trajectory = &AddGuideArc(scene, player);
+    }
+    if (layout.groupGuide) AddGroupGuide(scene, player, enemy, *initer, *level);
 
     gm->fader = &scene_parts::AddFader();
     // Developer builds only: a normal run creates no developer component.

@@ -36,6 +36,11 @@ struct LevelLayout {
     std::vector<std::string> enemyUnits;
     // The unit template balloons carry.
     std::string balloonRider = "Archer 1";
+    // The aiming lessons' guide arc on the player's bastion ("Level 1", "Level 2").
+    bool aimGuide = false;
+    // The group lesson: each enemy archer a group of its own, nearest first,
+    // with the force that reaches it from the fresh board ("Level 4").
+    bool groupGuide = false;
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper
@@ -43,5 +48,6 @@ struct LevelLayout {
 // bastion with its save, the battle
 // camera, the scene starter and the fader.
 void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout);
+
 
 }  // namespace content

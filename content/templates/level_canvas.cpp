@@ -13,6 +13,7 @@
 #include "level_ui/controls/ui_buttons.h"
 #include "level_ui/controls/ui_buy_button.h"
 #include "level_ui/controls/ui_power_counter.h"
+#include "level_ui/controls/ui_restart_button.h"
 #include "level_ui/controls/ui_start_button_disabler.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_counters_widget.h"
@@ -21,6 +22,8 @@
 #include "level_ui/level_end/ui_key_counter.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
+#include "level_ui/tutorials/merge_tutor.h"
+#include "level_ui/tutorials/shoot_tutorial.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
@@ -475,6 +478,64 @@ void BuildMagicOverlay(platform::RectTransform& root, platform::RectTransform& a
     initer.startables.emplace_back(overlay);
 }
 
+// The battle screen's restart: plays the level again, paying nothing.
+platform::GameObject& BuildRestartButton(platform::RectTransform& root, Initer& initer) {
+    platform::Button* click = ButtonOn(root, kReplayButtonName, {-450, 800});
+    auto* restart = click->gameObject().AddComponent<Keldrath_Game::UI::UIRestartButton>();
+    restart->button = click;
+    restart->image = click->gameObject().GetComponent<platform::Image>();
+    platform::Ref<Keldrath_Game::UI::UIRestartButton> ref(restart);
+    click->onClick.AddListener([ref] {
+        if (ref) ref->Press();
+    });
+    initer.startables.emplace_back(restart);
+    return click->gameObject();
+}
+
+// A hint hand: it shows where to press and lets the press through.
+platform::GameObject& Hand(platform::RectTransform& parent, const std::string& name, platform::Vector2 position) {
+    platform::RectTransform& rect = Rect(parent, name, position, {120, 120});
+    rect.gameObject().AddComponent<platform::Image>()->raycastTarget = false;
+    rect.gameObject().SetActive(false);
+    return rect.gameObject();
+}
+
+// The lessons that live on the level screen: the aiming hand and the group
+// of in-level controls (both scenes' lessons), the merge lesson's hands on
+// the buy button and over the board.
+void BuildTutorials(platform::RectTransform& root, Initer& initer, platform::GameObject& restart) {
+    auto find = [&root](const char* name) -> platform::GameObject* {
+        platform::Transform* t = root.transform().Find(name);
+        return t ? &t->gameObject() : nullptr;
+    };
+    auto button = [&find](const char* name) -> platform::Button* {
+        platform::GameObject* o = find(name);
+        return o ? o->GetComponent<platform::Button>() : nullptr;
+    };
+    platform::RectTransform& group = Rect(root, kLevelButtonsName, {0, 0}, {10, 10});
+    auto* first = root.gameObject().AddComponent<Keldrath_Game::FirstLevelTutor>();
+    first->buttons = &group;
+
+    auto* shoot = root.gameObject().AddComponent<Keldrath_Game::ShootTutorial>();
+    // Left of where a drag starts, over no control.
+    shoot->tutor = &Hand(root, kAimHandName, {-350, 0});
+    shoot->button = button(kStartButtonName);
+    shoot->buttons = &group.gameObject();
+    shoot->gray = {0.6f, 0.6f, 0.6f, 1};
+    initer.startables.emplace_back(shoot);
+
+    auto* merge = root.gameObject().AddComponent<Keldrath_Game::MergeTutor>();
+    platform::GameObject* buy = find(kBuyButtonName);
+    platform::RectTransform* buyRect = buy ? buy->GetComponent<platform::RectTransform>() : nullptr;
+    merge->tutorBuy = &Hand(buyRect ? *buyRect : root, kBuyHandName, {});
+    merge->tutorMerge = &Hand(root, kMergeHandName, {-350, -250});
+    merge->startGameB = button(kStartButtonName);
+    merge->buyB = button(kBuyButtonName);
+    merge->storageB = button(kStorageButtonName);
+    merge->restartButton = &restart;
+    initer.startables.emplace_back(merge);
+}
+
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
@@ -530,6 +591,7 @@ void RegisterLevelCanvas(platform::World& world) {
             if (platform::Transform* coins = root.transform().Find("Counters/Coins"))
                 burst->coinsParticlesData.target = coins->gameObject().GetComponent<platform::RectTransform>();
         }
+        BuildTutorials(rect, *initer, BuildRestartButton(rect, *initer));
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,

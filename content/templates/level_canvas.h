@@ -17,6 +17,14 @@ inline constexpr const char* kStorageWindowName = "StorageWindow";
 inline constexpr const char* kStorageCloseName = "StorageClose";
 inline constexpr const char* kMergeAllName = "MergeAll";
 inline constexpr const char* kStorageItemTemplate = "StorageItem";
+// The battle screen's restart button ("restart" would read as a start button to
+// a player who looks for one by name; the lose screen has its own).
+inline constexpr const char* kReplayButtonName = "ReplayButton";
+// The lessons' hands and the group of in-level controls they bring back.
+inline constexpr const char* kAimHandName = "AimHand";
+inline constexpr const char* kBuyHandName = "BuyHand";
+inline constexpr const char* kMergeHandName = "MergeHand";
+inline constexpr const char* kLevelButtonsName = "LevelButtons";
 // One level label per cell of the largest board stage.
 inline constexpr int kLevelLabels = 12;
 // The ability button under the level canvas.

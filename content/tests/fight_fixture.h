@@ -61,6 +61,8 @@ protected:
         content::RegisterGameContent(world());
         root = Template::Scriptable::GameDataObject::GetData();
         root->main.startByTap = false;
+        // Past the aiming and merge lessons: the first levels wait for the start button.
+        root->main.saves->SetPref(Prefs::TutorEnd, true);
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
     std::string ActiveScene() {

@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"617606cb6dcc5f28", "e6cbe0ce1f5998a4", "b28333f9cc15cf69"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"62ed7d1f85d0f07c", "81a26f162cea53e9", "2c54726b8169dd86"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"5da17d6d9e878ae6", "4aa91f9c85ae4d3a", "f1f59b78054de439"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"f3af5efe6c4b2b87", "4dca3538790c7a11", "a6954ed354b83e0e"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

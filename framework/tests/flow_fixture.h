@@ -36,8 +36,10 @@ protected:
         ASSERT_TRUE(gameData_->main.levelsData);
         // The merge phase is entered without a tap unless a test asks for one.
         gameData_->main.startByTap = false;
-        // A returning player: no consent window holds the level.
+        // A returning player: no consent window holds the level, and the
+        // first levels wait for the start button instead of their lessons.
         services_testing::StoreConsentAnswers(world());
+        saves().SetPref(Prefs::TutorEnd, true);
     }
 
     Template::Scriptable::AbstractSavesDataObject& saves() { return *gameData_->main.saves; }

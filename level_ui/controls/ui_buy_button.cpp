@@ -133,6 +133,14 @@ void UIBuyButton::UpdateButton() {
     }
 }
 
+bool UIBuyButton::CanPay() const {
+    Merger* board = Merger::Instance.get();
+    if (!board) return false;
+    if (Saves().GetInt(Prefs::Points) >= Price(*board)) return true;
+    const auto* tickets = ticketsData ? ticketsData : Template::Scriptable::TicketsRewardedData::Of(Data().get());
+    return (tickets && tickets->IsHaveTickets()) || AdReady();
+}
+
 void UIBuyButton::OnClicked() {
     Merger* board = Merger::Instance.get();
     Template::AdCalls* ads = Template::AdCalls::Installed();

@@ -103,6 +103,8 @@ public:
 
     void UpdateButton();
     void OnClicked();
+    // Whether a press now would pay for an archer: coins, a ticket or a ready ad.
+    [[nodiscard]] bool CanPay() const;
     void UpdateTextInt(int) { UpdateButton(); }
 
     void StartObject() override;
