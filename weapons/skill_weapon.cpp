@@ -107,9 +107,9 @@ void SkillWeapon::ReleasePlayer() {
 }
 
 void SkillWeapon::OnDestroy() {
-    if (inDemo_)
-        if (auto* weapons = SuperWeaponManager::Instance.get()) weapons->SetDemo(false);
-    inDemo_ = false;
+    // An effect removed in its demo ends it as its own end would: the camera
+    // follows again when the fight goes on.
+    if (inDemo_) StopDemo();
     ReleasePlayer();
 }
 

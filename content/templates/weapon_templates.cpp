@@ -4,6 +4,8 @@
 
 #include "battle/units/weapons_type.h"
 #include "content/templates/battle_templates.h"
+#include "content/templates/battlefield_weapon_templates.h"
+#include "content/templates/weapon_page.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/transform.h"
@@ -217,6 +219,12 @@ void RegisterWeaponTemplates(platform::World& world) {
     RegisterPoisonSkull(world);
     RegisterSnowStorm(world);
     RegisterShield(world);
+    RegisterMeteorEffect(world);
+    RegisterFallingStarEffect(world);
+    RegisterFireStormEffect(world);
+    RegisterUfoEffect(world);
+    RegisterBlackHoleEffect(world);
+    RegisterWeaponPage(world);
 }
 
 }  // namespace content

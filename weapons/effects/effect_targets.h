@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/math/vector3.h"
 
 namespace Keldrath_Game::Gameplay {
@@ -10,7 +12,9 @@ class BastionMans;
 
 namespace platform {
 class ParticleSystem;
-}
+class Rigidbody;
+class Transform;
+}  // namespace platform
 
 namespace Keldrath_Game::SuperWeapons::Effects {
 
@@ -23,5 +27,14 @@ Gameplay::Bastion* EnemyBastion();
 bool IsPlayersTurn();
 // Moves an authored effect and plays it with its children; nothing without one.
 void PlayAt(platform::ParticleSystem* effect, const platform::Vector3& at);
+
+// A copy of the enemy's living archers: a death takes a unit out of the list.
+[[nodiscard]] std::vector<Gameplay::Arrowman*> LivingEnemies();
+// Whether the unit fights for the enemy, dead or alive.
+[[nodiscard]] bool IsEnemyUnit(const Gameplay::Arrowman& man);
+// The body a weapon holds a ragdolled unit by: the torso bone's body when the
+// unit has bones, else its first ragdoll part.
+[[nodiscard]] platform::Rigidbody* TorsoBody(const Gameplay::Arrowman& man);
+[[nodiscard]] platform::Transform* TorsoBone(const Gameplay::Arrowman& man);
 
 }  // namespace Keldrath_Game::SuperWeapons::Effects
