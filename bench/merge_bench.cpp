@@ -18,6 +18,7 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "battle/bastion/bastion.h"
 #include "content/tests/fight_fixture.h"
+#include "content/tests/scene_state_hash.h"
 #include "content/templates/weapon_templates.h"
 #include "platform/core/object_template.h"
 #include "weapons/effects/reviver.h"
@@ -198,19 +199,7 @@ TEST_F(ArmyWeaponsRunTest, ASnowStormRunIsTheSameEachTime) {
         world().StepSeconds(1.2f);
         EXPECT_TRUE(StepUntil([&] { return !Demo(); }, 1200));
         PlayOut();
-        std::uint64_t h = 14695981039346656037ull;
-        const auto mix = [&h](const void* data, std::size_t size) {
-            const auto* p = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-        };
-        world().ForEachObject([&](platform::GameObject& obj) {
-            const auto p = obj.transform().position();
-            const bool active = obj.activeInHierarchy();
-            mix(obj.name.data(), obj.name.size());
-            mix(&p, sizeof p);
-            mix(&active, sizeof active);
-        });
-        return h;
+        return content::testing::SceneStateHash(world());
     };
     const std::uint64_t first = run();
     TearDown();

@@ -9,6 +9,7 @@
 #include "battle/reinforce/reinforce_kills.h"
 #include "battle/reinforce/ukrainian_mlrs_reinforce.h"
 #include "content/tests/fight_fixture.h"
+#include "content/tests/scene_state_hash.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
@@ -160,21 +161,7 @@ TEST_F(ScriptedLevelTest, TwoRunsOfAReinforcementLevelFromOneSeedEndAlike) {
     const auto run = [&] {
         StartFight("Level 7");
         EXPECT_TRUE(WinByDrags(30));
-        std::uint64_t h = 14695981039346656037ull;
-        const auto mix = [&h](const void* data, std::size_t size) {
-            const auto* p = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-        };
-        world().ForEachObject([&](platform::GameObject& o) {
-            const auto p = o.transform().position();
-            const auto q = o.transform().rotation();
-            const bool active = o.activeInHierarchy();
-            mix(o.name.data(), o.name.size());
-            mix(&p, sizeof p);
-            mix(&q, sizeof q);
-            mix(&active, sizeof active);
-        });
-        return h;
+        return content::testing::SceneStateHash(world());
     };
     const std::uint64_t first = run();
     TearDown();

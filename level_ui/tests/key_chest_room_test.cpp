@@ -113,6 +113,17 @@ protected:
         return value ? value->intVal : -1;
     }
     std::vector<UIChestItem*> Pops() { return room->itemsParent->gameObject().GetComponentsInChildren<UIChestItem>(true); }
+    // Opens the first chest as `kind`, then checks its label and, once its
+    // coins have flown, what it paid.
+    void OpenFirstChestAs(Kind kind, const char* label, int paid) {
+        Chest(0).rewardType = kind;
+        Tap(Chest(0));
+        world().StepSeconds(1.3f);
+        ASSERT_EQ(Pops().size(), 1u);
+        EXPECT_EQ(Pops()[0]->text->text(), label);
+        ASSERT_TRUE(StepUntil([&] { return Pops()[0]->paid(); }, 400));
+        EXPECT_EQ(Points(), pointsAfterWin + paid);
+    }
 
     platform::ScriptedAdMediation* ads = nullptr;
     std::string unit;
@@ -243,13 +254,7 @@ TEST_F(KeyChestRoomTest, ChestKindsPayTheirShareOfTheLevelRewardRoundedAndLabelT
         SetUp();
         StartLevel(3, c.reward);
         EnterRoom();
-        Chest(0).rewardType = c.kind;
-        Tap(Chest(0));
-        world().StepSeconds(1.3f);
-        ASSERT_EQ(Pops().size(), 1u);
-        EXPECT_EQ(Pops()[0]->text->text(), c.label);
-        ASSERT_TRUE(StepUntil([&] { return Pops()[0]->paid(); }, 400));
-        EXPECT_EQ(Points(), pointsAfterWin + c.paid);
+        OpenFirstChestAs(c.kind, c.label, c.paid);
     }
 }
 
@@ -349,13 +354,7 @@ TEST_F(KeyChestRoomTest, TheBonusGamesRoomPricesItsChestsByTheBonusesPlayed) {
         bonus->_rewardMultiplier = {1, 2, 3};
         (void)saves().SetPref(Prefs::PlayedBonusesCount, c.played);
         EnterRoom();
-        Chest(0).rewardType = c.kind;
-        Tap(Chest(0));
-        world().StepSeconds(1.3f);
-        ASSERT_EQ(Pops().size(), 1u);
-        EXPECT_EQ(Pops()[0]->text->text(), c.label);
-        ASSERT_TRUE(StepUntil([&] { return Pops()[0]->paid(); }, 400));
-        EXPECT_EQ(Points(), pointsAfterWin + c.paid);
+        OpenFirstChestAs(c.kind, c.label, c.paid);
     }
 }
 

@@ -34,6 +34,16 @@ public:
         Triangle(a, b, c, color);
         Triangle(a, c, d, color);
     }
+    // A texture's rectangle whose top edge is at `top` (y grows upwards),
+    // the texture's first row at the top.
+    void TexturedRect(float left, float top, float width, float height, const Color& color) {
+        Add({left, top - height, 0}, color, 0, 1);
+        Add({left, top, 0}, color, 0, 0);
+        Add({left + width, top, 0}, color, 1, 0);
+        Add({left, top - height, 0}, color, 0, 1);
+        Add({left + width, top, 0}, color, 1, 0);
+        Add({left + width, top - height, 0}, color, 1, 1);
+    }
     // Draws the triangles (textured when `textured`) and clears the batch.
     void Flush(bool textured = false);
 

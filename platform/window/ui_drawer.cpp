@@ -367,12 +367,7 @@ void UiDrawer::DrawText(const Text& t, const Color& color) {
         if (run.style.hasColor) c.a *= color.a;
         const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
         glBindTexture(GL_TEXTURE_2D, tex->id);
-        batch_.Add({x0, lineTop - h, 0}, c, 0, 1);
-        batch_.Add({x0, lineTop, 0}, c, 0, 0);
-        batch_.Add({x0 + w, lineTop, 0}, c, 1, 0);
-        batch_.Add({x0, lineTop - h, 0}, c, 0, 1);
-        batch_.Add({x0 + w, lineTop, 0}, c, 1, 0);
-        batch_.Add({x0 + w, lineTop - h, 0}, c, 1, 1);
+        batch_.TexturedRect(x0, lineTop, w, h, c);
         batch_.Flush(true);
     }
     glDisable(GL_TEXTURE_2D);

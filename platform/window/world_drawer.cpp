@@ -353,12 +353,7 @@ void WorldDrawer::DrawLabel(const std::string& text, float centreX, float centre
     const float x0 = std::round(centreX - w / 2), y1 = std::round(centreY + h / 2);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, tex->id);
-    batch_.Add({x0, y1 - h, 0}, color, 0, 1);
-    batch_.Add({x0, y1, 0}, color, 0, 0);
-    batch_.Add({x0 + w, y1, 0}, color, 1, 0);
-    batch_.Add({x0, y1 - h, 0}, color, 0, 1);
-    batch_.Add({x0 + w, y1, 0}, color, 1, 0);
-    batch_.Add({x0 + w, y1 - h, 0}, color, 1, 1);
+    batch_.TexturedRect(x0, y1, w, h, color);
     batch_.Flush(true);
     glDisable(GL_TEXTURE_2D);
 }
