@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/tests/fight_fixture.h"
+#include "content/tests/scene_state_hash.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace {
@@ -24,21 +25,7 @@ protected:
     }
     [[nodiscard]] bool Demo() { return SuperWeaponManager::Instance->IsDemo(); }
     // Every object's name, pose and activity.
-    std::uint64_t StateHash() {
-        std::uint64_t h = 14695981039346656037ull;
-        auto mix = [&h](const void* data, std::size_t size) {
-            const auto* p = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-        };
-        world().ForEachObject([&](platform::GameObject& obj) {
-            const auto p = obj.transform().position();
-            const bool active = obj.activeInHierarchy();
-            mix(obj.name.data(), obj.name.size());
-            mix(&p, sizeof p);
-            mix(&active, sizeof active);
-        });
-        return h;
-    }
+    std::uint64_t StateHash() { return content::testing::SceneStateHash(world()); }
     // Plays `scene` with weapon `id` equipped: the weapon in the first turn
     // its button shows, aimed volleys otherwise. Fills what the run saw.
     struct Run {

@@ -9,6 +9,7 @@
 #include "weapons/bomb/bomb_explosion.h"
 #include "battle/projectiles/bullet_selector.h"
 #include "content/tests/fight_fixture.h"
+#include "content/tests/scene_state_hash.h"
 #include "weapons/bomb/bomb_adder.h"
 #include "weapons/magic/magic_manager.h"
 #include "weapons/super_weapon_manager.h"
@@ -21,23 +22,7 @@ using Keldrath_Game::SuperWeapons::SuperWeaponManager;
 class BombRunTest : public FightTest {
 protected:
     // Every object's name, pose and activity.
-    std::uint64_t StateHash() {
-        std::uint64_t h = 14695981039346656037ull;
-        auto mix = [&h](const void* data, std::size_t size) {
-            const auto* p = static_cast<const unsigned char*>(data);
-            for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-        };
-        world().ForEachObject([&](platform::GameObject& obj) {
-            const auto p = obj.transform().position();
-            const auto q = obj.transform().rotation();
-            const bool active = obj.activeInHierarchy();
-            mix(obj.name.data(), obj.name.size());
-            mix(&p, sizeof p);
-            mix(&q, sizeof q);
-            mix(&active, sizeof active);
-        });
-        return h;
-    }
+    std::uint64_t StateHash() { return content::testing::SceneStateHash(world()); }
     // The scripted run: the bomb in the first turn its button shows.
     void Play(bool& bombed, float& dropped);
     float EnemyHealth() {

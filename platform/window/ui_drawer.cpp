@@ -144,16 +144,8 @@ void UiDrawer::DrawCanvas(Canvas& root, const Camera* camera, int width, int hei
             root.sortingOrder);
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
 
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
+    BeginScreenOverlay(width, height);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     for (const Item& item : items_) {
         const Color color = item.graphic->displayedColor();

@@ -361,16 +361,8 @@ void WorldDrawer::DrawLabel(const std::string& text, float centreX, float centre
 void WorldDrawer::DrawAlert(int width, int height) {
     const auto& shown = AlertDialog::Current();
     const AlertBox box = AlertLayout(width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, 0, height, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
+    BeginScreenOverlay(width, height);
     glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     // The game dims behind the dialog.
     batch_.Quad({0, 0, 0}, {0, h, 0}, {w, h, 0}, {w, 0, 0}, {0, 0, 0, 0.5f});
