@@ -14,7 +14,11 @@ using platform::Vector2;
 constexpr float kAfterGesture = 0.3f;
 // Seconds between tries to aim while the other side plays.
 constexpr float kProbeEvery = 0.5f;
-constexpr int kProbeFrames = 8;
+// How long a probe holds its press before it lets go. A press early in our
+// turn, while the view still swings back from the enemy, shows no arc yet,
+// and letting go then fires the tap's volley at our own feet; through the
+// enemy's turn the held press is ignored.
+constexpr float kProbeHold = 1.5f;
 constexpr int kMaxBuysPerLevel = 40;
 constexpr int kMaxAimAdjustments = 14;
 constexpr int kMaxAimFrames = 600;
@@ -508,6 +512,7 @@ bool DemoPlayer::FightRules(const Screen& screen, std::vector<InputEvent>& out) 
     aim_ = {};
     aim_.active = true;
     aim_.anchor = *anchor;
+    aim_.since = screen.time;
     aim_.length = std::min(w, h) * kLongestDrag;
     for (const auto& [parent, dots] : Arcs(screen)) aim_.oldArcs.insert(parent);
     Emit(InputEvent::Kind::Down, aim_.anchor, screen, out);
@@ -557,7 +562,10 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
     }
     if (!aim_.seen) {
         if (dots.empty() && !ReadOutShows(screen)) {
-            if (aim_.frames >= kProbeFrames) release(false);  // not our turn yet
+            // Pulled back at once: the arc of no pull stays at the launch
+            // point, which the view in front of the archers may not show.
+            if (aim_.frames == 1) Emit(InputEvent::Kind::Move, pointerFor(aim_.length), screen, out);
+            if (screen.time - aim_.since >= kProbeHold) release(false);  // not our turn yet
             return true;
         }
         aim_.seen = true;

@@ -92,6 +92,7 @@ private:
         bool active = false;
         bool seen = false;      // the arc (or the read-out) showed: this is our turn
         int frames = 0;         // since the press
+        float since = 0;        // game time of the press
         int settled = 0;        // frames the arc has kept still
         int adjustments = 0;
         platform::Vector2 anchor{};

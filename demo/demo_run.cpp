@@ -145,7 +145,10 @@ RunResult Run(RunOptions o) {
             if (report.result == LevelReport::Result::Won) {
                 ++wins;
                 lossesInRow = 0;
-                if (o.levelCount > 0 && wins % o.levelCount == 0) roundDone = true;
+                // Every level won once ends the round; a run of a given number of
+                // levels plays on in the game's replays unless it starts anew.
+                if (o.levelCount > 0 && wins % o.levelCount == 0 && (!o.levels || o.restartWhenDone))
+                    roundDone = true;
             } else if (report.result == LevelReport::Result::Lost) {
                 lossesInRow = report.level == lostLevel ? lossesInRow + 1 : 1;
                 lostLevel = report.level;
@@ -178,13 +181,6 @@ RunResult Run(RunOptions o) {
                 screen.time = world->time().time;
             }
             if (observe) player.Observe(screen);
-            // Nothing in this build follows the last playable level (the region's
-            // boss has no scene yet): the round ends on that level's win screen.
-            if (observe && o.levelCount > 0 && player.level().result == LevelReport::Result::Won &&
-                (wins + 1) % o.levelCount == 0) {
-                player.Finish(screen);
-                if (roundDone || stop) break;
-            }
             if (o.mode == RunOptions::Mode::Play) {
                 player.Step(screen, events, look);
                 if (player.level().startTime > 0 && screen.time - player.level().startTime > o.levelSeconds &&

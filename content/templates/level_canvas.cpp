@@ -430,6 +430,13 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     storageClick->onClick.AddListener([windowRef] {
         if (auto* w = windowRef.get()) w->Show();
     });
+    // The merge phase's buttons go with the start button: a purchase or a
+    // stored archer in the fight would join the board the fight has left.
+    start.onClick.AddListener([buyObject = platform::Ref<platform::GameObject>(&buyRect.gameObject()),
+                               storageObject = platform::Ref<platform::GameObject>(&storageRect.gameObject())] {
+        if (auto* o = buyObject.get()) o->SetActive(false);
+        if (auto* o = storageObject.get()) o->SetActive(false);
+    });
 }
 
 // The ability button: a click fires the equipped super weapon, a press shows

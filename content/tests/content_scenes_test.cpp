@@ -67,4 +67,20 @@ TEST_F(ContentScenesTest, EveryLevelOfTheFirstRegionIsALevelScene) {
     }
 }
 
+TEST_F(ContentScenesTest, EveryLevelThePlanLeadsToHasAScene) {
+    // From a new save through every level and on into the replays: no win
+    // leads to a level without a scene (a boss, a later region's level).
+    const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
+    ASSERT_TRUE(plan);
+    plan->SetMapData(mapData{});
+    const int levels = content::PlayableLevelCount(world());
+    ASSERT_GT(levels, 0);
+    for (int win = 0; win < 3 * levels; ++win) {
+        const std::string scene = plan->GetCurrentLevel();
+        ASSERT_TRUE(world().scenes().Exists(scene)) << "after " << win << " wins: " << scene;
+        plan->AddLevel();
+    }
+    EXPECT_TRUE(plan->isRandom());
+}
+
 }  // namespace

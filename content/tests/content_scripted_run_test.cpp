@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
@@ -96,7 +97,18 @@ TEST_F(ContentScriptedRunTest, BootStartWinAndNextLevelThroughTheScreen) {
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->enabled());
 
+    // The buy and storage buttons belong to the merge phase: they go with the
+    // start button (the storage button shows once the storage holds archers).
+    std::vector<platform::GameObject*> mergeButtons;
+    for (const char* name : {content::kBuyButtonName, content::kStorageButtonName}) {
+        platform::Transform* t = GameManager::Canvas->transform().Find(name);
+        ASSERT_NE(t, nullptr) << name;
+        mergeButtons.push_back(&t->gameObject());
+    }
+    EXPECT_TRUE(mergeButtons.front()->activeInHierarchy());
+
     Tap(*start->GetComponent<platform::RectTransform>());
+    for (platform::GameObject* button : mergeButtons) EXPECT_FALSE(button->activeInHierarchy()) << button->name;
     // The release frame took the click: the stage moves at once, the level's own stage a frame later.
     EXPECT_EQ(GameManager::GameStage, GameStage::Game);
     EXPECT_EQ(level->gameStage, LevelManager::GameStage::Merge);

@@ -259,8 +259,10 @@ void LevelsRegionsData::RandomRegionLevel() {
     data.randomRegionNumber = RegionsCount() >= 2 ? random.Range(1, RegionsCount()) : 0;
     // The index range is the current region's, not the drawn one's: the top
     // value, and any index past the drawn region's levels, serves that
-    // region's boss level (or its first level) through GetLevel.
-    data.randomLevelNumber = random.Range(0, std::max(GetRegionData().LevelsCount(), 0) + 1);
+    // region's boss level (or its first level) through GetLevel. Region 0 at
+    // index 0 marks "nothing drawn yet", so a one-region plan starts at 1.
+    const int lowest = data.randomRegionNumber == 0 ? 1 : 0;
+    data.randomLevelNumber = random.Range(lowest, std::max(GetRegionData().LevelsCount(), lowest) + 1);
 }
 
 void LevelsRegionsData::GenerateRandomLevel() {
@@ -303,6 +305,9 @@ void LevelsRegionsData::AddLevel() {
     if (data.curLevelNumber >= region.LevelsCount() - 1 && !region.HaveBoss()) {
         TrySetFinish();
         SaveData();
+        // With no region left to choose the replays begin, as after the last
+        // boss; otherwise the map offers the next region.
+        TrySetRandomLevels();
         return;
     }
     data.curLevelNumber += 1;

@@ -88,6 +88,33 @@ TEST_F(LevelsRegionsTest, RegionWithoutBossFinishesOnItsLastLevel) {
     EXPECT_FALSE(Saved().finishRegion);
 }
 
+TEST_F(LevelsRegionsTest, LastRegionWithoutBossGoesOnToReplays) {
+    // The only region, no boss: its last win starts the replays, and every
+    // replay is one of its levels, the same on every ask until the next win.
+    plan.regions = {MakeRegion("A", 3, false)};
+    plan.LoadData();
+    data().curLevelNumber = 2;
+    plan.AddLevel();
+    EXPECT_TRUE(plan.isRandom());
+    EXPECT_TRUE(saves->GetBool(Prefs::GameCompleted));
+    for (int i = 0; i < 30; ++i) {
+        const std::string scene = plan.GetCurrentLevel();
+        EXPECT_TRUE(plan.HaveLevel(scene)) << scene;
+        EXPECT_EQ(plan.GetCurrentLevel(), scene);
+        plan.AddLevel();
+    }
+
+    // A region left to open: the map offers it, no replays yet.
+    UseThreeRegions();
+    data() = mapData{};
+    data().openRegions = {0};
+    data().curRegionNumber = 1;
+    data().curLevelNumber = 1;
+    plan.AddLevel();
+    EXPECT_FALSE(plan.isRandom());
+    EXPECT_TRUE(data().finishRegion);
+}
+
 TEST_F(LevelsRegionsTest, FinishedLevelIsTheOneJustWon) {
     struct Case {
         int region, level;
