@@ -130,23 +130,17 @@ void RegisterFirstRegion(platform::World& world) {
     }
 }
 
-// The plan as this build plays it: its regions up to the first one with a
-// level that has no scene, a boss only with a scene, replays only of levels
-// with scenes. Every level the plan can send a player to then loads; after
-// the last region the replays begin. Saved progress past the kept regions is
-// clamped when it loads; the asset file and the saves stay as they are.
+// The plan as this build plays it: a boss only with a scene, replays only of
+// levels with scenes. The last authored level then leads to itself again, not
+// to a boss without a scene. The regions stay, so saved progress in a later
+// region still loads (its first level, else the first of all); the asset file
+// and the saves stay as they are.
 void KeepPlayablePlan(platform::World& world) {
     const auto data = Template::Scriptable::GameDataObject::GetData();
     const auto plan = data->main.levelsData;
     if (!plan) return;
     const auto& scenes = world.scenes();
-    auto& regions = plan->regions;
-    const auto playable = [&](const auto& region) {
-        return !region.levels.empty() && std::all_of(region.levels.begin(), region.levels.end(),
-                                                     [&](const std::string& level) { return scenes.Exists(level); });
-    };
-    regions.erase(std::find_if_not(regions.begin(), regions.end(), playable), regions.end());
-    for (auto& region : regions)
+    for (auto& region : plan->regions)
         if (region.haveBoss && !scenes.Exists(region.bossLevel)) region.haveBoss = false;
     const auto missing = [&](const std::string& level) { return !scenes.Exists(level); };
     std::erase_if(plan->randomLevelList, missing);

@@ -68,8 +68,8 @@ TEST_F(ContentScenesTest, EveryLevelOfTheFirstRegionIsALevelScene) {
 }
 
 TEST_F(ContentScenesTest, EveryLevelThePlanLeadsToHasAScene) {
-    // From a new save through every level and on into the replays: no win
-    // leads to a level without a scene (a boss, a later region's level).
+    // From a new save through every level and on: no win leads to a level
+    // without a scene (the region's boss).
     const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
     ASSERT_TRUE(plan);
     plan->SetMapData(mapData{});
@@ -80,7 +80,6 @@ TEST_F(ContentScenesTest, EveryLevelThePlanLeadsToHasAScene) {
         ASSERT_TRUE(world().scenes().Exists(scene)) << "after " << win << " wins: " << scene;
         plan->AddLevel();
     }
-    EXPECT_TRUE(plan->isRandom());
 }
 
 }  // namespace

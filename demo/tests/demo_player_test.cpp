@@ -216,11 +216,13 @@ TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
     Screen fight = Base();
     fight.time = 1;
     fight.elements = {CoinCounter("0")};
-    const auto events = Play(player, fight, 2, 60);
-    ASSERT_EQ(events.size(), 2u);
+    // The probe pulls back at once, holds, and lets go where it pressed.
+    const auto events = Play(player, fight, 3, 200);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, Kind::Down);
-    EXPECT_EQ(events[1].kind, Kind::Up);
-    EXPECT_EQ(events[1].position.x, events[0].position.x);  // no drag, nothing fired
+    EXPECT_EQ(events[1].kind, Kind::Move);
+    EXPECT_EQ(events[2].kind, Kind::Up);
+    EXPECT_EQ(events[2].position.x, events[0].position.x);
     EXPECT_EQ(player.level().volleys, 0);
 }
 
