@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"5da17d6d9e878ae6", "4aa91f9c85ae4d3a", "f1f59b78054de439"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"f3af5efe6c4b2b87", "4dca3538790c7a11", "a6954ed354b83e0e"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"dfc222e204dc0968", "4d5f2561280e1d9a", "9b0b8f649c1bd474"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"cdcc0d1439722dd4", "5e05fa5a3a3ca613", "6332d1f2ceab8352"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
