@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 
 namespace Keldrath_Game {
 
@@ -87,14 +88,7 @@ void WindowAnimations::ShowWindow() {
     if (background) {
         platform::Image* bg = background.get();
         bg->raycastTarget = true;
-        platform::Ref<platform::Image> ref(bg);
-        platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                              [ref](platform::Color c) {
-                                  if (ref) ref->color = c;
-                              },
-                              alpha, 0.5f / speedAdd)
-            .SetTarget(bg)
-            .SetLink(bg->gameObject());
+        platform::FadeImage(*bg, alpha, 0.5f / speedAdd);
     }
     isAnimated = true;
     if (window) {
@@ -125,15 +119,8 @@ void WindowAnimations::HideWindow(bool unblock) {
     if (background) {
         platform::Image* bg = background.get();
         bg->raycastTarget = false;
-        platform::Ref<platform::Image> ref(bg);
         platform::Tween::Kill(bg);
-        platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                              [ref](platform::Color c) {
-                                  if (ref) ref->color = c;
-                              },
-                              0.0f, 0.5f / speedAdd)
-            .SetTarget(bg)
-            .SetLink(bg->gameObject());
+        platform::FadeImage(*bg, 0.0f, 0.5f / speedAdd);
     }
     if (window) {
         platform::Tween::Kill(window.get());

@@ -9,6 +9,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 
 namespace Keldrath_Game {
 
@@ -20,14 +21,7 @@ void StartChestFadeAnim::Awake() {
 void StartChestFadeAnim::FadeTo(float alpha, float duration) {
     platform::Image* image = fade.get();
     if (!image) return;
-    platform::Ref<platform::Image> ref(image);
-    platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                          [ref](platform::Color c) {
-                              if (ref) ref->color = c;
-                          },
-                          alpha, duration)
-        .SetTarget(image)
-        .SetLink(image->gameObject());
+    platform::FadeImage(*image, alpha, duration);
 }
 
 void StartChestFadeAnim::Start() {

@@ -19,6 +19,7 @@
 #include "platform/math/mathf.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -30,14 +31,7 @@ using Chests::KeyChest;
 
 void FadeImage(platform::Image* image, float alpha, float duration) {
     if (!image) return;
-    platform::Ref<platform::Image> ref(image);
-    platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                          [ref](platform::Color c) {
-                              if (ref) ref->color = c;
-                          },
-                          alpha, duration)
-        .SetTarget(image)
-        .SetLink(image->gameObject());
+    platform::FadeImage(*image, alpha, duration);
 }
 
 Template::Scriptable::AbstractSavesDataObject* Saves() {

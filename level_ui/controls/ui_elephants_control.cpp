@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 
 namespace Keldrath_Game::UI {
 
@@ -167,14 +168,7 @@ Player_Bastion* UIElephantsControl::Player() const {
 void UIElephantsControl::FadeIcon(platform::Image* icon, bool bright) {
     if (!icon) return;
     platform::Tween::Kill(icon);
-    platform::Ref<platform::Image> ref(icon);
-    platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                          [ref](platform::Color c) {
-                              if (ref) ref->color = c;
-                          },
-                          bright ? 1.0f : kDimAlpha, kIconFadeTime)
-        .SetTarget(icon)
-        .SetLink(icon->gameObject());
+    platform::FadeImage(*icon, bright ? 1.0f : kDimAlpha, kIconFadeTime);
 }
 
 }  // namespace Keldrath_Game::UI

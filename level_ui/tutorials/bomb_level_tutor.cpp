@@ -7,6 +7,7 @@
 #include "platform/core/static_reset.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 
 namespace Keldrath_Game::Bomb {
 
@@ -19,14 +20,7 @@ void BombLevelTutor::BombTutorStart() {
     if (fader) {
         platform::Image* image = fader.get();
         image->raycastTarget = true;
-        platform::Ref<platform::Image> ref(image);
-        platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                              [ref](platform::Color c) {
-                                  if (ref) ref->color = c;
-                              },
-                              kFaderAlpha, kFaderTime)
-            .SetTarget(image)
-            .SetLink(image->gameObject());
+        platform::FadeImage(*image, kFaderAlpha, kFaderTime);
     }
     if (tutor) tutor->SetActive(true);
 }

@@ -13,6 +13,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 #include "platform/ui/text.h"
 #include "weapons/super_weapon_manager.h"
 
@@ -26,16 +27,6 @@ Template::Scriptable::AbstractSavesDataObject* Saves() {
 }
 
 std::string Word(const std::string& key) { return Localization::LocalizationManager::Word(key).value_or(key); }
-
-void FadeImage(platform::Image& image, float alpha, float duration) {
-    const platform::Ref<platform::Image> ref(&image);
-    platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                          [ref](platform::Color c) {
-                              if (ref) ref->color = c;
-                          },
-                          alpha, duration)
-        .SetTarget(&image);
-}
 
 }  // namespace
 
@@ -66,7 +57,7 @@ void UIChangeWeapon::ActiveSkin() {
 }
 
 void UIChangeWeapon::Select(bool state) {
-    if (platform::Image* frame = selection.get()) FadeImage(*frame, state ? 1.0f : 0.0f, 0.2f);
+    if (platform::Image* frame = selection.get()) platform::FadeImage(*frame, state ? 1.0f : 0.0f, 0.2f);
     if (platform::Transform* check = checkIcon.get()) platform::Tween::Scale(*check, state ? 1.0f : 0.0f, 0.2f);
 }
 

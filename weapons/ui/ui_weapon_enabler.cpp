@@ -22,6 +22,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/image_fade.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "weapons/super_weapon_manager.h"
@@ -34,14 +35,7 @@ using SuperWeapons::SuperWeaponManager;
 
 void FadeImage(platform::Image* image, float alpha, float duration, std::function<void()> done = {}) {
     if (!image) return;
-    platform::Ref<platform::Image> ref(image);
-    auto tween = platform::Tween::Fade([ref] { return ref ? ref->color : platform::Color{}; },
-                                       [ref](platform::Color c) {
-                                           if (ref) ref->color = c;
-                                       },
-                                       alpha, duration)
-                     .SetTarget(image)
-                     .SetLink(image->gameObject());
+    auto tween = platform::FadeImage(*image, alpha, duration);
     if (done) tween.OnComplete(std::move(done));
 }
 
