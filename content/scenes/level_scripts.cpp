@@ -103,14 +103,6 @@ Arrowman* AddEnemyUnit(platform::World& world, platform::Transform& parent, int 
     return unit.GetComponent<Arrowman>();
 }
 
-int EnemyLevel(Enemy_Bastion& enemy) {
-    int level = 1;
-    if (auto* persons = enemy.persons.get())
-        for (auto* data : persons->gameObject().GetComponentsInChildren<Keldrath_Game::Gameplay::ArrowmanData>(true))
-            level = std::max(level, data->level);
-    return level;
-}
-
 Arrowman* FirstEnemyArcher(Enemy_Bastion& enemy) {
     platform::Transform* persons = enemy.persons.get();
     if (!persons) return nullptr;
