@@ -93,7 +93,7 @@ TEST_F(AttakingTowerTest, AimsAtTheFirstOfTheWeakest) {
     tower.SetEnd();
     EXPECT_TRUE(units[1]->IsDead());
     for (std::size_t i = 0; i < units.size(); ++i)
-        if (i != 1) EXPECT_FALSE(units[i]->IsDead()) << i;
+        if (i != 1) { EXPECT_FALSE(units[i]->IsDead()) << i; }
     world().StepSeconds(0.6f);
     EXPECT_FALSE(tower.laser->activeSelf()) << "off half a second after the volley end";
 }

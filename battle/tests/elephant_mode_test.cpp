@@ -133,7 +133,7 @@ TEST_F(ElephantModeTest, TheEnemyStepsAtItsTurnStartUnderTheManagersHoldThenFire
         const float moved = enemy->transform().position().x - x;
         EXPECT_NEAR(std::abs(moved), 2, 1e-3f);
         // The enemy's forward is toward the player, down the x axis.
-        if (c.expectedSign != 0) EXPECT_LT(moved * c.expectedSign, 0);
+        if (c.expectedSign != 0) { EXPECT_LT(moved * c.expectedSign, 0); }
         RealSeconds(1.2f);
         EXPECT_EQ(shots, 1);
         enemy->GetMans()->OnShoot.Remove(id);

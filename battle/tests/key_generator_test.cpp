@@ -116,7 +116,7 @@ TEST_F(KeyGeneratorTest, AHitKeyFliesToTheCounterInUnscaledTime) {
         EXPECT_EQ(counter->isKeyAdded, !c.modelLost);
         world().time().timeScale = 1;
         world().StepSeconds(1);
-        if (!c.modelLost) EXPECT_FALSE(key) << "the key leaves the field once it landed";
+        if (!c.modelLost) { EXPECT_FALSE(key) << "the key leaves the field once it landed"; }
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(KeyGeneratorTest, DrawsAcrossLevels) {
         const auto before = Streak();
         KeyGenerator& g = Generator(r.chance, r.points);
         EXPECT_EQ(g.Key() != nullptr, r.placed);
-        if (!r.spawning) EXPECT_EQ(Streak(), before) << "no draw while spawning is off";
+        if (!r.spawning) { EXPECT_EQ(Streak(), before) << "no draw while spawning is off"; }
     }
 }
 

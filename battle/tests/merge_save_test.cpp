@@ -28,7 +28,7 @@ TEST(SaveLoadText, GoldenTextRoundTrips) {
 }
 
 TEST(SaveLoadText, MalformedTextsReadAsNoRecord) {
-    for (const std::string text : {
+    for (const std::string& text : {
              std::string(""),
              std::string("NULL"),
              std::string("{"),

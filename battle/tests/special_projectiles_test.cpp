@@ -144,7 +144,7 @@ TEST_F(SpecialProjectileTest, AStoneWithoutATowerColliderLogsAndKeepsItsTrail) {
         StoneArrow& stone = Launch<StoneArrow>(content::kStoneTemplate, true);
         EXPECT_EQ(stone.trail->enabled(), c.trail);
         EXPECT_EQ(world().log().Count(platform::LogLevel::Error), errors + (c.collider ? 0 : 1));
-        if (!c.collider) EXPECT_TRUE(world().log().Contains("Tower Collider Not Found"));
+        if (!c.collider) { EXPECT_TRUE(world().log().Contains("Tower Collider Not Found")); }
         if (c.collider) {
             EXPECT_TRUE(platform::Physics::GetIgnoreCollision(*stone.collider, *tower.GetComponentInChildren<platform::Collider>()));
         }

@@ -60,9 +60,9 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
             ASSERT_NE(Keldrath_Game::KeyGenerator::Instance.get(), nullptr);
             EXPECT_FALSE(Keldrath_Game::KeyGenerator::Instance->points.empty());
         }
-        if (what == "castle") EXPECT_EQ(Find<Keldrath_Game::Castle>(world())->horses.size(), Enemy().GetMans()->Arrowmans.size());
-        if (what == "laser") EXPECT_NE(Find<Keldrath_Game::Tower::AttakingTower>(world()), nullptr);
-        if (what == "balloon") EXPECT_NE(Find<Dragon::DragonAnimations>(world()), nullptr) << "beside a dragon";
+        if (what == "castle") { EXPECT_EQ(Find<Keldrath_Game::Castle>(world())->horses.size(), Enemy().GetMans()->Arrowmans.size()); }
+        if (what == "laser") { EXPECT_NE(Find<Keldrath_Game::Tower::AttakingTower>(world()), nullptr); }
+        if (what == "balloon") { EXPECT_NE(Find<Dragon::DragonAnimations>(world()), nullptr) << "beside a dragon"; }
         int turns = 0;
         while (!Ended() && turns < 40) {
             ASSERT_TRUE(StepUntil([&] { return PlayersTurn() || Ended(); }, 60 * 40)) << "turn " << turns;
@@ -71,7 +71,7 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
             ++turns;
         }
         ASSERT_TRUE(StepUntil([&] { return Ended(); }, 60 * 20)) << "the level ends";
-        if (c.won) EXPECT_TRUE(GameManager::Instance->lastSendedData.Result()) << "lost in " << turns << " turns";
+        if (c.won) { EXPECT_TRUE(GameManager::Instance->lastSendedData.Result()) << "lost in " << turns << " turns"; }
     }
 }
 

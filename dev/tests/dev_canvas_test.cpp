@@ -236,7 +236,8 @@ TEST_F(DevCanvasTest, OpenAllMagicsOpensEveryListedWeaponByItsOpenIdAndSavesThem
     o.SetActive(false);  // the list is set by hand, not rebuilt from the save
     auto* weapons = o.AddComponent<Keldrath_Game::SuperWeapons::SuperWeaponManager>();
     Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance = weapons;
-    for (const auto& [id, openId] : {std::pair{1, 4}, std::pair{2, 2}, std::pair{3, 13}}) {
+    const std::pair<int, int> rows[] = {{1, 4}, {2, 2}, {3, 13}};
+    for (const auto& [id, openId] : rows) {
         auto w = std::make_shared<Keldrath_Game::Scriptable::SuperWeaponObject>();
         w->id = id;
         w->openID = openId;

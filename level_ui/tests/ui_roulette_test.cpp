@@ -190,7 +190,7 @@ TEST_F(RouletteTest, PayoutsByEveryRoad) {
         Win(1.0f);
         ASSERT_TRUE(logic->gameObject().activeInHierarchy());
         PointAt(c.sector);
-        if (c.sector == Type::Chest) EXPECT_EQ(logic->buttonText->text(), "0 <sprite=4>");
+        if (c.sector == Type::Chest) { EXPECT_EQ(logic->buttonText->text(), "0 <sprite=4>"); }
         const std::size_t showsBefore = ads->shows().size();
         if (c.viaNoThanks)
             NoThanks().onClick.Invoke();

@@ -9,6 +9,12 @@
 
 namespace {
 
+UCM::UserConsentLanguage Language(const char* iso) {
+    UCM::UserConsentLanguage language;
+    language.languageIso = iso;
+    return language;
+}
+
 class ConsentContentTest : public Keldrath_Game::testing::LoggedWorldTest {};
 
 TEST_F(ConsentContentTest, TheShippedSettingsAndTextsAreComplete) {
@@ -45,14 +51,14 @@ TEST_F(ConsentContentTest, TheShippedSettingsAndTextsAreComplete) {
 
 TEST_F(ConsentContentTest, TheLanguageFallsBackToEnglishThenToTheFirst) {
     UCM::UserConsentLocalization loc;
-    loc.localizations = {{"fr-FR"}, {"en-US"}, {"pt-BR"}};
+    loc.localizations = {Language("fr-FR"), Language("en-US"), Language("pt-BR")};
     const std::pair<const char*, int> cases[] = {{"EN-us", 1}, {"pt-PT", 2}, {"ja-JP", 1}, {"fr", 0}};
     for (const auto& [locale, index] : cases) {
         (void)loc.ChooseLanguage(locale);
         EXPECT_EQ(loc.currentLanguageIndex, index) << locale;
     }
     // Without English the first language serves.
-    loc.localizations = {{"fr-FR"}, {"pt-BR"}};
+    loc.localizations = {Language("fr-FR"), Language("pt-BR")};
     EXPECT_FALSE(loc.ChooseLanguage("ja-JP"));
     EXPECT_EQ(loc.currentLanguageIndex, 0);
 }

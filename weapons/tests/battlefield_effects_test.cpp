@@ -203,14 +203,14 @@ TEST_F(BattlefieldEffectsTest, ShowersHoldTheDemoForTheirMeteorsAndGiveTheFightB
         const bool star = std::string(name) == "FallingStarEffect";
         world().StepSeconds(star ? 1.2f : 0.2f);
         EXPECT_TRUE(Demo());
-        if (star) EXPECT_LT(GameManager::Instance->directionalLight->intensity, light);
+        if (star) { EXPECT_LT(GameManager::Instance->directionalLight->intensity, light); }
         world().StepSeconds(9);
         EXPECT_FALSE(Demo());
         EXPECT_TRUE(FightGoesOn());
         EXPECT_LT(Living(), 2u);
         world().StepSeconds(2);
         EXPECT_EQ(static_cast<bool>(ref), !star);  // the star removed itself
-        if (star) EXPECT_FLOAT_EQ(GameManager::Instance->directionalLight->intensity, light);
+        if (star) { EXPECT_FLOAT_EQ(GameManager::Instance->directionalLight->intensity, light); }
     }
 }
 
@@ -398,7 +398,7 @@ TEST_F(BattlefieldEffectsTest, TheBlackHolesLoopFadesAtTheLevelsEndAndIsForgotte
     AudioLoopContainer other = audioManager::PlayFxAudioLoopStatic(audioManager::FxType::fireStorm);
     world().Destroy(hole->gameObject());
     world().Step(flow_testing::kFrame);
-    if (platform::AudioSource* s = other.myAudio.get()) EXPECT_TRUE(s->isPlaying());
+    if (platform::AudioSource* s = other.myAudio.get()) { EXPECT_TRUE(s->isPlaying()); }
     EXPECT_EQ(Template::Managers::UIManager::Instance->OnEnd.Count(), listeners);
 }
 

@@ -106,7 +106,7 @@ TEST_F(BombExplosionTest, LethalByTheDamageThePlayersUnitsReallyTake) {
         EXPECT_EQ(blast.DeadsHumansCount(), c.dies ? 1 : 0);
         EXPECT_EQ(hits, c.dies ? 1 : 0);
         EXPECT_EQ(PlayerMans().Arrowmans.size(), before - (c.dies ? 1 : 0));
-        if (!c.dies) EXPECT_FLOAT_EQ(man.Health(), 10);
+        if (!c.dies) { EXPECT_FLOAT_EQ(man.Health(), 10); }
     }
 }
 

@@ -106,7 +106,7 @@ TEST_F(SnowStormTest, AHitShattersTheIce) {
         EXPECT_EQ(man.GetData()->TakeDamage(c.damage, false), c.dies);
         EXPECT_FALSE(Frozen(man));
         EXPECT_TRUE(ice.particlesParts->isPlaying());
-        if (!c.dies) EXPECT_FLOAT_EQ(man.Health(), health);
+        if (!c.dies) { EXPECT_FLOAT_EQ(man.Health(), health); }
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(StrikeEffectsTest, BoltsKillTheCertainNumberThenByChance) {
         world().StepSeconds(1.4f);
         EXPECT_EQ(Living(EnemyMans()), static_cast<int>(c.standing));
         world().StepSeconds(0.2f);
-        if (c.bolts > 0 && c.certain > 0) EXPECT_EQ(Living(EnemyMans()), static_cast<int>(c.standing) - 1);
+        if (c.bolts > 0 && c.certain > 0) { EXPECT_EQ(Living(EnemyMans()), static_cast<int>(c.standing) - 1); }
         ASSERT_TRUE(Run([&] { return !effect; }, 6));
         EXPECT_EQ(static_cast<int>(c.standing) - Living(EnemyMans()), c.killed);
         EXPECT_FALSE(Demo());

@@ -135,7 +135,7 @@ TEST_F(WeaponUnlockBarTest, WinsFillTheBarAndTheFullBarOffersTheWeapon) {
         world().StepSeconds(UIWeaponEnabler::kFillDelay + UIWeaponEnabler::kFillTime + 1.1f);
         EXPECT_FLOAT_EQ(bar->forward->fillAmount(), c.fill);
         EXPECT_EQ(bar->windowOpen(), c.answer != Answer::None || c.windowOpen);
-        if (bar->windowOpen()) EXPECT_FALSE(bar->nextButton->enabled()) << "next waits for the answer";
+        if (bar->windowOpen()) { EXPECT_FALSE(bar->nextButton->enabled()) << "next waits for the answer"; }
         switch (c.answer) {
             case Answer::None: break;
             case Answer::Ticket: bar->rewardedButton.button->onClick.Invoke(); break;
@@ -161,7 +161,7 @@ TEST_F(WeaponUnlockBarTest, WinsFillTheBarAndTheFullBarOffersTheWeapon) {
             bar->UpdateButton();
             EXPECT_TRUE(bar->rewardedButton.button->interactable());
         }
-        if (!c.windowOpen) EXPECT_TRUE(bar->nextButton->enabled());
+        if (!c.windowOpen) { EXPECT_TRUE(bar->nextButton->enabled()); }
         EXPECT_EQ(saves().GetInt(Prefs::MagicProgress), c.progress);
         EXPECT_EQ(saves().GetInt(Prefs::MagicCurrentOpen), c.currentOpen);
         EXPECT_EQ(saves().GetString(Prefs::MagicSkipped), c.skipped);
