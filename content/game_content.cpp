@@ -27,6 +27,7 @@
 #include "platform/core/world.h"
 #include "services/services_links.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "weapons/bomb/bomb_tutorial_add.h"
 #include "weapons/weapons_links.h"
 
 namespace content {
@@ -40,7 +41,7 @@ constexpr int kFeaturedHero = 1;
 std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
     namespace s = level_scripts;
     if (level == "Level 4") return s::UkrainianLauncher;
-    if (level == "Level Bomb") return s::BombDemoTimeline;
+    if (level == "Level Bomb") return s::BombLesson;
     if (level == "Level 6") return s::LegacyWaves;
     if (level == "Level 7")
         return [](LevelParts& p) {
@@ -89,6 +90,8 @@ void AddFeatures(std::size_t i, LevelLayout& layout) {
             // Every rider of the row comes out of the gate.
             layout.enemyUnits.assign(static_cast<std::size_t>(layout.enemyArchers), kMountedArcher);
             break;
+        // The bomb level's archers stand on a tower its lesson's bomb breaks.
+        case 4: f.enemyTower = true; break;
         // The laser tower beside the level's reinforcement waves, against a
         // row of machines.
         case 5:
@@ -130,6 +133,8 @@ void RegisterFirstRegion(platform::World& world) {
         }
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
+    // Loaded over the bomb level by its lesson.
+    world.scenes().Register(Keldrath_Game::Bomb::BombTutorialAdd::kDemoScene, level_scripts::BuildBombDemoScene);
 }
 
 // The plan as this build plays it: a boss only with a scene, replays only of

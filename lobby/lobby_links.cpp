@@ -14,7 +14,6 @@
 #include "framework/levels/levels_regions_data.h"
 #include "framework/config/skin_object.h"
 #include "level_ui/chests/room_links.h"
-#include "level_ui/tutorials/bomb_level_tutor.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "lobby/config/lobby_chest_so.h"
 #include "lobby/config/lobby_lobby_data_so.h"
@@ -270,9 +269,6 @@ void InstallLobbyLinks() {
         return skins && skins->buildData.bricksCount != 0 &&
                !Keldrath_Game::UI::UIBottomPanel::IsFirstEnter;
     });
-    // The skins read the weapon chosen by the bomb tutorial.
-    Keldrath_Game::Bomb::BombLevelTutor::WaitBeforeSelect.Add(
-        [] { return !Keldrath_Game::BastionSkinsManager::Instance; });
 }
 
 }  // namespace Lobby

@@ -98,6 +98,16 @@ void InstallWeaponsLinks() {
         return std::make_unique<AbilityControls>(buttons);
     };
     Bomb::BombLevelTutor::WaitBeforeSelect.Add([] { return !SuperWeaponManager::Instance; });
+    Bomb::BombLevelTutor::ability.setCasted = [](platform::GameObject& button, bool casted) {
+        if (auto* look = button.GetComponent<Bomb::BombButton>()) look->SetCasted(casted);
+    };
+    Bomb::BombLevelTutor::ability.giveBack = [] {
+        auto* adder = Bomb::BombAdder::Instance.get();
+        if (!adder) return;
+        adder->Fill();
+        ++Bomb::BombAdder::BombsCount;
+        adder->SetUsed(false);
+    };
 }
 
 }  // namespace Keldrath_Game::SuperWeapons

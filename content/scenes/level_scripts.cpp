@@ -12,6 +12,8 @@
 #include "battle/bastion/enemy_bastion.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/cutscene/bomb_demo.h"
+#include "framework/camera/camera_follow.h"
+#include "weapons/bomb/bomb_tutorial_add.h"
 #include "battle/cutscene/demo_fixer.h"
 #include "battle/cutscene/giga_stone_man.h"
 #include "battle/cutscene/hard_level1_demo_controller.h"
@@ -63,6 +65,7 @@ namespace content {
 namespace {
 
 using Keldrath_Game::DemoFixer;
+using Keldrath_Game::Bomb::BombTutorialAdd;
 using Keldrath_Game::Gameplay::Arrowman;
 using Keldrath_Game::Gameplay::Bastion;
 using Keldrath_Game::Gameplay::Enemy_Bastion;
@@ -82,6 +85,21 @@ std::shared_ptr<const platform::AnimatorController> CutsceneController() {
     c->AddState("Stone", 1.5f, false, 1);
     c->AddState("Walk", 1, true, 7);
     c->AddState("New State", 1, true, 8);
+    std::shared_ptr<const platform::AnimatorController> result = c;
+    cached = result;
+    return result;
+}
+
+// The bomb level's intro: "Activate" as it starts, "Disactivate" at the end
+// of the "DemoEnd" state the demo's end plays.
+std::shared_ptr<const platform::AnimatorController> BombIntroController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "Bomb Intro";
+    c->AddLayer("Base", 1);
+    c->AddState("Intro", 0.5f, false, 0).clip.events.push_back({0.1f, "Activate"});
+    c->AddState(BombTutorialAdd::kDemoEndState, 0.5f, false, 0).clip.events.push_back({0.4f, "Disactivate"});
     std::shared_ptr<const platform::AnimatorController> result = c;
     cached = result;
     return result;
@@ -386,8 +404,11 @@ void HardIntroDoors(LevelParts& parts, int heroId) {
     IntroAtBattleStart(parts, intro);
 }
 
-void BombDemoTimeline(LevelParts& parts) {
-    platform::GameObject& o = parts.scene.CreateObject("Level Bomb Demo");
+void BuildBombDemoScene(platform::Scene& scene) {
+    // Framed on the enemy's bastion of the level it plays over.
+    platform::Vector3 enemyAt{13, 0, 0};
+    if (Bastion* enemy = Bastion::EnemySide()) enemyAt = enemy->transform().position();
+    platform::GameObject& o = scene.CreateObject(BombTutorialAdd::kDemoScene);
     o.SetActive(false);
     auto* demo = o.AddComponent<BombDemo>();
     auto* timeline = o.AddComponent<platform::TimelinePlayer>();
@@ -395,24 +416,41 @@ void BombDemoTimeline(LevelParts& parts) {
     timeline->duration = 3;
     timeline->signals = {{1, "PlayShotSound", std::nullopt}, {2.5f, "EndDemo", std::nullopt}};
     demo->playableDirector = timeline;
-    platform::GameObject& view = parts.scene.CreateObject("Demo Camera", &o.transform());
-    view.transform().SetPosition(parts.enemy.transform().position() + platform::Vector3{-4, 8, -12});
-    view.transform().LookAt(parts.enemy.transform().position());
+    platform::GameObject& view = scene.CreateObject("Demo Camera", &o.transform());
+    view.transform().SetPosition(enemyAt + platform::Vector3{-4, 8, -12});
+    view.transform().LookAt(enemyAt);
     demo->camera = view.AddComponent<platform::Camera>();
     demo->camera->SetEnabled(false);
-    demo->canvas = parts.scene.CreateObject("Demo Canvas", &o.transform()).AddComponent<platform::Canvas>();
-    platform::GameObject& lock = parts.scene.CreateObject("Demo Lock", &o.transform());
+    demo->canvas = scene.CreateObject("Demo Canvas", &o.transform()).AddComponent<platform::Canvas>();
+    platform::GameObject& lock = scene.CreateObject("Demo Lock", &o.transform());
     auto* fixer = lock.AddComponent<DemoFixer>();
     fixer->autoDestroy = false;
     fixer->endCoodown = 0.5f;
     fixer->end = Template::CameraFollow::CameraMode::Player;
     demo->demoFixer = fixer;
     o.SetActive(true);
-    // The bomb level's controller: the demo opens the fight and hands over when it finishes.
-    demo->OnDemoFinished.Add([ref = platform::Ref<BombDemo>(demo)] {
-        if (ref) ref->ReturnAllBack();
-    });
-    parts.level.StartBattle.Add([ref = platform::Ref<BombDemo>(demo)] {
+}
+
+void BombLesson(LevelParts& parts) {
+    // The enemy's archers stand on a tower; they are out of reach until a
+    // bomb breaks a layer of it.
+    if (platform::Transform* persons = parts.enemy.persons.get())
+        for (auto* man : persons->gameObject().GetComponentsInChildren<Arrowman>(true))
+            if (auto* data = man->gameObject().GetComponent<Keldrath_Game::Gameplay::ArrowmanData>()) data->godMode = true;
+    platform::GameObject& o = parts.scene.CreateObject("Bomb Tutorial");
+    auto* add = o.AddComponent<BombTutorialAdd>();
+    if (platform::Transform* tower = parts.enemy.transform().Find("EnemyTower"))
+        add->build = tower->gameObject().GetComponent<Keldrath_Game::Destroyable>();
+    // The intro: it moves into the demo scene at once and back out once the
+    // demo's own end has played.
+    platform::GameObject& intro = parts.scene.CreateObject("Bomb Intro", &o.transform());
+    auto* animator = intro.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(BombIntroController());
+    intro.AddComponent<Bomb::BombAnimationEvent>()->bombTutorialAdd = add;
+    add->demoAnimator = animator;
+    intro.SetActive(false);
+    add->afterDemoDisable = {&parts.scene.CreateObject("Demo Effects", &o.transform())};
+    parts.level.StartBattle.Add([ref = platform::Ref<BombTutorialAdd>(add)] {
         if (ref) ref->StartDemo();
     });
 }

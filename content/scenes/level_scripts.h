@@ -51,8 +51,11 @@ void EnglandQueen(LevelParts& parts);
 void HardIntroLanding(LevelParts& parts, int heroId);
 // The second hard-level intro: the featured unit walks in through bursting doors.
 void HardIntroDoors(LevelParts& parts, int heroId);
-// The bomb level's demo: its timeline plays as the fight opens.
-void BombDemoTimeline(LevelParts& parts);
+// The bomb level: its rules and the intro that plays the demo scene as the
+// fight opens, then hands over to the ability-button lesson.
+void BombLesson(LevelParts& parts);
+// The additive scene of the bomb's demo: its timeline, camera and cut-scene lock.
+void BuildBombDemoScene(platform::Scene& scene);
 // A stone giant joins the enemy at the battle start with its cut-scene.
 void StoneGiant(LevelParts& parts);
 // Both bastions ride mounts; the player passes its turns by hand.

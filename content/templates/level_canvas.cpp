@@ -22,6 +22,8 @@
 #include "level_ui/level_end/ui_key_counter.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
+#include "framework/config/super_weapon_object.h"
+#include "level_ui/tutorials/bomb_level_tutor.h"
 #include "level_ui/tutorials/merge_tutor.h"
 #include "level_ui/tutorials/shoot_tutorial.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
@@ -507,6 +509,30 @@ platform::GameObject& Hand(platform::RectTransform& parent, const std::string& n
     return rect.gameObject();
 }
 
+// The bomb level's ability-button lesson (it stays idle in other scenes): a
+// dimming layer just below the ability row, so the button stays bright and
+// pressable above it, and a hand on the button.
+void BuildBombLesson(platform::RectTransform& root, Initer& initer, Keldrath_Game::ShootTutorial& shoot) {
+    platform::Transform* row = root.transform().Find("AbilityRow");
+    platform::Transform* ability = row ? row->Find(kAbilityButtonName) : nullptr;
+    if (!row || !ability) return;
+    auto* tutor = root.gameObject().AddComponent<Keldrath_Game::Bomb::BombLevelTutor>();
+    platform::RectTransform& dim = Rect(root, kBombFaderName, {}, {4000, 4000});
+    dim.transform().SetSiblingIndex(row->GetSiblingIndex());
+    auto* image = dim.gameObject().AddComponent<platform::Image>();
+    image->color = {0, 0, 0, 0};
+    image->raycastTarget = false;
+    tutor->fader = image;
+    tutor->bombButton = &ability->gameObject();
+    tutor->bombBtn = ability->gameObject().GetComponent<platform::Button>();
+    tutor->tutor = &Hand(*ability->gameObject().GetComponent<platform::RectTransform>(), kBombHandName, {});
+    if (platform::Transform* start = root.transform().Find(kStartButtonName))
+        tutor->startButton = start->gameObject().GetComponent<platform::Button>();
+    tutor->shootTutor = &shoot;
+    tutor->bombObject = Keldrath_Game::Scriptable::SuperWeaponObject::Load("weapons/Bomb");
+    initer.startables.emplace_back(tutor);
+}
+
 // The lessons that live on the level screen: the aiming hand and the group
 // of in-level controls (both scenes' lessons), the merge lesson's hands on
 // the buy button and over the board.
@@ -541,6 +567,8 @@ void BuildTutorials(platform::RectTransform& root, Initer& initer, platform::Gam
     merge->storageB = button(kStorageButtonName);
     merge->restartButton = &restart;
     initer.startables.emplace_back(merge);
+
+    BuildBombLesson(root, initer, *shoot);
 }
 
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {

@@ -25,6 +25,9 @@ inline constexpr const char* kAimHandName = "AimHand";
 inline constexpr const char* kBuyHandName = "BuyHand";
 inline constexpr const char* kMergeHandName = "MergeHand";
 inline constexpr const char* kLevelButtonsName = "LevelButtons";
+// The bomb level's lesson: the hand on the ability button and the dimming layer.
+inline constexpr const char* kBombHandName = "BombHand";
+inline constexpr const char* kBombFaderName = "BombFader";
 // One level label per cell of the largest board stage.
 inline constexpr int kLevelLabels = 12;
 // The ability button under the level canvas.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/bastion/bastion_mover.h"
+#include "battle/objects/destroyable.h"
 #include "battle/bastion/elephant_mode_manager.h"
 #include "battle/reinforce/group_reinforce_base.h"
 #include "battle/reinforce/reinforce.h"
@@ -15,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "weapons/super_weapon_manager.h"
 
 namespace {
 
@@ -135,14 +137,25 @@ TEST_F(ScriptedLevelTest, TheBombDemoOpensTheFightAndGivesTheLevelBack) {
     EXPECT_FALSE(GameManager::Canvas->enabled());
     EXPECT_FALSE(GameManager::Camera->enabled());
     EXPECT_TRUE(Player().Locker());
-    world().StepSeconds(1.4f);
-    EXPECT_TRUE(GameManager::Canvas->enabled());
+    ASSERT_TRUE(StepUntil([] { return GameManager::Canvas->enabled(); }, 60 * 4));
     EXPECT_TRUE(GameManager::Camera->enabled());
-    world().StepSeconds(0.6f);
+    // The lesson holds the player until the ability button is pressed.
+    world().StepSeconds(1);
+    EXPECT_TRUE(Player().Locker());
+    platform::Transform* ability = GameManager::Canvas->transform().Find("AbilityRow/AbilityButton");
+    ASSERT_NE(ability, nullptr);
+    Tap(platform::ui::ScreenCenter(*ability->gameObject().GetComponent<platform::RectTransform>()));
     EXPECT_FALSE(Player().Locker());
     for (const auto& m : Player().GetMans()->Arrowmans)
         if (m) m->GetData()->godMode = true;
+    // The first volley is the bomb's: it breaks the tower the enemy's
+    // archers are out of reach on.
+    auto* tower = Enemy().transform().Find("EnemyTower")->gameObject().GetComponent<Keldrath_Game::Destroyable>();
+    int fallen = 0;
+    tower->OnDestroyLayer.Add([&] { ++fallen; });
     EXPECT_TRUE(WinByDrags(30));
+    EXPECT_EQ(Keldrath_Game::SuperWeapons::SuperWeaponManager::Instance->usesCount, 1);
+    EXPECT_GT(fallen, 0);
 }
 
 TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntranceAndTheCarpetsRider) {
