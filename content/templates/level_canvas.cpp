@@ -626,7 +626,10 @@ void RegisterLevelCanvas(platform::World& world) {
             if (platform::Transform* coins = root.transform().Find("Counters/Coins"))
                 burst->coinsParticlesData.target = coins->gameObject().GetComponent<platform::RectTransform>();
         }
-        BuildTutorials(rect, *initer, BuildRestartButton(rect, *initer));
+        platform::GameObject& restart = BuildRestartButton(rect, *initer);
+        // The ability's ad keeps the restart away while it shows.
+        controls->restartButton = restart.GetComponent<platform::Button>();
+        BuildTutorials(rect, *initer, restart);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,

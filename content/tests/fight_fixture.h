@@ -104,9 +104,6 @@ protected:
     // down on the enemy row's middle, at the steeper-than-45-degree side
     // flipped to the flat one when `flat`.
     platform::Vector2 HittingForce() {
-        Player_Bastion& p = Player();
-        p.MoveTrajectoryToCenter();
-        const platform::Vector3 from = p.GetTrajectoryOffcet();
         platform::Vector3 to{};
         int n = 0;
         for (auto& m : Enemy().GetMans()->Arrowmans)
@@ -114,7 +111,13 @@ protected:
                 to = to + m->transform().position();
                 ++n;
             }
-        to = to / static_cast<float>(std::max(1, n));
+        return HittingForceAt(to / static_cast<float>(std::max(1, n)));
+    }
+    // The same for any point of the field.
+    platform::Vector2 HittingForceAt(const platform::Vector3& to) {
+        Player_Bastion& p = Player();
+        p.MoveTrajectoryToCenter();
+        const platform::Vector3 from = p.GetTrajectoryOffcet();
         const float g = -platform::Physics::gravity().y;
         const float drop = from.y - to.y;
         const float range = to.x - from.x;

@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "weapons/magic/magic_chest.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace {
@@ -71,6 +72,36 @@ TEST_F(ScriptedLevelTest, TheLegacyWavesLevelIsWonOnlyOnceItsWavesFell) {
     EXPECT_TRUE(turns->reinforces[0].isEnded);
     EXPECT_TRUE(kills->reinforces[0].isEnded);
     EXPECT_EQ(EnemyCount(), 0);
+}
+
+// A chest level whose enemy counts its chests as targets: the fight goes on
+// after its archers fell, the player's volleys go to the chests, and the
+// level is won once the last one opened.
+TEST_F(ScriptedLevelTest, AChestLevelWhoseEnemyNeedsItsChestsEndsOnlyOnceTheyOpened) {
+    StartFight("Level 6");
+    Enemy().needToKillAdditional = true;
+    auto* chests = Keldrath_Game::MagicChestManager::Instance.get();
+    ASSERT_NE(chests, nullptr);
+    ASSERT_EQ(chests->magicChests.size(), 2u);
+    ASSERT_EQ(Enemy().GetMans()->additionalMans.size(), 2u);
+    int turnsWithChestsOnly = 0;
+    for (int turns = 0; !Ended() && turns < 40; ++turns) {
+        ASSERT_TRUE(StepUntil([&] { return PlayersTurn() || Ended(); }, 60 * 40))
+            << "no turn; archers " << EnemyCount() << ", chests " << chests->magicChests.size();
+        if (Ended()) break;
+        if (EnemyCount() > 0) {
+            DragAndRelease(HittingForce());
+            continue;
+        }
+        ++turnsWithChestsOnly;
+        ASSERT_FALSE(chests->magicChests.empty()) << "the opened chests still hold the fight";
+        DragAndRelease(HittingForceAt(chests->magicChests.front()->transform().position()));
+    }
+    ASSERT_TRUE(StepUntil([&] { return Ended(); }, 60 * 20));
+    EXPECT_TRUE(GameManager::Instance->lastSendedData.Result());
+    EXPECT_GT(turnsWithChestsOnly, 0);
+    EXPECT_TRUE(chests->magicChests.empty());
+    EXPECT_TRUE(Enemy().GetMans()->additionalMans.empty());
 }
 
 TEST_F(ScriptedLevelTest, TheGroupLevelIsWonOnlyAfterItsGroupsJoinedAndFell) {

@@ -135,6 +135,8 @@ TEST_F(AbilityUseTest, WithoutCardsATicketPaysElseTheAdWithBothSidesHeldWhileItS
             EXPECT_TRUE(Bastion::PlayerSide()->IsHeldBy(Role().HoldOwner()));
             EXPECT_TRUE(Bastion::EnemySide()->Locker());
             EXPECT_FALSE(buttons->rewardedButton.button->IsInteractable());
+            ASSERT_NE(buttons->restartButton.get(), nullptr);
+            EXPECT_FALSE(buttons->restartButton->IsInteractable());
             buttons->UseAbility();  // a second press while the ad shows asks nothing
             EXPECT_EQ(ads->shows().size(), shows + 1);
             CloseAd(c.adPays);
@@ -144,6 +146,7 @@ TEST_F(AbilityUseTest, WithoutCardsATicketPaysElseTheAdWithBothSidesHeldWhileItS
         EXPECT_FALSE(Bastion::PlayerSide()->IsHeldBy(Role().HoldOwner()));
         EXPECT_FALSE(Bastion::EnemySide()->Locker());
         EXPECT_TRUE(Bastion::PlayerSide()->IsHeldBy(&other));
+        EXPECT_TRUE(buttons->restartButton->IsInteractable());
         // Used or not, the button waits for the next player turn (or a loaded ad).
         EXPECT_TRUE(Role().Bomb()->Casted());
         Bastion::PlayerSide()->Release(&other);
