@@ -94,6 +94,13 @@ const ScreenElement* StartButton(const Screen& screen) {
     return nullptr;
 }
 
+// The board extension's offer: its button under the holder named for it.
+const ScreenElement* PitOffer(const Screen& screen) {
+    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
+        if (it->interactable && (ContainsWord(it->name, "pit") || ContainsWord(it->parent, "pit"))) return &*it;
+    return nullptr;
+}
+
 // A lesson's hand of that kind (aim, merge) on the screen.
 bool HandShows(const Screen& screen, const char* kind) {
     for (const auto& e : screen.elements)
@@ -353,6 +360,10 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             failedMerges_.clear();
             lastArchers_.clear();
             pendingMerge_.clear();
+            pendingBuy_ = pendingTake_ = boardFull_ = storageTried_ = false;
+            storageItems_ = -1;
+            mergeAllTaps_ = 0;
+            lastCount_ = 0;
             uShort_ = -1;
             uLong_ = 2;
         }
@@ -422,45 +433,96 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
     const bool lesson = !start && HandShows(screen, "merge");
     if (!start && !lesson) return false;
 
-    // The last merge drag: did the two archers become one?
-    std::map<std::string, std::vector<Vector2>> archers;
+    // The storage window, when open, covers the board: take what it offers,
+    // then close it.
+    if (const ScreenElement* close = screen.FindNamed("StorageClose"); close && close->interactable)
+        return StorageRules(screen, *close);
+
+    // The player's archers, each at the middle of its figure; like figures
+    // are like archers.
+    struct Seen {
+        Vector2 at;
+        float depth;
+    };
+    std::map<std::string, std::vector<Seen>> archers;
     for (const auto& s : screen.sprites)
-        if (IsArcher(s) && !ContainsWord(s.root, "enemy"))
-            archers[s.parent + "/" + s.name].push_back(s.position);
+        if (IsArcher(s) && !ContainsWord(s.root, "enemy")) archers[s.parent + "/" + s.name].push_back({s.middle, s.depth});
+    std::size_t count = 0;
+    for (const auto& [key, figures] : archers) count += figures.size();
     const auto tryKey = [&](const std::string& key) { return key + "#" + std::to_string(archers[key].size()); };
-    if (!pendingMerge_.empty()) {
-        const auto it = archers.find(pendingMerge_);
-        const std::size_t now = it == archers.end() ? 0 : it->second.size();
-        if (now < pendingMergeCount_) ++level_.merged;
-        else ++failedMerges_[pendingMerge_ + "#" + std::to_string(pendingMergeCount_)];
-        pendingMerge_.clear();
-    }
 
     // The camera eases into the merge view: a drag from where an archer
     // stood a moment ago misses it. Act once the archers stand still.
     std::vector<Vector2> seen;
-    for (const auto& [key, positions] : archers) seen.insert(seen.end(), positions.begin(), positions.end());
+    for (const auto& [key, figures] : archers)
+        for (const Seen& f : figures) seen.push_back(f.at);
     bool still = seen.size() == lastArchers_.size();
     for (std::size_t i = 0; still && i < seen.size(); ++i)
         still = std::abs(seen[i].x - lastArchers_[i].x) < 1 && std::abs(seen[i].y - lastArchers_[i].y) < 1;
     lastArchers_ = std::move(seen);
     if (!still) return true;
 
+    // What the last gesture did: two archers became one, or a purchase
+    // found no cell on the board (it went to the storage).
+    if (!pendingMerge_.empty()) {
+        const auto it = archers.find(pendingMerge_);
+        const std::size_t now = it == archers.end() ? 0 : it->second.size();
+        if (now < pendingMergeCount_) {
+            ++level_.merged;
+            boardFull_ = false;
+        } else {
+            ++failedMerges_[pendingMerge_ + "#" + std::to_string(pendingMergeCount_)];
+        }
+        pendingMerge_.clear();
+    }
+    if (pendingBuy_) {
+        pendingBuy_ = false;
+        if (count <= pendingBuyArchers_) {
+            boardFull_ = true;
+            if (storageItems_ >= 0) ++storageItems_;
+        }
+    }
+    if (count != lastCount_) storageTried_ = false;  // the board changed: the storage may fit now
+    lastCount_ = count;
+
     // Merge two equal archers first: a merge frees a cell for the next buy.
-    // A pair that did not merge twice (the board may be closed) is left be
-    // until a buy changes its number.
-    for (const auto& [key, positions] : archers) {
-        if (positions.size() < 2) continue;
+    // The figure in front is picked up (the one behind may hide under its
+    // head) and dropped on the other. A pair that did not merge twice (the
+    // board may be closed) is left be until its number changes.
+    for (auto& [key, figures] : archers) {
+        if (figures.size() < 2) continue;
         if (const auto f = failedMerges_.find(tryKey(key)); f != failedMerges_.end() && f->second >= 2) continue;
-        Drag(positions[0], positions[1], "merge");
+        std::stable_sort(figures.begin(), figures.end(), [](const Seen& x, const Seen& y) { return x.depth < y.depth; });
+        Drag(figures[0].at, figures[1].at, "merge");
         Applied(screen, "merge");
         pendingMerge_ = key;
-        pendingMergeCount_ = positions.size();
+        pendingMergeCount_ = figures.size();
         return true;
     }
-    // Buy while the price shows that the coins pay for it.
+    // Archers kept in the storage come back while the board may have room.
+    if (const ScreenElement* storage = screen.FindNamed("StorageButton");
+        storage && storage->interactable && !storageTried_ && storageItems_ != 0 && (!boardFull_ || storageItems_ != 1)) {
+        storageTried_ = true;
+        Tap(storage->center(), "storage");
+        Applied(screen, "storage");
+        return true;
+    }
     long coins = 0;
-    if (level_.bought < kMaxBuysPerLevel && ReadCoins(screen, coins)) {
+    const bool haveCoins = ReadCoins(screen, coins);
+    // A larger board once it is full and the coins pay for it.
+    if (const ScreenElement* pit = PitOffer(screen); pit && haveCoins && (boardFull_ || storageItems_ > 0)) {
+        long price = 0;
+        if (ReadNumber(pit->text, price) && price <= coins) {
+            Tap(pit->center(), "extend");
+            Applied(screen, "extend");
+            boardFull_ = false;
+            storageTried_ = false;
+            return true;
+        }
+    }
+    // Buy while the price shows that the coins pay for it and the board has
+    // room: a purchase without a cell only fills the storage.
+    if (level_.bought < kMaxBuysPerLevel && haveCoins && !boardFull_) {
         for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it) {
             long price = 0;
             if (!it->interactable || !ContainsWord(it->name, "buy") || ContainsWord(it->name, "pit")) continue;
@@ -468,14 +530,55 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
             Tap(it->center(), "buy");
             Applied(screen, "buy");
             ++level_.bought;
+            pendingBuy_ = true;
+            pendingBuyArchers_ = count;
             return true;
         }
     }
     if (!start) return false;
-    level_.army = 0;
-    for (const auto& [key, positions] : archers) level_.army += static_cast<int>(positions.size());
+    level_.army = static_cast<int>(count);
     Tap(start->center(), "start");
     Applied(screen, "start");
+    return true;
+}
+
+bool DemoPlayer::StorageRules(const Screen& screen, const ScreenElement& close) {
+    // The stored archers: the window's items, each with its level badge.
+    const ScreenElement* window = screen.FindNamed("StorageWindow");
+    std::vector<const ScreenElement*> items;
+    for (const auto& e : screen.elements)
+        if (ContainsWord(e.name, "item") && !ContainsWord(e.name, "drag") && (!window || window->Contains(e.center())))
+            items.push_back(&e);
+    // The window slides in: wait until its items stand still.
+    const float y = items.empty() ? (window ? window->rect.y : 0) : items.front()->rect.y;
+    const bool moving = std::abs(y - storageY_) >= 1;
+    storageY_ = y;
+    if (moving) return true;
+    if (pendingTake_) {
+        pendingTake_ = false;
+        if (items.size() >= pendingTakeItems_) boardFull_ = true;  // nowhere to put it
+        else boardFull_ = false;
+    }
+    storageItems_ = static_cast<int>(items.size());
+    // Equal stored archers merge at one tap once the window offers it.
+    if (const ScreenElement* all = screen.FindNamed("MergeAll");
+        all && all->interactable && mergeAllTaps_ < 2 && items.size() > 1) {
+        ++mergeAllTaps_;
+        Tap(all->center(), "merge all");
+        Applied(screen, "merge all");
+        return true;
+    }
+    // A tap on an item sets it on a free cell; the highest stands first.
+    if (!items.empty() && !boardFull_) {
+        pendingTake_ = true;
+        pendingTakeItems_ = items.size();
+        Tap(items.front()->center(), "unstore");
+        Applied(screen, "unstore");
+        return true;
+    }
+    Tap(close.center(), "close storage");
+    Applied(screen, "close storage");
+    lastArchers_.clear();
     return true;
 }
 

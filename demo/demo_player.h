@@ -123,6 +123,7 @@ private:
     void SeeLevel(const Screen& screen);
     bool EndScreenRules(const Screen& screen);
     bool MergeRules(const Screen& screen);
+    bool StorageRules(const Screen& screen, const ScreenElement& close);
     bool FightRules(const Screen& screen, std::vector<InputEvent>& out);
     bool StepAim(const Screen& screen, std::vector<InputEvent>& out);
     void WatchFlight(const Screen& screen);
@@ -149,6 +150,20 @@ private:
     std::set<std::pair<long, long>> triedChests_;
     std::string pendingMerge_;
     std::size_t pendingMergeCount_ = 0;
+    // A purchase waiting to show where it went, with the archers before it.
+    bool pendingBuy_ = false;
+    std::size_t pendingBuyArchers_ = 0;
+    // A stored archer tapped, with the items before the tap.
+    bool pendingTake_ = false;
+    std::size_t pendingTakeItems_ = 0;
+    // The board had no cell for the last purchase or stored archer.
+    bool boardFull_ = false;
+    // The storage was looked into since the board last changed.
+    bool storageTried_ = false;
+    int storageItems_ = -1;  // stored archers last seen; -1 unknown
+    int mergeAllTaps_ = 0;
+    std::size_t lastCount_ = 0;
+    float storageY_ = -1;
     Aim aim_;
     Flight flight_;
     float nextProbe_ = 0;

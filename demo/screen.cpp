@@ -211,6 +211,9 @@ void ReadScreen(platform::World& world, Screen& out) {
             s.root = top->gameObject().name;
             s.position = {p.x, p.y};
             s.depth = p.z;
+            const platform::Vector3 m =
+                camera->WorldToScreenPoint(object.transform().TransformPoint(renderer->localBounds.center));
+            s.middle = {m.x, m.y};
         },
         false);
 

@@ -36,6 +36,9 @@ struct ScreenSprite {
     std::string parent;  // the object it hangs under ("" at a root)
     std::string root;    // the topmost object above it (its own name at a root)
     platform::Vector2 position;  // screen pixels of the object's origin
+    // Screen pixels of the middle of what it draws: where a finger touches a
+    // figure whose origin is at its feet.
+    platform::Vector2 middle;
     float depth = 0;             // distance in front of the camera
 };
 

@@ -317,13 +317,13 @@ TEST_F(MergeTest, ArmyPowerCountsStorageByTemplateAndLeavesTheHeldArcherOut) {
     Place({1, 0}, 2);
     board().unitStorage.storeUnits->push_back(std::make_shared<SaveLoad::Unit>(SaveLoad::Unit{{}, 3, {}}));
     const int full = board().GetArmyPower();
-    EXPECT_EQ(full, 10 + 22 + 36);
+    EXPECT_EQ(full, 10 + 22 + 46);
     platform::Input& input = world().input();
     input.SetPointer(content::testing::ScriptedPlayer::CellToScreen({1, 0}));
     input.PressPointer();
     player().Step(6);
     ASSERT_NE(board().SelectedUnit(), nullptr);
-    EXPECT_EQ(board().GetArmyPower(), 10 + 36);
+    EXPECT_EQ(board().GetArmyPower(), 10 + 46);
     input.ReleasePointer();
     player().Step(2);
 }

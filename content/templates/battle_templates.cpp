@@ -169,6 +169,8 @@ void BuildUnit(platform::GameObject& root, const UnitStats::Level& stats, const 
     man->animator = animator;
     auto* renderer = model.AddComponent<platform::MeshRenderer>();
     renderer->SetSharedMaterial(SharedMaterial("Unit", {0.8f, 0.7f, 0.6f, 1}));
+    // The figure from its feet to the top of its head.
+    renderer->localBounds = platform::Bounds({0, 1.1f, 0}, {0.7f, 2.2f, 0.7f});
     auto* anim = model.AddComponent<Keldrath_Game::ManAnimation>();
     anim->animator = animator;
     anim->arrowMan = man;

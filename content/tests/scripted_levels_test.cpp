@@ -150,7 +150,8 @@ TEST_F(ScriptedLevelTest, TheMovingBastionLevelIsWonPassingTurnsThroughTheMode) 
     ASSERT_TRUE(mode);
     EXPECT_FALSE(Level().IsAutoTurns);
     bool stepped = false;
-    ASSERT_TRUE(WinByDrags(30, [&] {
+    // A fresh save's three archers against the row of a later level: more turns.
+    ASSERT_TRUE(WinByDrags(60, [&] {
         // A step back once, otherwise the mount stays.
         if (!stepped && mode->PlayerBastionMover()->IsCanMoveBackward()) {
             mode->MoveBackward(*mode->PlayerBastionMover());

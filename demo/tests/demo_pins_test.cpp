@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"99942e107fd1fe5e", "5ef7c8adcd46b75a", "3f89281f71826ee8"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"be0d9165a08e4aa6", "75df2edab57ae889", "26d9e2fcc5754c46"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"99942e107fd1fe5e", "cc90d0e375a3948b", "da62fec7026136bc"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"be0d9165a08e4aa6", "bdc1bc997dd7ea7a", "5d08a2e09bfeed62"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

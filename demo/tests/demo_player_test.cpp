@@ -2,6 +2,7 @@
 // input it answers with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ ScreenSprite Sprite(std::string name, std::string parent, std::string root, Vect
     s.parent = std::move(parent);
     s.root = std::move(root);
     s.position = at;
+    s.middle = at;
     s.depth = 10;
     return s;
 }
@@ -206,6 +208,96 @@ TEST(DemoPlayerTest, MergesOnlyOnceTheArchersStandStillOnTheScreen) {
     ASSERT_EQ(drag.size(), 1u);
     EXPECT_EQ(player.lastRule(), "merge");
     EXPECT_FLOAT_EQ(drag[0].position.y, s.sprites[0].position.y);
+}
+
+// The merge phase with the storage and the board extension: the first
+// gesture on each screen.
+TEST(DemoPlayerTest, MergePhaseWithStorageAndFigures) {
+    struct MergeCase {
+        const char* name;
+        Screen screen;
+        const char* rule;
+        Vector2 downAt;
+        Vector2 upAt;
+    };
+    const ScreenElement storageButton = Element("StorageButton", "", {100, 450, 160, 120}, true);
+    const ScreenElement window = Element("StorageWindow", "", {0, 0, 1080, 900}, false);
+    const ScreenElement close = Element("StorageClose", "", {900, 800, 100, 80}, true, "StorageWindow");
+    const auto item = [](float x) { return Element("StorageItem", "", {x, 400, 160, 160}, false, "List"); };
+    std::vector<MergeCase> cases;
+    {
+        // Figures stand on their feet: the finger goes to their middle. The
+        // one in front is picked up; the one behind may hide under its head.
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton()};
+        ScreenSprite behind = Sprite("Archer_1_Human", "Board", "PlayerBastion", {600, 940});
+        behind.middle = {600, 990};
+        behind.depth = 12;
+        ScreenSprite front = Sprite("Archer_1_Human", "Board", "PlayerBastion", {604, 880});
+        front.middle = {604, 930};
+        front.depth = 10;
+        s.sprites = {behind, front};
+        cases.push_back({"equal pair: the front figure onto the one behind", s, "merge", front.middle, behind.middle});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), storageButton, StartButton()};
+        cases.push_back({"no pair, the storage may hold archers: look in", s, "storage", storageButton.center(),
+                         storageButton.center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton(), window, item(100), item(300), close};
+        cases.push_back({"stored archers: the first comes to the board", s, "unstore", item(100).center(),
+                         item(100).center()});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton(), window, item(100), item(300), close,
+                      Element("MergeAll", "", {60, 800, 100, 80}, true, "StorageWindow")};
+        cases.push_back({"the window offers to merge them all", s, "merge all", {110, 840}, {110, 840}});
+    }
+    {
+        Screen s = Base();
+        s.elements = {CoinCounter("0"), StartButton(), window, close};
+        cases.push_back({"an empty storage: close it", s, "close storage", close.center(), close.center()});
+    }
+
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoPlayer player;
+        auto events = Play(player, c.screen, 1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(player.lastRule(), c.rule);
+        EXPECT_EQ(events[0].kind, Kind::Down);
+        EXPECT_FLOAT_EQ(events[0].position.x, c.downAt.x);
+        EXPECT_FLOAT_EQ(events[0].position.y, c.downAt.y);
+        events = Play(player, c.screen, 30, 60);
+        ASSERT_FALSE(events.empty());
+        const auto up = std::find_if(events.begin(), events.end(), [](const InputEvent& e) { return e.kind == Kind::Up; });
+        ASSERT_NE(up, events.end());
+        EXPECT_FLOAT_EQ(up->position.x, c.upAt.x);
+        EXPECT_FLOAT_EQ(up->position.y, c.upAt.y);
+    }
+}
+
+TEST(DemoPlayerTest, APurchaseWithoutACellStopsTheBuyingAndPaysForTheExtension) {
+    Screen s = Base();
+    const ScreenElement buy = Element("BuyButton", "50", {100, 300, 200, 80}, true);
+    const ScreenElement extend = Element("Button", "300", {700, 450, 240, 120}, true, "BuyPitButton");
+    s.elements = {CoinCounter("500"), buy, extend, StartButton()};
+    s.sprites = {Sprite("Archer_2_Human", "Board", "PlayerBastion", {500, 900})};
+    DemoPlayer player;
+    auto events = Play(player, s, 2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(player.lastRule(), "buy");
+    EXPECT_FLOAT_EQ(events[0].position.x, buy.center().x);
+    // The board shows no new archer: the purchase went to the storage.
+    events = Play(player, s, 2);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(player.lastRule(), "extend");
+    EXPECT_FLOAT_EQ(events[0].position.x, extend.center().x);
+    EXPECT_EQ(player.level().bought, 1);
 }
 
 TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {

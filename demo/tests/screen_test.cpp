@@ -47,7 +47,8 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     eye.AddComponent<platform::Camera>();
     platform::GameObject& bastion = world().CreateObject("EnemyBastion");
     platform::GameObject& archer = world().CreateObject("Archer", &bastion.transform());
-    archer.AddComponent<platform::MeshRenderer>();
+    // A figure whose origin is at its feet: what it draws stands above them.
+    archer.AddComponent<platform::MeshRenderer>()->localBounds = platform::Bounds({0, 1, 0}, {0.6f, 2, 0.6f});
     platform::GameObject& behind = world().CreateObject("Behind");
     behind.transform().SetPosition({0, 0, -20});
     behind.AddComponent<platform::MeshRenderer>();
@@ -77,6 +78,8 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     EXPECT_EQ(screen.sprites[0].root, "EnemyBastion");
     EXPECT_NEAR(screen.sprites[0].position.x, 540, 1);
     EXPECT_NEAR(screen.sprites[0].position.y, 960, 1);
+    EXPECT_NEAR(screen.sprites[0].middle.x, 540, 1);
+    EXPECT_GT(screen.sprites[0].middle.y, 960 + 10);
     EXPECT_NE(screen.Describe().find("* BuyButton"), std::string::npos);
 }
 
