@@ -34,9 +34,6 @@ namespace content {
 
 namespace {
 
-// The hero the hard levels feature.
-constexpr int kFeaturedHero = 1;
-
 // The scripted pieces of the first region's levels, by scene name.
 std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
     namespace s = level_scripts;
@@ -50,13 +47,13 @@ std::function<void(LevelParts&)> ScriptOf(const std::string& level) {
         };
     if (level == "Level 8")
         return [](LevelParts& p) {
-            s::HardIntroLanding(p, kFeaturedHero);
+            s::HardIntroLanding(p, kHammerHeroId);
             s::UkrainianMarch(p);
         };
     if (level == "Level 9") return s::MovingBastions;
     if (level == "Level 10")
         return [](LevelParts& p) {
-            s::HardIntroDoors(p, kFeaturedHero);
+            s::HardIntroDoors(p, kMageHeroId);
             s::StoneGiant(p);
             s::FlyingCarpet(p);
         };
@@ -78,7 +75,10 @@ std::vector<std::string> Row(int count, int level, std::vector<std::string> spec
 void AddFeatures(std::size_t i, LevelLayout& layout) {
     BattlefieldFeatures& f = layout.features;
     switch (i) {
-        case 1: f.enemyTower = true; break;
+        case 1:
+            f.enemyTower = true;
+            layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kAxeThrower});
+            break;
         case 2:
             layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kDragonArcher});
             f.balloons = 1;
@@ -98,6 +98,8 @@ void AddFeatures(std::size_t i, LevelLayout& layout) {
             f.laserTower = true;
             layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kCannoneer, kRocketGunner, kBeeArcher});
             break;
+        // A stone thrower beside the queen's archers.
+        case 6: layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kStoneThrower}); break;
         default: break;
     }
 }

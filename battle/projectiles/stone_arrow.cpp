@@ -16,12 +16,14 @@ KELDRATH_STATIC_RESET(StoneArrow) { StoneArrow::PlayerTower = nullptr; }
 void StoneArrow::Init(platform::Vector2 force, Arrowman* arrowSender, bool isEnemy) {
     Arrow::Init(force, arrowSender, isEnemy);
     platform::Transform* tower = PlayerTower ? PlayerTower() : nullptr;
-    platform::Collider* towerCollider = nullptr;
-    if (tower) {
-        towerCollider = tower->gameObject().GetComponent<platform::Collider>();
-        if (!towerCollider) towerCollider = tower->gameObject().GetComponentInChildren<platform::Collider>(true);
+    // A level without skins has no tower to pass through: the stone flies as
+    // it is. Only a tower that lacks its collider is an authoring fault.
+    if (!tower) {
+        Print::LogWarning("Tower Collider Not Found");
+        return;
     }
-    // No skins, no tower or a tower without a collider: nothing to pass through.
+    platform::Collider* towerCollider = tower->gameObject().GetComponent<platform::Collider>();
+    if (!towerCollider) towerCollider = tower->gameObject().GetComponentInChildren<platform::Collider>(true);
     if (!towerCollider) {
         Print::LogError("Tower Collider Not Found");
         return;

@@ -5,6 +5,7 @@
 
 #include "battle/cutscene/cutscene_links.h"
 #include "battle/cutscene/demo_fixer.h"
+#include "battle/objects/attaking_tower.h"
 #include "battle/tests/battle_fixture.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/battle_input_hold.h"
@@ -201,30 +202,33 @@ TEST_F(DemoFixerTest, AnEndReleasesOnlyWhatThisCutSceneHolds) {
     EXPECT_FALSE(player->Locker());
 }
 
-// A cut-scene, a side hold of another owner (the tower's zap) and a popup's
-// battle input hold overlap; in every order of their ends the enemy fires
-// once all three are gone.
+// A cut-scene, the laser tower's zap (its hold on the enemy until the volley
+// ends) and a popup's battle input hold overlap; in every order of their ends
+// the enemy fires once all three are gone.
 TEST_F(DemoFixerTest, OverlappingHoldsEndInAnyOrderAndTheEnemyFiresAfterwards) {
     std::array<int, 3> order{0, 1, 2};
     do {
         SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
         DemoFixer& fixer = MakeFixer(0, false);
-        platform::GameObject& zap = world().CreateObject("Zap");
+        // Without a beam the volley end kills nobody: the enemy keeps its archers.
+        platform::GameObject& towerObject = world().CreateObject("Tower", &player->transform());
+        auto* tower = towerObject.AddComponent<Keldrath_Game::Tower::AttakingTower>();
         platform::GameObject& popup = world().CreateObject("Popup");
         fixer.StartAnimation();
-        enemy->Hold(&zap);
+        tower->StartShoot();
+        ASSERT_TRUE(enemy->IsHeldBy(tower));
         BattleInputHold::Lock(popup);
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_TRUE(enemy->Locker());
             switch (order[i]) {
                 case 0: fixer.EndAnimation(); RealSeconds(0.1f); break;
-                case 1: enemy->Release(&zap); break;
+                case 1: tower->SetEnd(); break;
                 default: BattleInputHold::Release(popup); break;
             }
         }
         EXPECT_FALSE(enemy->Locker());
         world().Destroy(fixer.gameObject());
-        world().Destroy(zap);
+        world().Destroy(towerObject);
         world().Destroy(popup);
         RealSeconds(0.1f);
     } while (std::next_permutation(order.begin(), order.end()));

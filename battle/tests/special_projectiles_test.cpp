@@ -133,18 +133,21 @@ TEST_F(SpecialProjectileTest, AStoneWithoutATowerColliderLogsAndKeepsItsTrail) {
         bool tower;
         bool collider;
         bool trail;
+        platform::LogLevel logged;  // Info: nothing logged
     };
-    for (const Case& c : {Case{"no skins", false, false, true}, Case{"a tower without a collider", true, false, true},
-                          Case{"a tower with one", true, true, false}}) {
+    for (const Case& c : {Case{"no skins", false, false, true, platform::LogLevel::Warning},
+                          Case{"a tower without a collider", true, false, true, platform::LogLevel::Error},
+                          Case{"a tower with one", true, true, false, platform::LogLevel::Info}}) {
         SCOPED_TRACE(c.name);
         platform::GameObject& tower = world().CreateObject("Tower");
         if (c.collider) world().CreateObject("TowerModel", &tower.transform()).AddComponent<platform::BoxCollider>();
         StoneArrow::PlayerTower = [&tower, c]() -> platform::Transform* { return c.tower ? &tower.transform() : nullptr; };
-        const int errors = world().log().Count(platform::LogLevel::Error);
+        world().log().Clear();
         StoneArrow& stone = Launch<StoneArrow>(content::kStoneTemplate, true);
         EXPECT_EQ(stone.trail->enabled(), c.trail);
-        EXPECT_EQ(world().log().Count(platform::LogLevel::Error), errors + (c.collider ? 0 : 1));
-        if (!c.collider) { EXPECT_TRUE(world().log().Contains("Tower Collider Not Found")); }
+        for (platform::LogLevel level : {platform::LogLevel::Warning, platform::LogLevel::Error})
+            EXPECT_EQ(world().log().Count(level), level == c.logged ? 1 : 0) << static_cast<int>(level);
+        EXPECT_EQ(world().log().Contains("Tower Collider Not Found"), c.logged != platform::LogLevel::Info);
         if (c.collider) {
             EXPECT_TRUE(platform::Physics::GetIgnoreCollision(*stone.collider, *tower.GetComponentInChildren<platform::Collider>()));
         }

@@ -146,7 +146,9 @@ Keldrath_Game::Gameplay::ArrowsPool* AddPools(platform::Scene& scene, platform::
         using W = Keldrath_Game::Gameplay::WeaponsType;
         const auto type = static_cast<W>(t);
         const char* name = kArrowTemplate;
-        if (type == W::Axe || type == W::BigAxe) name = kAxeTemplate;
+        // Axes spin and can bounce off walls; the big axe flies as a plain blade.
+        if (type == W::Axe) name = kThrownAxeTemplate;
+        if (type == W::BigAxe) name = kAxeTemplate;
         if (type == W::Spear || type == W::BigSpear || type == W::SpearmanSpear || type == W::Fork) name = kSpearTemplate;
         // The kinds no nation throws belong to the special units.
         if (type == W::Fireball) name = kFireballTemplate;

@@ -25,6 +25,7 @@
 #include "battle/reinforce/fly_carpet_reinforce.h"
 #include "battle/reinforce/france_reinforce.h"
 #include "battle/units/arab_carpet.h"
+#include "battle/units/dragon_animations.h"
 #include "battle/reinforce/queen_man_motivation.h"
 #include "battle/reinforce/reinforce.h"
 #include "battle/reinforce/reinforce_data.h"
@@ -37,6 +38,7 @@
 #include "battle/units/arrowman_data.h"
 #include "content/scenes/mount_panel.h"
 #include "content/templates/battle_templates.h"
+#include "content/templates/special_units.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/initer.h"
@@ -189,20 +191,67 @@ const platform::ObjectTemplate& WaveTemplate(LevelParts& parts, bool entrance) {
     });
 }
 
-// The featured unit of an intro: a model with the cut-scene states.
-platform::Animator& AddFeaturedUnit(platform::Scene& scene, const platform::Vector3& at) {
-    platform::GameObject& unit = scene.CreateObject("Featured Unit");
-    unit.transform().SetPosition(at);
-    unit.transform().SetLocalScale({1.6f, 1.6f, 1.6f});
-    unit.AddComponent<platform::MeshRenderer>();
-    auto* animator = unit.AddComponent<platform::Animator>();
-    animator->SetRuntimeAnimatorController(CutsceneController());
-    return *animator;
+// The carpet's pieces in a row along it, waved by its animation. Each bone
+// sits at a rider's origin height, its trigger box at the carpet's top, so a
+// rider found standing on a piece rides at the piece's height. Triggers:
+// arrows fly through the carpet to its riders.
+void AddCarpetPieces(platform::Scene& scene, Keldrath_Game::Gameplay::ArabCarpet& rug) {
+    constexpr int kPieces = 5;
+    constexpr float kPieceLength = 0.8f;
+    auto* wave = rug.gameObject().AddComponent<Dragon::DragonAnimations>();
+    wave->maxY = 0.15f;
+    wave->speed = 4;
+    platform::GameObject& spine = scene.CreateObject("Carpet Bones", &rug.transform());
+    spine.transform().SetLocalPosition({0, kUnitOriginHeight, 0});
+    const int enemyLayer = platform::LayerMask::NameToLayer("Enemie");
+    for (int i = 0; i < kPieces; ++i) {
+        platform::GameObject& piece = scene.CreateObject("Carpet Piece", &spine.transform());
+        piece.layer = enemyLayer;
+        piece.transform().SetLocalPosition({0, 0, (static_cast<float>(i) - (kPieces - 1) / 2.0f) * kPieceLength});
+        auto* box = piece.AddComponent<platform::BoxCollider>();
+        box->SetSize({1.6f, 0.1f, kPieceLength});
+        box->SetCenter({0, -kUnitOriginHeight, 0});
+        box->SetIsTrigger(true);
+        auto* body = piece.AddComponent<platform::Rigidbody>();
+        body->SetIsKinematic(true);
+        rug.ragdoll.emplace_back(body);
+        wave->bones.emplace_back(&piece.transform());
+    }
+    rug.animations = wave;
+}
+
+// The hero the intro features takes the place of the last archer of the
+// enemy's row, as strong as the row's strongest archer.
+Arrowman& AddFeaturedHero(LevelParts& parts, const char* hero) {
+    platform::World& world = parts.scene.world();
+    platform::Transform& persons = *parts.enemy.persons;
+    const Keldrath_Game::Gameplay::ArrowmanData* strongest = nullptr;
+    for (auto* data : persons.gameObject().GetComponentsInChildren<Keldrath_Game::Gameplay::ArrowmanData>(true))
+        if (!strongest || data->level > strongest->level) strongest = data;
+    Arrowman* last = nullptr;
+    for (int i = persons.childCount() - 1; i >= 0 && !last; --i)
+        last = persons.GetChild(i).gameObject().GetComponent<Arrowman>();
+    platform::GameObject& unit = world.Instantiate(*world.templates().Find(hero), &persons);
+    unit.name = hero;
+    SetLayerRecursively(unit, platform::LayerMask::NameToLayer("Enemie"));
+    auto* data = unit.GetComponent<Keldrath_Game::Gameplay::ArrowmanData>();
+    if (strongest) {
+        data->health = strongest->health;
+        data->power = strongest->power;
+        data->level = strongest->level;
+    }
+    if (last) {
+        unit.transform().SetLocalPosition(last->transform().localPosition());
+        world.DestroyImmediate(&last->gameObject());
+    } else {
+        unit.transform().SetLocalPosition({0, kUnitOriginHeight, 0});
+    }
+    return *unit.GetComponent<Arrowman>();
 }
 
 // The intro's own content (its overlay and effects), inactive outside the intro.
 template <class T>
-T& AddIntro(LevelParts& parts, int heroId, const platform::Vector3& unitAt) {
+T& AddIntro(LevelParts& parts, int heroId, Arrowman& hero) {
     platform::GameObject& o = parts.scene.CreateObject("Hard Level Intro");
     o.SetActive(false);
     platform::GameObject& demo = parts.scene.CreateObject("Demo", &o.transform());
@@ -214,11 +263,12 @@ T& AddIntro(LevelParts& parts, int heroId, const platform::Vector3& unitAt) {
     intro->demo = &demo;
     intro->canvas = group;
     intro->heroID = heroId;
-    platform::Animator& unit = AddFeaturedUnit(parts.scene, unitAt);
-    intro->unitAnimator = &unit;
-    intro->unit = &unit.transform();
+    intro->unitAnimator = hero.animator;
+    intro->unit = &hero.transform();
     return *intro;
 }
+
+const char* HeroTemplate(int heroId) { return heroId == kMageHeroId ? kMageHero : kHammerHero; }
 
 // The featured hero's offer needs the roster and the offers of the level.
 void AddHeroOffer(LevelParts& parts, int heroId) {
@@ -228,6 +278,9 @@ void AddHeroOffer(LevelParts& parts, int heroId) {
     auto catalogue = std::make_shared<HeroesListObject>();
     auto hero = std::make_shared<Heroes::HeroData>();
     hero->id = heroId;
+    // Lent, the hero stands beside the board as the player's.
+    hero->prefab = HeroTemplate(heroId);
+    hero->heroName = hero->prefab;
     catalogue->heroDatas.push_back(hero);
     heroes->allHeroes = catalogue;
     auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
@@ -315,8 +368,10 @@ void FlyingCarpet(LevelParts& parts) {
                                    platform::Quaternion::Euler({0, 90, 0}));
     platform::GameObject& rugObject = parts.scene.CreateObject("Flying Carpet");
     rugObject.transform().SetPosition(landing);
-    rugObject.AddComponent<platform::MeshRenderer>();
+    rugObject.transform().SetRotation(holder.transform().rotation());
     auto* rug = rugObject.AddComponent<Keldrath_Game::Gameplay::ArabCarpet>();
+    rug->meshRenderer = rugObject.AddComponent<platform::MeshRenderer>();
+    AddCarpetPieces(parts.scene, *rug);
 
     platform::GameObject& o = parts.scene.CreateObject("Carpet Reinforcement", &persons);
     o.SetActive(false);
@@ -370,8 +425,9 @@ void EnglandQueen(LevelParts& parts) {
 }
 
 void HardIntroLanding(LevelParts& parts, int heroId) {
-    const platform::Vector3 at = parts.enemy.transform().position() + platform::Vector3{-6, 0, -2};
-    auto& intro = AddIntro<HardLevel1DemoController>(parts, heroId, at);
+    Arrowman& hero = AddFeaturedHero(parts, HeroTemplate(heroId));
+    const platform::Vector3 at = hero.transform().position() - platform::Vector3{0, kUnitOriginHeight, 0};
+    auto& intro = AddIntro<HardLevel1DemoController>(parts, heroId, hero);
     platform::GameObject& dust = parts.scene.CreateObject("Landing Dust", &intro.demo->transform());
     dust.transform().SetPosition(at);
     dust.SetActive(false);
@@ -384,21 +440,25 @@ void HardIntroLanding(LevelParts& parts, int heroId) {
 }
 
 void HardIntroDoors(LevelParts& parts, int heroId) {
-    const platform::Vector3 at = parts.enemy.transform().position() + platform::Vector3{-6, 0, -2};
-    auto& intro = AddIntro<HardLevel2DemoController>(parts, heroId, at);
-    platform::GameObject& start = parts.scene.CreateObject("Intro Start", &intro.transform());
-    start.transform().SetPosition(at + platform::Vector3{8, 0, 0});
-    intro.startPos = &start.transform();
-    for (float z : {-1.0f, 1.0f}) {
+    // The hero walks in from beside the enemy's floor, through a gate at its edge.
+    Arrowman& hero = AddFeaturedHero(parts, HeroTemplate(heroId));
+    const platform::Vector3 at = hero.transform().position();
+    platform::GameObject& start = parts.scene.CreateObject("Intro Start");
+    start.transform().SetPosition(at + platform::Vector3{0, 0, 8});
+    std::vector<Door*> doors;
+    for (float x : {-1.0f, 1.0f}) {
         platform::GameObject& door = parts.scene.CreateObject("Gate Door");
-        door.transform().SetPosition(at + platform::Vector3{4, 1.5f, z});
-        door.AddComponent<platform::BoxCollider>()->SetSize({0.3f, 3, 2});
+        door.transform().SetPosition(at + platform::Vector3{x, 0.5f, 4});
+        door.AddComponent<platform::BoxCollider>()->SetSize({2, 3, 0.3f});
         auto* rb = door.AddComponent<platform::Rigidbody>();
         rb->SetIsKinematic(true);
         auto* d = door.AddComponent<Door>();
         d->rb = rb;
-        intro.doors.emplace_back(d);
+        doors.push_back(d);
     }
+    auto& intro = AddIntro<HardLevel2DemoController>(parts, heroId, hero);
+    intro.startPos = &start.transform();
+    for (Door* d : doors) intro.doors.emplace_back(d);
     intro.gameObject().SetActive(true);
     AddHeroOffer(parts, heroId);
     IntroAtBattleStart(parts, intro);

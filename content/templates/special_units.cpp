@@ -21,6 +21,7 @@
 #include "battle/units/arrowman_data.h"
 #include "battle/units/cannoneer_cannon.h"
 #include "battle/units/dragon_animations.h"
+#include "battle/units/dragon_exploder.h"
 #include "battle/units/dragon_head_anims.h"
 #include "battle/units/hero_config.h"
 #include "battle/units/horse_animator.h"
@@ -35,11 +36,13 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
+#include "weapons/bomb/bomb_explosion.h"
 
 namespace content {
 
@@ -198,14 +201,14 @@ platform::GameObject& Unit(platform::GameObject& root, int level, WeaponsType we
 
 void RegisterShooters(platform::World& world) {
     world.templates().Register(kAxeThrower, [](platform::GameObject& root) {
-        Unit(root, 2, WeaponsType::Axe, Arrowman::AnimationType::Axe);
+        Unit(root, 1, WeaponsType::Axe, Arrowman::AnimationType::Axe);
     });
     world.templates().Register(kBeeArcher, [](platform::GameObject& root) {
         Unit(root, 2, WeaponsType::ShamanOrb, Arrowman::AnimationType::Bow);
         root.GetComponent<Keldrath_Game::Gameplay::ArrowmanData>()->arrowsCount = 3;
     });
     world.templates().Register(kStoneThrower, [](platform::GameObject& root) {
-        Unit(root, 2, WeaponsType::Stone, Arrowman::AnimationType::Stone);
+        Unit(root, 1, WeaponsType::Stone, Arrowman::AnimationType::Stone);
         platform::GameObject* model = Model(root);
         if (!model) return;
         auto* hand = model->AddComponent<Keldrath_Game::Gameplay::StoneAnim>();
@@ -302,6 +305,21 @@ void RegisterShooters(platform::World& world) {
         head->headAnimator = headAnimator;
         OnUnitInit(*man, wave, &Dragon::DragonAnimations::Init);
         OnUnitInit(*man, head, &Dragon::DragonHeadAnims::Init);
+        // The fallen dragon blows up where its body comes down, among its own side.
+        platform::Transform* body = root.transform().Find("Body");
+        if (!body) return;
+        auto* exploder = body->gameObject().AddComponent<Dragon::DragonExploder>();
+        for (auto* own : root.GetComponentsInChildren<platform::Collider>(true)) exploder->tailChain.emplace_back(own);
+        auto* blast = body->gameObject().AddComponent<Keldrath_Game::Bomb::BombExplosion>();
+        blast->damageOnlyEnemy = true;
+        blast->damageOnEnemy = {2.5f, 2.5f, 3};
+        blast->layersDamage = 0;
+        exploder->explosion = blast;
+        platform::ParticleSystem& fire = Particles(body->gameObject(), "DragonBlast");
+        fire.main.playOnAwake = true;
+        fire.emission.rateOverTime = 30;
+        fire.gameObject().SetActive(false);
+        exploder->explosionParticles = &fire.gameObject();
     });
 }
 
@@ -311,6 +329,10 @@ std::shared_ptr<platform::AnimatorController> HeroController() {
     c->AddParameter(HammerUnitAnimations::kHardLanding, platform::AnimatorControllerParameterType::Trigger);
     c->AddState("HardLanding", 1, false, 2);
     c->AddState("Choose", 1, false, 0);
+    // A hard level's intro drops the hero in and settles it on a layer of its own.
+    c->AddParameter("HardLanding1", platform::AnimatorControllerParameterType::Trigger);
+    c->AddLayer("Intro", 0);
+    c->AddState("New State", 1, true, 8);
     return c;
 }
 

@@ -18,6 +18,9 @@ inline constexpr const char* kHammerHero = "Hero Hammer";
 inline constexpr const char* kMageHero = "Hero Mage";
 inline constexpr const char* kHammerPreview = "Hero Hammer Preview";
 inline constexpr const char* kMagePreview = "Hero Mage Preview";
+// The heroes' ids in the roster the hard levels offer them from.
+inline constexpr int kHammerHeroId = 1;
+inline constexpr int kMageHeroId = 2;
 // The collectible key the root asset names.
 inline constexpr const char* kKeyTemplate = "Key";
 

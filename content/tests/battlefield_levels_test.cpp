@@ -1,6 +1,7 @@
 // The levels with battlefield objects, played through the screen with aimed
-// drags to their end: the enemy on its tower, the balloon with its rider, the
-// dragon and the key points, the gate's riders and the laser tower.
+// drags to their end: the enemy on its tower with an axe thrower, the balloon
+// with its rider, the dragon and the key points, the gate's riders and the
+// laser tower.
 #include <string>
 
 #include "battle/objects/attaking_tower.h"
@@ -8,7 +9,9 @@
 #include "battle/objects/castle.h"
 #include "battle/objects/destroyable.h"
 #include "battle/objects/key_generator.h"
+#include "battle/projectiles/axe.h"
 #include "battle/units/dragon_animations.h"
+#include "battle/units/dragon_exploder.h"
 #include "battle/units/enemy_end_bonus.h"
 #include "content/tests/fight_fixture.h"
 
@@ -72,6 +75,15 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
         }
         ASSERT_TRUE(StepUntil([&] { return Ended(); }, 60 * 20)) << "the level ends";
         if (c.won) { EXPECT_TRUE(GameManager::Instance->lastSendedData.Result()) << "lost in " << turns << " turns"; }
+        // The tower's axe thrower threw spinning axes at the player.
+        if (what == "tower") { EXPECT_NE(Find<Keldrath_Game::Gameplay::Axe>(world()), nullptr); }
+        // The fallen dragon blew up where it came down.
+        if (what == "balloon") {
+            auto* exploder = Find<Dragon::DragonExploder>(world());
+            ASSERT_NE(exploder, nullptr);
+            EXPECT_TRUE(exploder->isExploded);
+            EXPECT_TRUE(exploder->explosionParticles->activeSelf());
+        }
     }
 }
 

@@ -5,14 +5,21 @@
 #include "battle/bastion/bastion_mover.h"
 #include "battle/objects/destroyable.h"
 #include "battle/bastion/elephant_mode_manager.h"
+#include "battle/reinforce/fly_carpet_reinforce.h"
 #include "battle/reinforce/group_reinforce_base.h"
+#include "battle/units/arab_carpet.h"
+#include "battle/units/dragon_animations.h"
+#include "battle/units/hero_config.h"
 #include "battle/reinforce/reinforce.h"
 #include "battle/reinforce/reinforce_kills.h"
 #include "battle/reinforce/ukrainian_mlrs_reinforce.h"
 #include "content/tests/fight_fixture.h"
 #include "content/tests/scene_state_hash.h"
 #include "framework/camera/camera_follow.h"
+#include "level_ui/controls/ui_elephants_control.h"
 #include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/ui/image.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
@@ -22,6 +29,7 @@
 namespace {
 
 using namespace fight_testing;
+using Keldrath_Game::UI::UIElephantsControl;
 
 class ScriptedLevelTest : public FightTest {
 protected:
@@ -35,9 +43,10 @@ protected:
             if (m) m->GetData()->godMode = true;
     }
     // Wins the running fight with hitting drags; false when it is lost or
-    // takes longer than `maxTurns`. `eachTurn` runs at each player turn.
-    template <class F>
-    bool WinByDrags(int maxTurns, F eachTurn) {
+    // takes longer than `maxTurns`. `eachTurn` runs at each player turn before
+    // the volley, `afterVolley` after it.
+    template <class F, class G>
+    bool WinByDrags(int maxTurns, F eachTurn, G afterVolley) {
         for (int turns = 0; !Ended() && turns < maxTurns; ++turns) {
             if (!StepUntil([&] { return PlayersTurn() || Ended(); }, 60 * 40)) {
                 ADD_FAILURE() << "no turn; enemies " << EnemyCount() << ", turn " << static_cast<int>(Level().turn)
@@ -46,10 +55,11 @@ protected:
             }
             if (Ended()) break;
             eachTurn();
-            DragAndRelease(HittingForce());
+            DragAndRelease(NearestEnemyForce());
+            afterVolley();
         }
         if (!StepUntil([&] { return Ended(); }, 60 * 20)) {
-            ADD_FAILURE() << "no end; enemies " << EnemyCount() << ", players " << Player().GetMans()->Arrowmans.size()
+            ADD_FAILURE() << "no end; enemies " << EnemyNames() << ", players " << Player().GetMans()->Arrowmans.size()
                           << ", turn " << static_cast<int>(Level().turn) << ", locked " << Player().Locker();
             return false;
         }
@@ -58,9 +68,36 @@ protected:
         return GameManager::Instance->lastSendedData.Result();
     }
     bool WinByDrags(int maxTurns) {
-        return WinByDrags(maxTurns, [] {});
+        return WinByDrags(maxTurns, [] {}, [] {});
+    }
+    platform::Button& PanelButton(const UIElephantsControl& panel, const std::string& name) {
+        platform::Transform* t = panel.transform().Find(name);
+        EXPECT_NE(t, nullptr) << name;
+        return *t->gameObject().GetComponent<platform::Button>();
+    }
+    // A press on the screen, where the button is drawn.
+    void Press(platform::Button& b) {
+        Tap(platform::ui::ScreenCenter(*b.gameObject().GetComponent<platform::RectTransform>()));
+    }
+    static bool Offered(platform::Button& b) { return b.gameObject().activeInHierarchy() && b.interactable(); }
+    // At the nearest enemy: a row's middle can lie between a late joiner and the rest.
+    platform::Vector2 NearestEnemyForce() {
+        const Keldrath_Game::Gameplay::Arrowman* nearest = nullptr;
+        for (const auto& m : Enemy().GetMans()->Arrowmans)
+            if (m && (!nearest || m->transform().position().x < nearest->transform().position().x)) nearest = m.get();
+        return nearest ? HittingForceAt(nearest->transform().position()) : HittingForce();
     }
     int EnemyCount() { return static_cast<int>(Enemy().GetMans()->Arrowmans.size()); }
+    std::string EnemyNames() {
+        std::string names;
+        for (const auto& m : Enemy().GetMans()->Arrowmans)
+            if (m) {
+                const platform::Vector3 p = m->transform().position();
+                names += " " + m->gameObject().name + " at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                         ", " + std::to_string(p.z) + ")";
+            }
+        return names;
+    }
 };
 
 TEST_F(ScriptedLevelTest, TheLegacyWavesLevelIsWonOnlyOnceItsWavesFell) {
@@ -142,26 +179,51 @@ TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) 
     EXPECT_TRUE(GameManager::Canvas->enabled());
     EXPECT_EQ(offered, 1);
     EXPECT_FALSE(Player().Locker());
+    const auto heroes = [](BastionMans& side) {
+        return std::count_if(side.Arrowmans.begin(), side.Arrowmans.end(),
+                             [](const auto& m) { return m && m->template GetComponent<Keldrath_Game::HeroConfig>(); });
+    };
+    EXPECT_EQ(heroes(*Enemy().GetMans()), 1) << "the hero that landed fights for the enemy";
+    // Taking the offer lends the hero: it joins the player's archers beside the board.
+    EXPECT_EQ(heroes(*Player().GetMans()), 0);
+    offers->AddOneTry();
+    world().StepSeconds(0.6f);
+    EXPECT_EQ(heroes(*Player().GetMans()), 1);
 }
 
-TEST_F(ScriptedLevelTest, TheMovingBastionLevelIsWonPassingTurnsThroughTheMode) {
+TEST_F(ScriptedLevelTest, TheMovingBastionLevelIsWonThroughItsMountPanel) {
     StartFight("Level 9");
     auto* mode = Level().GetComponent<Template::Managers::ElephantModeManager>();
-    ASSERT_TRUE(mode);
+    auto* panel = world().FindObjectOfType<UIElephantsControl>(true);
+    ASSERT_TRUE(mode && panel && mode->PlayerBastionMover());
     EXPECT_FALSE(Level().IsAutoTurns);
-    bool stepped = false;
+    platform::Button& mount = PanelButton(*panel, "TurnButtons/MountButton");
+    platform::Button& endTurn = PanelButton(*panel, "TurnButtons/EndTurnButton");
+    platform::Button& back = PanelButton(*panel, "StepButtons/StepBackButton");
+    int steps = 0, endedByHand = 0;
     // A fresh save's three archers against the row of a later level: more turns.
-    ASSERT_TRUE(WinByDrags(60, [&] {
-        // A step back once, otherwise the mount stays.
-        if (!stepped && mode->PlayerBastionMover()->IsCanMoveBackward()) {
-            mode->MoveBackward(*mode->PlayerBastionMover());
-            stepped = true;
+    ASSERT_TRUE(WinByDrags(
+        60,
+        [&] {
+            // One step back, the first turn the panel offers it (a moment into
+            // a turn after the enemy's first volley).
+            if (steps > 0 || Level().enemyTurns == 0 || !StepUntil([&] { return Offered(mount); }, 60 * 3)) return;
+            if (!mode->PlayerBastionMover()->IsCanMoveBackward()) return;
+            Press(mount);
+            ASSERT_TRUE(Offered(back));
+            Press(back);
             world().StepSeconds(1.1f);
-        } else {
-            mode->DontMove();
-        }
-    }));
-    EXPECT_TRUE(stepped);
+            ++steps;
+        },
+        [&] {
+            // A volley after a step passes the turn; otherwise the panel ends it.
+            if (mode->IsElephantMoved()) return;
+            if (!StepUntil([&] { return Offered(endTurn) || Ended(); }, 60 * 20) || Ended()) return;
+            Press(endTurn);
+            ++endedByHand;
+        }));
+    EXPECT_EQ(steps, 1);
+    EXPECT_GT(endedByHand, 0);
 }
 
 TEST_F(ScriptedLevelTest, TheBombDemoOpensTheFightAndGivesTheLevelBack) {
@@ -192,26 +254,65 @@ TEST_F(ScriptedLevelTest, TheBombDemoOpensTheFightAndGivesTheLevelBack) {
 
 TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntranceAndTheCarpetsRider) {
     StartFight("Level 10", 6.5f);
-    auto* carpet = world().FindObjectOfType<Reinforce::GroupReinforceBase>(true);
-    ASSERT_TRUE(carpet);
+    auto* carpet = world().FindObjectOfType<Reinforce::FlyCarpetReinforce>(true);
+    ASSERT_TRUE(carpet && carpet->carpet && carpet->carpet->animations);
+    // The rider rides the wave of the carpet piece it stands on.
+    const auto& riders = carpet->carpet->animations->parts;
+    ASSERT_EQ(riders.size(), carpet->mans.size());
+    EXPECT_EQ(riders[0].Item(), &carpet->mans[0]->transform());
+    EXPECT_EQ(riders[0].Part()->gameObject().name, "Carpet Piece");
     EXPECT_TRUE(std::any_of(Enemy().GetMans()->Arrowmans.begin(), Enemy().GetMans()->Arrowmans.end(),
                             [](const auto& m) { return m && m->gameObject().name == "Stone Giant"; }));
-    ASSERT_TRUE(WinByDrags(30));
+    // The featured mage walked in to its place in the row.
+    ASSERT_TRUE(std::any_of(Enemy().GetMans()->Arrowmans.begin(), Enemy().GetMans()->Arrowmans.end(),
+                            [](const auto& m) { return m && m->template GetComponent<Keldrath_Game::HeroConfig>(); }));
+    bool ridden = false;
+    // The row's far end, where the carpet lands, takes the longest throws: more turns.
+    ASSERT_TRUE(WinByDrags(60, [&] {
+        // Landed, the rider goes up and down with the carpet's wave.
+        auto* rider = carpet->mans[0].get();
+        if (ridden || !carpet->Init() || !rider || rider->IsDead() || rider->GetData()->godMode) return;
+        float low = rider->transform().localPosition().y, high = low;
+        for (int i = 0; i < 30; ++i) {
+            world().Step(1.0f / 30);
+            low = std::min(low, rider->transform().localPosition().y);
+            high = std::max(high, rider->transform().localPosition().y);
+        }
+        EXPECT_GT(high - low, 0.1f);
+        ridden = true;
+    }, [] {}));
     EXPECT_TRUE(carpet->Init());
+    EXPECT_TRUE(ridden);
 }
 
 // Two runs of a scripted level from one seed and the same drags end in the
 // same state: every object's name, activity and pose.
-TEST_F(ScriptedLevelTest, TwoRunsOfAReinforcementLevelFromOneSeedEndAlike) {
-    const auto run = [&] {
-        StartFight("Level 7");
-        EXPECT_TRUE(WinByDrags(30));
-        return content::testing::SceneStateHash(world());
+TEST_F(ScriptedLevelTest, TwoRunsOfAScriptedLevelFromOneSeedEndAlike) {
+    struct Case {
+        const char* level;
+        const char* pieces;
+        float introSeconds;
+        int maxTurns;
     };
-    const std::uint64_t first = run();
-    TearDown();
-    SetUp();
-    EXPECT_EQ(run(), first);
+    const Case cases[] = {
+        {"Level 2", "the axe thrower on the breakable tower", 0, 30},
+        {"Level 7", "the march, the queen and a stone thrower", 0, 30},
+        {"Level 10", "the carpet's rider, the giant and the featured mage", 6.5f, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pieces);
+        const auto run = [&] {
+            StartFight(c.level, c.introSeconds);
+            EXPECT_TRUE(WinByDrags(c.maxTurns));
+            return content::testing::SceneStateHash(world());
+        };
+        const std::uint64_t first = run();
+        TearDown();
+        SetUp();
+        EXPECT_EQ(run(), first);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"99942e107fd1fe5e", "cc90d0e375a3948b", "da62fec7026136bc"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"be0d9165a08e4aa6", "bdc1bc997dd7ea7a", "5d08a2e09bfeed62"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"ad37e8c3454c4746", "93896017e8caee00", "c4310edfc8d02847"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"1973f99d4b1198be", "4facf195f0b71080", "fef75cc34b976b39"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
