@@ -22,7 +22,12 @@
 
 namespace Template::Managers {
 
-KELDRATH_STATIC_RESET(UIManager) { UIManager::Instance = nullptr; }
+KELDRATH_STATIC_RESET(UIManager) {
+    UIManager::Instance = nullptr;
+    // The subsystems' installers listen again in every new world.
+    UIManager::OnAfterCalculations.Clear();
+    UIManager::OnLevelResult.Clear();
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "content/game_content.h"
 #include "framework/flow/battle_input_hold.h"
 #include "framework/level_end/level_end_steps.h"
+#include "framework/level_end/ui_manager.h"
 #include "level_ui/counters/i_ui_counter_display.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "platform/core/game_object.h"
@@ -107,6 +108,9 @@ TEST_F(RegistrationsTest, TheHooksOfTheLowerLayersAreFilledAtStartUpAndEmptyInAN
         {"shop", [] { return bool(::UI::IUICounterDisplay::OpenShop); }},
         {"bricks count", [] { return bool(::UI::UIBricksDisplay::BricksCount); }},
         {"bricks changed", [] { return bool(::UI::UIBricksDisplay::BricksChanged); }},
+        // A listener left from an earlier world would pay a level's bricks twice.
+        {"level paid", [] { return Template::Managers::UIManager::OnAfterCalculations.Count() > 0; }},
+        {"level result", [] { return Template::Managers::UIManager::OnLevelResult.Count() > 0; }},
     };
     content::InstallGameLinks();
     for (const Hook& h : hooks) EXPECT_TRUE(h.filled()) << h.name;
