@@ -4,6 +4,7 @@
 
 #include "content/level_end_screens.h"
 #include "content/templates/chest_room.h"
+#include "content/templates/weapon_bar_clips.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/chests/ui_chests_opener.h"
@@ -202,6 +203,7 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
         if (ref) ref->NoThanks();
     });
     bar->nextButton = &next;
+    AuthorWeaponBarClips(*bar);
 }
 
 void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
