@@ -15,6 +15,7 @@
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/level_canvas.h"
+#include "content/templates/skin_towers.h"
 #include "content/templates/special_units.h"
 #include "content/templates/weapon_templates.h"
 #include "framework/config/game_data_object.h"
@@ -190,6 +191,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterBattleTemplates(world);
     RegisterSpecialUnits(world);
     RegisterWeaponTemplates(world);
+    RegisterSkinTowers(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     KeepPlayablePlan(world);

@@ -31,6 +31,7 @@
 #include "platform/core/object_template.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/layer_mask.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 
@@ -160,7 +161,16 @@ void InstallRoomSkinLinks() {
         auto* skins = BastionSkinsManager::Instance.get();
         const auto* skin = skins ? skins->Skin(id) : nullptr;
         const platform::ObjectTemplate* tmpl = skin ? spawn.world().templates().Find(skin->tower.tower) : nullptr;
-        return tmpl ? &spawn.world().Instantiate(*tmpl, &spawn) : nullptr;
+        if (!tmpl) return nullptr;
+        platform::GameObject& tower = spawn.world().Instantiate(*tmpl, &spawn);
+        // Drawn by the room's camera with its interface, smaller than on the bastion.
+        const int ui = platform::LayerMask::NameToLayer("UI");
+        tower.layer = ui;
+        for (int i = 0; i < tower.transform().childCount(); ++i) tower.transform().GetChild(i).gameObject().layer = ui;
+        tower.transform().SetLocalPosition(skin->preview.chestOffset);
+        tower.transform().SetLocalScale(skin->preview.localScale / skin->chest.scaleDivider / 1.5f);
+        tower.transform().Rotate(platform::Vector3::Up(), skin->preview.yOffcetChests + 180, true);
+        return &tower;
     };
     room.renderSkin = [](int id, const std::string& texture) {
         if (SkinsViewer* viewer = SkinsViewer::GetInstance()) {

@@ -20,6 +20,7 @@
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
+#include "content/scenes/bastion_skins.h"
 #include "content/scenes/battlefield_features.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
@@ -435,6 +436,7 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
                           pool, &AddSuperWeapons(scene), look};
     AddFight(scene, player, enemy, layout.fight, *initer);
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
+    AddBastionSkins(scene, player, *initer);
     AddBattlefieldFeatures(scene, player, enemy, layout);
     if (layout.script) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};

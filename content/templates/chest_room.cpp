@@ -70,8 +70,6 @@ void BuildPop(platform::GameObject& root) {
     pop->fader = ImageOn(rect, "Fader", {}, {2000, 3000});
     pop->fader->SetAlpha(0);
     pop->fader->raycastTarget = false;
-    pop->particle = ImageOn(rect, "Glow", {}, {180, 180});
-    pop->rawImage = ImageOn(rect, "SkinPicture", {}, {160, 160});
     const char* kinds[] = {"Skin", "CoinsX1", "CoinsX1_5", "CoinsX2"};
     const int coins[] = {0, 3, 4, 5};
     for (int kind = 0; kind < 4; ++kind) {
@@ -87,19 +85,32 @@ void BuildPop(platform::GameObject& root) {
     }
     pop->text = Rect(rect, "Amount", {0, -80}).gameObject().AddComponent<platform::Text>();
     pop->text->gameObject().SetActive(false);
+    // The skin prize: the viewer's picture of the won tower on a glow, and
+    // two buttons over the fader, shown with the prize. The pop grows to five
+    // times, so they are laid out at a fifth.
+    platform::GameObject& prizeObject = *pop->icons.front().rewardObject;
+    prizeObject.GetComponent<platform::Image>()->SetAlpha(0);
+    platform::RectTransform& prize = *prizeObject.GetComponent<platform::RectTransform>();
+    pop->particle = ImageOn(prize, "Glow", {}, {180, 180});
+    pop->rawImage = ImageOn(prize, "SkinPicture", {}, {160, 160});
+    pop->texture = "ChestSkinPrize";
     const platform::Ref<UIChestItem> ref(pop);
-    platform::Button* apply = ButtonOn(rect, "ClaimSkinButton", {-80, -120}, "CLAIM");
+    const auto small = [](platform::Button& button) {
+        for (platform::RectTransform* r : button.gameObject().GetComponentsInChildren<platform::RectTransform>(true))
+            r->SetSizeDelta({64, 22});
+    };
+    platform::Button* apply = ButtonOn(prize, "ClaimSkinButton", {-36, -70}, "CLAIM");
+    small(*apply);
     apply->onClick.AddListener([ref] {
         if (ref) ref->ApplySkin();
     });
-    platform::Button* later = ButtonOn(rect, "LaterButton", {80, -120}, "LATER");
+    platform::Button* later = ButtonOn(prize, "LaterButton", {36, -70}, "LATER");
+    small(*later);
     later->onClick.AddListener([ref] {
         if (ref) ref->SetHide();
     });
     pop->applyBtn = &apply->transform();
     pop->laterBtn = &later->transform();
-    apply->gameObject().SetActive(false);
-    later->gameObject().SetActive(false);
 }
 
 // The nine chests on their shelf, the room camera and the prize tower's place.

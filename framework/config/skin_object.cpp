@@ -8,7 +8,9 @@ std::shared_ptr<SkinObject> SkinObject::Load(const std::string& name) {
     if (auto found = ConfigAssets::Find<SkinObject>(name)) return found;
     auto asset = std::make_shared<SkinObject>();
     if (!ConfigAssets::Read(name, *asset)) return nullptr;
-    asset->name = name;
+    // Without its folder: the archers tower's sound goes by the file's own name.
+    const auto slash = name.find_last_of('/');
+    asset->name = slash == std::string::npos ? name : name.substr(slash + 1);
     return ConfigAssets::Put(name, asset);
 }
 

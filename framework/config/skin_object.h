@@ -68,7 +68,8 @@ public:
         }
     };
 
-    // The asset's name (not stored in it): "Skin_Archer" plays its own sound.
+    // The asset's file name without its folder (not stored in it):
+    // "Skin_Archer" plays its own sound.
     std::string name;
     std::string rnTexture;
     std::string heroPodium;

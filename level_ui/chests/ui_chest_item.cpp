@@ -134,7 +134,13 @@ void UIChestItem::ApplySkin() {
 void UIChestItem::SetHide() {
     hide = true;
     for (const auto& t : {applyBtn, laterBtn})
-        if (t) platform::Tween::Scale(*t, 0.0f, 0.2f).SetLink(t->gameObject());
+        if (t)
+            platform::Tween::Scale(*t, 0.0f, 0.2f)
+                .SetLink(t->gameObject())
+                // A button shrunk away takes no more taps: a second claim would put the skin on again.
+                .OnComplete([ref = platform::Ref<platform::GameObject>(&t->gameObject())] {
+                    if (ref) ref->SetActive(false);
+                });
 }
 
 platform::Routine UIChestItem::CoinRoutine(int type) {

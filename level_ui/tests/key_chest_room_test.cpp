@@ -202,6 +202,8 @@ TEST_F(KeyChestRoomTest, ThreeKeysOpenTheRoomAndEachTapSpendsOneUntilTicketAndAd
 }
 
 TEST_F(KeyChestRoomTest, AllNineOpenedShowOnlyNextAndLeavingPaysTheCoinsStillInFlight) {
+    // Every skin of the level's bastion owned: nothing left to win.
+    (void)saves().SetPref(Prefs::OpenedSkins, PrefValue(std::string("[0,1,2,3,4]")));
     StartLevel(3, 90);
     EnterRoom();
     (void)saves().SetPref(Prefs::KeysCount, 9);  // as after three rounds of two more keys

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "battle/merge/merger.h"
 #include "framework/config/skin_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
@@ -73,7 +74,16 @@ void BastionSkinsManager::Awake() {
 void BastionSkinsManager::StartObject() {
     if (dontLoadSkin) return;
     LoadSkins();
-    if (auto* saves = Saves()) SetSkin(saves->GetInt(Prefs::BastionSkin));
+    auto* saves = Saves();
+    if (!saves) return;
+    int skin = saves->GetInt(Prefs::BastionSkin);
+    // A skin the list does not hold (a save from a build with more skins, or
+    // a damaged one) would leave the bastion without a tower.
+    if (!Skin(skin)) {
+        Print::LogError("BastionSkinsManager: no skin " + std::to_string(skin) + ", the first is put on");
+        skin = 0;
+    }
+    SetSkin(skin);
 }
 
 void BastionSkinsManager::OnDestroy() { buildData.OnBricksChange.Remove(bricksListener_); }
@@ -140,19 +150,41 @@ void BastionSkinsManager::SetSkin(int skin) {
 }
 
 void BastionSkinsManager::ClearOldSkin() {
+    for (const auto& podium : mergers)
+        if (podium) platform::Destroy(podium.get());
+    mergers.clear();
     if (platform::Transform* t = tower.get()) platform::Destroy(&t->gameObject());
     tower = nullptr;
 }
 
 void BastionSkinsManager::CreateNewSkin() {
     const Scriptable::SkinObject* skin = Skin(CurrentSkin);
-    if (!skin || skin->tower.tower.empty()) return;
-    const platform::ObjectTemplate* tmpl = world().templates().Find(skin->tower.tower);
-    if (!tmpl) return;
-    platform::GameObject& model = world().Instantiate(*tmpl, &transform());
-    model.transform().SetLocalPosition(skin->tower.position);
-    model.transform().SetLocalEulerAngles(skin->tower.rotation);
-    tower = &model.transform();
+    if (!skin) return;
+    const platform::ObjectTemplate* tmpl = skin->tower.tower.empty() ? nullptr : world().templates().Find(skin->tower.tower);
+    if (tmpl) {
+        platform::GameObject& model = world().Instantiate(*tmpl, &transform());
+        model.transform().SetLocalPosition(skin->tower.position);
+        model.transform().SetLocalEulerAngles(skin->tower.rotation);
+        tower = &model.transform();
+    }
+    Merger* board = merger.get();
+    platform::Transform* units = board ? board->GetPersons() : nullptr;
+    platform::Transform* stand = units && units->parent() ? units->parent() : units;
+    if (!stand) return;
+    const auto& levels = skin->podiums.podiumLevels;
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        const platform::ObjectTemplate* podium = world().templates().Find(levels[static_cast<std::size_t>(i)]);
+        // A stage without a podium keeps the board's own stage object.
+        if (!podium) continue;
+        platform::GameObject& object = world().Instantiate(*podium, stand);
+        object.transform().SetLocalPosition(platform::Vector3::Zero());
+        object.transform().SetLocalRotation(platform::Quaternion::Identity());
+        object.transform().SetLocalScale(platform::Vector3::One());
+        board->SetPitActiveObject(i, &object);
+        mergers.emplace_back(&object);
+    }
+    // The board shows the podium of its stage and lays its root out for the skin.
+    board->UpdatePits(skin);
 }
 
 void BastionSkinsManager::WriteRecords() {

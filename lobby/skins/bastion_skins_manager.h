@@ -10,6 +10,7 @@
 #include "platform/core/ref.h"
 
 namespace platform {
+class GameObject;
 class Transform;
 }
 namespace Keldrath_Game::Scriptable {
@@ -17,6 +18,8 @@ class SkinObject;
 }
 
 namespace Keldrath_Game {
+
+class Merger;
 
 // The player's bastion skins: the bricks in hand and the opened skins, both
 // saved as JSON text, and the skin in use. A skin is known by its index in
@@ -46,6 +49,10 @@ public:
     std::vector<std::shared_ptr<Scriptable::SkinObject>> skinsList;
     std::shared_ptr<Scriptable::SkinObject> rewardTowerArcher;
     bool dontLoadSkin = false;
+    // The merge board told which podium stands on each of its stages, and
+    // the podiums made for the skin in use.
+    platform::Ref<Merger> merger;
+    std::vector<platform::Ref<platform::GameObject>> mergers;
     // The tower model of the skin in use.
     platform::Ref<platform::Transform> tower;
     int CurrentSkin = 0;

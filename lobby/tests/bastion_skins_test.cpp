@@ -10,6 +10,7 @@
 #include "framework/config/skin_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "battle/merge/merger.h"
 #include "lobby/skins/bastion_skins_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
@@ -155,6 +156,46 @@ TEST_F(BastionSkinsTest, SettingASkinReplacesTheTowerAndRemembersIt) {
     EXPECT_FALSE(m.tower);
     EXPECT_EQ(m.CurrentSkin, 2);
     EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 2);
+}
+
+// The skin's podiums go onto the merge board's stages: the board shows the
+// one of its stage, its root laid out as the skin says, and a new skin
+// takes the old podiums away.
+TEST_F(BastionSkinsTest, ASkinPutsItsPodiumsOnTheBoardStages) {
+    (void)saves->SetPref(Prefs::MaxPit, PrefValue(1));
+    for (const char* name : {"PodiumA1", "PodiumA2", "PodiumA3", "PodiumB1", "PodiumB2"})
+        world().templates().Register(name, [](platform::GameObject&) {});
+    BastionSkinsManager& m = Manager(2);
+    auto* board = m.gameObject().AddComponent<Keldrath_Game::Merger>();
+    platform::GameObject& root = world().CreateObject("BoardRoot", &m.transform());
+    root.transform().SetLocalPosition({-1.5f, 5, 0});
+    board->persons = &world().CreateObject("Grid", &root.transform()).transform();
+    board->pits.resize(3);
+    m.merger = board;
+    m.skinsList[0]->podiums.podiumLevels = {"PodiumA1", "PodiumA2", "PodiumA3"};
+    m.skinsList[0]->podiums.personsOffcet = {{-1, 0, 0}, {-2, 0, 0}, {-3, 0, 0}};
+    m.skinsList[0]->podiums.offcets = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    // The second skin has no podium for the last stage.
+    m.skinsList[1]->podiums.podiumLevels = {"PodiumB1", "PodiumB2", "NoSuchPodium"};
+
+    m.SetSkin(0);
+    ASSERT_EQ(m.mergers.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        platform::GameObject* podium = board->Pits()[static_cast<std::size_t>(i)].activeObject.get();
+        ASSERT_EQ(podium, m.mergers[static_cast<std::size_t>(i)].get());
+        EXPECT_EQ(podium->transform().parent(), &root.transform());
+        EXPECT_EQ(podium->activeSelf(), i == 1) << "only the board's stage shows";
+    }
+    EXPECT_EQ(root.transform().localPosition(), (platform::Vector3{-2, 5, 0}));
+
+    const platform::Ref<platform::GameObject> old = m.mergers.front();
+    m.SetSkin(1);
+    world().Step(1.0f / 60);
+    EXPECT_FALSE(old);
+    ASSERT_EQ(m.mergers.size(), 2u);
+    EXPECT_EQ(board->Pits()[1].activeObject.get(), m.mergers[1].get());
+    EXPECT_TRUE(m.mergers[1]->activeSelf());
 }
 
 }  // namespace
