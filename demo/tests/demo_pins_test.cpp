@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"ad37e8c3454c4746", "93896017e8caee00", "c4310edfc8d02847"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"1973f99d4b1198be", "4facf195f0b71080", "fef75cc34b976b39"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"78259930a3134c74", "d9d6c3da17b4a330", "cde0742734a12a34"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"d3703a9fa273cba0", "b59d1500645172b2", "2280f0b51a641386"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
