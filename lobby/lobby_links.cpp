@@ -217,7 +217,7 @@ void InstallLobbyLinks() {
         auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get();
         if (!skins) return nullptr;
         owner = skins;
-        return &skins->buildData.OnBricksChange;
+        return &skins->buildData.OnBrickChange;
     };
     auto& links = UIManager::Links;
     links.lobbyLoaded = [] { return Lobby_Manager::IsLoaded(); };

@@ -10,6 +10,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/random.h"
@@ -58,17 +59,66 @@ bool ReadIds(const std::string& text, std::set<std::int32_t>& out) {
 
 void BastionSkinsManager::PlayerSkinBuildData::AddBricks(int value) {
     bricksCount += value;
-    OnBricksChange.Raise(bricksCount);
+    OnBrickChange.Raise(bricksCount);
+}
+
+BastionSkinsManager::PlayerSkinBuildData::TowerProgress* BastionSkinsManager::PlayerSkinBuildData::Progress(int id) {
+    const auto it = std::find_if(builds.begin(), builds.end(), [id](const TowerProgress& p) { return p.towerID == id; });
+    return it == builds.end() ? nullptr : &*it;
+}
+
+const BastionSkinsManager::PlayerSkinBuildData::TowerProgress* BastionSkinsManager::PlayerSkinBuildData::Progress(
+    int id) const {
+    return const_cast<PlayerSkinBuildData*>(this)->Progress(id);
+}
+
+int BastionSkinsManager::PlayerSkinBuildData::GetRemaningBlocks(const Scriptable::SkinObject& skin) const {
+    const TowerProgress* p = Progress(lastBuildSkin);
+    return std::max(0, skin.bricksToOpen - (p ? p->bricks : 0));
+}
+
+bool BastionSkinsManager::PlayerSkinBuildData::IsTowerFinished(int id, const Scriptable::SkinObject& skin) const {
+    const TowerProgress* p = Progress(id);
+    return p && p->bricks >= skin.bricksToOpen;
+}
+
+bool BastionSkinsManager::PlayerSkinBuildData::IsTowerFinished(const Scriptable::SkinObject& skin) const {
+    const TowerProgress* p = Progress(lastBuildSkin);
+    return !p || p->bricks >= skin.bricksToOpen;
+}
+
+bool BastionSkinsManager::PlayerSkinBuildData::BuildTower(const Scriptable::SkinObject& skin,
+                                                          const std::function<int(int)>& brickValue) {
+    if (bricksCount <= 0) return true;
+    TowerProgress* target = Progress(lastBuildSkin);
+    if (!target) return true;
+    const int remaining = GetRemaningBlocks(skin);
+    int step = brickValue ? brickValue(std::min(remaining, bricksCount)) : 1;
+    // A step never lays more bricks than are in hand.
+    step = std::min(step, bricksCount);
+    const int moved = std::min(step, remaining);
+    target->bricks += moved;
+    bricksCount = std::max(0, bricksCount - moved);
+    OnBrickChange.Raise(bricksCount);
+    return target->bricks >= skin.bricksToOpen;
 }
 
 void BastionSkinsManager::Awake() {
     Instance = this;
+    // Read here, not with the lists: bricks paid before those are read add
+    // to the stored ones.
     if (auto* saves = Saves()) {
         const std::string build = saves->GetString(Prefs::PlayerBuildSkins);
-        if (!build.empty()) (void)platform::FromJson(build, buildData);
+        PlayerSkinBuildData stored;
+        // Blank text or the literal null is a new record.
+        if (!Blank(build) && build != "null" && platform::FromJson(build, stored)) {
+            buildData.lastBuildSkin = stored.lastBuildSkin;
+            buildData.bricksCount = stored.bricksCount;
+            buildData.builds = std::move(stored.builds);
+        }
     }
     // Bricks paid at a level end reach the file with that level's save.
-    bricksListener_ = buildData.OnBricksChange.Add([this](int) { WriteRecords(); });
+    bricksListener_ = buildData.OnBrickChange.Add([this](int) { WriteRecords(); });
 }
 
 void BastionSkinsManager::StartObject() {
@@ -84,9 +134,23 @@ void BastionSkinsManager::StartObject() {
         skin = 0;
     }
     SetSkin(skin);
+    // A hero chosen or lent later brings the skin's hero podium.
+    if (auto* heroes = ::Heroes::HeroesManager::Instance.get(); heroes && !heroListener_) {
+        heroesOwner_ = heroes;
+        heroChanged_ = &heroes->OnChangeHero;
+        heroListener_ = heroChanged_->Add([self = platform::Ref<BastionSkinsManager>(this)] {
+            auto* store = Saves();
+            if (self && store && self->Skin(store->GetInt(Prefs::BastionSkin))) self->SetSkin(store->GetInt(Prefs::BastionSkin));
+        });
+    }
 }
 
-void BastionSkinsManager::OnDestroy() { buildData.OnBricksChange.Remove(bricksListener_); }
+void BastionSkinsManager::OnDestroy() {
+    buildData.OnBrickChange.Remove(bricksListener_);
+    if (heroesOwner_ && heroChanged_) heroChanged_->Remove(heroListener_);
+    heroChanged_ = nullptr;
+    heroListener_ = 0;
+}
 
 int BastionSkinsManager::ArchersTowerID() const {
     if (!rewardTowerArcher) return -1;
@@ -115,6 +179,47 @@ void BastionSkinsManager::LoadSkins() {
     if (isLoadedSkins) return;
     isLoadedSkins = true;
     ConfigureSkinsData();
+    ConfigureBuildData();
+}
+
+bool BastionSkinsManager::IsOpened(int id) const {
+    return std::find(openedSkins.begin(), openedSkins.end(), id) != openedSkins.end();
+}
+
+void BastionSkinsManager::ConfigureBuildData() {
+    auto* saves = Saves();
+    const bool fresh = !saves || Blank(saves->GetString(Prefs::PlayerBuildSkins));
+    // Every visible skin still to open has its progress; entries stay once made.
+    for (int i = 0; i < static_cast<int>(skinsList.size()); ++i) {
+        const Scriptable::SkinObject* skin = Skin(i);
+        if (!buildData.Progress(i) && !IsOpened(i) && skin && !skin->hided) buildData.builds.push_back({i, 0});
+    }
+    CheckBuildSkin();
+    buildData.OnBrickChange.Raise(buildData.bricksCount);
+    if (fresh) Save();
+}
+
+void BastionSkinsManager::CheckBuildSkin() {
+    const auto toBuild = [this](int id) {
+        const Scriptable::SkinObject* skin = Skin(id);
+        return skin && !skin->hided && !IsOpened(id) && !buildData.IsTowerFinished(id, *skin);
+    };
+    const auto first = std::find_if(notOpened.begin(), notOpened.end(), toBuild);
+    if (first == notOpened.end()) {
+        buildData.lastBuildSkin = CurrentSkin;
+        return;
+    }
+    if (buildData.lastBuildSkin != -1 && toBuild(buildData.lastBuildSkin)) return;
+    buildData.lastBuildSkin = *first;
+}
+
+float BastionSkinsManager::GetBuildPercent(int id) const {
+    if (IsOpened(id)) return 1;
+    const Scriptable::SkinObject* skin = Skin(id);
+    const PlayerSkinBuildData::TowerProgress* p = buildData.Progress(id);
+    if (!skin || !p) return 0;
+    if (p->bricks >= skin->bricksToOpen) return 1;
+    return static_cast<float>(p->bricks) / static_cast<float>(skin->bricksToOpen);
 }
 
 void BastionSkinsManager::ConfigureSkinsData() {
@@ -155,6 +260,8 @@ void BastionSkinsManager::ClearOldSkin() {
     mergers.clear();
     if (platform::Transform* t = tower.get()) platform::Destroy(&t->gameObject());
     tower = nullptr;
+    if (platform::Transform* p = heroPodium.get()) platform::Destroy(&p->gameObject());
+    heroPodium = nullptr;
 }
 
 void BastionSkinsManager::CreateNewSkin() {
@@ -166,6 +273,17 @@ void BastionSkinsManager::CreateNewSkin() {
         model.transform().SetLocalPosition(skin->tower.position);
         model.transform().SetLocalEulerAngles(skin->tower.rotation);
         tower = &model.transform();
+    }
+    auto* heroes = ::Heroes::HeroesManager::Instance.get();
+    const platform::ObjectTemplate* podiumTemplate =
+        heroes && !skin->heroPodium.empty() ? world().templates().Find(skin->heroPodium) : nullptr;
+    if (podiumTemplate && heroes->HasHero()) {
+        platform::GameObject& podium = world().Instantiate(*podiumTemplate, heroPodiumPoint ? heroPodiumPoint.get() : &transform());
+        podium.transform().SetLocalPosition(platform::Vector3::Zero());
+        podium.transform().SetLocalRotation(platform::Quaternion::Identity());
+        heroPodium = &podium.transform();
+        // The tower steps back to make room for the hero.
+        if (platform::Transform* t = tower.get()) t->SetLocalPosition(t->localPosition() + platform::Vector3{0, 0, 3});
     }
     Merger* board = merger.get();
     platform::Transform* units = board ? board->GetPersons() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,15 +27,43 @@ class Merger;
 // `skinsList` everywhere, in the saves too.
 class BastionSkinsManager : public InitObject {
 public:
+    // The bricks in hand and those laid on each tower being built.
     struct PlayerSkinBuildData {
+        struct TowerProgress {
+            std::int32_t towerID = 0;
+            std::int32_t bricks = 0;
+
+            void Build(int brickValue) { bricks += brickValue; }
+
+            template <class V>
+            void Visit(V& v) {
+                v("towerID", towerID);
+                v("bricks", bricks);
+            }
+        };
+
+        // The tower being built, -1 before one is chosen.
+        std::int32_t lastBuildSkin = -1;
         std::int32_t bricksCount = 0;
-        platform::Event<int> OnBricksChange;
+        std::vector<TowerProgress> builds;
+        platform::Event<int> OnBrickChange;
 
         void AddBricks(int value);
+        // One build step on `lastBuildSkin`: `brickValue` maps the bricks
+        // that could go on now to a step. True when no bricks are in hand or
+        // the tower is finished afterwards.
+        bool BuildTower(const Scriptable::SkinObject& skin, const std::function<int(int)>& brickValue);
+        [[nodiscard]] int GetRemaningBlocks(const Scriptable::SkinObject& skin) const;
+        [[nodiscard]] bool IsTowerFinished(int id, const Scriptable::SkinObject& skin) const;
+        [[nodiscard]] bool IsTowerFinished(const Scriptable::SkinObject& skin) const;
+        [[nodiscard]] TowerProgress* Progress(int id);
+        [[nodiscard]] const TowerProgress* Progress(int id) const;
 
         template <class V>
         void Visit(V& v) {
+            v("lastBuildSkin", lastBuildSkin);
             v("bricksCount", bricksCount);
+            v("builds", builds);
         }
     };
 
@@ -55,6 +84,9 @@ public:
     std::vector<platform::Ref<platform::GameObject>> mergers;
     // The tower model of the skin in use.
     platform::Ref<platform::Transform> tower;
+    // The skin's hero podium while a hero stands by the board, and its place.
+    platform::Ref<platform::Transform> heroPodium;
+    platform::Ref<platform::Transform> heroPodiumPoint;
     int CurrentSkin = 0;
     bool isLoadedSkins = false;
 
@@ -62,8 +94,14 @@ public:
     [[nodiscard]] int ArchersTowerID() const;
     // A drawn skin not opened and not hidden (up to five draws), -1 when none.
     [[nodiscard]] int NotUsedSkinID();
-    // The opened skins from the save, once per manager.
+    // The opened skins and the build record from the save, once per manager.
     void LoadSkins();
+    // The tower to build next: the one being built while it is still to
+    // build, else the first visible unfinished one not opened, else the skin
+    // in use (nothing left to build).
+    void CheckBuildSkin();
+    // 1 for an opened skin, else the share of its bricks laid.
+    [[nodiscard]] float GetBuildPercent(int id) const;
     void AddSkin(int skinID, bool save);
     // Puts the skin on the bastion and remembers it (the file is written by
     // the next save). Whether the skin is opened is the caller's business.
@@ -78,10 +116,16 @@ public:
 
 private:
     void ConfigureSkinsData();
+    void ConfigureBuildData();
+    [[nodiscard]] bool IsOpened(int id) const;
     void ClearOldSkin();
     void CreateNewSkin();
     void WriteRecords();
     platform::ListenerId bricksListener_ = 0;
+    // The roster's hero change, heard to rebuild the podium.
+    platform::Ref<platform::Component> heroesOwner_;
+    platform::Event<>* heroChanged_ = nullptr;
+    platform::ListenerId heroListener_ = 0;
 };
 
 }  // namespace Keldrath_Game

@@ -11,6 +11,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "battle/merge/merger.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "lobby/skins/bastion_skins_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
@@ -53,13 +54,13 @@ TEST_F(BastionSkinsTest, OpenedSkinsAreReadAsIndicesAndWrittenAsAnArrayOfInteger
         const char* stored;
         std::vector<std::int32_t> opened;
         std::vector<std::int32_t> closed;
-        const char* after;  // the key once loaded
+        const char* after;  // the key once loaded: the load writes the completed records back
     } cases[] = {
         {"", {0}, {1, 2, 3, 4}, "[0]"},  // a fresh install owns the first skin
         {"  ", {0}, {1, 2, 3, 4}, "[0]"},
-        {"[3,0]", {0, 3}, {1, 2, 4}, "[3,0]"},
-        {R"(["0","3"])", {0, 3}, {1, 2, 4}, R"(["0","3"])"},  // as older saves hold it
-        {"[4,9,-1,2]", {2, 4}, {0, 1, 3}, "[4,9,-1,2]"},        // ids outside the list are ignored
+        {"[3,0]", {0, 3}, {1, 2, 4}, "[0,3]"},
+        {R"(["0","3"])", {0, 3}, {1, 2, 4}, "[0,3]"},  // as older saves hold it
+        {"[4,9,-1,2]", {2, 4}, {0, 1, 3}, "[2,4]"},   // ids outside the list are ignored
         {"{not", {0}, {1, 2, 3, 4}, "[0]"},
     };
     for (const Case& k : cases) {
@@ -196,6 +197,128 @@ TEST_F(BastionSkinsTest, ASkinPutsItsPodiumsOnTheBoardStages) {
     ASSERT_EQ(m.mergers.size(), 2u);
     EXPECT_EQ(board->Pits()[1].activeObject.get(), m.mergers[1].get());
     EXPECT_TRUE(m.mergers[1]->activeSelf());
+}
+
+// The build record in key 53: read from what a save holds, completed with a
+// progress entry for every visible skin still to open, and its target chosen.
+TEST_F(BastionSkinsTest, TheBuildRecordIsReadCompletedAndGivenItsTarget) {
+    using Progress = BastionSkinsManager::PlayerSkinBuildData::TowerProgress;
+    struct Case {
+        const char* name;
+        const char* opened;
+        const char* record;
+        int bricks;
+        int target;
+        std::vector<std::pair<int, int>> builds;  // tower and bricks laid
+        const char* after;                        // key 53 once loaded
+    } cases[] = {
+        {"fresh install", "", "", 0, 1, {{1, 0}, {2, 0}, {4, 0}},
+         R"({"lastBuildSkin":1,"bricksCount":0,"builds":[{"towerID":1,"bricks":0},{"towerID":2,"bricks":0},{"towerID":4,"bricks":0}]})"},
+        {"the literal null", "[0]", "null", 0, 1, {{1, 0}, {2, 0}, {4, 0}}, nullptr},
+        {"older saves: bricks only", "[0]", R"({"bricksCount":25})", 25, 1, {{1, 0}, {2, 0}, {4, 0}}, nullptr},
+        {"the target kept while still to build", "[0,1]",
+         R"({"lastBuildSkin":4,"bricksCount":3,"builds":[{"towerID":1,"bricks":9},{"towerID":4,"bricks":20}],"extra":1})", 3, 4,
+         {{1, 9}, {4, 20}, {2, 0}}, nullptr},
+        {"a finished target gives way", "[0]",
+         R"({"lastBuildSkin":2,"bricksCount":0,"builds":[{"towerID":2,"bricks":100}]})", 0, 1,
+         {{2, 100}, {1, 0}, {4, 0}}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Store(c.opened);
+        (void)saves->SetPref(Prefs::PlayerBuildSkins, PrefValue(std::string(c.record)));
+        BastionSkinsManager& m = Manager(5, {3});
+        for (auto& skin : m.skinsList) skin->bricksToOpen = 100;
+        m.LoadSkins();
+        EXPECT_EQ(m.buildData.bricksCount, c.bricks);
+        EXPECT_EQ(m.buildData.lastBuildSkin, c.target);
+        std::vector<std::pair<int, int>> builds;
+        for (const Progress& p : m.buildData.builds) builds.emplace_back(p.towerID, p.bricks);
+        EXPECT_EQ(builds, c.builds);
+        if (c.after) EXPECT_EQ(saves->GetString(Prefs::PlayerBuildSkins), c.after);
+        platform::Destroy(&m.gameObject());
+        world().Step(1.0f / 60);
+    }
+}
+
+TEST_F(BastionSkinsTest, ABuildStepLaysNoMoreThanInHandNorThanTheTowerLacks) {
+    struct Case {
+        int inHand;
+        int laid;  // of 100
+        int left;  // bricks in hand after
+        int after; // laid after
+        bool stop;
+    } cases[] = {
+        {3, 0, 0, 3, false},     // the step of 10 becomes the 3 in hand
+        {50, 96, 46, 100, true}, // 4 remaining
+        {0, 10, 0, 10, true},    // nothing in hand
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inHand);
+        BastionSkinsManager::PlayerSkinBuildData record;
+        record.lastBuildSkin = 2;
+        record.bricksCount = c.inHand;
+        record.builds = {{2, c.laid}};
+        SkinObject skin;
+        skin.bricksToOpen = 100;
+        std::vector<int> raised;
+        record.OnBrickChange.Add([&raised](int n) { raised.push_back(n); });
+        EXPECT_EQ(record.BuildTower(skin, [](int) { return 10; }), c.stop);
+        EXPECT_EQ(record.bricksCount, c.left);
+        EXPECT_EQ(record.builds.front().bricks, c.after);
+        EXPECT_EQ(raised.size(), c.inHand > 0 ? 1u : 0u);
+    }
+}
+
+TEST_F(BastionSkinsTest, BuildPercentIsFullForAnOpenedSkinAndTheShareLaidElse) {
+    Store("[0,2]");
+    (void)saves->SetPref(Prefs::PlayerBuildSkins,
+                         PrefValue(std::string(R"({"lastBuildSkin":1,"bricksCount":0,"builds":[{"towerID":1,"bricks":25},{"towerID":2,"bricks":3},{"towerID":3,"bricks":150}]})")));
+    BastionSkinsManager& m = Manager(4);
+    for (auto& skin : m.skinsList) skin->bricksToOpen = 100;
+    m.LoadSkins();
+    EXPECT_FLOAT_EQ(m.GetBuildPercent(0), 1);
+    EXPECT_FLOAT_EQ(m.GetBuildPercent(1), 0.25f);
+    EXPECT_FLOAT_EQ(m.GetBuildPercent(2), 1) << "opened, whatever its progress holds";
+    EXPECT_FLOAT_EQ(m.GetBuildPercent(3), 1);
+    // Every tower finished or opened: nothing left to build but the skin in use.
+    m.buildData.builds[0].bricks = 100;
+    m.CheckBuildSkin();
+    EXPECT_EQ(m.buildData.lastBuildSkin, m.CurrentSkin);
+}
+
+// A hero beside the board brings the skin's hero podium at its point, and the
+// tower steps back; the roster's hero change rebuilds the skin.
+TEST_F(BastionSkinsTest, AHeroBesideTheBoardStandsOnTheSkinsHeroPodium) {
+    world().templates().Register("Tower0", [](platform::GameObject&) {});
+    world().templates().Register("HeroPodium0", [](platform::GameObject&) {});
+    auto* heroes = world().CreateObject("Heroes").AddComponent<Heroes::HeroesManager>();
+    BastionSkinsManager& m = Manager(1);
+    m.skinsList[0]->heroPodium = "HeroPodium0";
+    m.skinsList[0]->tower.position = {1, 0, 9};
+    platform::GameObject& point = world().CreateObject("SuperHeroPoint", &m.transform());
+    m.heroPodiumPoint = &point.transform();
+
+    m.StartObject();
+    ASSERT_TRUE(m.tower);
+    EXPECT_FALSE(m.heroPodium) << "no hero, no podium";
+    EXPECT_EQ(m.tower->localPosition(), (platform::Vector3{1, 0, 9}));
+
+    heroes->playerHeroesData.selectedHeroID = 2;
+    heroes->OnChangeHero.Raise();
+    ASSERT_TRUE(m.heroPodium);
+    EXPECT_EQ(m.heroPodium->parent(), &point.transform());
+    EXPECT_EQ(m.tower->localPosition(), (platform::Vector3{1, 0, 12}));
+
+    heroes->playerHeroesData.selectedHeroID = -1;
+    heroes->OnChangeHero.Raise();
+    world().Step(1.0f / 60);
+    EXPECT_FALSE(m.heroPodium);
+    EXPECT_EQ(m.tower->localPosition(), (platform::Vector3{1, 0, 9}));
+
+    platform::Destroy(&m.gameObject());
+    world().Step(1.0f / 60);
+    EXPECT_EQ(heroes->OnChangeHero.Count(), 0) << "the skins leave the roster's event when they go";
 }
 
 }  // namespace

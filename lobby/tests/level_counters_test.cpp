@@ -14,7 +14,7 @@ class LevelCountersTest : public flow_testing::FlowTest {};
 
 TEST_F(LevelCountersTest, BricksFollowTheSkinsRecordAndTheCounterLeavesItWhenDestroyed) {
     auto* skins = world().CreateObject("Skins").AddComponent<Keldrath_Game::BastionSkinsManager>();
-    auto& changed = skins->buildData.OnBricksChange;
+    auto& changed = skins->buildData.OnBrickChange;
     const std::size_t before = changed.Count();
     auto* bricks = world().CreateObject("Bricks").AddComponent<::UI::UIBricksDisplay>();
     world().StepFrames(3);
