@@ -24,6 +24,7 @@ void AddBastionSkins(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bas
         if (auto skin = SkinObject::Load(name)) skins->skinsList.push_back(skin);
     skins->rewardTowerArcher = SkinObject::Load(kArchersTowerSkin);
     skins->merger = player.gameObject().GetComponent<Keldrath_Game::Merger>();
+    skins->heroPodiumPoint = player.transform().Find("SuperHeroPoint");
     initer.startables.emplace_back(skins);
 
     platform::GameObject& preview = scene.CreateObject("SkinsPreview");

@@ -24,8 +24,8 @@ struct TowerLook {
     float height;
 };
 
-// Names are the skin assets' template names: "BastionTower <kind>" and
-// "BoardPodium <kind> <stage>".
+// Names are the skin assets' template names: "BastionTower <kind>",
+// "HeroPodium <kind>" and "BoardPodium <kind> <stage>".
 constexpr TowerLook kTowers[] = {
     {"Stone", {0.55f, 0.52f, 0.48f, 1}, {0.45f, 0.2f, 0.15f, 1}, 4, 9},
     {"Wood", {0.55f, 0.38f, 0.2f, 1}, {0.3f, 0.45f, 0.2f, 1}, 3.5f, 8},
@@ -76,6 +76,11 @@ void BuildPodium(platform::GameObject& root, const TowerLook& look, int stage) {
          {(cellsX + 1) * kCell, 0.1f, (cellsZ + 1) * kCell}, Paint(std::string("Podium ") + look.kind, look.wall));
 }
 
+// Under the hero beside the board, on the floor.
+void BuildHeroPodium(platform::GameObject& root, const TowerLook& look) {
+    Part(root, "Slab", {0, 0.05f - kFloorBelowRoot, 0}, {2, 0.1f, 2}, Paint(std::string("Hero podium ") + look.kind, look.roof));
+}
+
 }  // namespace
 
 void RegisterSkinTowers(platform::World& world) {
@@ -83,6 +88,9 @@ void RegisterSkinTowers(platform::World& world) {
         const std::string tower = std::string("BastionTower ") + look.kind;
         if (!world.templates().Find(tower))
             world.templates().Register(tower, [&look](platform::GameObject& root) { BuildTower(root, look); });
+        const std::string hero = std::string("HeroPodium ") + look.kind;
+        if (!world.templates().Find(hero))
+            world.templates().Register(hero, [&look](platform::GameObject& root) { BuildHeroPodium(root, look); });
         for (int stage = 0; stage < static_cast<int>(std::size(kStageCells)); ++stage) {
             const std::string podium = std::string("BoardPodium ") + look.kind + " " + std::to_string(stage + 1);
             if (!world.templates().Find(podium))
