@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"78259930a3134c74", "d9d6c3da17b4a330", "cde0742734a12a34"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"d3703a9fa273cba0", "b59d1500645172b2", "2280f0b51a641386"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"9b35eea9296a53e9", "ba5c5592dc1552fd", "05d7ac5a7e78f3cd"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"fd5381ac5a2c9c6d", "a97417cae4f4fb1b", "522d1e5653f225e3"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
