@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -13,6 +16,14 @@ class GameObject;
 class Transform;
 class World;
 
+namespace detail {
+// One address per component type: the type a component was added as.
+template <class T>
+struct ExactType {
+    static inline char key = 0;
+};
+}  // namespace detail
+
 // Base of every scene component. The world calls the steps below; see
 // docs/architecture.md for the frame order.
 class Component : public Object {
@@ -21,7 +32,7 @@ public:
     ~Component() override = default;
 
     [[nodiscard]] GameObject& gameObject() const noexcept { return *gameObject_; }
-    [[nodiscard]] Transform& transform() const noexcept;
+    [[nodiscard]] Transform& transform() const noexcept { return *objectTransform_; }
     [[nodiscard]] World& world() const noexcept;
 
     [[nodiscard]] bool enabled() const noexcept { return enabled_; }
@@ -64,6 +75,40 @@ public:
     // signals, button bindings). Returns whether this component handled it.
     virtual bool HandleMessage(std::string_view /*name*/) { return false; }
 
+    // `c` as a T, or null. A final T is matched by the type the component was
+    // added as: the same answer as a dynamic_cast, without walking the type
+    // tables on every miss (lookups run per node and per frame in the UI).
+    // Any other T is found once per component type and remembered: where the
+    // T part of an object lies is fixed by the object's type.
+    template <class T>
+    [[nodiscard]] static T* As(Component* c) noexcept {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            if (c->exactType_) {
+                const bool same = c->exactType_ == &detail::ExactType<std::remove_cv_t<T>>::key;
+                return same ? static_cast<T*>(c) : nullptr;
+            }
+        } else {
+            if (c->exactType_) {
+                struct Seen {
+                    const void* type = nullptr;
+                    std::ptrdiff_t offset = 0;
+                    bool has = false;
+                };
+                static thread_local Seen seen[64];
+                const auto key = reinterpret_cast<std::uintptr_t>(c->exactType_);
+                Seen& s = seen[(key ^ (key >> 6)) & 63];
+                if (s.type != c->exactType_) {
+                    T* t = dynamic_cast<T*>(c);
+                    const auto at = [](const void* p) { return static_cast<const char*>(p); };
+                    s = {c->exactType_, t ? at(t) - at(c) : 0, t != nullptr};
+                    return t;
+                }
+                return s.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
+            }
+        }
+        return dynamic_cast<T*>(c);
+    }
+
     [[nodiscard]] int executionOrder() const noexcept { return executionOrder_; }
     [[nodiscard]] bool awoken() const noexcept { return awoken_; }
     [[nodiscard]] bool started() const noexcept { return started_; }
@@ -72,6 +117,8 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* objectTransform_ = nullptr;  // its object's, kept here since every step asks for it
+    const void* exactType_ = nullptr;       // set by AddComponent
     int executionOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

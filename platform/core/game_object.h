@@ -40,6 +40,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->exactType_ = &detail::ExactType<T>::key;
         if constexpr (requires { T::kExecutionOrder; }) SetOrder(*raw, T::kExecutionOrder);
         Attach(std::move(owned));
         return raw;
@@ -48,14 +49,14 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
+            if (auto* t = Component::As<T>(c.get()); t && !c->IsPendingDestroy()) return t;
         return nullptr;
     }
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) out.push_back(t);
+            if (auto* t = Component::As<T>(c.get()); t && !c->IsPendingDestroy()) out.push_back(t);
         return out;
     }
     template <class T>

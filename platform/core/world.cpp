@@ -102,7 +102,7 @@ GameObject& World::CreatePrototypeRoot(std::string name) {
 }
 
 void World::OnComponentAttached(Component& c) {
-    if (dynamic_cast<Transform*>(&c)) {
+    if (Component::As<Transform>(&c)) {
         c.awoken_ = c.started_ = true;
         return;
     }
@@ -191,7 +191,7 @@ void World::RefreshActivity(GameObject& root, bool /*wasActive*/) {
         const std::size_t count = o->components_.size();
         for (std::size_t i = 0; i < count && alive && o->activeInHierarchy_; ++i) {
             Component& c = *o->components_[i];
-            if (dynamic_cast<Transform*>(&c)) continue;
+            if (Component::As<Transform>(&c)) continue;
             if (batchDepth_ > 0 && !c.awoken_)
                 pendingAwake_.emplace_back(&c);
             else
@@ -293,7 +293,7 @@ void World::DestroyNow(GameObject& object) {
         o->pendingDestroy_ = true;
         for (const auto& c : o->components_) {
             routines_.StopAll(c.get());
-            if (c->awoken_ && !dynamic_cast<Transform*>(c.get()))
+            if (c->awoken_ && !Component::As<Transform>(c.get()))
                 RunGuarded("OnDestroy", c.get(), [&] { c->OnDestroy(); });
         }
         delayed_.KillLinkedTo(o);
@@ -559,6 +559,8 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    // The first component is the object's Transform itself.
+    c.objectTransform_ = transform_ ? transform_ : static_cast<Transform*>(&c);
     components_.push_back(std::move(component));
     // Prototype trees are inactive, so their components never wake.
     world_.OnComponentAttached(c);
@@ -572,7 +574,6 @@ bool GameObject::SendMessage(std::string_view message) {
     return handled;
 }
 
-Transform& Component::transform() const noexcept { return gameObject_->transform(); }
 World& Component::world() const noexcept { return gameObject_->world(); }
 void Component::SetEnabled(bool enabled) { gameObject_->world().SetComponentEnabled(*this, enabled); }
 bool Component::isActiveAndEnabled() const noexcept { return live_; }

@@ -390,7 +390,7 @@ void Physics::RefreshBodies(std::span<Rigidbody* const> bodies) {
 Rigidbody* Physics::FindOwner(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent())
         for (const auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->physics_ == this && rb->body_) return rb;
+            if (auto* rb = Component::As<Rigidbody>(comp.get()); rb && rb->physics_ == this && rb->body_) return rb;
     return nullptr;
 }
 

@@ -153,7 +153,7 @@ void Physics::SweepContinuousBodies() {
             const btTransform to = bodyAfter * local;
             static thread_local std::vector<SweptHit> buffer;
             TriggerSweepCallback cb(*this, *t->object_, buffer);
-            bt_->world.convexSweepTest(static_cast<const btConvexShape*>(t->shape_.get()), from, to, cb);
+            SweepByBox(bt_->broadphase, *static_cast<const btConvexShape*>(t->shape_.get()), from, to, cb);
             for (const auto& hit : cb.hits) {
                 Collider* other = ColliderOf(hit.object, hit.index);
                 if (!other || other == t || !CollidersMayTouch(*t, *other)) continue;
@@ -320,10 +320,10 @@ namespace {
 void Receivers(Collider& c, Rigidbody* body, std::vector<Ref<Component>>& out) {
     out.clear();
     for (const auto& comp : c.gameObject().components())
-        if (!dynamic_cast<Transform*>(comp.get())) out.emplace_back(comp.get());
+        if (!Component::As<Transform>(comp.get())) out.emplace_back(comp.get());
     if (body && &body->gameObject() != &c.gameObject())
         for (const auto& comp : body->gameObject().components())
-            if (!dynamic_cast<Transform*>(comp.get())) out.emplace_back(comp.get());
+            if (!Component::As<Transform>(comp.get())) out.emplace_back(comp.get());
 }
 
 }  // namespace

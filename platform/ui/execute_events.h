@@ -15,7 +15,7 @@ public:
     template <class H>
     [[nodiscard]] static bool CanHandle(const GameObject& target) {
         for (const auto& c : target.components())
-            if (!c->IsPendingDestroy() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+            if (!c->IsPendingDestroy() && c->isActiveAndEnabled() && Component::As<H>(c.get())) return true;
         return false;
     }
 
@@ -25,11 +25,11 @@ public:
         if (!target) return false;
         std::vector<Ref<Component>> handlers;
         for (const auto& c : target->components())
-            if (!c->IsPendingDestroy() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+            if (!c->IsPendingDestroy() && c->isActiveAndEnabled() && Component::As<H>(c.get()))
                 handlers.emplace_back(c.get());
         for (const Ref<Component>& ref : handlers)
             if (Component* c = ref.get(); c && c->isActiveAndEnabled())
-                RunGuarded("A UI event handler", c, [&] { f(*dynamic_cast<H*>(c)); });
+                RunGuarded("A UI event handler", c, [&] { f(*Component::As<H>(c)); });
         return !handlers.empty();
     }
 

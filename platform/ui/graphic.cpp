@@ -38,8 +38,8 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
         for (const auto& owned : t->gameObject().components()) {
             Component* c = owned.get();
             if (c->IsPendingDestroy()) continue;
-            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting && cv->enabled()) stopAtCanvas = true;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* cv = Component::As<Canvas>(c); cv && cv->overrideSorting && cv->enabled()) stopAtCanvas = true;
+            if (auto* group = Component::As<CanvasGroup>(c)) {
                 if (!group->enabled()) continue;
                 if (!ignoreParentGroups && group->ignoreParentGroups) {
                     ignoreParentGroups = true;
@@ -49,7 +49,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
                 }
                 continue;
             }
-            if (auto* filter = dynamic_cast<IRaycastFilter*>(c))
+            if (auto* filter = Component::As<IRaycastFilter>(c))
                 if (!filter->IsRaycastLocationValid(screenPoint)) return false;
         }
         if (stopAtCanvas) break;

@@ -19,7 +19,7 @@ namespace {
 // else the one of the objects above.
 Canvas* CanvasOf(const GameObject& o, Canvas* above) {
     for (const auto& c : o.components())
-        if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && !c->IsPendingDestroy() && cv->isActiveAndEnabled())
+        if (auto* cv = Component::As<Canvas>(c.get()); cv && !c->IsPendingDestroy() && cv->isActiveAndEnabled())
             return cv;
     return above;
 }
@@ -64,7 +64,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     const auto visit = [&](GameObject& o, Canvas* canvas) {
         const auto& components = o.components();
         for (std::size_t i = 0; i < components.size(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(components[i].get());
+            auto* g = Component::As<Graphic>(components[i].get());
             if (!g || g->IsPendingDestroy() || !g->enabled()) continue;
             const int d = depth++;
             if (!g->raycastTarget || canvas != own) continue;

@@ -40,10 +40,10 @@ void Gather(RectTransform& root, Plan& plan) {
             if (!o.GetComponent<RectTransform>()) return;
             const std::size_t first = plan.parts.size();
             for (const auto& c : o.components()) {
-                auto* element = dynamic_cast<ILayoutElement*>(c.get());
-                auto* controller = dynamic_cast<ILayoutController*>(c.get());
+                auto* element = Component::As<ILayoutElement>(c.get());
+                auto* controller = Component::As<ILayoutController>(c.get());
                 if (!element && !controller) continue;
-                const bool self = controller && dynamic_cast<ILayoutSelfController*>(controller);
+                const bool self = controller && Component::As<ILayoutSelfController>(c.get());
                 plan.parts.push_back({c.get(), element, controller, self});
             }
             plan.nodes.push_back({first, plan.parts.size()});
