@@ -113,6 +113,44 @@ struct TriggerSweepCallback final : btCollisionWorld::ConvexResultCallback {
     std::vector<SweptHit>& hits;
 };
 
+// The broadphase objects below `node` (which overlaps `box`) whose boxes overlap `box`.
+template <class F>
+void EachOverlap(const btDbvtNode* node, const btDbvtVolume& box, F& f) {
+    if (node->isleaf()) {
+        f(static_cast<btBroadphaseProxy*>(node->data));
+        return;
+    }
+    for (const btDbvtNode* child : node->childs)
+        if (Intersect(child->volume, box)) EachOverlap(child, box, f);
+}
+
+// A convex sweep that gathers its candidates by the box around the whole
+// sweep instead of Bullet's walk along the ray: over one step's short path
+// the box holds every object the ray walk would test (and the exact test
+// turns down the few more), for a fraction of the walk's cost.
+void SweepByBox(btDbvtBroadphase& broadphase, const btConvexShape& shape, const btTransform& from,
+                const btTransform& to, btCollisionWorld::ConvexResultCallback& cb) {
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, to, 1, linear, angular);
+    btTransform rotation = btTransform::getIdentity();
+    rotation.setRotation(from.getRotation());
+    btVector3 lo, hi;
+    shape.calculateTemporalAabb(rotation, btVector3(0, 0, 0), angular, 1, lo, hi);
+    btVector3 low = from.getOrigin();
+    low.setMin(to.getOrigin());
+    btVector3 high = from.getOrigin();
+    high.setMax(to.getOrigin());
+    const btDbvtVolume box = btDbvtVolume::FromMM(low + lo, high + hi);
+    auto test = [&](btBroadphaseProxy* proxy) {
+        if (cb.m_closestHitFraction == 0 || !cb.needsCollision(proxy)) return;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        btCollisionWorld::objectQuerySingle(&shape, from, to, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), cb, 0);
+    };
+    for (const btDbvt& tree : broadphase.m_sets)
+        if (tree.m_root && Intersect(tree.m_root->volume, box)) EachOverlap(tree.m_root, box, test);
+}
+
 float MinHalfExtent(const btVector3& lo, const btVector3& hi) {
     const btVector3 half = (hi - lo) * btScalar(0.5);
     return static_cast<float>(std::min({half.x(), half.y(), half.z()}));

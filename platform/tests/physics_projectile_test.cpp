@@ -3,8 +3,10 @@
 // the body held where it first met something solid, and ballistic flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/physics/layer_mask.h"
@@ -112,6 +114,58 @@ TEST_F(ProjectileTest, EntersFollowThePathOrder) {
     ASSERT_GE(p.log->events.size(), 2u);
     EXPECT_EQ(p.log->events[0], "tenter:Water");
     EXPECT_EQ(p.log->events[1], "tenter:Wall");
+}
+
+// Whatever the direction, a fast arrow tells exactly the things its box passes
+// over: boxes beside its path in every way, clearly in its way or clearly not.
+TEST_F(ProjectileTest, FastArrowFindsWhatItsPathCrossesInEveryDirection) {
+    const Vector3 half{0.4f, 0.04f, 0.04f};  // the arrow's box
+    const float target = 0.1f;                // half size of each target
+    const Vector3 directions[] = {{100, 30, 0},  {-100, 20, 0}, {60, -80, 0},
+                                  {-70, -70, 0}, {90, 10, 40},  {-20, 5, -90}};
+    int index = 0;
+    for (const Vector3& v : directions) {
+        const Vector3 origin{0, 20, 60.0f * static_cast<float>(index++)};
+        const Vector3 along = v.Normalized();
+        const Vector3 side = Vector3::Cross(along, Vector3::Forward()).SqrMagnitude() > 0.01f
+                                 ? Vector3::Cross(along, Vector3::Forward()).Normalized()
+                                 : Vector3::Cross(along, Vector3::Up()).Normalized();
+        const Vector3 lift = Vector3::Cross(along, side).Normalized();
+        // The nearest the arrow's box comes to a target, per axis beyond touching (< 0: overlaps).
+        const float seconds = 0.2f;
+        const auto gap = [&](const Vector3& c) {
+            float best = 1e9f;
+            for (int k = 0; k <= 2000; ++k) {
+                const Vector3 p = origin + v * (seconds * static_cast<float>(k) / 2000);
+                best = std::min(best, std::max({std::abs(p.x - c.x) - half.x - target,
+                                                std::abs(p.y - c.y) - half.y - target,
+                                                std::abs(p.z - c.z) - half.z - target}));
+            }
+            return best;
+        };
+        std::vector<std::pair<std::string, bool>> expected;
+        for (float s : {3.0f, 7.5f, 12.0f})
+            for (float a : {-0.45f, -0.3f, -0.15f, 0.0f, 0.15f, 0.3f, 0.45f})
+                for (float b : {-0.2f, 0.0f, 0.2f}) {
+                    const Vector3 c = origin + along * s + side * a + lift * b;
+                    const float g = gap(c);
+                    if (std::abs(g) < 0.03f) continue;  // too close to call
+                    const std::string name = "T" + std::to_string(expected.size());
+                    StaticBox(world(), name, c, Vector3::One() * (2 * target)).SetIsTrigger(true);
+                    expected.emplace_back(name, g < 0);
+                }
+        Projectile p = Shoot(world(), origin, v, false);
+        Steps(world(), 10);
+        int hits = 0;
+        for (const auto& [name, in] : expected) {
+            EXPECT_EQ(p.log->Count("tenter:" + name), in ? 1 : 0)
+                << "direction " << v.x << "," << v.y << "," << v.z << " target " << name;
+            hits += in ? 1 : 0;
+        }
+        EXPECT_GT(hits, 3);
+        EXPECT_LT(hits, static_cast<int>(expected.size()));
+        p.rb->gameObject().SetActive(false);
+    }
 }
 
 // Each physics step lands on the discrete ballistic arc, and the arrow comes
