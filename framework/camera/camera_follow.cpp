@@ -85,13 +85,13 @@ void CameraFollow::SetMode(CameraMode mode, bool overrideMode) {
         return;
     }
     if (cameraMode == CameraMode::Arrow && mode == CameraMode::Player && !canSet) {
-        StopAllCoroutines();
-        StartCoroutine(WaitForEnemyView());
+        StopEnemyViewHold();
+        enemyViewHold_ = StartCoroutine(WaitForEnemyView());
         return;
     }
     if (cameraMode == CameraMode::EnemyArrow) {
         StoreMode(mode);
-        StopAllCoroutines();
+        StopEnemyViewHold();
         return;
     }
     StoreMode(mode);
@@ -129,6 +129,15 @@ platform::Routine CameraFollow::WaitForEnemyView() {
     canSet = true;
     co_await platform::WaitSeconds(kEnemyViewHold);
     StoreMode(CameraMode::EnemyArrow);
+    canSet = false;
+    enemyViewHold_ = {};
+}
+
+// The hold lives in its routine: stopped, it lets the camera move again. The
+// balloon's lock release is another routine of the camera and must run out.
+void CameraFollow::StopEnemyViewHold() {
+    if (enemyViewHold_) StopCoroutine(enemyViewHold_);
+    enemyViewHold_ = {};
     canSet = false;
 }
 

@@ -107,11 +107,14 @@ public:
     [[nodiscard]] const ModeData& Data() const;
     [[nodiscard]] std::optional<platform::Vector3> EnemyCenter() const;
     platform::Routine WaitForEnemyView();
+    void StopEnemyViewHold();
     platform::Routine WaitThenDisableSmooth();
     void PlaceCenterMarker();
     void Move(float step);
     void Turn(float step);
     void Limits(float step);
+
+    platform::RoutineHandle enemyViewHold_{};
 };
 
 }  // namespace Template

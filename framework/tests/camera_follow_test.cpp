@@ -1,5 +1,7 @@
 // The battle camera: its mode changes with the enemy-view hold and the
 // battlefield sweep, following, and its limits.
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,61 @@ TEST_F(CameraFollowTest, PlayerAfterTheArrowHoldsThenShowsTheEnemy) {
     // Leaving the enemy view is taken at once.
     camera->SetMode(Mode::Player);
     EXPECT_EQ(camera->GetMode(), Mode::Player);
+}
+
+// The enemy's turn can take the view before the hold after the player's volley
+// has run out (an enemy that fires at once, the giant's throw): the hold ends
+// there, and the camera follows again instead of standing still for good.
+TEST_F(CameraFollowTest, EnemyViewTakenDuringTheHoldEndsIt) {
+    struct Case {
+        const char* what;
+        Mode last;  // asked while the enemy view is already shown
+    };
+    const Case cases[] = {
+        {"the enemy's volley asks for its view again", Mode::EnemyArrow},
+        {"the enemy's volley is over", Mode::Player},
+    };
+    platform::GameObject& followed = world().CreateObject("Followed");
+    followed.transform().SetPosition({4, 8, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        camera->SetMode(Mode::Arrow, true);
+        camera->SetTarget(nullptr);
+        camera->SetMode(Mode::Player);  // the player's volley is over: hold
+        ASSERT_TRUE(camera->CanSet());
+        world().Step(kFrame);
+        camera->SetMode(Mode::EnemyArrow);
+        camera->SetMode(c.last);
+        EXPECT_EQ(camera->GetMode(), c.last);
+        EXPECT_FALSE(camera->CanSet());
+        camera->SetTarget(&followed.transform());
+        world().StepFrames(2);
+        EXPECT_EQ(camera->lastTargetPosClear, followed.transform().position());
+        // The stopped hold does not come back to switch the view later.
+        world().StepSeconds(CameraFollow::kEnemyViewHold + 0.1f);
+        EXPECT_EQ(camera->GetMode(), c.last);
+        EXPECT_FALSE(camera->CanSet());
+    }
+}
+
+// A shot-down balloon's landing unlocks the camera 1.5 s later; a mode change
+// meanwhile must not lose that release (the camera would stay locked).
+TEST_F(CameraFollowTest, ModeChangesKeepTheBalloonsLockRelease) {
+    struct Targets : Template::CameraTargets {
+        float PlayerAimForce() override { return 0; }
+        std::optional<platform::Vector3> EnemyCenter() override { return std::nullopt; }
+        void ReleaseCutsceneHold() override { ++releases; }
+        int releases = 0;
+    };
+    auto targets = std::make_shared<Targets>();
+    camera->targets = targets;
+    camera->SetMode(Mode::Arrow, true);
+    camera->WaitToEnableStart();
+    camera->SetMode(Mode::Player);  // starts the hold
+    camera->SetMode(Mode::EnemyArrow);
+    camera->SetMode(Mode::Player);  // from the enemy view: stops the hold
+    world().StepSeconds(1.6f);
+    EXPECT_EQ(targets->releases, 1);
 }
 
 TEST_F(CameraFollowTest, OverrideStoresTheModeSilently) {
