@@ -296,6 +296,8 @@ TEST_F(ScriptedLevelTest, TwoRunsOfAScriptedLevelFromOneSeedEndAlike) {
     };
     const Case cases[] = {
         {"Level 2", "the axe thrower on the breakable tower", 0, 30},
+        {"Level 3", "the balloon, the dragon and the key points", 0, 30},
+        {"Level 6", "the laser tower and the machines beside the waves", 0, 30},
         {"Level 7", "the march, the queen and a stone thrower", 0, 30},
         {"Level 10", "the carpet's rider, the giant and the featured mage", 6.5f, 60},
     };
