@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/bastion/bastion_mans.h"
 #include "battle/heroes/electric_thunder_effect_spawner.h"
 #include "battle/heroes/hammer.h"
 #include "battle/heroes/hammer_rotation_animation.h"
@@ -323,6 +324,21 @@ void RegisterShooters(platform::World& world) {
     });
 }
 
+// Binds a hero's scripts to its side's volleys once its side is known, at its
+// first initialisation. They stand in for the throw clip's events: the weapon
+// pose layer loops even while it weighs nothing, so events on it would fire
+// every second.
+template <class F>
+void OnSideVolleys(Arrowman& man, const platform::Component& owner, F bind) {
+    auto bound = std::make_shared<bool>(false);
+    man.OnInit.Add(&owner, [ref = platform::Ref<Arrowman>(&man), bound, bind] {
+        Keldrath_Game::Gameplay::BastionMans* side = ref ? ref->GetMans() : nullptr;
+        if (!side || *bound) return;
+        *bound = true;
+        bind(*side);
+    });
+}
+
 std::shared_ptr<platform::AnimatorController> HeroController() {
     auto c = NewUnitController();
     c->AddParameter(HammerUnitAnimations::kThrowHammer, platform::AnimatorControllerParameterType::Trigger);
@@ -358,6 +374,12 @@ void RegisterHeroes(platform::World& world) {
         auto* throws = root.AddComponent<HammerUnitAnimations>();
         throws->arrowman = man;
         OnUnitInit(*man, held, &HammerRotationAnimation::Init);
+        // The swing as the volley leaves.
+        OnSideVolleys(*man, *throws, [throws, ref = platform::Ref<HammerUnitAnimations>(throws)](auto& side) {
+            side.OnShootStart.Add(throws, [ref] {
+                if (ref) ref->TriggerThrowAnimation();
+            });
+        });
     });
     world.templates().Register(kMageHero, [](platform::GameObject& root) {
         Unit(root, 5, WeaponsType::ExposionOrb, Arrowman::AnimationType::Bow);
@@ -372,6 +394,16 @@ void RegisterHeroes(platform::World& world) {
         mage->orb = &orb.transform();
         mage->startPos = &hand.transform();
         mage->chooseOrbPos = &Child(root, "OrbCast", {0.8f, 2, 0}).transform();
+        // The orb rises to the casting point while the side aims and comes back after its volley.
+        OnSideVolleys(*root.GetComponent<Arrowman>(), *mage,
+                      [mage, ref = platform::Ref<MageUnitAnimation>(mage)](auto& side) {
+                          side.OnStartAim.Add(mage, [ref] {
+                              if (ref) ref->AnimateEvent();
+                          });
+                          side.OnShootEnd.Add(mage, [ref] {
+                              if (ref) ref->StopAnimateEvent();
+                          });
+                      });
     });
     world.templates().Register(kHammerPreview, [](platform::GameObject& root) {
         auto* preview = root.AddComponent<ThorusPreview>();

@@ -5,6 +5,9 @@
 #include "battle/bastion/bastion_mover.h"
 #include "battle/objects/destroyable.h"
 #include "battle/bastion/elephant_mode_manager.h"
+#include "battle/heroes/hammer_unit_animations.h"
+#include "platform/animation/animator.h"
+#include "battle/heroes/mage_unit_animation.h"
 #include "battle/reinforce/fly_carpet_reinforce.h"
 #include "battle/reinforce/group_reinforce_base.h"
 #include "battle/units/arab_carpet.h"
@@ -283,6 +286,43 @@ TEST_F(ScriptedLevelTest, TheGiantsLevelIsWonAfterItsEntranceAndTheCarpetsRider)
     }, [] {}));
     EXPECT_TRUE(carpet->Init());
     EXPECT_TRUE(ridden);
+}
+
+// The featured heroes fight with their scripts bound to their side's volleys:
+// the hammer swings as the volley leaves; the orb rises while the side aims
+// and comes back to the hand after the volley.
+TEST_F(ScriptedLevelTest, TheFeaturedHeroesMoveWithTheirSidesVolleys) {
+    for (const char* level : {"Level 8", "Level 10"}) {
+        SCOPED_TRACE(level);
+        StartFight(level, 6.5f);
+        Keldrath_Game::Gameplay::Arrowman* hero = nullptr;
+        for (const auto& m : Enemy().GetMans()->Arrowmans)
+            if (m && m->GetComponent<Keldrath_Game::HeroConfig>()) hero = m.get();
+        ASSERT_NE(hero, nullptr);
+        auto* mage = hero->GetComponent<MageUnitAnimation>();
+        platform::Transform* orb = mage ? mage->orb.get() : nullptr;
+        const auto gap = [&](const char* point) {
+            return platform::Vector3::Distance(orb->position(), hero->transform().Find(point)->position());
+        };
+        bool left = false, ended = false;
+        Enemy().GetMans()->OnShootStart.Add([&] {
+            left = true;
+            if (mage) {
+                EXPECT_LT(gap("OrbCast"), gap("OrbHand")) << "raised while aiming";
+            } else {
+                EXPECT_TRUE(hero->animator->GetBool(HammerUnitAnimations::kThrowHammer));
+            }
+        });
+        Enemy().GetMans()->OnShootEnd.Add([&] { ended = true; });
+        ASSERT_TRUE(StepUntil([&] { return PlayersTurn(); }, 60 * 10));
+        DragAndRelease(NearestEnemyForce());
+        ASSERT_TRUE(StepUntil([&] { return ended || Ended(); }, 60 * 30));
+        ASSERT_TRUE(left);
+        world().StepSeconds(1);
+        if (mage) EXPECT_LT(gap("OrbHand"), 0.1f) << "back in the hand";
+        TearDown();
+        SetUp();
+    }
 }
 
 // Two runs of a scripted level from one seed and the same drags end in the

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ref.h"
+
 namespace platform {
 
 class GameObject;
@@ -23,6 +25,10 @@ public:
     [[nodiscard]] World& world() const noexcept { return world_; }
     [[nodiscard]] const std::vector<GameObject*>& GetRootGameObjects() const noexcept { return roots_; }
     [[nodiscard]] int rootCount() const noexcept { return static_cast<int>(roots_.size()); }
+    // The roots held weakly: a pass over them whose callbacks may move or
+    // destroy other roots (a component giving a child back to its old parent
+    // as it goes) skips those it no longer finds.
+    [[nodiscard]] std::vector<Ref<GameObject>> WeakRoots() const;
 
     // A new root object of this scene (or a child of `parent`).
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);

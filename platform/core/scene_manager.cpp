@@ -12,6 +12,13 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return world_.CreateObjectIn(*this, std::move(name), parent);
 }
 
+std::vector<Ref<GameObject>> Scene::WeakRoots() const {
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(roots_.size());
+    for (GameObject* o : roots_) roots.emplace_back(o);
+    return roots;
+}
+
 SceneManager::~SceneManager() = default;
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
@@ -131,8 +138,8 @@ void SceneManager::Execute(Request& r) {
 }
 
 void SceneManager::Unload(Scene& scene) {
-    const auto roots = scene.roots_;
-    for (GameObject* o : roots) world_.DestroyNow(*o);
+    for (const Ref<GameObject>& root : scene.WeakRoots())
+        if (GameObject* o = root.get()) world_.DestroyNow(*o);
     scene.loaded_ = false;
     sceneUnloaded.Raise(scene);
     const bool wasActive = active_ == &scene;

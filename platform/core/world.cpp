@@ -51,10 +51,9 @@ World::World(WorldOptions options)
 
 World::~World() {
     shuttingDown_ = true;
-    for (Scene* s : scenes_->AllScenes()) {
-        const auto roots = s->GetRootGameObjects();
-        for (GameObject* o : roots) DestroyNow(*o);
-    }
+    for (Scene* s : scenes_->AllScenes())
+        for (const Ref<GameObject>& root : s->WeakRoots())
+            if (GameObject* o = root.get()) DestroyNow(*o);
     while (!objects_.empty()) FreeObject(*objects_.back());
     scenes_.reset();
     modules_.clear();

@@ -198,6 +198,43 @@ TEST_F(LifecycleTest, UnloadDestroysObjectsParentedIntoTheScene) {
     EXPECT_NE(world().Find("root"), nullptr);
 }
 
+// A component that takes a child back from the scene's root as it goes.
+struct Reclaimer : Component {
+    Ref<Transform> stray;
+    void OnDisable() override {
+        if (Transform* t = stray.get()) t->SetParent(&transform());
+    }
+};
+
+// Going roots may take other roots under them (the unload and the world's end
+// then reach a root already gone with its new parent); either order of roots.
+TEST_F(LifecycleTest, ARootTakenUnderAGoingRootGoesWithIt) {
+    for (bool strayFirst : {false, true})
+        for (bool worldEnds : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "stray first " << strayFirst << ", world ends " << worldEnds);
+            world().scenes().Register("Main", [strayFirst](Scene& s) {
+                GameObject* stray = strayFirst ? &s.CreateObject("stray") : nullptr;
+                auto* owner = s.CreateObject("owner").AddComponent<Reclaimer>();
+                if (!stray) stray = &s.CreateObject("stray");
+                owner->stray = &stray->transform();
+            });
+            world().scenes().Register("Next", [](Scene& s) { s.CreateObject("next"); });
+            world().scenes().LoadScene("Main");
+            world().Step(0.016f);
+            Ref<GameObject> stray(world().Find("stray"));
+            ASSERT_TRUE(stray);
+            if (worldEnds) {
+                TearDown();
+                SetUp();
+                continue;
+            }
+            world().scenes().LoadScene("Next");
+            world().Step(0.016f);
+            EXPECT_FALSE(stray);
+            EXPECT_NE(world().Find("next"), nullptr);
+        }
+}
+
 TEST_F(LifecycleTest, BackgroundLoadHoldsAtNinetyPercent) {
     world().scenes().Register("Next", [](Scene& s) { s.CreateObject("next"); });
     auto op = world().scenes().LoadSceneAsync("Next");
