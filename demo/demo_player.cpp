@@ -128,8 +128,12 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
     std::map<std::string, std::vector<Vector2>> arcs;
     std::map<std::string, std::string> names;
     for (const auto& s : screen.sprites) {
-        // A lesson's guide arc stands still: it is not the arc a drag moves.
-        if (s.parent.empty() || IsArcher(s) || IsArrow(s) || ContainsWord(s.parent, "guide")) continue;
+        // A lesson's guide arc and the last shot's arc stand still: they are
+        // not the arc a drag moves. That one comes out of the player's side;
+        // the pieces of projectiles, flying or stuck in a bastion, are no arc.
+        if (s.parent.empty() || IsArcher(s) || IsArrow(s) || ContainsWord(s.parent, "guide") ||
+            ContainsWord(s.parent, "last") || ContainsWord(s.parent, "projectile") || !ContainsWord(s.root, "player"))
+            continue;
         auto [it, fresh] = names.emplace(s.parent, s.name);
         if (!fresh && it->second != s.name) it->second.clear();  // mixed: not a row of dots
         arcs[s.parent].push_back(s.position);
@@ -636,9 +640,9 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
     };
     auto release = [&](bool fired) {
         if (fired && options_.trace)
-            std::fprintf(options_.trace, "[demo] %.2f fire: drag %.0f px at %.1f degrees, %d adjustments, %zu dots\n",
+            std::fprintf(options_.trace, "[demo] %.2f fire: drag %.0f px at %.1f degrees, %d adjustments, %zu dots of %s\n",
                          static_cast<double>(screen.time), static_cast<double>(aim_.length),
-                         static_cast<double>(AimAngle()), aim_.adjustments, aim_.lastDots.size());
+                         static_cast<double>(AimAngle()), aim_.adjustments, aim_.lastDots.size(), aim_.arc.c_str());
         Emit(InputEvent::Kind::Up, fired ? pointerFor(aim_.length) : aim_.anchor, screen, out);
         aim_.active = false;
         idleUntil_ = screen.time + kAfterGesture;

@@ -22,10 +22,16 @@ namespace demo {
 
 namespace {
 
+// The canvas that draws an object: the nearest one above it. A switched-off
+// canvas draws nothing below it, whatever the canvases above it do.
 platform::Canvas* CanvasOf(const platform::GameObject& object) {
-    for (const platform::Transform* t = &object.transform(); t; t = t->parent())
-        for (platform::Canvas* c : t->gameObject().GetComponents<platform::Canvas>())
+    for (const platform::Transform* t = &object.transform(); t; t = t->parent()) {
+        const auto canvases = t->gameObject().GetComponents<platform::Canvas>();
+        if (canvases.empty()) continue;
+        for (platform::Canvas* c : canvases)
             if (c->isActiveAndEnabled()) return c;
+        return nullptr;
+    }
     return nullptr;
 }
 

@@ -14,6 +14,7 @@
 #include "level_ui/controls/ui_buttons.h"
 #include "level_ui/controls/ui_buy_button.h"
 #include "level_ui/controls/ui_power_counter.h"
+#include "level_ui/controls/ui_stats.h"
 #include "level_ui/controls/ui_restart_button.h"
 #include "level_ui/controls/ui_start_button_disabler.h"
 #include "level_ui/counters/ui_gems_display.h"
@@ -371,6 +372,16 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     auto* power = powerRect.gameObject().AddComponent<Keldrath_Game::UI::UIPowerCounter>();
     power->playerT = Label(powerRect, "Player", "0", {-150, 0});
     power->enemyT = Label(powerRect, "Enemy", "0", {150, 0});
+
+    // The aim read-out: its own canvas, on only while the player aims.
+    platform::RectTransform& statsRect = Rect(root, "AimStats", {0, 580}, {400, 80});
+    auto* statsCanvas = statsRect.gameObject().AddComponent<platform::Canvas>();
+    statsCanvas->SetEnabled(false);
+    auto* stats = statsRect.gameObject().AddComponent<Keldrath_Game::UI::UIStats>();
+    stats->statsCanvas = statsCanvas;
+    stats->angle = Label(statsRect, "Angle", "", {-100, 0});
+    stats->force = Label(statsRect, "Force", "", {100, 0});
+    initer.startables.emplace_back(stats);
 
     // The window: its own canvas and raycaster, so "over the window" means its elements only.
     platform::RectTransform& windowRect = Rect(root, kStorageWindowName, {0, -1100}, {1080, 900});

@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"9b35eea9296a53e9", "ba5c5592dc1552fd", "05d7ac5a7e78f3cd"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"fd5381ac5a2c9c6d", "a97417cae4f4fb1b", "522d1e5653f225e3"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"7d173ab0a92d3571", "65188fd169389dc5", "1669caf707865f9b"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"53e8b8da0fa9f285", "49194e3dc2c9f58b", "b463662967004eb9"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

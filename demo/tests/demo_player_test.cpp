@@ -336,6 +336,37 @@ TEST(DemoPlayerTest, AnAimReadOutMakesTheProbeADrag) {
     EXPECT_EQ(player.level().turns, 1);
 }
 
+// Rows of like sprites that are not the player's arc: spent projectiles
+// lying about or stuck in the player's bastion, and the last shot's arc.
+// Aiming takes no correction from them.
+TEST(DemoPlayerTest, RowsThatAreNotTheDragsArcAreNotAimedWith) {
+    for (const auto& [parent, root] : {std::pair{"Projectile Axe (Clone)", "Projectile Axe (Clone)"},
+                                       std::pair{"Projectile Fireball (Clone)", "PlayerBastion"},
+                                       std::pair{"LastDots", "PlayerBastion"}}) {
+        SCOPED_TRACE(parent);
+        DemoPlayer player;
+        Screen merge = Base();
+        merge.elements = {CoinCounter("0"), StartButton()};
+        Play(player, merge, 2);
+        Screen fight = Base();
+        fight.time = 1;
+        fight.sprites = {Sprite("Model", "Archer 1", "EnemyBastion", {900, 700})};
+        std::vector<InputEvent> events = Play(player, fight, 1, 60);
+        ASSERT_EQ(events.size(), 1u);  // the press
+        fight.elements = {Element("Angle", "35\xC2\xB0", {100, 1500, 100, 50}, false),
+                          Element("Force", "100%", {250, 1500, 100, 50}, false)};
+        for (int i = 0; i < 5; ++i)
+            fight.sprites.push_back(Sprite("Dot", parent, root, {300.0f + 40 * i, 900.0f + 30 * i}));
+        fight.frame = 100;
+        const auto rest = Play(player, fight, 10, 200);
+        // Pulled, waited, let go: no move to chase that row.
+        ASSERT_EQ(rest.size(), 2u);
+        EXPECT_EQ(rest[0].kind, Kind::Move);
+        EXPECT_EQ(rest[1].kind, Kind::Up);
+        EXPECT_EQ(player.level().volleys, 1);
+    }
+}
+
 TEST(DemoPlayerTest, NoRuleForThirtySecondsIsStuckWithTheScreenInTheReport) {
     DemoPlayer player;
     Screen s = Base();

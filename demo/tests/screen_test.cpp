@@ -40,6 +40,10 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     faded.gameObject().AddComponent<platform::CanvasGroup>()->alpha = 0;
     AddButton(faded, "Hidden", "HIDDEN", {});
     AddButton(root, "Gone", "GONE", {0, 300}).gameObject().SetActive(false);
+    // A switched-off canvas inside the shown one draws nothing.
+    auto& inner = platform::ui::CreateRect("Inner", root, {0, 500}, {300, 100});
+    inner.gameObject().AddComponent<platform::Canvas>()->SetEnabled(false);
+    AddButton(inner, "Inside", "INSIDE", {});
 
     platform::GameObject& eye = world().CreateObject("Eye");
     eye.tag = "MainCamera";
@@ -69,6 +73,7 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     EXPECT_FALSE(locked->interactable);
     EXPECT_EQ(screen.FindNamed("Hidden"), nullptr);
     EXPECT_EQ(screen.FindNamed("Gone"), nullptr);
+    EXPECT_EQ(screen.FindNamed("Inside"), nullptr);
     EXPECT_EQ(screen.ControlAt(buy->center()), buy);
     EXPECT_EQ(screen.Find("buy", true), buy);
     EXPECT_EQ(screen.Find("locked", true), nullptr);
