@@ -114,9 +114,10 @@ void RegisterFirstRegion(platform::World& world) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelLayout layout;
         layout.enemyArchers = 2 + static_cast<int>(i / 3);
-        // Enemy archers gain a level every third level after the first three:
-        // a board that merges little still holds against the region's end.
-        layout.enemyLevel = i < 3 ? 1 + static_cast<int>(i / 2) : 2 + static_cast<int>((i - 3) / 3);
+        // Enemy archers gain a level every third level after the first three,
+        // up to level 3: each level doubles an archer's health and arrows, and
+        // the region's end already brings five of them and its specials.
+        layout.enemyLevel = i < 3 ? 1 + static_cast<int>(i / 2) : std::min(3, 2 + static_cast<int>((i - 3) / 3));
         // The first levels open with misses while the player learns to aim;
         // the enemy grows surer level by level; the fourth waits to be attacked.
         layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
