@@ -304,16 +304,19 @@ void Merger::UpdatePits(const Scriptable::SkinObject* offcet) {
     const auto& podiums = offcet->podiums;
     const auto i = static_cast<std::size_t>(shown);
     if (auto* root = BoardRoot(); root && i < podiums.personsOffcet.size()) {
-        const Vector3 p = root->localPosition();
-        root->SetLocalPosition(Vector3{0, p.y, p.z} + podiums.personsOffcet[i]);
+        if (!rootBase_) rootBase_ = root->localPosition();
+        root->SetLocalPosition(Vector3{0, rootBase_->y, rootBase_->z} + podiums.personsOffcet[i]);
     }
-    if (auto* obj = pits[i].activeObject.get(); obj && i < podiums.offcets.size())
-        obj->transform().SetLocalPosition(obj->transform().localPosition() + podiums.offcets[i]);
+    if (auto* obj = pits[i].activeObject.get(); obj && i < podiums.offcets.size()) {
+        const Vector3 base = podiumBase_.try_emplace(shown, obj->transform().localPosition()).first->second;
+        obj->transform().SetLocalPosition(base + podiums.offcets[i]);
+    }
 }
 
 void Merger::SetPitActiveObject(int pit, platform::GameObject* podium) {
     if (pit < 0 || pit >= static_cast<int>(pits.size())) return;
     pits[static_cast<std::size_t>(pit)].activeObject = podium;
+    podiumBase_.erase(pit);  // a new podium is laid out from where it was placed
 }
 
 void Merger::SetMergerMode(EMergerMode mode) {

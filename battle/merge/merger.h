@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -259,6 +260,10 @@ private:
     platform::RoutineHandle heroWait_{};
     bool cameraOffsetApplied_ = false;
     bool saveOnDrop_ = true;
+    // Where the board root and each stage's podium stood before a skin's layout moved them:
+    // the layout is applied again on every stage change and must not add up.
+    std::optional<platform::Vector3> rootBase_;
+    std::map<int, platform::Vector3> podiumBase_;
 };
 
 }  // namespace Keldrath_Game

@@ -5,6 +5,7 @@
 
 #include "battle/merge/cost_list.h"
 #include "battle/tests/merge_fixture.h"
+#include "framework/config/skin_object.h"
 #include "lobby/quests/quest_events_service.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/input/input.h"
@@ -326,6 +327,28 @@ TEST_F(MergeTest, ArmyPowerCountsStorageByTemplateAndLeavesTheHeldArcherOut) {
     EXPECT_EQ(board().GetArmyPower(), 10 + 46);
     input.ReleasePointer();
     player().Step(2);
+}
+
+TEST_F(MergeTest, ASkinsStageLayoutDoesNotAddUpWhenAppliedAgain) {
+    Start();
+    Keldrath_Game::Scriptable::SkinObject skin;
+    skin.podiums.offcets = {{0.5f, 0, 0}, {0.5f, 0, 0}};
+    skin.podiums.personsOffcet = {{0, 0, 0.25f}, {0, 0, 0.25f}};
+    platform::GameObject& podium = world().CreateObject("Podium");
+    podium.transform().SetLocalPosition({1, 2, 3});
+    const int pit = board().CurrentPit();
+    board().SetPitActiveObject(pit, &podium);
+    platform::Transform* root = board().GetPersons()->parent() ? board().GetPersons()->parent() : board().GetPersons();
+    const platform::Vector3 rootStart = root->localPosition();
+    for (int i = 0; i < 3; ++i) board().UpdatePits(&skin);
+    EXPECT_EQ(podium.transform().localPosition(), (platform::Vector3{1.5f, 2, 3}));
+    EXPECT_EQ(root->localPosition(), (platform::Vector3{0, rootStart.y, rootStart.z + 0.25f}));
+    // A podium put in its place is laid out from where it stands.
+    platform::GameObject& other = world().CreateObject("Podium 2");
+    board().SetPitActiveObject(pit, &other);
+    board().UpdatePits(&skin);
+    board().UpdatePits(&skin);
+    EXPECT_EQ(other.transform().localPosition(), (platform::Vector3{0.5f, 0, 0}));
 }
 
 }  // namespace
