@@ -118,6 +118,8 @@ void RegisterFirstRegion(platform::World& world) {
         // up to level 3: each level doubles an archer's health and arrows, and
         // the region's end already brings five of them and its specials.
         layout.enemyLevel = i < 3 ? 1 + static_cast<int>(i / 2) : std::min(3, 2 + static_cast<int>((i - 3) / 3));
+        // The hammer level's hero already stands for the row's strongest archer.
+        if (levels[i] == "Level 8") layout.enemyLevel = 2;
         // The first levels open with misses while the player learns to aim;
         // the enemy grows surer level by level; the fourth waits to be attacked.
         layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
