@@ -15,3 +15,8 @@ void BossGameplay_UIManager::Win() {
         if (self) self->AfterWin.Raise();
     }, options);
 }
+
+void BossGameplay_UIManager::DemoEnd() {
+    demoEnded = true;
+    OnDemoEnd.Raise();
+}

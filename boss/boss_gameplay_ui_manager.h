@@ -15,9 +15,13 @@ public:
     platform::Event<> OnWin;
     platform::Event<> AfterWin;
     platform::Event<> OnDemoEnd;
+    // The intro has ended: what waits for it starts at once.
+    bool demoEnded = false;
 
     // Raises OnWin now and AfterWin once the panel shows.
     void Win();
+    // The end of the boss intro.
+    void DemoEnd();
 
     void Awake() override;
 };

@@ -7,6 +7,7 @@
 #include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
+#include "level_ui/tutorials/storage_tutor.h"
 #include "weapons/ui/ui_weapon_enabler.h"
 
 void InstallBossLinks() {
@@ -45,6 +46,13 @@ void InstallBossLinks() {
         if (BossGameplay_UIManager* ui = BossGameplay_UIManager::Instance.get())
             events = {&ui->OnWin, &ui->AfterWin, platform::Ref<platform::Object>(ui)};
         return events;
+    };
+    // The storage lesson of the boss scene waits for the boss intro.
+    Tutorials::StorageTutor::CurrentBossIntro = [] {
+        Tutorials::StorageTutor::BossIntro intro;
+        if (BossGameplay_UIManager* ui = BossGameplay_UIManager::Instance.get())
+            intro = {&ui->OnDemoEnd, platform::Ref<platform::Object>(ui), ui->demoEnded};
+        return intro;
     };
     // The bosses pause while a window holds the input of the boss scene.
     Template::Managers::BattleInputHold::OnChange.Add([](bool held) {

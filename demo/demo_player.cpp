@@ -12,6 +12,8 @@ using platform::Vector2;
 
 // Seconds the player lets the screen answer a tap before it looks again.
 constexpr float kAfterGesture = 0.3f;
+// Seconds a lesson may take to show its next step after a tap it asked for.
+constexpr float kLessonGoesOn = 2.5f;
 // Seconds between tries to aim while the other side plays.
 constexpr float kProbeEvery = 0.5f;
 // How long a probe holds its press before it lets go. A press early in our
@@ -312,17 +314,71 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
             Tap(e->center(), "consent");
             return true;
         }
+    // A new-feature window covers the screen until a tap anywhere; its prompt says so.
+    if (const ScreenElement* prompt = screen.Find("tap to continue")) {
+        Tap(prompt->center(), "feature");
+        Applied(screen, "feature");
+        return true;
+    }
+    if (FollowDragHand(screen)) return true;
     // A tutorial hand points at what to press.
     for (const auto& e : screen.elements) {
         if (!ContainsWord(e.name, "hand") && !ContainsWord(e.name, "finger")) continue;
         if (const ScreenElement* target = screen.ControlAt(e.center())) {
             Tap(target->center(), "tutorial");
+            tutorialTapAt_ = screen.time;
             return true;
         }
     }
+    // The storage panel stays open over the merge screen once its lesson is
+    // done; just after a lesson's tap the lesson may still go on in it.
+    for (const auto& e : screen.elements)
+        if (e.interactable && ContainsWord(e.name, "close") &&
+            (ContainsWord(e.name, "storage") || ContainsWord(e.parent, "storage"))) {
+            if (tutorialTapAt_ >= 0 && screen.time - tutorialTapAt_ < kLessonGoesOn) return true;
+            Tap(e.center(), "close storage");
+            Applied(screen, "close storage");
+            return true;
+        }
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);
+}
+
+bool DemoPlayer::FollowDragHand(const Screen& screen) {
+    // Seconds a person waits for the hand to come round again.
+    constexpr float kComesBack = 2.5f;
+    // A drag shorter than this is a hand that only points.
+    constexpr float kShortest = 40;
+    const ScreenElement* hand = nullptr;
+    for (const auto& e : screen.elements)
+        if (ContainsWord(e.name, "drag") && (ContainsWord(e.name, "finger") || ContainsWord(e.name, "hand"))) {
+            hand = &e;
+            break;
+        }
+    if (!hand) {
+        dragHand_.visible = false;
+        return dragHand_.seenAt >= 0 && screen.time - dragHand_.seenAt < kComesBack;
+    }
+    const Vector2 at = hand->center();
+    if (!dragHand_.visible) {
+        dragHand_.from = at;
+        dragHand_.still = 0;
+    } else if (std::abs(at.x - dragHand_.last.x) < 1 && std::abs(at.y - dragHand_.last.y) < 1) {
+        ++dragHand_.still;
+    } else {
+        dragHand_.still = 0;
+    }
+    dragHand_.visible = true;
+    dragHand_.last = at;
+    dragHand_.seenAt = screen.time;
+    const Vector2 way = at - dragHand_.from;
+    if (dragHand_.still >= 2 && std::abs(way.x) + std::abs(way.y) > kShortest) {
+        Drag(dragHand_.from, at, "lesson drag");
+        Applied(screen, "lesson drag");
+        dragHand_.visible = false;
+    }
+    return true;
 }
 
 void DemoPlayer::SeeLevel(const Screen& screen) {

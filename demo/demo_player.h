@@ -37,8 +37,9 @@ struct LevelReport {
 // answers with taps and drags on it. It never reads game state, so whatever
 // it does, a player could do with a finger.
 //
-// Its play, first rule that applies wins: accept the consent window; do what
-// a tutorial hand points to; on an end screen take the reward and go on (or
+// Its play, first rule that applies wins: accept the consent window; tap away
+// a new-feature window that asks for a tap; do what a tutorial hand points
+// to; on an end screen take the reward and go on (or
 // restart after a loss), tapping each chest of the key-chest room once; in
 // the merge phase, once the view stands still, merge equal archers by dragging
 // one onto the other, buy while the price shows it can pay, then start; in the
@@ -114,6 +115,7 @@ private:
     };
 
     bool Act(const Screen& screen, std::vector<InputEvent>& out);
+    bool FollowDragHand(const Screen& screen);
     bool RunPlan(const Screen& screen, std::vector<InputEvent>& out);
     void Tap(platform::Vector2 at, const char* rule);
     void Drag(platform::Vector2 from, platform::Vector2 to, const char* rule);
@@ -180,6 +182,17 @@ private:
     // Moves the aim after a throw that missed by `miss` (a share of the distance, > 0 long).
     void Correct(float miss, const Screen& screen, const char* why);
     bool abilityUsed_ = false;
+    // A lesson's hand that shows a drag: where it appeared, where it was last
+    // seen, for how many looks it stood there, when it was last seen.
+    struct DragHand {
+        bool visible = false;
+        platform::Vector2 from{};
+        platform::Vector2 last{};
+        int still = 0;
+        float seenAt = -1;
+    };
+    DragHand dragHand_;
+    float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
 };
 
 }  // namespace demo

@@ -4,6 +4,7 @@
 
 #include "content/level_end_screens.h"
 #include "content/templates/chest_room.h"
+#include "content/templates/tap_tutors.h"
 #include "content/templates/weapon_bar_clips.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
@@ -384,7 +385,12 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     initer.startables.emplace_back(stats);
 
     // The window: its own canvas and raycaster, so "over the window" means its elements only.
-    platform::RectTransform& windowRect = Rect(root, kStorageWindowName, {0, -1100}, {1080, 900});
+    platform::RectTransform& windowRect = Rect(root, kStorageWindowName, {0, -1100}, {1080, 700});
+    // It slides up from the bottom edge and leaves the board above it in sight:
+    // archers are dragged from its list onto the board.
+    windowRect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    windowRect.SetPivot({0.5f, 0});
+    windowRect.SetAnchoredPosition({0, -1100});
     auto* windowCanvas = windowRect.gameObject().AddComponent<platform::Canvas>();
     windowCanvas->overrideSorting = true;
     windowCanvas->sortingOrder = 15;
@@ -394,12 +400,12 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     window->raycaster = raycaster;
     window->rectTransform = &windowRect;
     window->itemTemplate = kStorageItemTemplate;
-    platform::RectTransform& scroll = Rect(windowRect, "Scroll", {0, 0}, {1000, 600});
+    platform::RectTransform& scroll = Rect(windowRect, "Scroll", {0, -40}, {1000, 560});
     window->scrollView = scroll.gameObject().AddComponent<platform::ScrollRect>();
-    platform::RectTransform& bar = Rect(scroll, "Scrollbar", {480, 0}, {20, 600});
+    platform::RectTransform& bar = Rect(scroll, "Scrollbar", {480, 0}, {20, 560});
     bar.gameObject().AddComponent<platform::Image>();
     window->scrollView->SetVerticalScrollbar(bar.gameObject().AddComponent<platform::Scrollbar>());
-    platform::RectTransform& list = Rect(scroll, "List", {0, 0}, {1000, 600});
+    platform::RectTransform& list = Rect(scroll, "List", {0, 0}, {1000, 560});
     if (const auto* recipe = root.world().templates().Find(kStorageItemTemplate)) {
         platform::GameObject& first = root.world().Instantiate(*recipe, &list.transform());
         first.name = "Item";
@@ -407,13 +413,15 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
         first.SetActive(false);
         platform::GameObject& floating = root.world().Instantiate(*recipe, &windowRect.transform());
         floating.name = "DragItem";
+        // It follows the finger: were it hit, the finger would never leave the window.
+        for (auto* graphic : floating.GetComponentsInChildren<platform::Graphic>(true)) graphic->raycastTarget = false;
         window->dragItem = floating.GetComponent<UI::MergerStorageButton>();
         floating.SetActive(false);
     }
-    window->errorText = Label(windowRect, "Error", "", {0, 380});
+    window->errorText = Label(windowRect, "Error", "", {0, 300});
     window->errorText->SetAlpha(0);
-    platform::Button* close = ButtonOn(windowRect, kStorageCloseName, {420, 380});
-    platform::Button* mergeAll = ButtonOn(windowRect, kMergeAllName, {-420, 380});
+    platform::Button* close = ButtonOn(windowRect, kStorageCloseName, {420, 300});
+    platform::Button* mergeAll = ButtonOn(windowRect, kMergeAllName, {-420, 300});
     platform::Ref<UI::MergerStorageWindow> windowRef(window);
     close->onClick.AddListener([windowRef] {
         if (auto* w = windowRef.get()) w->Close();
@@ -643,6 +651,7 @@ void RegisterLevelCanvas(platform::World& world) {
         // The ability's ad keeps the restart away while it shows.
         controls->restartButton = restart.GetComponent<platform::Button>();
         BuildTutorials(rect, *initer, restart);
+        BuildTapTutors(rect, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,

@@ -327,9 +327,10 @@ struct HintRow {
 
 class MergeHintTest : public MergeLessonTest, public ::testing::WithParamInterface<HintRow> {};
 
+// Two nations open, both already announced: no new-nation window takes the taps.
 std::string BoardRecord(const char* units) {
     return std::string(R"({"units":[)") + units +
-           R"(],"storage":[],"openedNationUnits":[0,3],"openNationTutor":[0],"isStorageTutorialComplete":false})";
+           R"(],"storage":[],"openedNationUnits":[0,3],"openNationTutor":[0,3],"isStorageTutorialComplete":false})";
 }
 
 TEST_P(MergeHintTest, HighlightsTheFirstPairOfEqualArchers) {

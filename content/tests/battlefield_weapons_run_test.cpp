@@ -36,6 +36,8 @@ protected:
     };
     void Play(const std::string& scene, int id, Run& run) {
         saves().SetPref(Prefs::CompletedLevels, 6);
+        // Past the world map's one-time window, which would hold the start.
+        saves().SetPref(Prefs::MapOpenTutorShowed, true);
         saves().SetPref(Prefs::OpenedWeapons, "[" + std::to_string(id) + "]");
         saves().SetPref(Prefs::CurrentSuperWeapon, id);
         saves().SetPref(Prefs::MagicData, std::string(R"({"magicCards":2})"));

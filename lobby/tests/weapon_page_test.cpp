@@ -46,6 +46,8 @@ protected:
         ads = &platform::ServicesOf(world()).Install<platform::ScriptedAdMediation>(world().dispatcher());
         unit = platform::ServicesOf(world()).keys().rewardedAdUnitAndroid;
         saves().SetPref(Prefs::CompletedLevels, 6);
+        // Past the world map's one-time window, which would take the taps.
+        saves().SetPref(Prefs::MapOpenTutorShowed, true);
         saves().SetPref(Prefs::OpenedWeapons, opened);
         saves().SetPref(Prefs::CurrentSuperWeapon, equipped);
         LoadLevelScene("Level 1");
