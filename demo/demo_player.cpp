@@ -330,16 +330,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
             return true;
         }
     }
-    // The storage panel stays open over the merge screen once its lesson is
-    // done; just after a lesson's tap the lesson may still go on in it.
-    for (const auto& e : screen.elements)
-        if (e.interactable && ContainsWord(e.name, "close") &&
-            (ContainsWord(e.name, "storage") || ContainsWord(e.parent, "storage"))) {
-            if (tutorialTapAt_ >= 0 && screen.time - tutorialTapAt_ < kLessonGoesOn) return true;
-            Tap(e.center(), "close storage");
-            Applied(screen, "close storage");
-            return true;
-        }
+    // After a tap a lesson asked for, watch what it shows next.
+    if (tutorialTapAt_ >= 0 && screen.time - tutorialTapAt_ < kLessonGoesOn) return true;
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);

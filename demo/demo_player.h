@@ -39,7 +39,7 @@ struct LevelReport {
 //
 // Its play, first rule that applies wins: accept the consent window; tap away
 // a new-feature window that asks for a tap; do what a tutorial hand points
-// to; on an end screen take the reward and go on (or
+// to (along the way a dragging hand shows); on an end screen take the reward and go on (or
 // restart after a loss), tapping each chest of the key-chest room once; in
 // the merge phase, once the view stands still, merge equal archers by dragging
 // one onto the other, buy while the price shows it can pay, then start; in the

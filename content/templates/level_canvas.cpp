@@ -651,11 +651,11 @@ void RegisterLevelCanvas(platform::World& world) {
         // The ability's ad keeps the restart away while it shows.
         controls->restartButton = restart.GetComponent<platform::Button>();
         BuildTutorials(rect, *initer, restart);
-        BuildTapTutors(rect, *initer);
         AddLevelEndExtras(root, *screens);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,
                                         &root.transform().Find(kBuyButtonName)->gameObject()};
+        BuildTapTutors(rect, *initer);
     });
 }
 

@@ -43,6 +43,10 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
+        // Each level from a new save: the board and the difficulty the level
+        // before left would make its outcome hang on how that one went.
+        TearDown();
+        SetUp();
         StartLevel(c.level);
         const std::string what = c.what;
         EXPECT_NE(Find<Keldrath_Game::EnemyEndBonus>(world()), nullptr) << "on every enemy bastion";

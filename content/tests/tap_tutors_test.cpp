@@ -193,16 +193,18 @@ TEST_F(TapTutorsTest, TheExtensionWindowComesWithTheFirstOfferOnTheMergeScreen) 
         int pit;
         Merger::EMergerMode mode;
         bool seen;
-        GameStage stage;  // when the offer comes
-        bool atOnce;      // the window shows with the offer
+        GameStage stage;  // when the offer changes
+        bool offered;     // the offer is on after the change
+        bool atOnce;      // the window shows with the change
         bool afterLobby;  // it shows when the merge screen comes back
     };
     const Row rows[] = {
-        {"merge screen", 0, Merger::EMergerMode::Normal, false, GameStage::StartWait, true, true},
-        {"lobby", 0, Merger::EMergerMode::Normal, false, GameStage::Lobby, false, true},
-        {"already seen", 0, Merger::EMergerMode::Normal, true, GameStage::StartWait, false, false},
-        {"second stage", 1, Merger::EMergerMode::Normal, false, GameStage::StartWait, false, false},
-        {"storage open", 0, Merger::EMergerMode::Storage, false, GameStage::StartWait, false, false},
+        {"merge screen", 0, Merger::EMergerMode::Normal, false, GameStage::StartWait, true, true, true},
+        {"lobby", 0, Merger::EMergerMode::Normal, false, GameStage::Lobby, true, false, true},
+        {"already seen", 0, Merger::EMergerMode::Normal, true, GameStage::StartWait, true, false, false},
+        {"second stage", 1, Merger::EMergerMode::Normal, false, GameStage::StartWait, true, false, false},
+        {"storage open", 0, Merger::EMergerMode::Storage, false, GameStage::StartWait, true, false, false},
+        {"offer withdrawn", 0, Merger::EMergerMode::Normal, false, GameStage::StartWait, false, false, false},
     };
     for (const Row& row : rows) {
         saves().SetPref(Prefs::BuyPitTutorShowed, row.seen);
@@ -211,7 +213,7 @@ TEST_F(TapTutorsTest, TheExtensionWindowComesWithTheFirstOfferOnTheMergeScreen) 
         board.currentPit = row.pit;
         board.mergerMode = row.mode;
         GameManager::Instance->GameStateChange(row.stage);
-        board.buyButtonActive = true;
+        board.buyButtonActive = row.offered;
         board.buyButtonActiveChanged.Raise();
         world().Step(kFrame);
         EXPECT_EQ(Shows(content::kExtensionWindowName), row.atOnce) << row.name;
