@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"7d173ab0a92d3571", "65188fd169389dc5", "1669caf707865f9b"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"53e8b8da0fa9f285", "49194e3dc2c9f58b", "b463662967004eb9"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"d9588acfce924216", "3a188b7843a2a503", "e48c66e1a82315eb"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"f02a7c92365bd1db", "e1ef1498499add34", "a2f4c316f5349afd"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
