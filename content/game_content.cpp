@@ -121,9 +121,10 @@ void RegisterFirstRegion(platform::World& world) {
         // The hammer level's hero already stands for the row's strongest archer.
         if (levels[i] == "Level 8") layout.enemyLevel = 2;
         // The first levels open with misses while the player learns to aim;
-        // the enemy grows surer level by level; the fourth waits to be attacked.
+        // the enemy grows surer level by level up to 45 (the region's last levels
+        // already bring heroes and giants); the fourth waits to be attacked.
         layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
-        layout.fight.hitChange = 25 + 4 * static_cast<int>(i);
+        layout.fight.hitChange = std::min(45, 25 + 4 * static_cast<int>(i));
         layout.fight.neutral = i == 3;
         layout.script = ScriptOf(levels[i]);
         AddFeatures(i, layout);
