@@ -414,7 +414,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             pendingMerge_.clear();
             pendingBuy_ = pendingTake_ = boardFull_ = storageTried_ = false;
             storageItems_ = -1;
-            mergeAllTaps_ = 0;
+            mergeAllTaps_ = extendTaps_ = 0;
             lastCount_ = 0;
             uShort_ = -1;
             uLong_ = 2;
@@ -561,10 +561,13 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
     }
     long coins = 0;
     const bool haveCoins = ReadCoins(screen, coins);
-    // A larger board once it is full and the coins pay for it.
-    if (const ScreenElement* pit = PitOffer(screen); pit && haveCoins && (boardFull_ || storageItems_ > 0)) {
+    // A larger board once it is full: for coins when it shows a price, else a
+    // ticket or an ad pays (a second try only if the first ad paid nothing).
+    if (const ScreenElement* pit = PitOffer(screen); pit && extendTaps_ < 2 && (boardFull_ || storageItems_ > 0)) {
         long price = 0;
-        if (ReadNumber(pit->text, price) && price <= coins) {
+        const bool priced = ReadNumber(pit->text, price);
+        if (!priced || (haveCoins && price <= coins)) {
+            ++extendTaps_;
             Tap(pit->center(), "extend");
             Applied(screen, "extend");
             boardFull_ = false;

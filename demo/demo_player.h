@@ -164,6 +164,7 @@ private:
     bool storageTried_ = false;
     int storageItems_ = -1;  // stored archers last seen; -1 unknown
     int mergeAllTaps_ = 0;
+    int extendTaps_ = 0;
     std::size_t lastCount_ = 0;
     float storageY_ = -1;
     Aim aim_;

@@ -69,7 +69,12 @@ constexpr float kFloorTop = 4;
 constexpr const char* kFreshBoardArcher = "Archer NoNation 1";
 // The first level is fought by the fresh board alone.
 constexpr int kFreshBoardArchers = 3;
-constexpr std::array<std::int32_t, 12> kArcherPrices{50, 80, 120, 180, 250, 350, 480, 650, 850, 1100, 1400, 1800};
+// A player who wins buys two to four archers a level in the first region: the price
+// climbs by 5 a purchase, well below the region's rewards (120 to 390).
+constexpr std::array<std::int32_t, 40> kArcherPrices{
+    20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85,
+    90, 95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155,
+    160, 165, 170, 175, 180, 185, 190, 195, 200, 205, 210, 215};
 using Keldrath_Game::Gameplay::BastionMans;
 using Template::CameraFollow;
 

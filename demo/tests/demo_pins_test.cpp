@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"d9588acfce924216", "3a188b7843a2a503", "e48c66e1a82315eb"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"f02a7c92365bd1db", "e1ef1498499add34", "a2f4c316f5349afd"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"d9588acfce924216", "18bf890ef8404a51", "fb95422e790aab26"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"f02a7c92365bd1db", "2f994d8e212102ab", "dca5973f7b3e43d8"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

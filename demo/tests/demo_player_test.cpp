@@ -282,22 +282,36 @@ TEST(DemoPlayerTest, MergePhaseWithStorageAndFigures) {
 }
 
 TEST(DemoPlayerTest, APurchaseWithoutACellStopsTheBuyingAndPaysForTheExtension) {
-    Screen s = Base();
-    const ScreenElement buy = Element("BuyButton", "50", {100, 300, 200, 80}, true);
-    const ScreenElement extend = Element("Button", "300", {700, 450, 240, 120}, true, "BuyPitButton");
-    s.elements = {CoinCounter("500"), buy, extend, StartButton()};
-    s.sprites = {Sprite("Archer_2_Human", "Board", "PlayerBastion", {500, 900})};
-    DemoPlayer player;
-    auto events = Play(player, s, 2);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(player.lastRule(), "buy");
-    EXPECT_FLOAT_EQ(events[0].position.x, buy.center().x);
-    // The board shows no new archer: the purchase went to the storage.
-    events = Play(player, s, 2);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(player.lastRule(), "extend");
-    EXPECT_FLOAT_EQ(events[0].position.x, extend.center().x);
-    EXPECT_EQ(player.level().bought, 1);
+    // The extension shows its coin price, or only its words when a ticket or an ad pays.
+    struct ExtendCase {
+        const char* label;
+        const char* coins;
+        const char* after;  // the rule after the purchase that found no cell
+    };
+    const ExtendCase cases[] = {
+        {"300", "500", "extend"},
+        {"Size up", "500", "extend"},
+        {"900", "500", "start"},  // the coins do not pay for it
+    };
+    for (const ExtendCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        Screen s = Base();
+        const ScreenElement buy = Element("BuyButton", "50", {100, 300, 200, 80}, true);
+        const ScreenElement extend = Element("Button", c.label, {700, 450, 240, 120}, true, "BuyPitButton");
+        s.elements = {CoinCounter(c.coins), buy, extend, StartButton()};
+        s.sprites = {Sprite("Archer_2_Human", "Board", "PlayerBastion", {500, 900})};
+        DemoPlayer player;
+        auto events = Play(player, s, 2);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(player.lastRule(), "buy");
+        EXPECT_FLOAT_EQ(events[0].position.x, buy.center().x);
+        // The board shows no new archer: the purchase went to the storage.
+        events = Play(player, s, 2);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(player.lastRule(), c.after);
+        if (std::string(c.after) == "extend") EXPECT_FLOAT_EQ(events[0].position.x, extend.center().x);
+        EXPECT_EQ(player.level().bought, 1);
+    }
 }
 
 TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
