@@ -4,9 +4,12 @@
 
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/trajectory.h"
+#include "battle/units/arrowman.h"
+#include "battle/units/man_animation.h"
 #include "framework/flow/battle_input_hold.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
+#include "platform/core/game_object.h"
 
 namespace Keldrath_Game::Gameplay {
 
@@ -39,6 +42,17 @@ Bastion* Bastion::PlayerSide() {
 Bastion* Bastion::EnemySide() {
     auto* level = Template::Managers::GameManager::CurrentLevel.get();
     return level ? Of(level->Enemy()) : nullptr;
+}
+
+void Bastion::PlayDance() {
+    BastionMans* m = mans.get();
+    if (!m) return;
+    // The routine runs on the unit's own animation, so it ends with the unit.
+    for (const auto& ref : m->Arrowmans)
+        if (Arrowman* man = ref.get())
+            if (auto* anim = man->gameObject().GetComponentInChildren<ManAnimation>(true);
+                anim && anim->gameObject().activeInHierarchy())
+                anim->StartCoroutine(anim->OnStartAim(5));
 }
 
 void Bastion::InitArmy() {

@@ -58,8 +58,8 @@ class Bastion : public Template::Managers::TurnSide {
     // The arc's transform; none without an arc.
     [[nodiscard]] platform::Transform* GetTrajectory() const noexcept;
     [[nodiscard]] platform::Vector3 GetTrajectoryOffcet() const noexcept { return startOffset + trajectoryOffcet; }
-    // The winning side's celebration; the unit animation brings it.
-    void PlayDance() {}
+    // The winning side's celebration: every archer's dance layer fades in.
+    void PlayDance();
 
     void Awake() override { startOffset = trajectoryOffcet; }
 

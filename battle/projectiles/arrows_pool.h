@@ -78,3 +78,9 @@ private:
 };
 
 }  // namespace Keldrath_Game::Gameplay
+
+namespace Keldrath_Game {
+// The remove pool and the leftovers' remover are named at the game's top level.
+using Gameplay::ArrowsRemovePool;
+using Gameplay::ArrowsRemover;
+}  // namespace Keldrath_Game

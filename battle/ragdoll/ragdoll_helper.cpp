@@ -1,5 +1,8 @@
 #include "battle/ragdoll/ragdoll_helper.h"
 
+#include <algorithm>
+#include <string>
+
 #include "battle/bastion/bastion.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
@@ -103,6 +106,19 @@ void RagdollHelper::OnDestroy() {
     if (auto* level = Template::Managers::GameManager::CurrentLevel.get())
         if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player())) player->Release(this);
     holding_ = false;
+}
+
+void RagdollHelper::SetData(const std::vector<BodyPart>& positions) {
+    if (positions.size() < parts.size())
+        Print::LogError("Ragdoll poses list " + std::to_string(positions.size()) + " parts for " +
+                        std::to_string(parts.size()) + "; the rest keep their poses");
+    const std::size_t n = std::min(parts.size(), positions.size());
+    for (std::size_t i = 0; i < n; ++i) parts[i].SetPosRot(positions[i].storedPosition, positions[i].storedRotation);
+}
+
+void RagdollHelperPuppet::GetParts() {
+    for (platform::Rigidbody* body : gameObject().GetComponentsInChildren<platform::Rigidbody>(true))
+        parts.emplace_back(body, platform::Vector3::Zero(), platform::Quaternion::Identity());
 }
 
 void RagdollHelperPuppet::SetRagdoll(bool value) {

@@ -80,6 +80,9 @@ public:
     void SetTransition(float seconds) noexcept { transition = seconds; }
     void SetAnimationTime(float seconds) noexcept { animationTime = seconds; }
     void SetParts(std::vector<BodyPart> list) { parts = std::move(list); }
+    // Stored poses from a pose asset's parts, index by index (the arena's
+    // fighters stand up into its poses).
+    void SetData(const std::vector<BodyPart>& positions);
 
     void OnDestroy() override;
 
@@ -104,6 +107,9 @@ public:
 
     void SetRagdoll(bool value) override;
     void SetStandupTime(float seconds) noexcept { getUpTime = seconds; }
+    // Authoring aid: a part for every rigid body under the unit, at the
+    // origin without rotation.
+    void GetParts();
 
 private:
     void StandUpAnimation();

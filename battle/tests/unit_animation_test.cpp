@@ -155,6 +155,41 @@ TEST_F(UnitAnimationTest, ALostFloorKillsItsArchersOnce) {
     EXPECT_EQ(deaths, static_cast<int>(all.size()));
 }
 
+// The winning side's living archers raise their dance layer; a fallen one does not.
+TEST_F(UnitAnimationTest, TheWinningSideDances) {
+    auto& foes = EnemyMans().Arrowmans;
+    ASSERT_GE(foes.size(), 2u);
+    const platform::Ref<Arrowman> fallen = foes.back();
+    fallen->Death({0, -1});
+    const std::vector<platform::Ref<Arrowman>> dancers(foes.begin(), foes.end());
+    for (const auto& m : dancers) ASSERT_FLOAT_EQ(m->GetAnimator()->GetLayerWeight(5), 0);
+    Bastion::EnemySide()->PlayDance();
+    world().StepSeconds(0.5f);
+    for (const auto& m : dancers) EXPECT_FLOAT_EQ(m->GetAnimator()->GetLayerWeight(5), 1) << m->gameObject().name;
+    EXPECT_FLOAT_EQ(fallen->GetAnimator()->GetLayerWeight(5), 0);
+}
+
+// A neutral unit's activity stops on each change of its side's nature, and
+// the unit leaves the side's event when it goes.
+TEST_F(UnitAnimationTest, ANeutralActivityStopsWhenTheSideChangesAndLeavesWithTheUnit) {
+    Arrowman& foe = *EnemyMans().Arrowmans.front();
+    auto& side = static_cast<Enemy_Bastion&>(*EnemyMans().GetBastion());
+    const std::size_t listeners = side.OnChangeNatural.Count();
+    auto* idle = foe.gameObject().AddComponent<Keldrath_Game::Gameplay::NeutralManAnimations>();
+    idle->anim = Keldrath_Game::Gameplay::NeutralManAnimations::Anims::Talk1;
+    world().StepFrames(1);
+    platform::Animator& animator = *foe.GetAnimator();
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(7), 1);
+    for (int change = 0; change < 2; ++change) {
+        animator.SetLayerWeight(7, 1);
+        side.OnChangeNatural.Raise();
+        EXPECT_FLOAT_EQ(animator.GetLayerWeight(7), 0) << change;
+    }
+    world().Destroy(idle);
+    world().StepFrames(1);
+    EXPECT_EQ(side.OnChangeNatural.Count(), listeners);
+}
+
 TEST(CameraShakeLayers, AWeakerShakeNeverInterruptsAStrongerOne) {
     platform::World w;
     auto* shake = w.CreateObject("View").AddComponent<CameraShake>();

@@ -401,10 +401,14 @@ void NeutralManAnimations::Start() {
     startRot = transform().localEulerAngles();
     transform().SetLocalEulerAngles(rotation);
     for (AnimatedObject& o : additional) o.Init();
-    if (auto* enemy = gameObject().GetComponentInParent<Enemy_Bastion>(true))
-        enemy->OnChangeNatural.AddOnce([ref = platform::Ref<NeutralManAnimations>(this)] {
-            if (ref) ref->OffAnimations();
-        });
+    if (auto* enemy = gameObject().GetComponentInParent<Enemy_Bastion>(true)) {
+        natureSource_ = enemy;
+        natureListener_ = enemy->OnChangeNatural.Add(this, &NeutralManAnimations::OffAnimations);
+    }
+}
+
+void NeutralManAnimations::OnDestroy() {
+    if (Enemy_Bastion* enemy = natureSource_.get()) enemy->OnChangeNatural.Remove(natureListener_);
 }
 
 void NeutralManAnimations::OffAnimations() {

@@ -21,6 +21,7 @@ class Arrow;
 class Arrowman;
 class Bastion;
 class BastionMans;
+class Enemy_Bastion;
 class Player_Bastion;
 }  // namespace Keldrath_Game::Gameplay
 
@@ -176,7 +177,12 @@ public:
     static int NeutralTrigger();
 
     void Start() override;
+    void OnDestroy() override;
     void OffAnimations();
+
+private:
+    platform::Ref<Enemy_Bastion> natureSource_;
+    platform::ListenerId natureListener_ = 0;
 };
 
 }  // namespace Keldrath_Game::Gameplay
