@@ -37,6 +37,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/grid_layout_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -406,6 +407,12 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     bar.gameObject().AddComponent<platform::Image>();
     window->scrollView->SetVerticalScrollbar(bar.gameObject().AddComponent<platform::Scrollbar>());
     platform::RectTransform& list = Rect(scroll, "List", {0, 0}, {1000, 560});
+    // Side by side, five to a row: stacked items would hide all but the top one.
+    auto* grid = list.gameObject().AddComponent<platform::GridLayoutGroup>();
+    grid->cellSize = {160, 160};
+    grid->spacing = {20, 20};
+    grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
     if (const auto* recipe = root.world().templates().Find(kStorageItemTemplate)) {
         platform::GameObject& first = root.world().Instantiate(*recipe, &list.transform());
         first.name = "Item";
