@@ -181,7 +181,7 @@ EUnitNation Merger::UnitRandomer::GetUnitByWeight(const std::vector<EUnitNation>
 void Merger::UnitRandomer::LogWeights() const {
     std::string text;
     for (const auto& w : weights) {
-        text += std::to_string(static_cast<int>(w.nation));
+        text += SaveLoad::NationName(w.nation);
         text += " / ";
         text += std::to_string(w.weight);
         text += '\n';
@@ -199,7 +199,7 @@ void Merger::UnitRandomer::DebugWeights(int value, const std::vector<EUnitNation
         else
             ++it->second;
     }
-    for (const auto& [n, c] : counts) Print::Log(std::to_string(static_cast<int>(n)) + " " + std::to_string(c));
+    for (const auto& [n, c] : counts) Print::Log(std::string(SaveLoad::NationName(n)) + " " + std::to_string(c));
 }
 
 // ---- life cycle ----

@@ -300,6 +300,11 @@ void SaveLoad::OnApplicationPause(bool paused) {
         WriteNow();
 }
 
+const char* SaveLoad::NationName(EUnitNation nation) {
+    const int n = static_cast<int>(nation);
+    return n < 0 || n > kLastNation ? "" : kNationNames[n];
+}
+
 std::string SaveLoad::NationShortName(EUnitNation nation) {
     const int n = static_cast<int>(nation);
     if (nation == EUnitNation::NoNation) return "ar";

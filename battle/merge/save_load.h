@@ -85,6 +85,8 @@ public:
     [[nodiscard]] std::string GenerateAnalyticsUnitsString();
     [[nodiscard]] static std::string UnitsText(const std::vector<Unit>& list);
     [[nodiscard]] static std::string UnitsText(const std::shared_ptr<UnitList>& list);
+    // "Viking"; empty for a number outside the enumeration.
+    [[nodiscard]] static const char* NationName(EUnitNation nation);
     [[nodiscard]] static std::string NationShortName(EUnitNation nation);
 
     void Awake() override;

@@ -11,6 +11,15 @@
 #include "level_ui/controls/button_start.h"
 #include "level_ui/controls/ui_buy_button.h"
 #include "level_ui/controls/ui_power_counter.h"
+#include "level_ui/controls/ui_buttons.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_so.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_system.h"
+#include "platform/input/input.h"
+#include "framework/camera/camera_follow.h"
+#include "battle/projectiles/bullet_selector.h"
+#include "level_ui/controls/ui_start_button_disabler.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "platform/core/game_object.h"
@@ -56,6 +65,19 @@ protected:
         return *content::testing::ScriptedPlayer::FindUI(content::kStartButtonName)
                     ->gameObject()
                     .GetComponent<platform::Button>();
+    }
+
+    // Plays of a sound so far.
+    int Heard(audioManager::FxType type) {
+        const audioManager* service = audioManager::Instance.get();
+        const auto* container = service && service->settings() ? service->settings()->GetSoundContainerByType(type) : nullptr;
+        EXPECT_NE(container, nullptr);
+        if (!container) return 0;
+        int n = 0;
+        for (const auto& record : world().Module<platform::AudioSystem>().playLog())
+            for (const auto& unit : container->myAudioUnits)
+                if (unit.myClip && record.clip == unit.myClip->name()) ++n;
+        return n;
     }
 
     platform::ScriptedAdMediation* ads = nullptr;
@@ -212,6 +234,68 @@ TEST_F(MergeHudTest, PowerJumpsOnTheMergeScreenAfterAMerge) {
     player().DragCellToCell({0, 0}, {1, 0});
     player().Step(35);
     EXPECT_EQ(power->playerT->text(), "22");
+}
+
+TEST_F(MergeHudTest, StartButtonGreysWhileAnArcherIsHeld) {
+    StartHud();
+    player().Step(40);
+    ASSERT_TRUE(StartButton().interactable());
+    platform::Input& input = world().input();
+    input.SetPointer(content::testing::ScriptedPlayer::CellToScreen({0, 0}));
+    input.PressPointer();
+    player().Step(6);
+    ASSERT_NE(board().SelectedUnit(), nullptr);
+    EXPECT_FALSE(StartButton().interactable());
+    input.ReleasePointer();
+    player().Step();
+    EXPECT_EQ(board().SelectedUnit(), nullptr);
+    player().Step();  // at the latest in the frame after the drop
+    EXPECT_TRUE(StartButton().interactable());
+}
+
+TEST_F(MergeHudTest, EarlyLevelsHideTheChosenButtons) {
+    for (const int completed : {6, 7}) {
+        saves().SetPref(Prefs::CompletedLevels, completed);
+        platform::GameObject& holder = world().CreateObject("Holder");
+        holder.SetActive(false);
+        platform::GameObject& chosen = world().CreateObject("Chosen");
+        auto* hider = holder.AddComponent<Keldrath_Game::UI::UIStartDisableButtons>();
+        hider->saveData = &saves();
+        hider->buttons = {&chosen};
+        holder.SetActive(true);
+        EXPECT_EQ(chosen.activeSelf(), completed > 6) << completed;
+    }
+}
+
+TEST_F(MergeHudTest, SwitchingToBombsSoundsOnlyOnThePlayersTurnInTheAimView) {
+    StartHud();
+    auto& level = *Template::Managers::GameManager::CurrentLevel.get();
+    auto& camera = *Template::CameraFollow::Instance.get();
+    auto* selector =
+        Keldrath_Game::Gameplay::Bastion::Of(level.Player())->gameObject().GetComponent<Keldrath_Game::BulletSelector>();
+    ASSERT_NE(selector, nullptr);
+    auto& buttons = *world().CreateObject("Buttons").AddComponent<Keldrath_Game::UI::UIButtons>();
+    struct Row {
+        const char* name;
+        int bullet;
+        Template::Managers::LevelManager::Turn turn;
+        bool heard;
+    };
+    using Turn = Template::Managers::LevelManager::Turn;
+    const Row rows[] = {
+        {"bombs on the player's turn", 1, Turn::Player, true},
+        {"bombs on the enemy's turn", 1, Turn::Enemy, false},
+        {"arrows on the player's turn", 0, Turn::Player, false},
+    };
+    camera.SetMode(Template::CameraFollow::CameraMode::Player, true);
+    for (const Row& row : rows) {
+        selector->SetBullet(1 - row.bullet);
+        level.turn = row.turn;
+        const int before = Heard(audioManager::FxType::cannonChange);
+        buttons.ChangeSelection(row.bullet);
+        EXPECT_EQ(selector->GetBullet(), row.bullet) << row.name;
+        EXPECT_EQ(Heard(audioManager::FxType::cannonChange), before + (row.heard ? 1 : 0)) << row.name;
+    }
 }
 
 TEST(PowerEase, DropsAndRisesBothArrive) {
