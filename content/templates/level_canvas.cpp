@@ -61,6 +61,8 @@ namespace {
 using Template::Managers::UIManager;
 
 constexpr const char* kCoinBurstTemplate = "CoinBurst";
+// Above the level canvas (10) and below the storage window (15).
+constexpr int kCounterSortingOrder = 12;
 
 platform::RectTransform& Rect(platform::RectTransform& parent, const std::string& name,
                               platform::Vector2 position = {}, platform::Vector2 size = {200, 80}) {
@@ -245,6 +247,17 @@ void BuildLoseScreen(platform::RectTransform& root, UIManager& screens) {
     screens.deathUI = &lose.gameObject();
 }
 
+// A counter's own canvas, which the counters' widget lifts above the lobby,
+// and the rectangle the reward fly-outs home onto.
+void CounterFrame(UI::IUICounterDisplay& counter, platform::RectTransform& rect) {
+    auto* canvas = rect.gameObject().AddComponent<platform::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = kCounterSortingOrder;
+    rect.gameObject().AddComponent<platform::GraphicRaycaster>();
+    counter.canvas = canvas;
+    counter.center = &rect;
+}
+
 void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& group = Rect(root, "Counters", {0, 900}, {800, 100});
     auto* widget = group.gameObject().AddComponent<UI::UICountersWidget>();
@@ -253,17 +266,20 @@ void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& in
     coins->counterT = Label(coinsRect, "Count", "0");
     platform::Button* plus = ButtonOn(coinsRect, "Plus", {120, 0});
     coins->buyButton = &plus->gameObject();
+    CounterFrame(*coins, coinsRect);
     widget->counters.emplace_back(coins);
 
     platform::RectTransform& gemsRect = Rect(group, "Gems", {0, 0});
     auto* gems = gemsRect.gameObject().AddComponent<UI::UIGemsDisplay>();
     gems->counterT = Label(gemsRect, "Count", "0");
     gems->buyButton = &ButtonOn(gemsRect, "Plus", {120, 0})->gameObject();
+    CounterFrame(*gems, gemsRect);
     widget->counters.emplace_back(gems);
     platform::RectTransform& bricksRect = Rect(group, "Bricks", {200, 0});
     auto* bricks = bricksRect.gameObject().AddComponent<UI::UIBricksDisplay>();
     bricks->counterT = Label(bricksRect, "Count", "0");
     bricks->buyButton = &ButtonOn(bricksRect, "Plus", {120, 0})->gameObject();
+    CounterFrame(*bricks, bricksRect);
     widget->counters.emplace_back(bricks);
 
     screens.countersWidget = widget;

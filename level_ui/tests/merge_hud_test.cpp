@@ -20,9 +20,12 @@
 #include "framework/camera/camera_follow.h"
 #include "battle/projectiles/bullet_selector.h"
 #include "level_ui/controls/ui_start_button_disabler.h"
+#include "level_ui/counters/ui_counters_widget.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/canvas.h"
 #include "platform/testing/scripted_ad_mediation.h"
 #include "platform/services/services.h"
 #include "lobby/quests/quest_events_service.h"
@@ -296,6 +299,43 @@ TEST_F(MergeHudTest, SwitchingToBombsSoundsOnlyOnThePlayersTurnInTheAimView) {
         EXPECT_EQ(selector->GetBullet(), row.bullet) << row.name;
         EXPECT_EQ(Heard(audioManager::FxType::cannonChange), before + (row.heard ? 1 : 0)) << row.name;
     }
+}
+
+TEST_F(MergeHudTest, CountersRiseAboveTheLobbyAndOfferTheShopOnlyWithItsTab) {
+    world().scenes().Register("LobbyTab", [](platform::Scene& scene) { scene.CreateObject("Lobby"); });
+    StartHud();
+    auto* widget = Template::Managers::GameManager::Canvas->gameObject().GetComponentInChildren<UI::UICountersWidget>(true);
+    ASSERT_NE(widget, nullptr);
+    ASSERT_EQ(widget->counters.size(), 3u);
+    std::vector<int> own;
+    for (const auto& c : widget->counters) {
+        ASSERT_NE(c->Canvas(), nullptr);
+        ASSERT_NE(c->Center(), nullptr);
+        own.push_back(c->Canvas()->sortingOrder);
+    }
+    const auto orders = [&] {
+        std::vector<int> out;
+        for (const auto& c : widget->counters) out.push_back(c->Canvas()->sortingOrder);
+        return out;
+    };
+    const auto pluses = [&] {
+        int shown = 0;
+        for (const auto& c : widget->counters) shown += c->buyButton->activeSelf() ? 1 : 0;
+        return shown;
+    };
+    auto& game = *Template::Managers::GameManager::Instance.get();
+    game.GameStateChange(Template::Managers::GameStage::Lobby);
+    EXPECT_EQ(orders(), std::vector<int>(3, 29));
+    game.GameStateChange(Template::Managers::GameStage::StartWait);
+    EXPECT_EQ(orders(), own);
+
+    EXPECT_EQ(pluses(), 0);
+    world().scenes().LoadScene("LobbyTab", platform::LoadSceneMode::Additive);
+    player().Step(2);
+    EXPECT_EQ(pluses(), 3);
+    (void)world().scenes().UnloadSceneAsync("LobbyTab");
+    ASSERT_TRUE(player().StepUntil([&] { return !world().scenes().IsLoaded("LobbyTab"); }, 10));
+    EXPECT_EQ(pluses(), 0);
 }
 
 TEST(PowerEase, DropsAndRisesBothArrive) {
