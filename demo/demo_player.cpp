@@ -32,15 +32,29 @@ bool IsArrow(const ScreenSprite& s) {
     return arrow(s.name) || arrow(s.parent);
 }
 bool IsArcher(const ScreenSprite& s) { return ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer"); }
+// Pieces of projectiles: in flight, or spent and lying about or stuck in a bastion.
+bool IsProjectile(const ScreenSprite& s) {
+    return IsArrow(s) || ContainsWord(s.name, "projectile") || ContainsWord(s.parent, "projectile");
+}
+// The game greys a fallen unit's figure; it stays where it fell.
+bool IsDown(const ScreenSprite& s) {
+    const platform::Color c = s.color;
+    return std::abs(c.r - c.g) < 0.02f && std::abs(c.g - c.b) < 0.02f && c.r > 0.3f && c.r < 0.7f;
+}
+// The enemy's side: what stands in its bastion, and archers outside either
+// bastion (riders the enemy brings in on a carpet or the like).
+bool OnEnemySide(const ScreenSprite& s) {
+    return ContainsWord(s.root, "enemy") || (IsArcher(s) && !ContainsWord(s.root, "player"));
+}
 
-// Where a side stands on the screen: the mean position of its archers (of
-// everything under its root when no archer shows).
-bool SideCenter(const Screen& screen, const char* word, Vector2& out) {
+// Where the enemy stands on the screen: the mean position of its standing
+// archers (of whatever else of its side stands when no archer shows).
+bool EnemyCenter(const Screen& screen, Vector2& out) {
     for (const bool archersOnly : {true, false}) {
         Vector2 sum{};
         int n = 0;
         for (const auto& s : screen.sprites)
-            if (ContainsWord(s.root, word) && !IsArrow(s) && (!archersOnly || IsArcher(s))) {
+            if (OnEnemySide(s) && !IsProjectile(s) && !IsDown(s) && (!archersOnly || IsArcher(s))) {
                 sum = sum + s.position;
                 ++n;
             }
@@ -758,7 +772,7 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
     }
     Vector2 target{};
     ArcFit fit;
-    if (aim_.adjustments >= kMaxAimAdjustments || !SideCenter(screen, "enemy", target) || !FitArc(dots, fit)) {
+    if (aim_.adjustments >= kMaxAimAdjustments || !EnemyCenter(screen, target) || !FitArc(dots, fit)) {
         release(true);  // the enemy out of sight: the angle that served last
         return true;
     }
@@ -775,9 +789,9 @@ bool DemoPlayer::StepAim(const Screen& screen, std::vector<InputEvent>& out) {
 }
 
 void DemoPlayer::WatchFlight(const Screen& screen) {
-    // Arrows in flight look apart from the spent ones lying about (they hang
-    // apart from them too); the last frame that shows the volley in the air
-    // beside the enemy tells whether it went long or short.
+    // Projectiles in flight (arrows, axes, whatever the army throws) hang
+    // apart from the spent ones lying about; the last frame that shows the
+    // volley in the air beside the enemy tells whether it went long or short.
     auto done = [&] { flight_.watching = false; };
     const bool hit = flight_.enemyPower >= 0 && EnemyPower(screen) >= 0 && EnemyPower(screen) < flight_.enemyPower;
     if (hit) {
@@ -787,18 +801,22 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
     Vector2 sum{};
     int flying = 0;
     for (const auto& s : screen.sprites)
-        if (IsArrow(s) && ContainsWord(s.parent, "shoot")) {
+        if (IsProjectile(s) && ContainsWord(s.parent, "shoot")) {
             sum = sum + s.position;
             ++flying;
         }
     Vector2 enemy{};
-    const bool enemySeen = SideCenter(screen, "enemy", enemy);
+    const bool enemySeen = EnemyCenter(screen, enemy);
     if (flying > 0) {
         flight_.movedFrames = 1;  // the volley is in the air
         flight_.last = sum / static_cast<float>(flying);
+        flight_.lastAt = screen.time;
         if (enemySeen) {
+            const float x = enemy.x - flight_.last.x;
+            if (!flight_.sawEnemy) flight_.enemyFirstX = x, flight_.enemyFirstAt = screen.time;
             flight_.sawEnemy = true;
-            flight_.enemyLastX = enemy.x - flight_.last.x;  // where the enemy stood from the volley
+            flight_.enemyLastX = x;
+            flight_.enemyLastAt = screen.time;
         }
         if (screen.time - flight_.since < 8) return;
     }
@@ -809,7 +827,13 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
     }
     // Down: the enemy last seen beside it tells long (it stood behind) or short.
     if (flight_.sawEnemy) {
-        const float miss = std::clamp(-flight_.enemyLastX / (static_cast<float>(screen.width) * 0.5f), -0.75f, 0.75f);
+        // The view follows the volley, so the enemy may leave it before the
+        // volley comes down; the volley keeps its pace across the field, so
+        // the gap closes as fast as it did while both showed.
+        float gap = flight_.enemyLastX;
+        if (const float seen = flight_.enemyLastAt - flight_.enemyFirstAt; seen > 0.2f)
+            gap += (flight_.enemyLastX - flight_.enemyFirstX) / seen * (flight_.lastAt - flight_.enemyLastAt);
+        const float miss = std::clamp(-gap / (static_cast<float>(screen.width) * 0.5f), -0.75f, 0.75f);
         Correct(miss, screen, "came down beside the enemy");
     } else {
         Correct(-0.3f, screen, "fell short of the enemy");

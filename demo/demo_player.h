@@ -110,7 +110,11 @@ private:
         std::vector<platform::Vector2> view;  // the sprites' positions in the frame before
         long enemyPower = -1;  // the enemy's power read-out when it let go
         bool sawEnemy = false;  // the enemy came into sight while the camera followed
-        float enemyLastX = 0;   // where it was last seen
+        // Where the enemy stood from the volley (screen x, enemy less volley)
+        // when first and last seen beside it, and when.
+        float enemyFirstX = 0, enemyFirstAt = 0;
+        float enemyLastX = 0, enemyLastAt = 0;
+        float lastAt = 0;  // the last frame that showed the volley in the air
         platform::Vector2 last{};
     };
 

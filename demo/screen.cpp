@@ -220,6 +220,8 @@ void ReadScreen(platform::World& world, Screen& out) {
             const platform::Vector3 m =
                 camera->WorldToScreenPoint(object.transform().TransformPoint(renderer->localBounds.center));
             s.middle = {m.x, m.y};
+            static const std::string kColor = "_Color";
+            s.color = renderer->EffectiveColor(kColor);
         },
         false);
 

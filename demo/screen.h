@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 
@@ -40,6 +41,7 @@ struct ScreenSprite {
     // figure whose origin is at its feet.
     platform::Vector2 middle;
     float depth = 0;             // distance in front of the camera
+    platform::Color color{1, 1, 1, 1};  // the colour it is drawn in (the game greys its fallen)
 };
 
 // Everything the demo player may look at in one frame.

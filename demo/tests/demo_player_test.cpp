@@ -453,10 +453,37 @@ struct Slingshot {
     }
 };
 
+ScreenSprite Fallen(ScreenSprite s) {
+    s.color = {0.5f, 0.5f, 0.5f, 1};
+    return s;
+}
+
 TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
-    // Far (a flat throw), higher up, and near (only a steep throw comes down short enough).
-    for (const Vector2 enemy : {Vector2{800, 700}, Vector2{950, 760}, Vector2{600, 650}}) {
-        SCOPED_TRACE(enemy.x);
+    const ScreenSprite rider = Sprite("Model", "Archer NoNation 1 (Clone)", "Carpet Holder", {900, 720});
+    std::vector<ScreenSprite> fallenRow;
+    for (int i = 0; i < 4; ++i)
+        fallenRow.push_back(Fallen(Sprite("Model", "Archer " + std::to_string(i + 1), "EnemyBastion", {600.0f + 50 * i, 700})));
+    struct Case {
+        const char* name;
+        std::vector<ScreenSprite> enemy;
+        Vector2 target;
+    };
+    std::vector<Case> cases = {
+        {"far: a flat throw", {Sprite("Model", "Archer 1", "EnemyBastion", {800, 700})}, {800, 700}},
+        {"higher up", {Sprite("Model", "Archer 1", "EnemyBastion", {950, 760})}, {950, 760}},
+        {"near: only a steep throw comes down short enough", {Sprite("Model", "Archer 1", "EnemyBastion", {600, 650})}, {600, 650}},
+        // The row fallen (greyed where it fell), the carpet's rider standing
+        // beyond it under the carpet, not the bastion.
+        {"the carpet's rider beyond the fallen row", fallenRow, rider.position},
+        // No archer stands: the giant does, beside an axe stuck in the bastion.
+        {"the giant after the archers", fallenRow, {850, 690}},
+    };
+    cases[3].enemy.push_back(rider);
+    cases[3].enemy.push_back(Sprite("Flying Carpet", "Carpet Holder", "Carpet Holder", {900, 700}));
+    cases[4].enemy.push_back(Sprite("Model", "Stone Giant", "EnemyBastion", {850, 690}));
+    cases[4].enemy.push_back(Sprite("Model", "Projectile Thrown Axe (Clone)", "EnemyBastion", {560, 640}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         DemoPlayer player;
         Screen merge = Base();
         merge.elements = {CoinCounter("0"), StartButton()};
@@ -465,8 +492,8 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
         Slingshot sling;
         Screen s = Base();
         s.time = 1;
-        s.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", sling.ball),
-                     Sprite("Model", "Archer 1", "EnemyBastion", enemy)};
+        s.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", sling.ball)};
+        s.sprites.insert(s.sprites.end(), c.enemy.begin(), c.enemy.end());
         std::vector<InputEvent> events;
         for (int frame = 0; frame < 2400 && !sling.shot; ++frame) {
             events.clear();
@@ -482,8 +509,79 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
         EXPECT_EQ(player.level().volleys, 1);
         // Full pull: the volley flies together.
         EXPECT_NEAR(std::sqrt(sling.fired.x * sling.fired.x + sling.fired.y * sling.fired.y), 18, 0.2);
-        // It comes down through the enemy's height within a few percent of the distance.
-        EXPECT_NEAR(sling.LandsAt(sling.fired, enemy.y), enemy.x, 0.07 * (enemy.x - sling.ball.x));
+        // It comes down through the target's height within a few percent of the distance.
+        EXPECT_NEAR(sling.LandsAt(sling.fired, c.target.y), c.target.x, 0.07 * (c.target.x - sling.ball.x));
+    }
+}
+
+// The angle of the pull a turn's drag makes (the pull goes down and back from the press).
+float DragAngle(const std::vector<InputEvent>& events) {
+    for (std::size_t i = 0; i + 1 < events.size(); ++i)
+        if (events[i].kind == Kind::Down && events[i + 1].kind == Kind::Move) {
+            const Vector2 d = events[i].position - events[i + 1].position;
+            return std::atan2(d.y, d.x) * 180 / 3.14159265f;
+        }
+    return -1;
+}
+
+// With the enemy out of sight while aiming, the player learns from where its
+// volley came down beside the enemy, as the view that follows the volley shows
+// it: a volley that went past the enemy makes the next throw shorter.
+TEST(DemoPlayerTest, AVolleySeenGoingPastTheEnemyShortensTheNextThrow) {
+    struct Case {
+        const char* name;
+        const char* projectile;
+        float enemySeenFor;  // seconds of the two-second flight the enemy shows
+    };
+    const Case cases[] = {
+        // An army of axe throwers: its volley is axes, not arrows.
+        {"axes, the enemy in sight", "Projectile Thrown Axe (Clone)", 2},
+        // A high throw: the view rises with the volley and leaves the enemy
+        // behind while it still stands ahead of the volley.
+        {"arrows, the enemy out of sight before they come down", "Projectile Arrow (Clone)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DemoPlayer player;
+        Screen merge = Base();
+        merge.elements = {CoinCounter("0"), StartButton()};
+        Play(player, merge, 2);
+
+        Screen aim = Base();
+        aim.time = 1;
+        aim.elements = {Element("Angle", "35\xC2\xB0", {100, 1500, 100, 50}, false),
+                        Element("Force", "100%", {250, 1500, 100, 50}, false)};
+        std::vector<InputEvent> first = Play(player, aim, 3, 200);
+        ASSERT_EQ(first.size(), 3u);
+        ASSERT_EQ(first[2].kind, Kind::Up);
+        ASSERT_EQ(player.level().volleys, 1);
+
+        // The view follows the volley; the enemy's gap to it closes by 300 px a second.
+        Screen flight = Base();
+        flight.frame = first[2].frame + 1;
+        flight.time = aim.time + static_cast<float>(flight.frame - aim.frame) * kFrame;
+        std::vector<InputEvent> events;
+        for (int i = 0; i < 120; ++i) {
+            const float t = static_cast<float>(i) * kFrame;
+            flight.sprites.clear();
+            for (int k = 0; k < 3; ++k)
+                flight.sprites.push_back(Sprite(c.projectile, "ShootHolder", "ShootHolder", {520.0f + 20 * k, 900}));
+            if (t < c.enemySeenFor)
+                flight.sprites.push_back(Sprite("Model", "Archer 1", "EnemyBastion", {940 - 300 * t, 500 - 200 * t}));
+            player.Observe(flight);
+            player.Step(flight, events);
+            ++flight.frame;
+            flight.time += kFrame;
+        }
+        // Down: the next turn's read-out.
+        aim.frame = flight.frame;
+        aim.time = flight.time;
+        const auto next = Play(player, aim, 2, 600);
+        events.insert(events.end(), next.begin(), next.end());
+        const float before = DragAngle(first), after = DragAngle(events);
+        ASSERT_GT(before, 0);
+        ASSERT_GT(after, 0);
+        EXPECT_LT(after, before - 1);
     }
 }
 

@@ -52,7 +52,12 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     platform::GameObject& bastion = world().CreateObject("EnemyBastion");
     platform::GameObject& archer = world().CreateObject("Archer", &bastion.transform());
     // A figure whose origin is at its feet: what it draws stands above them.
-    archer.AddComponent<platform::MeshRenderer>()->localBounds = platform::Bounds({0, 1, 0}, {0.6f, 2, 0.6f});
+    auto* figure = archer.AddComponent<platform::MeshRenderer>();
+    figure->localBounds = platform::Bounds({0, 1, 0}, {0.6f, 2, 0.6f});
+    // Drawn greyed, as the game greys a fallen unit.
+    platform::MaterialPropertyBlock tint;
+    tint.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    figure->SetPropertyBlock(tint);
     platform::GameObject& behind = world().CreateObject("Behind");
     behind.transform().SetPosition({0, 0, -20});
     behind.AddComponent<platform::MeshRenderer>();
@@ -85,6 +90,7 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     EXPECT_NEAR(screen.sprites[0].position.y, 960, 1);
     EXPECT_NEAR(screen.sprites[0].middle.x, 540, 1);
     EXPECT_GT(screen.sprites[0].middle.y, 960 + 10);
+    EXPECT_FLOAT_EQ(screen.sprites[0].color.g, 0.5f);
     EXPECT_NE(screen.Describe().find("* BuyButton"), std::string::npos);
 }
 
