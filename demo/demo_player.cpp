@@ -432,6 +432,12 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             lastCount_ = 0;
             uShort_ = -1;
             uLong_ = 2;
+            // The steep throw served that level's field; the next starts
+            // flat, at the flat angle as long as the steep one was.
+            if (steep_) {
+                steep_ = false;
+                aimU_ = std::clamp((90 - (75 - 30 * aimU_) - 20) / 25, 0.0f, 1.0f);
+            }
         }
         phase_ = selfStarted ? Phase::Fight : Phase::Merge;
     } else if ((next || restart) && !start && phase_ != Phase::End) {

@@ -453,6 +453,23 @@ struct Slingshot {
     }
 };
 
+// Plays against the slingshot until the player lets go; answers its input.
+std::vector<InputEvent> Shoot(DemoPlayer& player, Screen& s, Slingshot& sling) {
+    std::vector<InputEvent> all, events;
+    for (int frame = 0; frame < 2400 && !sling.shot; ++frame) {
+        events.clear();
+        player.Observe(s);
+        player.Step(s, events);
+        for (const auto& e : events) sling.Feed(e);
+        all.insert(all.end(), events.begin(), events.end());
+        sling.Frame();
+        sling.Draw(s);
+        ++s.frame;
+        s.time += kFrame;
+    }
+    return all;
+}
+
 ScreenSprite Fallen(ScreenSprite s) {
     s.color = {0.5f, 0.5f, 0.5f, 1};
     return s;
@@ -494,17 +511,7 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
         s.time = 1;
         s.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", sling.ball)};
         s.sprites.insert(s.sprites.end(), c.enemy.begin(), c.enemy.end());
-        std::vector<InputEvent> events;
-        for (int frame = 0; frame < 2400 && !sling.shot; ++frame) {
-            events.clear();
-            player.Observe(s);
-            player.Step(s, events);
-            for (const auto& e : events) sling.Feed(e);
-            sling.Frame();
-            sling.Draw(s);
-            ++s.frame;
-            s.time += kFrame;
-        }
+        Shoot(player, s, sling);
         ASSERT_TRUE(sling.shot);
         EXPECT_EQ(player.level().volleys, 1);
         // Full pull: the volley flies together.
@@ -583,6 +590,43 @@ TEST(DemoPlayerTest, AVolleySeenGoingPastTheEnemyShortensTheNextThrow) {
         ASSERT_GT(after, 0);
         EXPECT_LT(after, before - 1);
     }
+}
+
+// A near field (where even the flattest throw flies over) takes a steep
+// throw; the next level's field starts the search from the flat one again.
+TEST(DemoPlayerTest, TheNextLevelAimsFlatAgainAfterALevelThatTookASteepThrow) {
+    DemoPlayer player;
+    Screen merge = Base();
+    merge.elements = {CoinCounter("0"), StartButton()};
+    Play(player, merge, 2);
+    Slingshot nearSling;
+    Screen s = Base();
+    s.time = 1;
+    s.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", nearSling.ball),
+                 Sprite("Model", "Archer 1", "EnemyBastion", {600, 650})};
+    Shoot(player, s, nearSling);
+    ASSERT_TRUE(nearSling.shot);
+    ASSERT_GT(std::atan2(nearSling.fired.y, nearSling.fired.x) * 180 / 3.14159265f, 45);
+
+    Screen won = Base();
+    won.frame = s.frame + 60;
+    won.time = s.time + 1;
+    won.elements = {Element("NextButton", "", {440, 600, 200, 80}, true, "WinScreen")};
+    ASSERT_EQ(Play(player, won, 2).size(), 2u);  // next
+    merge.frame = won.frame + 300;
+    merge.time = won.time + 5;
+    ASSERT_EQ(Play(player, merge, 2).size(), 2u);  // start
+
+    Slingshot farSling;
+    Screen far = Base();
+    far.frame = merge.frame + 300;
+    far.time = merge.time + 5;
+    far.sprites = {Sprite("Model", "Archer 1", "PlayerBastion", farSling.ball),
+                   Sprite("Model", "Archer 1", "EnemyBastion", {800, 700})};
+    const auto farShot = Shoot(player, far, farSling);
+    ASSERT_TRUE(farSling.shot);
+    EXPECT_LE(DragAngle(farShot), 45);
+    EXPECT_LE(std::atan2(farSling.fired.y, farSling.fired.x) * 180 / 3.14159265f, 45);
 }
 
 TEST(DemoPlayerTest, ALevelBeginsOnceItsScreenIsFilled) {
