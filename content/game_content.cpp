@@ -10,6 +10,7 @@
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
 #include "content/consent_window.h"
+#include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/loader_scene.h"
@@ -194,6 +195,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);
     RegisterSpecialUnits(world);
+    RegisterHeroOfferScenes(world);
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);

@@ -26,3 +26,9 @@ platform::Routine MagusPreview::Glide() {
         co_await platform::NextFrame();
     }
 }
+
+bool MagusPreview::HandleMessage(std::string_view name) {
+    if (name != "MoveOrb") return false;
+    MoveOrb();
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "framework/audio/audio_loop_container.h"
 #include "platform/audio/audio_source.h"
 #include "framework/audio/audio_manager.h"
@@ -34,6 +36,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The preview clip's event.
+    bool HandleMessage(std::string_view name) override;
 
 private:
     platform::Routine Glide();

@@ -16,3 +16,9 @@ void ThorusPreview::Shake() {
     if (platform::Transform* c = camera.get())
         platform::Tween::ShakePosition(*c, 0.5f, 0.5f, 10, 90, false, true).SetLink(c->gameObject());
 }
+
+bool ThorusPreview::HandleMessage(std::string_view name) {
+    if (name != "Shake") return false;
+    Shake();
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "battle/heroes/magus_preview.h"
 #include "framework/audio/audio_loop_container.h"
 #include "framework/audio/audio_manager.h"
@@ -22,4 +24,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // The preview clip's event.
+    bool HandleMessage(std::string_view name) override;
 };

@@ -121,11 +121,11 @@ TEST_F(HeroesTest, TheMagesOrbRestsOnTheBoardAndGlidesInTheFight) {
     // On the board (outside any bastion) the orb sits at its parent's origin.
     platform::GameObject& board = world().Instantiate(*world().templates().Find(content::kMageHero), {0, 0, 50},
                                                       platform::Quaternion::Identity());
-    auto* resting = board.GetComponent<MageUnitAnimation>();
+    auto* resting = board.GetComponentInChildren<MageUnitAnimation>();
     EXPECT_EQ(resting->orb->localPosition(), platform::Vector3::Zero());
 
     Arrowman& hero = Hero(content::kMageHero);
-    auto* mage = hero.gameObject().GetComponent<MageUnitAnimation>();
+    auto* mage = hero.gameObject().GetComponentInChildren<MageUnitAnimation>();
     mage->AnimateEvent();
     EXPECT_TRUE(mage->isStared);
     EXPECT_EQ(mage->orb->parent(), nullptr);

@@ -159,24 +159,35 @@ TEST_F(SpecialProjectileTest, AStoneWithoutATowerColliderLogsAndKeepsItsTrail) {
 
 TEST_F(SpecialProjectileTest, TheStonePropShowsOnTheThrowClip) {
     platform::GameObject& unit = world().Instantiate(*world().templates().Find(content::kStoneThrower),
-                                                     {0, 6, 40}, platform::Quaternion::Identity());
+                                                     &EnemyMans().BaseGroup()->transform());
+    unit.transform().SetLocalPosition({4, 1, 0});
+    auto* man = unit.GetComponent<Arrowman>();
+    man->Init();
+    EnemyMans().AddMan(man);
     auto* prop = unit.GetComponentInChildren<StoneAnim>();
     ASSERT_NE(prop, nullptr);
     const platform::Vector3 authored = prop->stone->localScale();
     world().Step(flow_testing::kFrame);
     EXPECT_EQ(prop->stone->localScale(), platform::Vector3::Zero());
     EXPECT_EQ(prop->startScale, authored);
-    // The clip's events reach it by name.
-    EXPECT_TRUE(prop->HandleMessage("ScaleUp"));
-    world().StepSeconds(0.1f);
-    EXPECT_GT(prop->stone->localScale().x, 0);
-    world().StepSeconds(0.3f);
-    EXPECT_NEAR(prop->stone->localScale().x, authored.x, 0.01f);
-    EXPECT_TRUE(prop->HandleMessage("ScaleDown"));
-    world().StepSeconds(0.2f);
-    EXPECT_GT(prop->stone->localScale().x, 0);
+    // The clip plays once per aim of the side: never while it only stands.
+    world().StepSeconds(3);
+    EXPECT_EQ(prop->stone->localScale(), platform::Vector3::Zero()) << "no throw, no stone";
+    EnemyMans().OnStartAim.Raise();
+    world().StepSeconds(0.05f);
+    EXPECT_EQ(prop->stone->localScale(), platform::Vector3::Zero());
+    world().StepSeconds(0.35f);
+    EXPECT_NEAR(prop->stone->localScale().x, authored.x, 0.01f) << "up with the hand";
+    world().StepSeconds(0.8f);
+    EXPECT_GT(prop->stone->localScale().x, 0.01f) << "shrinking as it leaves";
     world().StepSeconds(0.4f);
     EXPECT_LT(prop->stone->localScale().x, 0.01f);
+    world().StepSeconds(3);
+    EXPECT_LT(prop->stone->localScale().x, 0.01f) << "once per aim";
+    // The clip's events reach it by name.
+    EXPECT_TRUE(prop->HandleMessage("ScaleUp"));
+    world().StepSeconds(0.3f);
+    EXPECT_NEAR(prop->stone->localScale().x, authored.x, 0.01f);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
 #include "content/scenes/mount_panel.h"
+#include "content/scenes/hero_offer.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/special_units.h"
 #include "framework/config/game_data_object.h"
@@ -281,9 +282,11 @@ void AddHeroOffer(LevelParts& parts, int heroId) {
     // Lent, the hero stands beside the board as the player's.
     hero->prefab = HeroTemplate(heroId);
     hero->heroName = hero->prefab;
+    hero->offerScene = HeroOfferScene(heroId);
     catalogue->heroDatas.push_back(hero);
     heroes->allHeroes = catalogue;
     auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
+    AddHeroOfferControls(parts.scene, parts.initer, *offers);
     o.SetActive(true);
     parts.initer.startables.emplace_back(offers);
 }
@@ -396,6 +399,7 @@ void EnglandQueen(LevelParts& parts) {
     for (int i = persons.childCount() - 1; i >= 0 && !queen; --i)
         queen = persons.GetChild(i).gameObject().GetComponent<Arrowman>();
     if (!queen) return;
+    if (platform::Animator* a = queen->animator.get()) a->SetRuntimeAnimatorController(QueenController());
     // The archers beside her take her buff.
     for (int i = 0; i < persons.childCount(); ++i) {
         platform::GameObject& archer = persons.GetChild(i).gameObject();

@@ -1,5 +1,7 @@
 #include "content/scenes/mount_panel.h"
 
+#include "content/scenes/level_canvas_attach.h"
+
 #include <string>
 
 #include "framework/flow/game_manager.h"
@@ -40,18 +42,6 @@ platform::Button& PanelButton(platform::RectTransform& parent, const std::string
     });
     return *button;
 }
-
-// Moves the panel onto the level canvas once the level driver made it: its
-// presses then count as presses on the level's interface, which never start
-// an aim.
-class AttachToLevelCanvas final : public InitObject {
-public:
-    platform::Ref<platform::Transform> target;
-    void StartObject() override {
-        platform::Canvas* canvas = Template::Managers::GameManager::Canvas.get();
-        if (auto* t = target.get(); t && canvas) t->SetParent(&canvas->transform(), false);
-    }
-};
 
 }  // namespace
 

@@ -103,6 +103,8 @@ std::shared_ptr<platform::AnimatorController> BuildUnitController() {
     for (int i = 0; i < 8; ++i) c->AddLayer(layerNames[i], i == 0 ? 1.0f : 0.0f);
     c->AddState("Idle", 1.0f, true, 0);
     c->AddState("Hit", 0.4f, false, 0);
+    // A bought archer jumps onto its cell, then stands.
+    c->AddState("Jumping", 0.6f, false, 0).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
     c->AddState("BackIdle", 1.0f, true, 0);
     c->AddState("StandUpSpine", 2.0f, false, 0);
     c->AddState("StandUpPuzo", 2.0f, false, 0);
@@ -110,6 +112,8 @@ std::shared_ptr<platform::AnimatorController> BuildUnitController() {
     c->AddState("BackShoot", 1.0f, true, 1);
     c->AddState("Hold", 1.0f, true, 2);
     c->AddState("Land", 0.8f, false, 2);
+    // Held over the board.
+    c->AddState("Falling", 1.0f, true, 2);
     c->AddState("ShieldUp", 1.0f, true, 3);
     c->AddState("Empty", 1.0f, true, 4);
     c->AddState("Hit", 0.4f, false, 4);
@@ -281,6 +285,16 @@ void SetupBattleLayers() {
 }
 
 std::shared_ptr<platform::AnimatorController> NewUnitController() { return BuildUnitController(); }
+
+std::shared_ptr<platform::AnimatorController> QueenController() {
+    auto c = BuildUnitController();
+    c->AddParameter("State", platform::AnimatorControllerParameterType::Int);
+    // Her hurt reaction has layer 2 to itself: nothing by default, "Hit" when hurt.
+    c->AddState("Empty", 1.0f, true, 2);
+    c->AddState("Hit", 0.4f, false, 2).transitions.push_back({.destinationState = "Empty", .hasExitTime = true});
+    c->layers[2].defaultState = "Empty";
+    return c;
+}
 
 void BuildArcherUnit(platform::GameObject& root, int level, WeaponsType weapon, int animation) {
     static UnitStats stats = [] {

@@ -53,6 +53,9 @@ void BuildProjectile(platform::GameObject& root, platform::Vector3 size, float d
 // A fresh copy of the units' layered controller, for units that add states.
 [[nodiscard]] std::shared_ptr<platform::AnimatorController> NewUnitController();
 
+// The queen's controller: the units' one with her hurt layer and "State".
+[[nodiscard]] std::shared_ptr<platform::AnimatorController> QueenController();
+
 // Puts a placed unit and everything under it on a side's layer.
 void SetLayerRecursively(platform::GameObject& object, int layer);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/bastion/bastion_mans.h"
@@ -200,6 +201,21 @@ platform::GameObject& Unit(platform::GameObject& root, int level, WeaponsType we
     return root;
 }
 
+// Binds a unit's scripts to its side's volleys once its side is known, at its
+// first initialisation. Volley moments are played from here rather than from
+// the weapon pose layer: that layer loops all fight long, its weight following
+// the pull, so events on its clip would fire every second, aiming or not.
+template <class F>
+void OnSideVolleys(Arrowman& man, const platform::Component& owner, F bind) {
+    auto bound = std::make_shared<bool>(false);
+    man.OnInit.Add(&owner, [ref = platform::Ref<Arrowman>(&man), bound, bind] {
+        Keldrath_Game::Gameplay::BastionMans* side = ref ? ref->GetMans() : nullptr;
+        if (!side || *bound) return;
+        *bound = true;
+        bind(*side);
+    });
+}
+
 void RegisterShooters(platform::World& world) {
     world.templates().Register(kAxeThrower, [](platform::GameObject& root) {
         Unit(root, 1, WeaponsType::Axe, Arrowman::AnimationType::Axe);
@@ -216,14 +232,26 @@ void RegisterShooters(platform::World& world) {
         platform::GameObject& prop = Child(*model, "StoneProp", {0.3f, 1.6f, 0});
         prop.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Flat("Stone", {0.45f, 0.42f, 0.4f, 1}));
         hand->stone = &prop.transform();
-        // The throw clip shows the stone as the hand comes up and hides it as it leaves.
+        // The throw clip, on a layer of its own, plays once per volley from the
+        // side's aim: the stone shows as the hand comes up and goes as it
+        // leaves, the side's aim taking a second.
         auto controller = NewUnitController();
-        const int pull = controller->FindLayer("Pull");
-        if (platform::AnimatorState* state = controller->FindState(pull, "Pull")) {
-            state->clip.events.push_back({0.1f, "ScaleUp"});
-            state->clip.events.push_back({0.7f, "ScaleDown"});
-        }
-        if (auto* a = model->GetComponent<platform::Animator>()) a->SetRuntimeAnimatorController(controller);
+        const int throwLayer = static_cast<int>(controller->layers.size());
+        controller->AddLayer("Throw", 1);
+        controller->AddState("Empty", 1, true, throwLayer);
+        platform::AnimatorState& clip = controller->AddState(kStoneThrowClip, 1.2f, false, throwLayer);
+        clip.clip.events.push_back({0.1f, "ScaleUp"});
+        clip.clip.events.push_back({1.0f, "ScaleDown"});
+        clip.transitions.push_back({.destinationState = "Empty", .hasExitTime = true});
+        auto* a = model->GetComponent<platform::Animator>();
+        if (!a) return;
+        a->SetRuntimeAnimatorController(controller);
+        OnSideVolleys(*root.GetComponent<Arrowman>(), *hand,
+                      [hand, throwLayer, ref = platform::Ref<platform::Animator>(a)](auto& side) {
+                          side.OnStartAim.Add(hand, [ref, throwLayer] {
+                              if (ref) ref->Play(kStoneThrowClip, throwLayer, 0);
+                          });
+                      });
     });
     world.templates().Register(kCannoneer, [](platform::GameObject& root) {
         Unit(root, 3, WeaponsType::Cannonball, Arrowman::AnimationType::Bow);
@@ -324,19 +352,15 @@ void RegisterShooters(platform::World& world) {
     });
 }
 
-// Binds a hero's scripts to its side's volleys once its side is known, at its
-// first initialisation. They stand in for the throw clip's events: the weapon
-// pose layer loops even while it weighs nothing, so events on it would fire
-// every second.
-template <class F>
-void OnSideVolleys(Arrowman& man, const platform::Component& owner, F bind) {
-    auto bound = std::make_shared<bool>(false);
-    man.OnInit.Add(&owner, [ref = platform::Ref<Arrowman>(&man), bound, bind] {
-        Keldrath_Game::Gameplay::BastionMans* side = ref ? ref->GetMans() : nullptr;
-        if (!side || *bound) return;
-        *bound = true;
-        bind(*side);
-    });
+// A preview's clip, played once as the preview appears.
+void PreviewClip(platform::GameObject& root, float length, std::vector<platform::AnimationEvent> events) {
+    auto* clip = root.AddComponent<platform::Animation>();
+    platform::AnimationClip preview;
+    preview.name = kPreviewClip;
+    preview.length = length;
+    preview.events = std::move(events);
+    clip->AddClip(std::move(preview));
+    clip->clip = kPreviewClip;
 }
 
 std::shared_ptr<platform::AnimatorController> HeroController() {
@@ -344,7 +368,10 @@ std::shared_ptr<platform::AnimatorController> HeroController() {
     c->AddParameter(HammerUnitAnimations::kThrowHammer, platform::AnimatorControllerParameterType::Trigger);
     c->AddParameter(HammerUnitAnimations::kHardLanding, platform::AnimatorControllerParameterType::Trigger);
     c->AddState("HardLanding", 1, false, 2);
-    c->AddState("Choose", 1, false, 0);
+    c->layers[2].anyStateTransitions.push_back(
+        {.destinationState = "HardLanding",
+         .conditions = {{platform::AnimatorConditionMode::If, HammerUnitAnimations::kHardLanding}}});
+    c->AddState("Choose", 1, false, 0).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
     // A hard level's intro drops the hero in and settles it on a layer of its own.
     c->AddParameter("HardLanding1", platform::AnimatorControllerParameterType::Trigger);
     c->AddLayer("Intro", 0);
@@ -390,15 +417,20 @@ void RegisterHeroes(platform::World& world) {
         platform::GameObject& orb = Child(hand, "Orb");
         orb.AddComponent<MagusOrbAnimator>();
         Child(orb, "OrbGlow").AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Flat("Orb", {0.5f, 0.3f, 1, 1}));
-        auto* mage = root.AddComponent<MageUnitAnimation>();
+        // On the model, beside the animator whose "Choose" it plays.
+        platform::GameObject* model = Model(root);
+        auto* mage = (model ? *model : root).AddComponent<MageUnitAnimation>();
         mage->orb = &orb.transform();
         mage->startPos = &hand.transform();
         mage->chooseOrbPos = &Child(root, "OrbCast", {0.8f, 2, 0}).transform();
-        // The orb rises to the casting point while the side aims and comes back after its volley.
+        // The mage raises its hands and the orb rises to the casting point while
+        // the side aims; the orb comes back after its volley.
         OnSideVolleys(*root.GetComponent<Arrowman>(), *mage,
                       [mage, ref = platform::Ref<MageUnitAnimation>(mage)](auto& side) {
                           side.OnStartAim.Add(mage, [ref] {
-                              if (ref) ref->AnimateEvent();
+                              if (!ref) return;
+                              ref->RiseAnim();
+                              ref->AnimateEvent();
                           });
                           side.OnShootEnd.Add(mage, [ref] {
                               if (ref) ref->StopAnimateEvent();
@@ -408,6 +440,8 @@ void RegisterHeroes(platform::World& world) {
     world.templates().Register(kHammerPreview, [](platform::GameObject& root) {
         auto* preview = root.AddComponent<ThorusPreview>();
         preview->camera = &Child(root, "PreviewCamera", {0, 1.5f, -4}).transform();
+        // The hammer strikes the ground a second in: the camera shakes.
+        PreviewClip(root, 2, {{1, "Shake"}});
     });
     world.templates().Register(kMagePreview, [](platform::GameObject& root) {
         auto* preview = root.AddComponent<MagusPreview>();
@@ -415,6 +449,8 @@ void RegisterHeroes(platform::World& world) {
         orb.AddComponent<MagusOrbAnimator>();
         preview->orb = &orb.transform();
         preview->endPos = &Child(root, "PreviewOrbEnd", {0.5f, 1.8f, 0}).transform();
+        // The mage lifts its hands half a second in and the orb goes up.
+        PreviewClip(root, 2, {{0.5f, "MoveOrb"}});
     });
 }
 

@@ -10,6 +10,8 @@ namespace content {
 inline constexpr const char* kAxeThrower = "Axe Thrower";
 inline constexpr const char* kBeeArcher = "Bee Archer";
 inline constexpr const char* kStoneThrower = "Stone Thrower";
+// The stone thrower's throw clip, on its layer of its own.
+inline constexpr const char* kStoneThrowClip = "Throw";
 inline constexpr const char* kCannoneer = "Cannoneer";
 inline constexpr const char* kRocketGunner = "Rocket Gunner";
 inline constexpr const char* kMountedArcher = "Mounted Archer";
@@ -18,6 +20,8 @@ inline constexpr const char* kHammerHero = "Hero Hammer";
 inline constexpr const char* kMageHero = "Hero Mage";
 inline constexpr const char* kHammerPreview = "Hero Hammer Preview";
 inline constexpr const char* kMagePreview = "Hero Mage Preview";
+// The previews' own clip, whose events move them.
+inline constexpr const char* kPreviewClip = "Preview";
 // The heroes' ids in the roster the hard levels offer them from.
 inline constexpr int kHammerHeroId = 1;
 inline constexpr int kMageHeroId = 2;

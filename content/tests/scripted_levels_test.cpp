@@ -25,7 +25,16 @@
 #include "platform/ui/image.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "shop/offers/ui_get_hero_tutorial.h"
+#include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "battle/heroes/magus_preview.h"
+#include "battle/merge/merger.h"
+#include "platform/ui/button.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/sound_so.h"
+#include "platform/audio/audio_system.h"
+#include "platform/ui/ui_builder.h"
 #include "weapons/magic/magic_chest.h"
 #include "weapons/super_weapon_manager.h"
 
@@ -181,17 +190,87 @@ TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) 
     world().StepSeconds(0.4f);
     EXPECT_TRUE(GameManager::Canvas->enabled());
     EXPECT_EQ(offered, 1);
-    EXPECT_FALSE(Player().Locker());
     const auto heroes = [](BastionMans& side) {
         return std::count_if(side.Arrowmans.begin(), side.Arrowmans.end(),
                              [](const auto& m) { return m && m->template GetComponent<Keldrath_Game::HeroConfig>(); });
     };
     EXPECT_EQ(heroes(*Enemy().GetMans()), 1) << "the hero that landed fights for the enemy";
-    // Taking the offer lends the hero: it joins the player's archers beside the board.
-    EXPECT_EQ(heroes(*Player().GetMans()), 0);
-    offers->AddOneTry();
+    // The hand-out overlay holds the player's side until its button is pressed.
+    auto* handOut = world().FindObjectOfType<UI::UIGetHeroTutorial>(true);
+    ASSERT_NE(handOut, nullptr);
+    EXPECT_TRUE(handOut->overlay->activeSelf());
+    EXPECT_TRUE(Player().Locker());
+    EXPECT_EQ(UI::UIHeroWindow::IsShowed(), false) << "the tutorial instead of the window";
     world().StepSeconds(0.6f);
-    EXPECT_EQ(heroes(*Player().GetMans()), 1);
+    EXPECT_EQ(heroes(*Player().GetMans()), 0);
+    // Taking it lends the hero: it joins the player's archers beside the board,
+    // landing at full size.
+    const auto landings = [&] {
+        const audioManager* service = audioManager::Instance.get();
+        const auto* sounds = service && service->settings()
+                                 ? service->settings()->GetSoundContainerByType(audioManager::FxType::torusLanding)
+                                 : nullptr;
+        int n = 0;
+        for (const auto& record : world().Module<platform::AudioSystem>().playLog())
+            for (const auto& unit : sounds ? sounds->myAudioUnits : decltype(sounds->myAudioUnits){})
+                if (unit.myClip && record.clip == unit.myClip->name()) ++n;
+        return n;
+    };
+    const int heard = landings();
+    // Straight to the button: the level's unlock notices may cover the screen.
+    EXPECT_TRUE(platform::ui::Click(*handOut->button));
+    EXPECT_EQ(landings(), heard + 1) << "the landing's sound";
+    EXPECT_FALSE(Player().Locker());
+    ASSERT_EQ(heroes(*Player().GetMans()), 1);
+    platform::Transform* lent = Keldrath_Game::Merger::Instance->GetSpawnedHeroTransform();
+    ASSERT_NE(lent, nullptr);
+    EXPECT_EQ(lent->localScale(), platform::Vector3::One());
+    platform::Animator& a = *lent->gameObject().GetComponent<Keldrath_Game::Gameplay::Arrowman>()->GetAnimator();
+    EXPECT_EQ(a.GetLayerWeight(2), 1);
+    world().StepSeconds(0.3f);
+    ASSERT_TRUE(a.GetCurrentAnimatorStateInfo(2).IsName("HardLanding"));
+    const float landed = a.GetCurrentAnimatorStateInfo(2).normalizedTime;
+    // Pressed again as it shrinks away: the hero lands once.
+    const platform::Ref<platform::Transform> lentOnce(lent);
+    EXPECT_TRUE(platform::ui::Click(*handOut->button));
+    world().Step(kFrame);
+    ASSERT_TRUE(lentOnce) << "the hero is lent once, not placed anew";
+    EXPECT_GT(a.GetCurrentAnimatorStateInfo(2).normalizedTime, landed);
+    EXPECT_EQ(landings(), heard + 1);
+    world().StepSeconds(0.25f);
+    EXPECT_FALSE(handOut->overlay->activeSelf()) << "gone half a second after the press that took the hero";
+    world().StepSeconds(0.55f);
+    EXPECT_EQ(a.GetLayerWeight(2), 0) << "a second after the landing";
+}
+
+TEST_F(ScriptedLevelTest, AHardLevelsOfferShowsTheHerosPreviewUntilItCloses) {
+    mapData progress;  // the plan's current level is "Level 10", a hard one
+    progress.curLevelNumber = 9;
+    (void)saves().SetPref(Prefs::MapData, Keldrath_Game::Scriptable::LevelsRegionsData::MapDataToJson(progress));
+    root->main.levelsData->data.curLevelNumber = 9;
+    (void)saves().SetPref(Prefs::CompletedLevels, 10);
+    StartLevel("Level 10");
+    ASSERT_TRUE(root->main.levelsData->IsHardLevel());
+    world().StepSeconds(6.5f);
+    auto* window = UI::UIHeroWindow::Instance.get();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(UI::UIHeroWindow::IsShowed());
+    ASSERT_EQ(window->offerScene(), "Hero Offer Mage");
+    EXPECT_TRUE(world().scenes().IsLoaded(window->offerScene()));
+    auto* preview = world().FindObjectOfType<MagusPreview>();
+    ASSERT_NE(preview, nullptr);
+    // Its clip sends the orb up to its end point.
+    world().StepSeconds(3);
+    EXPECT_LT(platform::Vector3::Distance(preview->orb->position(), preview->endPos->position()), 0.2f);
+    EXPECT_LT(preview->orb->localScale().x, 1) << "shrinking as it rises";
+    EXPECT_TRUE(window->closeButton->activeSelf()) << "the close button shows after 2 s";
+    const platform::Ref<MagusPreview> shown(preview);
+    EXPECT_TRUE(platform::ui::Click(*window->closeButton->GetComponent<platform::Button>()));
+    world().StepSeconds(0.5f);
+    EXPECT_FALSE(UI::UIHeroWindow::IsShowed());
+    EXPECT_FALSE(world().scenes().IsLoaded("Hero Offer Mage"));
+    EXPECT_FALSE(shown) << "the preview goes with its scene";
+    EXPECT_FALSE(Player().Locker());
 }
 
 TEST_F(ScriptedLevelTest, TheMovingBastionLevelIsWonThroughItsMountPanel) {
@@ -299,7 +378,7 @@ TEST_F(ScriptedLevelTest, TheFeaturedHeroesMoveWithTheirSidesVolleys) {
         for (const auto& m : Enemy().GetMans()->Arrowmans)
             if (m && m->GetComponent<Keldrath_Game::HeroConfig>()) hero = m.get();
         ASSERT_NE(hero, nullptr);
-        auto* mage = hero->GetComponent<MageUnitAnimation>();
+        auto* mage = hero->gameObject().GetComponentInChildren<MageUnitAnimation>();
         platform::Transform* orb = mage ? mage->orb.get() : nullptr;
         const auto gap = [&](const char* point) {
             return platform::Vector3::Distance(orb->position(), hero->transform().Find(point)->position());
@@ -314,10 +393,15 @@ TEST_F(ScriptedLevelTest, TheFeaturedHeroesMoveWithTheirSidesVolleys) {
             }
         });
         Enemy().GetMans()->OnShootEnd.Add([&] { ended = true; });
+        bool rose = false;
+        Enemy().GetMans()->OnStartAim.Add([&] {
+            rose = hero->animator->GetCurrentAnimatorStateInfo(0).IsName("Choose");
+        });
         ASSERT_TRUE(StepUntil([&] { return PlayersTurn(); }, 60 * 10));
         DragAndRelease(NearestEnemyForce());
         ASSERT_TRUE(StepUntil([&] { return ended || Ended(); }, 60 * 30));
         ASSERT_TRUE(left);
+        EXPECT_EQ(rose, mage != nullptr) << "the mage raises its hands as its side aims";
         world().StepSeconds(1);
         if (mage) EXPECT_LT(gap("OrbHand"), 0.1f) << "back in the hand";
         TearDown();

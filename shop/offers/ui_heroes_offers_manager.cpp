@@ -5,12 +5,16 @@
 #include "lobby/heroes/hero_data.h"
 #include "lobby/heroes/heroes_manager.h"
 #include "platform/core/static_reset.h"
+#include "shop/offers/ui_hero_window.h"
 
 namespace UI {
 
 KELDRATH_STATIC_RESET(UIHeroesOffersManager) { UIHeroesOffersManager::Instance = nullptr; }
 
-void UIHeroesOffersManager::StartObject() { Instance = this; }
+void UIHeroesOffersManager::StartObject() {
+    if (heroWindow) UIHeroWindow::Instance = heroWindow;
+    Instance = this;
+}
 
 bool UIHeroesOffersManager::TryToOpenHero(int heroID) {
     auto& data = Template::Managers::GameManager::GameData;
@@ -35,6 +39,11 @@ bool UIHeroesOffersManager::TryToOpenHero(int heroID) {
 void UIHeroesOffersManager::ShowOffer(Heroes::HeroData* getSawedHero, bool withSale, const std::string& inappID,
                                       std::function<void()> onPurchaseAction, std::function<void()> onCloseAction) {
     if (!getSawedHero) return;
+    if (UIHeroWindow* window = heroWindow.get()) {
+        shownOffer_ = Offer{getSawedHero, withSale, inappID, onPurchaseAction, onCloseAction};
+        window->Show(getSawedHero, withSale, inappID, std::move(onPurchaseAction), std::move(onCloseAction), true);
+        return;
+    }
     if (auto* heroes = Heroes::HeroesManager::Instance.get()) heroes->SetSawOffer(*getSawedHero);
     shownOffer_ = Offer{getSawedHero, withSale, inappID, std::move(onPurchaseAction), std::move(onCloseAction)};
 }

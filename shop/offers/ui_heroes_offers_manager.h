@@ -16,8 +16,10 @@ class HeroData;
 
 namespace UI {
 
+class UIHeroWindow;
+
 // Decides when a level offers a hero (the hard-level offer). A shown offer is
-// kept here, without a price, for the offer window to take.
+// kept here, without a price, and opens the offer window when the level has one.
 class UIHeroesOffersManager : public InitObject {
 public:
     static constexpr const char* kTutorialLevel = "Level 8";
@@ -31,6 +33,8 @@ public:
     };
 
     static inline platform::Ref<UIHeroesOffersManager> Instance;
+
+    platform::Ref<UIHeroWindow> heroWindow;
 
     // Raised instead of the offer on the tutorial level.
     platform::Event<Heroes::HeroData*> OnStartHeroOfferTutorial;
