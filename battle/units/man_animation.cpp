@@ -457,5 +457,8 @@ platform::Routine AngelWingsSetter::Fade() {
             .SetLink(gameObject());
     }
     co_await platform::WaitSeconds(2);
+    // The wings and the halo sit on the unit's bones now: they go with the setter.
+    for (platform::Transform* part : {wings.get(), nimb.get()})
+        if (part && !part->IsChildOf(transform())) world().Destroy(&part->gameObject());
     world().Destroy(&gameObject());
 }
