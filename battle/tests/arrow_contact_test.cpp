@@ -118,6 +118,28 @@ TEST_F(ArrowContactTest, ADeadUnitStopsTheArrowWithoutDamage) {
     EXPECT_FLOAT_EQ(foe.Health(), health);
 }
 
+// Thrown back by the arrow shield, a resting projectile flies again as a solid
+// body at half its landing speed, tells no one of its end and is gone 2.5 s on.
+TEST_F(ArrowContactTest, AReflectedProjectileFliesBackUnheardAndGoes) {
+    Arrow& arrow = Launch(false);
+    world().StepFrames(3);
+    arrow.OnTouch(*world().Find("Ground")->GetComponent<platform::Collider>());
+    ASSERT_EQ(ends, 1);
+    const platform::Vector3 landing = arrow.lastVelocity;
+    ASSERT_GT(landing.Magnitude(), 1);
+    arrow.ArrowMirror();
+    EXPECT_TRUE(arrow.OnEnd.Empty());
+    EXPECT_TRUE(arrow.actived);
+    EXPECT_FALSE(arrow.rb->isKinematic());
+    EXPECT_TRUE(arrow.collider->enabled());
+    EXPECT_FALSE(arrow.collider->isTrigger());
+    EXPECT_LT(platform::Vector3::Distance(arrow.rb->velocity(), landing * -0.5f), 1e-3f);
+    world().StepSeconds(2.2f);
+    EXPECT_TRUE(arrow.gameObject().activeSelf());
+    world().StepSeconds(0.5f);
+    EXPECT_FALSE(arrow.gameObject().activeSelf());
+}
+
 TEST_F(ArrowContactTest, AChestOpensAndABalloonBursts) {
     platform::GameObject& chestObject = world().CreateObject("Chest");
     chestObject.AddComponent<platform::BoxCollider>();
