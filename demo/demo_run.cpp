@@ -91,9 +91,6 @@ RunResult Run(RunOptions o) {
     const long frameLimit = o.frames ? *o.frames
                             : o.seconds ? static_cast<long>(*o.seconds / o.frameTime + 0.5)
                                         : -1;
-    int wins = 0;
-    int lossesInRow = 0;
-    long lostLevel = -1;
     bool stop = false;
     bool levelsReached = false;
     int errors = 0;
@@ -129,6 +126,13 @@ RunResult Run(RunOptions o) {
         }
         world->clock().SetStart(platform::DateTime(clockStart, platform::DateTimeKind::Utc));
         if (o.registerContent) o.levelCount = o.registerContent(*world);
+        // Wins count within a round: one ended by a level lost three times
+        // leaves its wins behind with its save, and the next round wins every
+        // level again (counted over the run, it ended early and played its
+        // first levels twice).
+        int wins = 0;
+        int lossesInRow = 0;
+        long lostLevel = -1;
         if (!o.bootScene.empty() && world->scenes().Exists(o.bootScene)) world->scenes().LoadScene(o.bootScene);
 
         DemoPlayer::Options po;

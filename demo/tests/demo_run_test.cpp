@@ -1,6 +1,7 @@
 // Headless runs of the real game: the first levels played through the screen
 // with a restart of the executable in the middle of one, and a recording
-// replayed ending in the state of the run that made it.
+// replayed ending in the state of the run that made it. The rounds of a soak
+// run play a stand-in of three levels.
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,16 @@
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/world.h"
 #include "platform/io/files.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
 
 namespace {
 
@@ -111,6 +121,67 @@ TEST_F(DemoRunTest, AReplayEndsInTheStateOfTheRunThatRecordedIt) {
     EXPECT_EQ(demo::HashText(b.stateHash), demo::HashText(a.stateHash));
     EXPECT_EQ(b.save, a.save);
     EXPECT_FALSE(again.replay->events.empty());
+}
+
+// Three levels as small as a round needs: the start button brings the level's
+// end screen at once, and the second level is always lost.
+int RegisterThreeLevels(platform::World& world) {
+    world.scenes().Register("Levels", [](platform::Scene&) {
+        auto& root = *platform::ui::CreateCanvas("Canvas").GetComponent<platform::RectTransform>();
+        auto add = [&](const std::string& name, const std::string& parent, platform::Vector2 at, bool button) {
+            auto& holder = platform::ui::CreateRect(parent, root, {}, {1080, 1920});
+            auto& rect = platform::ui::CreateRect(name, holder, at, {300, 100});
+            if (!button) {
+                rect.gameObject().AddComponent<platform::Text>();
+                return &rect.gameObject();
+            }
+            rect.gameObject().AddComponent<platform::Image>();
+            rect.gameObject().AddComponent<platform::Button>();
+            return &rect.gameObject();
+        };
+        platform::GameObject* label = add("LevelText", "Top", {0, 800}, false);
+        platform::GameObject* start = add("StartButton", "Board", {0, -600}, true);
+        platform::GameObject* next = add("NextButton", "WinScreen", {0, 0}, true);
+        platform::GameObject* restart = add("RestartButton", "LoseScreen", {0, 0}, true);
+        auto level = std::make_shared<int>(1);
+        auto show = [=] {
+            label->GetComponent<platform::Text>()->SetText("Level " + std::to_string(*level));
+        };
+        show();
+        next->SetActive(false);
+        restart->SetActive(false);
+        start->GetComponent<platform::Button>()->onClick.AddListener([=] {
+            start->SetActive(false);
+            (*level == 2 ? restart : next)->SetActive(true);
+        });
+        next->GetComponent<platform::Button>()->onClick.AddListener([=] {
+            next->SetActive(false);
+            *level = *level % 3 + 1;
+            show();
+            start->SetActive(true);
+        });
+        restart->GetComponent<platform::Button>()->onClick.AddListener([=] {
+            restart->SetActive(false);
+            start->SetActive(true);
+        });
+    });
+    return 3;
+}
+
+// A level lost three times in a row starts a new save; that round must win
+// every level again before the next one starts (its first levels were played
+// twice when the wins of the round before still counted).
+TEST_F(DemoRunTest, ARoundEndedByThreeLossesLeavesItsWinsBehind) {
+    RunOptions o = Options("rounds");
+    o.bootScene = "Levels";
+    o.registerContent = RegisterThreeLevels;
+    o.restartWhenDone = true;
+    o.levels = 10;
+    const RunResult r = demo::Run(o);
+    ASSERT_EQ(r.exitCode, 0) << r.error << r.lastScreen.Describe();
+    std::vector<long> levels;
+    for (const LevelReport& l : r.levels) levels.push_back(l.level);
+    EXPECT_EQ(levels, (std::vector<long>{1, 2, 2, 2, 1, 2, 2, 2, 1, 2}));
 }
 
 }  // namespace
