@@ -109,6 +109,11 @@ TEST_F(HeroesTest, TheHeldHammerAndTheHardLanding) {
     platform::Animator& a = *hero.GetAnimator();
     throws->TriggerThrowAnimation();
     EXPECT_TRUE(a.GetBool(HammerUnitAnimations::kThrowHammer));
+    world().Step(flow_testing::kFrame);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName(HammerUnitAnimations::kThrowHammer));
+    EXPECT_FALSE(a.GetBool(HammerUnitAnimations::kThrowHammer)) << "the swing takes the trigger";
+    world().StepSeconds(0.7f);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle"));
     world().time().timeScale = 0;
     throws->PlayFallAnim();
     EXPECT_EQ(a.GetLayerWeight(2), 1);

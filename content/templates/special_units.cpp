@@ -372,6 +372,12 @@ std::shared_ptr<platform::AnimatorController> HeroController() {
         {.destinationState = "HardLanding",
          .conditions = {{platform::AnimatorConditionMode::If, HammerUnitAnimations::kHardLanding}}});
     c->AddState("Choose", 1, false, 0).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    // The hammer's swing takes the trigger, then the hero stands again.
+    c->AddState(HammerUnitAnimations::kThrowHammer, 0.6f, false, 0)
+        .transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->layers[0].anyStateTransitions.push_back(
+        {.destinationState = HammerUnitAnimations::kThrowHammer,
+         .conditions = {{platform::AnimatorConditionMode::If, HammerUnitAnimations::kThrowHammer}}});
     // A hard level's intro drops the hero in and settles it on a layer of its own.
     c->AddParameter("HardLanding1", platform::AnimatorControllerParameterType::Trigger);
     c->AddLayer("Intro", 0);

@@ -1,0 +1,62 @@
+// Each hero's offer scene shows its preview, whose own clip moves it: the
+// hammer's camera shakes as the hammer strikes, the mage's orb leaves its
+// hand. The preview goes with the scene.
+#include <functional>
+#include <string>
+
+#include "battle/heroes/magus_preview.h"
+#include "battle/heroes/thorus_preview.h"
+#include "content/scenes/hero_offer.h"
+#include "content/templates/special_units.h"
+#include "content/tests/fight_fixture.h"
+#include "platform/core/game_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
+
+namespace {
+
+using namespace fight_testing;
+
+class HeroOfferScenesTest : public FightTest {};
+
+TEST_F(HeroOfferScenesTest, APreviewMovesOnItsClipAndGoesWithItsScene) {
+    struct Row {
+        int heroId;
+        std::function<platform::Transform*()> moved;  // what the clip's event moves
+        float before, after;                          // seconds: still, then moved
+    };
+    const Row rows[] = {
+        {content::kHammerHeroId,
+         [this] {
+             auto* p = world().FindObjectOfType<ThorusPreview>();
+             return p ? p->camera.get() : nullptr;
+         },
+         0.9f, 1.2f},
+        {content::kMageHeroId,
+         [this] {
+             auto* p = world().FindObjectOfType<MagusPreview>();
+             return p ? p->orb.get() : nullptr;
+         },
+         0.4f, 0.8f},
+    };
+    for (const Row& row : rows) {
+        const std::string scene = content::HeroOfferScene(row.heroId);
+        SCOPED_TRACE(scene);
+        world().scenes().LoadScene(scene, platform::LoadSceneMode::Additive);
+        world().Step(kFrame);
+        platform::Transform* moved = row.moved();
+        ASSERT_NE(moved, nullptr);
+        const platform::Vector3 start = moved->position();
+        world().StepSeconds(row.before);
+        EXPECT_EQ(moved->position(), start) << "still before its event";
+        world().StepSeconds(row.after - row.before);
+        EXPECT_GT(platform::Vector3::Distance(moved->position(), start), 0.01f);
+        const platform::Ref<platform::Transform> shown(moved);
+        (void)world().scenes().UnloadSceneAsync(scene);
+        world().StepSeconds(0.1f);
+        EXPECT_FALSE(shown);
+    }
+}
+
+}  // namespace
