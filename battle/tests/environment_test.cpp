@@ -1,20 +1,26 @@
-// Battlefield helpers: the camera's depth texture follows the level's water,
-// tree groups share one material per render queue, and a broken door sinks
-// only once it has come to rest.
+// Battlefield helpers: the level's environment is chosen once and applied in
+// its own scene, the camera's depth texture follows the level's water, tree
+// groups share one material per render queue, and a broken door sinks only
+// once it has come to rest.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "battle/environment/enviroment_options.h"
+#include "battle/environment/enviroments_manager.h"
 #include "battle/environment/environment_helpers.h"
 #include "framework/flow/level_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/depth_buffer_enabler.h"
 #include "platform/render/material.h"
+#include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/tests/world_fixture.h"
 
@@ -128,6 +134,51 @@ TEST_F(EnvironmentTest, ABrokenDoorSinksOnlyAfterItHasComeToRest) {
     EXPECT_NEAR(landing->transform().position().y, -5, 1e-3f);
     EXPECT_FALSE(landing->GetComponent<platform::Collider>()->enabled());
     EXPECT_FALSE(falling->rb->isKinematic());
+}
+
+// The level's environment is chosen once even when asked twice, and its look
+// waits until its own scene is the active one (the lobby may be active above it).
+TEST_F(EnvironmentTest, TheChosenEnvironmentIsAppliedOnceWhenItsSceneBecomesActive) {
+    using Keldrath_Game::EnviromentOptions;
+    using Keldrath_Game::EnviromentsManager;
+    EnviromentsManager* manager = nullptr;
+    std::vector<EnviromentOptions*> envs;
+    world().scenes().Register("Lobby", [](platform::Scene&) {});
+    world().scenes().Register("Field", [&](platform::Scene&) {
+        platform::World& w = world();
+        manager = w.CreateObject("Environments").AddComponent<EnviromentsManager>();
+        for (int i = 0; i < 2; ++i) {
+            auto* env = w.CreateObject("Env").AddComponent<EnviromentOptions>();
+            env->enviromentSittings.color = {0.1f * static_cast<float>(i + 1), 0, 0, 1};
+            env->enviromentSittings.min = 10.0f + static_cast<float>(i);
+            envs.push_back(env);
+            manager->enviroments.emplace_back(env);
+        }
+    });
+    world().scenes().LoadScene("Lobby");
+    world().StepFrames(1);
+    world().scenes().LoadScene("Field", platform::LoadSceneMode::Additive);
+    world().StepFrames(1);
+    ASSERT_TRUE(manager);
+    auto& look = world().Module<platform::RenderSettings>();
+    const platform::Color before = look.fogColor;
+
+    const std::size_t routines = world().routines().Count();
+    manager->StartObject();
+    manager->StartObject();
+    EXPECT_EQ(world().routines().Count(), routines + 1);
+    EXPECT_TRUE(envs[0]->gameObject().activeSelf());
+    EXPECT_FALSE(envs[1]->gameObject().activeSelf());
+    EXPECT_EQ(EnviromentsManager::currentOptions.min, 10);
+    world().StepFrames(5);
+    EXPECT_EQ(look.fogColor, before);  // the lobby is still the active scene
+
+    world().scenes().SetActiveScene(world().scenes().GetSceneByName("Field"));
+    world().StepFrames(2);
+    EXPECT_EQ(look.fogColor, envs[0]->enviromentSittings.color);
+    EXPECT_EQ(look.fogStartDistance, 10);
+    EXPECT_EQ(EnviromentOptions::currentOptions.min, 10);
+    EXPECT_EQ(world().routines().Count(), routines);
 }
 
 }  // namespace
