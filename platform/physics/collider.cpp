@@ -92,6 +92,10 @@ Vector3 Collider::ClosestPointOnBounds(const Vector3& position) const { return b
 Vector3 Collider::ClosestPoint(const Vector3& position) const {
     if (!physics_) return position;
     physics_->Sync();
+    return ClosestPointSynced(position);
+}
+
+Vector3 Collider::ClosestPointSynced(const Vector3& position) const {
     const Quaternion q = shapeRotation();
     const Vector3 c = shapePosition();
     const Vector3 local = Quaternion::Inverse(q) * (position - c);

@@ -64,7 +64,10 @@ protected:
 
 private:
     friend class Physics;
+    friend class Rigidbody;
     [[nodiscard]] Vector3 AbsScale() const;
+    // ClosestPoint once the world is synced (a batch syncs once for all).
+    [[nodiscard]] Vector3 ClosestPointSynced(const Vector3& position) const;
     void EnsureShape();
 
     PhysicMaterial material_;

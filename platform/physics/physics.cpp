@@ -84,7 +84,7 @@ bool Physics::Bullet::PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
 }
 
 Physics::Bullet::Bullet(Physics& physics)
-    : dispatcher(&config, physics), world(&dispatcher, &broadphase, &solver, &config) {
+    : dispatcher(&config, physics), broadphase(&pairs), world(&dispatcher, &broadphase, &solver, &config) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     btContactSolverInfo& info = world.getSolverInfo();
     info.m_restitutionVelocityThreshold = kBounceThreshold;
@@ -93,6 +93,94 @@ Physics::Bullet::Bullet(Physics& physics)
     // Moved statics refresh their own boxes; many movers find pairs faster in one pass.
     world.setForceUpdateAllAabbs(false);
     broadphase.m_deferedcollide = true;
+}
+
+void PairCache::IndexPairsOf(const std::vector<btBroadphaseProxy*>& proxies) {
+    std::size_t size = 16;
+    while (size < proxies.size() * 2) size *= 2;
+    slots_.assign(size, Slot{});
+    pairs_.resize(proxies.size());
+    std::size_t used = 0;
+    for (btBroadphaseProxy* p : proxies) {
+        std::size_t at = Home(p);
+        while (slots_[at].proxy && slots_[at].proxy != p) at = (at + 1) & (size - 1);
+        if (slots_[at].proxy) continue;
+        slots_[at] = {p, used};
+        pairs_[used++].clear();
+    }
+    indexed_ = true;
+    const btBroadphasePairArray& all = getOverlappingPairArray();
+    for (int i = 0; i < all.size(); ++i)
+        for (const btBroadphaseProxy* p : {all[i].m_pProxy0, all[i].m_pProxy1})
+            if (std::vector<int>* list = PairsOf(p)) list->push_back(i);
+}
+
+void PairCache::DropIndex() { indexed_ = false; }
+
+std::size_t PairCache::Home(const btBroadphaseProxy* proxy) const {
+    return (static_cast<std::size_t>(static_cast<unsigned>(proxy->m_uniqueId)) * 0x9E3779B1u) & (slots_.size() - 1);
+}
+
+std::vector<int>* PairCache::PairsOf(const btBroadphaseProxy* proxy) {
+    if (!indexed_) return nullptr;
+    for (std::size_t at = Home(proxy);; at = (at + 1) & (slots_.size() - 1)) {
+        if (slots_[at].proxy == proxy) return &pairs_[slots_[at].list];
+        if (!slots_[at].proxy) return nullptr;
+    }
+}
+
+void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    std::vector<int>* list = PairsOf(proxy);
+    if (!list) {
+        btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
+        return;
+    }
+    // Cleaning moves no pair; the scan meets them by rising index.
+    std::sort(list->begin(), list->end());
+    for (const int i : *list) cleanOverlappingPair(getOverlappingPairArray()[i], dispatcher);
+}
+
+void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+    std::vector<int>* list = PairsOf(proxy);
+    if (!list) {
+        btHashedOverlappingPairCache::removeOverlappingPairsContainingProxy(proxy, dispatcher);
+        return;
+    }
+    // The scan removes the first pair it meets and looks again at the place
+    // the last pair moved into: always the lowest place left.
+    while (!list->empty()) {
+        const btBroadphasePair& pair = getOverlappingPairArray()[*std::min_element(list->begin(), list->end())];
+        removeOverlappingPair(pair.m_pProxy0, pair.m_pProxy1, dispatcher);
+    }
+}
+
+void* PairCache::removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                       btDispatcher* dispatcher) {
+    if (!indexed_) return btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+    btBroadphasePairArray& all = getOverlappingPairArray();
+    const btBroadphasePair* found = findPair(proxy0, proxy1);
+    if (!found) return btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+    const int at = static_cast<int>(found - &all[0]);
+    const int last = all.size() - 1;
+    for (const btBroadphaseProxy* p : {all[at].m_pProxy0, all[at].m_pProxy1})
+        if (std::vector<int>* list = PairsOf(p)) std::erase(*list, at);
+    btBroadphaseProxy* moved0 = all[last].m_pProxy0;
+    btBroadphaseProxy* moved1 = all[last].m_pProxy1;
+    void* info = btHashedOverlappingPairCache::removeOverlappingPair(proxy0, proxy1, dispatcher);
+    // The last pair took the removed one's place.
+    if (last != at)
+        for (const btBroadphaseProxy* p : {moved0, moved1})
+            if (std::vector<int>* list = PairsOf(p)) std::replace(list->begin(), list->end(), last, at);
+    return info;
+}
+
+btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) {
+    const int before = getNumOverlappingPairs();
+    btBroadphasePair* pair = btHashedOverlappingPairCache::addOverlappingPair(proxy0, proxy1);
+    if (indexed_ && getNumOverlappingPairs() > before)
+        for (const btBroadphaseProxy* p : {proxy0, proxy1})
+            if (std::vector<int>* list = PairsOf(p)) list->push_back(before);
+    return pair;
 }
 
 Physics::Bullet::~Bullet() {
@@ -199,6 +287,26 @@ void Physics::ClearPairsOf(const btCollisionObject* object) {
     }
     if (btBroadphaseProxy* proxy = const_cast<btCollisionObject*>(object)->getBroadphaseHandle())
         cache->cleanProxyFromPairs(proxy, &bt_->dispatcher);
+}
+
+void Physics::ClearPendingPairs() {
+    std::vector<btBroadphaseProxy*>& pending = bt_->clearPending;
+    if (pending.empty()) return;
+    btOverlappingPairCache* cache = bt_->world.getPairCache();
+    // Mostly none of their pairs holds contacts (kinematic parts changing
+    // layer); then one look suffices. Otherwise each is dropped in the order
+    // asked, which keeps the order the contact manifolds are released in.
+    std::vector<btBroadphaseProxy*>& sorted = bt_->clearSorted;
+    sorted.assign(pending.begin(), pending.end());
+    std::sort(sorted.begin(), sorted.end());
+    auto listed = [&](btBroadphaseProxy* p) { return std::binary_search(sorted.begin(), sorted.end(), p); };
+    bool holding = false;
+    const btBroadphasePairArray& pairs = cache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size() && !holding; ++i)
+        holding = pairs[i].m_algorithm && (listed(pairs[i].m_pProxy0) || listed(pairs[i].m_pProxy1));
+    if (holding)
+        for (btBroadphaseProxy* p : pending) cache->cleanProxyFromPairs(p, &bt_->dispatcher);
+    pending.clear();
 }
 
 // ---- filtering -----------------------------------------------------------------
@@ -375,11 +483,15 @@ void Physics::RefreshBodies(std::span<Rigidbody* const> bodies) {
     bt_->contactsFresh = false;
     std::vector<Rigidbody*> inWorld;
     inWorld.reserve(bodies.size());
+    bt_->leaving.clear();
     for (Rigidbody* rb : bodies)
         if (rb->body_ && rb->body_->getBroadphaseHandle()) {
-            bt_->world.removeRigidBody(rb->body_.get());
             inWorld.push_back(rb);
+            bt_->leaving.push_back(rb->body_->getBroadphaseHandle());
         }
+    if (inWorld.size() > 1) bt_->pairs.IndexPairsOf(bt_->leaving);
+    for (Rigidbody* rb : inWorld) bt_->world.removeRigidBody(rb->body_.get());
+    bt_->pairs.DropIndex();
     for (Rigidbody* rb : bodies)
         if (rb->body_) rb->ApplyMassAndFlags();
     for (Rigidbody* rb : inWorld) bt_->world.addRigidBody(rb->body_.get());
@@ -529,6 +641,8 @@ void Physics::Sync() {
         if (moved || c->ownerDirty_ || ownersDirty_) owner = FindOwner(*c);
         const bool rebuild = c->shapeDirty_ || !c->shape_;
         if (rebuild || owner != c->attached_ || !c->inWorld_) {
+            // Drops asked before must come before this removal's.
+            ClearPendingPairs();
             Detach(*c);
             if (rebuild) c->EnsureShape();
             Attach(*c, owner);
@@ -554,10 +668,14 @@ void Physics::Sync() {
         c->syncedVersion_ = v;
         if (const int layer = c->gameObject().layer; layer != c->syncedLayer_) {
             c->syncedLayer_ = layer;
-            if (c->object_ && c->object_->getBroadphaseHandle()) ClearPairsOf(c->object_.get());
-            if (c->attached_ && !c->isTrigger_) ClearPairsOf(c->attached_->body_.get());
+            bt_->contactsFresh = false;
+            btCollisionObject* own = c->object_.get();
+            btCollisionObject* body = c->attached_ && !c->isTrigger_ ? c->attached_->body_.get() : nullptr;
+            for (btCollisionObject* o : {own, body})
+                if (o && o->getBroadphaseHandle()) bt_->clearPending.push_back(o->getBroadphaseHandle());
         }
     }
+    ClearPendingPairs();
     ownersDirty_ = false;
     for (Rigidbody* rb : bodies_)
         if (rb->compoundDirty_) RebuildCompound(*rb);

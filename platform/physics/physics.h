@@ -177,6 +177,9 @@ private:
     // pairs the others made.
     void RefreshBodies(std::span<Rigidbody* const> bodies);
     void ClearPairsOf(const btCollisionObject* object);
+    // The layer changes of one sync: their pairs' contacts are dropped
+    // together (one look at the pair cache instead of one per collider).
+    void ClearPendingPairs();
 
     // Synchronisation.
     void Sync();

@@ -32,6 +32,35 @@ private:
     Physics& physics_;
 };
 
+// Bullet's pair cache. Removing a proxy scans every pair of the world (twice:
+// its contacts are dropped, then its pairs); a batch that removes many
+// proxies first indexes their pairs, and each removal then visits only its
+// own pairs, in the order the scan would have met them, so the cache ends in
+// the same order.
+class PairCache final : public btHashedOverlappingPairCache {
+public:
+    void IndexPairsOf(const std::vector<btBroadphaseProxy*>& proxies);
+    void DropIndex();
+
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,
+                                btDispatcher* dispatcher) override;
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) override;
+
+private:
+    [[nodiscard]] std::vector<int>* PairsOf(const btBroadphaseProxy* proxy);
+    [[nodiscard]] std::size_t Home(const btBroadphaseProxy* proxy) const;
+
+    struct Slot {
+        const btBroadphaseProxy* proxy = nullptr;
+        std::size_t list = 0;
+    };
+    bool indexed_ = false;
+    std::vector<Slot> slots_;              // open addressing by the proxies' ids
+    std::vector<std::vector<int>> pairs_;  // per indexed proxy: where its pairs stand in the pair array
+};
+
 // Bullet's world. Contacts are found after every step on the stepped poses;
 // the collision pass Bullet runs at the start of the next step finds the same
 // unless something solid moved in between, so then it is skipped.
@@ -75,6 +104,7 @@ struct Physics::Bullet {
 
     btDefaultCollisionConfiguration config;
     PhysicsDispatcher dispatcher;
+    PairCache pairs;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     SteppingWorld world;
@@ -82,6 +112,10 @@ struct Physics::Bullet {
     // The contacts found after the last step still hold: nothing solid moved,
     // appeared, left or changed what it collides with since.
     bool contactsFresh = false;
+    // Proxies whose pairs' contacts the running sync drops, in the order asked.
+    std::vector<btBroadphaseProxy*> clearPending;
+    std::vector<btBroadphaseProxy*> clearSorted;
+    std::vector<btBroadphaseProxy*> leaving;  // a batch's proxies about to leave the world
     // Bodies moved by MovePosition/MoveRotation in the current step's start.
     std::vector<Rigidbody*> movedBodies;
 

@@ -222,7 +222,7 @@ void Rigidbody::AddExplosionForceSynced(float force, const Vector3& position, fl
     float best = Mathf::Infinity;
     for (const std::vector<Collider*>* list : {&solids_, &triggers_})
         for (const Collider* c : *list) {
-            const Vector3 p = c->ClosestPoint(position);
+            const Vector3 p = c->physics_ ? c->ClosestPointSynced(position) : position;
             const float d = Vector3::Distance(p, position);
             if (d < best) {
                 best = d;

@@ -125,16 +125,22 @@ TEST_F(ContactTest, TriggerEnterStayExitOnBothSides) {
 TEST_F(ContactTest, LayerMatrixIgnoredPairsAndTriggerSwitchLetBodiesThrough) {
     struct Case {
         const char* name;
-        int mode;  // 0 control, 1 layer matrix, 2 ignored pair, 3 ground made a trigger, 4 ground disabled
+        // 0 control, 1 layer matrix, 2 ignored pair, 3 ground made a trigger, 4 ground disabled,
+        // 5 ball moved to a layer that ignores the ground, 6 both moved, in one sync
+        int mode;
         bool fallsThrough;
     };
     const Case cases[] = {{"control", 0, false},
                           {"layers ignored", 1, true},
                           {"pair ignored", 2, true},
                           {"ground turned into a trigger", 3, true},
-                          {"ground disabled", 4, true}};
+                          {"ground disabled", 4, true},
+                          {"ball moved to a layer the ground ignores", 5, true},
+                          {"ball and ground moved to such layers at once", 6, true}};
     const int player = LayerMask::NameToLayer("Player");
     const int ground = LayerMask::NameToLayer("Ground");
+    const int ghost = LayerMask::NameToLayer("LobbyView");
+    const int ghostGround = LayerMask::NameToLayer("SkinView");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -151,6 +157,14 @@ TEST_F(ContactTest, LayerMatrixIgnoredPairsAndTriggerSwitchLetBodiesThrough) {
             case 2: Physics::IgnoreCollision(*ball.GetComponent<Collider>(), floor); break;
             case 3: floor.SetIsTrigger(true); break;
             case 4: floor.SetEnabled(false); break;
+            case 5:
+            case 6:
+                Physics::IgnoreLayerCollision(ghost, ground);
+                Physics::IgnoreLayerCollision(ghost, ghostGround);
+                Steps(world(), 1);  // still touching: the ball's layer collides
+                ball.gameObject().layer = ghost;
+                if (c.mode == 6) floor.gameObject().layer = ghostGround;
+                break;
             default: break;
         }
         EXPECT_EQ(Physics::GetIgnoreLayerCollision(player, ground), c.mode == 1);
