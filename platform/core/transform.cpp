@@ -61,6 +61,7 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 void Transform::SetLocalPosition(const Vector3& p) {
+    if (watched_ && p != localPosition_) world().NoteWatchedChange();
     localPosition_ = p;
     MarkDirty();
 }
@@ -109,6 +110,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Quaternion r = rotation();
     const Vector3 s = lossyScale();
 
+    if (watched_ || (parent_ && parent_->watched_) || (newParent && newParent->watched_)) world().NoteWatchedChange();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = newParent;
     if (parent_) {
@@ -161,6 +163,7 @@ void Transform::SetSiblingIndex(int index) {
         world().SetRootIndex(gameObject(), index);
         return;
     }
+    if (watched_ || parent_->watched_) world().NoteWatchedChange();
     auto& list = parent_->children_;
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -77,6 +77,10 @@ public:
     // Bumped on every change of this transform or an ancestor.
     [[nodiscard]] unsigned version() const noexcept { return version_; }
 
+    // A new local position, parent or child order of a watched transform
+    // counts in its world's watchedChanges().
+    void Watch() noexcept { watched_ = true; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -94,6 +98,7 @@ private:
     mutable Quaternion worldRotation_ = Quaternion::Identity();
     mutable Vector3 worldScale_ = Vector3::One();
     unsigned version_ = 0;
+    bool watched_ = false;
 };
 
 }  // namespace platform

@@ -126,6 +126,10 @@ public:
     [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
     void ForEachObject(const std::function<void(GameObject&)>& f, bool includeInactive = true);
     [[nodiscard]] std::size_t objectCount() const noexcept { return objects_.size(); }
+    // Counts changes of watched transforms (Transform::Watch): state derived
+    // from them is still good while the count holds.
+    [[nodiscard]] unsigned long watchedChanges() const noexcept { return watchedChanges_; }
+    void NoteWatchedChange() noexcept { ++watchedChanges_; }
 
     // The frame.
     void Step(float frameTime);
@@ -196,6 +200,7 @@ private:
     std::vector<Ref<Component>> pendingAwake_;
     std::vector<Ref<Object>> pendingDestroy_;
     int batchDepth_ = 0;
+    unsigned long watchedChanges_ = 0;
     double fixedAccumulator_ = 0;
     // The clock's sums, kept in double: added up in float, hours of frames
     // drift by whole seconds. Time hands out their float values.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/transform.h"
 #include "platform/tests/ui_fixture.h"
 #include "platform/ui/canvas_scaler.h"
@@ -121,6 +123,59 @@ TEST_F(UIRectTransformTest, ReparentingKeepsAnchoredLayoutOrWorldPosition) {
     child.transform().SetParent(&a.transform(), true);  // world position kept
     ExpectNear(ui::ScreenCenter(child), {740, 860});
     ExpectNear(child.anchoredPosition(), {600, 0});  // from a's bottom-left corner at x 140
+}
+
+// The frame skips placing a tree in which nothing changed; each change below
+// is placed by the next frame all the same (read from the Transform, which
+// the frame writes, not through a call that places on its own).
+TEST_F(UIRectTransformTest, TheFramePlacesWhatChangedSinceTheLastFrame) {
+    RectTransform& a = ui::CreateRect("a", root(), {-300, 0}, {200, 200});
+    RectTransform& b = ui::CreateRect("b", root(), {300, 0}, {400, 100});
+    RectTransform& child = ui::CreateRect("child", a, {}, {10, 10});
+    child.SetAnchors({0, 0}, {0, 0});
+    GameObject& outside = world().CreateObject("outside");
+    RectTransform& loose = *outside.AddComponent<RectTransform>();
+    loose.SetAnchors({1, 1}, {1, 1});
+    struct Case {
+        const char* name;
+        std::function<Transform&()> change;
+        Vector3 local;  // where the next frame puts it in its parent
+    };
+    const Case cases[] = {
+        {"moved under another rectangle, keeping its layout",
+         [&]() -> Transform& {
+             child.transform().SetParent(&b.transform(), false);
+             return child.transform();
+         },
+         {-200, -50, 0}},
+        {"moved back", [&]() -> Transform& {
+             child.transform().SetParent(&a.transform(), false);
+             return child.transform();
+         },
+         {-100, -100, 0}},
+        {"a rectangle from outside the canvas, keeping its layout",
+         [&]() -> Transform& {
+             loose.transform().SetParent(&b.transform(), false);
+             return loose.transform();
+         },
+         {200, 50, 0}},
+        {"a new rectangle never placed",
+         [&]() -> Transform& {
+             GameObject& o = world().CreateObject("fresh", &b.transform());
+             o.transform().SetLocalPosition({5, 5, 0});
+             o.AddComponent<RectTransform>();
+             return o.transform();
+         },
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().StepFrames(3);  // nothing changes: the frames skip the walk
+        Transform& t = c.change();
+        world().StepFrames(1);
+        EXPECT_NEAR(t.localPosition().x, c.local.x, 1e-3f);
+        EXPECT_NEAR(t.localPosition().y, c.local.y, 1e-3f);
+    }
 }
 
 TEST_F(UIRectTransformTest, ScreenPointConversions) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/math/vector2.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 
@@ -42,7 +43,9 @@ public:
     void OnDisable() override;
 
 private:
+    friend class UIEvents;
     float scaleFactor_ = 1.0f;
+    RectTransform::Placed placed_;  // when the frame's passes last placed this root's tree
 };
 
 }  // namespace platform

@@ -51,9 +51,12 @@ void Gather(RectTransform& root, Plan& plan) {
         false);
 }
 
-void Run(RectTransform& root, Plan& plan) {
+void Run(RectTransform& root, Plan& plan, RectTransform::Placed* placed) {
     Gather(root, plan);
-    root.ForceUpdateRectTransforms();
+    if (placed)
+        root.UpdateTreeUnlessPlaced(*placed);
+    else
+        root.ForceUpdateRectTransforms();
     const auto elements = [&](auto&& f) {
         for (auto n = plan.nodes.rbegin(); n != plan.nodes.rend(); ++n)
             for (std::size_t i = n->first; i < n->end; ++i)
@@ -75,11 +78,17 @@ void Run(RectTransform& root, Plan& plan) {
 
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root, nullptr); }
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root, RectTransform::Placed& placed) {
+    Rebuild(root, &placed);
+}
+
+void LayoutRebuilder::Rebuild(RectTransform& root, RectTransform::Placed* placed) {
     if (!root.gameObject().activeInHierarchy()) return;
     if (scratchPlan.busy) {  // a rebuild asked for from inside a rebuild
         Plan own;
-        Run(root, own);
+        Run(root, own, placed);
         return;
     }
     struct Release {
@@ -90,7 +99,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
         }
     } release;
     scratchPlan.busy = true;
-    Run(root, scratchPlan);
+    Run(root, scratchPlan, placed);
 }
 
 }  // namespace platform

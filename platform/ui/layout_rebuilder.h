@@ -1,8 +1,8 @@
 #pragma once
 
-namespace platform {
+#include "platform/ui/rect_transform.h"
 
-class RectTransform;
+namespace platform {
 
 // Runs the layout of a UI subtree: sizes are gathered bottom-up and applied
 // top-down, widths first, then heights (which may depend on the widths).
@@ -10,8 +10,13 @@ class RectTransform;
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
+    // The same, placing the tree only when something changed since `placed`.
+    static void ForceRebuildLayoutImmediate(RectTransform& root, RectTransform::Placed& placed);
     // Layout runs every frame; kept for code that asks for it.
     static void MarkLayoutForRebuild(RectTransform&) {}
+
+private:
+    static void Rebuild(RectTransform& root, RectTransform::Placed* placed);
 };
 
 }  // namespace platform

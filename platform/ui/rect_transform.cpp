@@ -2,8 +2,16 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 
 namespace platform {
+
+namespace {
+// Rectangles made on this thread (worlds are stepped on the thread that made them).
+thread_local unsigned long rectanglesMade = 0;
+}  // namespace
+
+RectTransform::RectTransform() { ++rectanglesMade; }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Sync();
@@ -142,6 +150,7 @@ void RectTransform::Sync() const {
 // The parent's rectangle is handed in by the walks below, which know it
 // already, so that a tree is laid out without asking each node's ancestors.
 void RectTransform::Apply(const Rect& parent) {
+    transform().Watch();
     if (hasWritten_) {
         const Vector3& local = transform().localPosition();
         if (local.x != written_.x || local.y != written_.y) {
@@ -164,6 +173,13 @@ void RectTransform::UpdateTree(const Rect& parent) {
 }
 
 void RectTransform::ForceUpdateRectTransforms() { UpdateTree(parentRect()); }
+
+void RectTransform::UpdateTreeUnlessPlaced(Placed& placed) {
+    World& w = world();
+    if (placed.valid && placed.changes == w.watchedChanges() && placed.created == rectanglesMade) return;
+    UpdateTree(parentRect());
+    placed = {w.watchedChanges(), rectanglesMade, true};
+}
 
 Rect RectTransform::ApplyChain() {
     RectTransform* parent = parentRectTransform();

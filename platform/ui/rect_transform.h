@@ -51,8 +51,21 @@ public:
     // The parent's rectangle in the parent's space; empty at the top of a UI tree.
     [[nodiscard]] Rect parentRect() const;
 
+    RectTransform();
+
     // Writes the local positions of this rectangle and every one below it.
     void ForceUpdateRectTransforms();
+    // When a tree was last placed. The walk reads only the local positions,
+    // parents and children of the rectangles it placed (which it watches) and
+    // whether a rectangle was new, so while neither count moved a walk would
+    // write nothing.
+    struct Placed {
+        unsigned long changes = 0;
+        unsigned long created = 0;
+        bool valid = false;
+    };
+    // ForceUpdateRectTransforms, skipped when nothing changed since `placed`.
+    void UpdateTreeUnlessPlaced(Placed& placed);
     // Writes the local positions from the topmost rectangle above down to this one.
     void UpdateChain();
 

@@ -122,7 +122,7 @@ void UIEvents::UpdateCanvases() {
         Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->UpdateRootRect();
-        c->rectTransform().ForceUpdateRectTransforms();
+        c->rectTransform().UpdateTreeUnlessPlaced(c->placed_);
     }
 }
 
@@ -139,7 +139,7 @@ void UIEvents::UpdateLayouts() {
     for (const auto& ref : canvases.items()) {
         Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform());
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform(), c->placed_);
     }
 }
 
