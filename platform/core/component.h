@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -94,15 +95,24 @@ public:
                     std::ptrdiff_t offset = 0;
                     bool has = false;
                 };
-                static thread_local Seen seen[64];
-                const auto key = reinterpret_cast<std::uintptr_t>(c->exactType_);
-                Seen& s = seen[(key ^ (key >> 6)) & 63];
-                if (s.type != c->exactType_) {
-                    T* t = dynamic_cast<T*>(c);
-                    const auto at = [](const void* p) { return static_cast<const char*>(p); };
-                    s = {c->exactType_, t ? at(t) - at(c) : 0, t != nullptr};
-                    return t;
+                // Two ways per set: a walk over a UI tree asks about a few
+                // dozen types in turn, and two of them sharing one slot would
+                // cast on every node.
+                static thread_local Seen seen[128][2];
+                const auto key = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(c->exactType_));
+                Seen* set = seen[(key * 0x9E3779B97F4A7C15ull) >> 57];
+                if (set[0].type != c->exactType_) {
+                    if (set[1].type == c->exactType_) {
+                        std::swap(set[0], set[1]);
+                    } else {
+                        T* t = dynamic_cast<T*>(c);
+                        const auto at = [](const void* p) { return static_cast<const char*>(p); };
+                        set[1] = set[0];
+                        set[0] = {c->exactType_, t ? at(t) - at(c) : 0, t != nullptr};
+                        return t;
+                    }
                 }
+                const Seen& s = set[0];
                 return s.has ? reinterpret_cast<T*>(reinterpret_cast<char*>(c) + s.offset) : nullptr;
             }
         }
