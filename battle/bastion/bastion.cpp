@@ -31,7 +31,7 @@ platform::Transform* Bastion::GetTrajectory() const noexcept {
 }
 
 bool Bastion::Locker() const {
-    return locker || !holds_.empty() || Template::Managers::BattleInputHold::IsHeld();
+    return !holds_.empty() || Template::Managers::BattleInputHold::IsHeld();
 }
 
 Bastion* Bastion::PlayerSide() {

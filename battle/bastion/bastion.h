@@ -24,16 +24,14 @@ class Bastion : public Template::Managers::TurnSide {
     platform::Vector2 currentForce{};
     platform::Vector3 trajectoryOffcet{};
     bool IsThrowed = true;
-    // While set the side neither aims nor fires.
-    bool locker = false;
     platform::Ref<platform::Transform> persons;
     // The side's aiming arc.
     platform::Ref<Trajectory> trajectory;
     platform::Vector3 startOffset{};
 
-    // Held by this side's own flag, its own holds or the battle input hold.
+    // While locked the side neither aims nor fires: held by any owner of its
+    // own holds or by the battle input hold.
     [[nodiscard]] bool Locker() const;
-    void SetLocker(bool value) noexcept { locker = value; }
     // Holds by owner: the side stays locked while any owner holds it. A second
     // hold by the same owner counts once; releasing an owner that holds
     // nothing changes nothing.

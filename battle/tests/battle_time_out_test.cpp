@@ -68,7 +68,7 @@ TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
             SetUp();
         }
         if (row.enemyTurn) {
-            Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())->SetLocker(true);
+            Keldrath_Game::Gameplay::Bastion::Of(level->Enemy())->Hold(this);
             level->ManualNextTurn();
             ASSERT_EQ(level->turn, LevelManager::Turn::Enemy);
         } else {
