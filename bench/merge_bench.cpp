@@ -18,7 +18,9 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/io/stored_settings.h"
 #include "platform/ui/rect_transform.h"
+#include "services/consent/user_consent_context.h"
 
 namespace {
 
@@ -28,8 +30,12 @@ using Keldrath_Game::SaveLoad;
 std::unique_ptr<platform::World> MergePhase(const char* dir) {
     platform::WorldOptions o;
     o.dataDir = std::filesystem::temp_directory_path() / dir;
+    std::filesystem::remove_all(o.dataDir);  // a fresh save: not the last run's board and storage
     o.echoLog = false;
     auto world = std::make_unique<platform::World>(o);
+    // A returning player: no consent window holds the board's input.
+    world->settings().SetInt(UCM::UserConsentContext::StoredConsentKey, 1);
+    world->settings().SetInt(UCM::UserConsentContext::StoredCmpKey, 1);
     content::RegisterGameContent(*world);
     auto data = Template::Scriptable::GameDataObject::GetData();
     data->main.startByTap = false;
@@ -72,10 +78,12 @@ void BM_MergeFrameBusy(benchmark::State& state) {
     if (rect)
         if (auto* window = rect->gameObject().GetComponent<UI::MergerStorageWindow>(); window && !window->IsShowed())
             window->Show();
-    player.Step(30);
-    // Hold an archer and keep moving the pointer across the board.
+    player.Step(60);  // the camera settles into the storage view
+    // Hold an archer and keep moving the pointer across the board. The open
+    // window covers the screen up to the first row: a press there is the
+    // window's.
     platform::Input& input = world->input();
-    const platform::Vector2 a = content::testing::ScriptedPlayer::CellToScreen({1, 0});
+    const platform::Vector2 a = content::testing::ScriptedPlayer::CellToScreen({1, 1});
     const platform::Vector2 b = content::testing::ScriptedPlayer::CellToScreen({3, 2}, 0);
     input.SetPointer(a);
     input.PressPointer();
