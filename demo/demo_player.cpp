@@ -823,7 +823,18 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
             flight_.sawEnemy = true;
             flight_.enemyLastX = x;
             flight_.enemyLastAt = screen.time;
+            // Where the volley comes down through the enemy's height: a
+            // volley short of a tower's top passes under it, and the arrows
+            // still in the air at the end are stragglers.
+            const float dy = flight_.last.y - enemy.y;
+            if (flight_.besideBefore && !flight_.crossed && flight_.dyBefore > 0 && dy <= 0) {
+                flight_.crossed = true;
+                flight_.crossX = flight_.xBefore + (x - flight_.xBefore) * flight_.dyBefore / (flight_.dyBefore - dy);
+            }
+            flight_.dyBefore = dy;
+            flight_.xBefore = x;
         }
+        flight_.besideBefore = enemySeen;
         if (screen.time - flight_.since < 8) return;
     }
     if (flight_.movedFrames == 0 && screen.time - flight_.since < 3) return;  // not launched yet
@@ -839,6 +850,7 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
         float gap = flight_.enemyLastX;
         if (const float seen = flight_.enemyLastAt - flight_.enemyFirstAt; seen > 0.2f)
             gap += (flight_.enemyLastX - flight_.enemyFirstX) / seen * (flight_.lastAt - flight_.enemyLastAt);
+        if (flight_.crossed) gap = flight_.crossX;
         const float miss = std::clamp(-gap / (static_cast<float>(screen.width) * 0.5f), -0.75f, 0.75f);
         Correct(miss, screen, "came down beside the enemy");
     } else {

@@ -115,6 +115,11 @@ private:
         float enemyFirstX = 0, enemyFirstAt = 0;
         float enemyLastX = 0, enemyLastAt = 0;
         float lastAt = 0;  // the last frame that showed the volley in the air
+        // The gap where the volley came down through the enemy's height.
+        bool crossed = false;
+        float crossX = 0;
+        bool besideBefore = false;  // the frame before showed both
+        float dyBefore = 0, xBefore = 0;
         platform::Vector2 last{};
     };
 

@@ -533,19 +533,29 @@ float DragAngle(const std::vector<InputEvent>& events) {
 
 // With the enemy out of sight while aiming, the player learns from where its
 // volley came down beside the enemy, as the view that follows the volley shows
-// it: a volley that went past the enemy makes the next throw shorter.
-TEST(DemoPlayerTest, AVolleySeenGoingPastTheEnemyShortensTheNextThrow) {
+// it, and throws shorter or longer next.
+TEST(DemoPlayerTest, WhereTheVolleyCameDownBesideTheEnemySetsTheNextThrow) {
+    // Screen positions t seconds into a two-second flight: the view follows
+    // the volley, so the enemy's gap to it closes by 300 px a second.
     struct Case {
         const char* name;
         const char* projectile;
-        float enemySeenFor;  // seconds of the two-second flight the enemy shows
+        float enemySeenFor;  // seconds of the flight the enemy shows
+        float enemyY;        // its height at the start
+        float enemyFalls;    // px a second it goes down the screen
+        float volleyFalls;   // px a second the volley goes down the screen
+        bool straggler;      // after a second one projectile flies on alone
+        bool longer;         // the next throw goes longer
     };
     const Case cases[] = {
         // An army of axe throwers: its volley is axes, not arrows.
-        {"axes, the enemy in sight", "Projectile Thrown Axe (Clone)", 2},
+        {"axes past the enemy in sight", "Projectile Thrown Axe (Clone)", 2, 500, 200, 0, false, false},
         // A high throw: the view rises with the volley and leaves the enemy
         // behind while it still stands ahead of the volley.
-        {"arrows, the enemy out of sight before they come down", "Projectile Arrow (Clone)", 1},
+        {"arrows past the enemy out of sight", "Projectile Arrow (Clone)", 1, 500, 200, 0, false, false},
+        // The enemy on a tower: the volley comes down through its height
+        // short of it; one arrow flies on past it before it comes down.
+        {"under the enemy on its tower, a straggler beyond", "Projectile Arrow (Clone)", 2, 740, 0, 200, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -563,18 +573,22 @@ TEST(DemoPlayerTest, AVolleySeenGoingPastTheEnemyShortensTheNextThrow) {
         ASSERT_EQ(first[2].kind, Kind::Up);
         ASSERT_EQ(player.level().volleys, 1);
 
-        // The view follows the volley; the enemy's gap to it closes by 300 px a second.
         Screen flight = Base();
         flight.frame = first[2].frame + 1;
         flight.time = aim.time + static_cast<float>(flight.frame - aim.frame) * kFrame;
         std::vector<InputEvent> events;
         for (int i = 0; i < 120; ++i) {
             const float t = static_cast<float>(i) * kFrame;
+            const float y = 900 - c.volleyFalls * t;
             flight.sprites.clear();
-            for (int k = 0; k < 3; ++k)
-                flight.sprites.push_back(Sprite(c.projectile, "ShootHolder", "ShootHolder", {520.0f + 20 * k, 900}));
+            if (c.straggler && t >= 1)
+                flight.sprites.push_back(Sprite(c.projectile, "ShootHolder", "ShootHolder", {560 + 100 * (t - 1), y}));
+            else
+                for (int k = 0; k < 3; ++k)
+                    flight.sprites.push_back(Sprite(c.projectile, "ShootHolder", "ShootHolder", {520.0f + 20 * k, y}));
             if (t < c.enemySeenFor)
-                flight.sprites.push_back(Sprite("Model", "Archer 1", "EnemyBastion", {940 - 300 * t, 500 - 200 * t}));
+                flight.sprites.push_back(
+                    Sprite("Model", "Archer 1", "EnemyBastion", {940 - 300 * t, c.enemyY - c.enemyFalls * t}));
             player.Observe(flight);
             player.Step(flight, events);
             ++flight.frame;
@@ -588,7 +602,10 @@ TEST(DemoPlayerTest, AVolleySeenGoingPastTheEnemyShortensTheNextThrow) {
         const float before = DragAngle(first), after = DragAngle(events);
         ASSERT_GT(before, 0);
         ASSERT_GT(after, 0);
-        EXPECT_LT(after, before - 1);
+        if (c.longer)
+            EXPECT_GT(after, before + 1);
+        else
+            EXPECT_LT(after, before - 1);
     }
 }
 
