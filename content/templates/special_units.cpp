@@ -382,6 +382,9 @@ std::shared_ptr<platform::AnimatorController> HeroController() {
     c->AddParameter("HardLanding1", platform::AnimatorControllerParameterType::Trigger);
     c->AddLayer("Intro", 0);
     c->AddState("New State", 1, true, 8);
+    c->AddState("HardLanding1", 1, false, 8);
+    c->layers[8].anyStateTransitions.push_back(
+        {.destinationState = "HardLanding1", .conditions = {{platform::AnimatorConditionMode::If, "HardLanding1"}}});
     return c;
 }
 

@@ -195,6 +195,12 @@ TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) 
                              [](const auto& m) { return m && m->template GetComponent<Keldrath_Game::HeroConfig>(); });
     };
     EXPECT_EQ(heroes(*Enemy().GetMans()), 1) << "the hero that landed fights for the enemy";
+    for (const auto& m : Enemy().GetMans()->Arrowmans)
+        if (m && m->GetComponent<Keldrath_Game::HeroConfig>()) {
+            platform::Animator& landed = *m->GetAnimator();
+            EXPECT_FALSE(landed.GetBool("HardLanding1")) << "the drop's landing took its trigger";
+            EXPECT_TRUE(landed.GetCurrentAnimatorStateInfo(8).IsName("New State")) << "settled after the intro";
+        }
     // The hand-out overlay holds the player's side until its button is pressed.
     auto* handOut = world().FindObjectOfType<UI::UIGetHeroTutorial>(true);
     ASSERT_NE(handOut, nullptr);
