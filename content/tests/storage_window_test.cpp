@@ -204,6 +204,24 @@ TEST_F(StorageWindowTest, ATapPutsTheStoredArcherOnAFreeCellWithoutCountingAPurc
     }
 }
 
+TEST_F(StorageWindowTest, AHeldItemStartsNoDragWhileTheFingerIsFarFromIt) {
+    Open(Record({Unit(0, 0, 1, 0)}, {Unit(0, 0, 2, kViking)}));
+    const platform::Vector2 item = ItemAt(0);
+    Press(item);
+    ASSERT_TRUE(Window().FirstUnit()->isSelected);
+    // A jump of 300 along the list: still over the window, too far for a drag.
+    world().input().SetPointer(item + platform::Vector2{300, 0});
+    world().StepSeconds(0.2f);
+    EXPECT_EQ(Window().DraggedUnit(), nullptr);
+    EXPECT_TRUE(Window().FirstUnit()->isSelected);
+    // Back within reach: the drag begins.
+    world().input().SetPointer(item + platform::Vector2{40, 0});
+    world().StepSeconds(0.1f);
+    EXPECT_NE(Window().DraggedUnit(), nullptr);
+    Release();
+    EXPECT_EQ(Storage(), (std::vector<Stored>{{2, kViking}}));
+}
+
 TEST_F(StorageWindowTest, AWindowShownTwiceListensOnceAndLetsGoOfTheBoardWhenClosed) {
     saves().SetPref(Prefs::Saves, Record({Unit(0, 0, 2, kViking), Unit(1, 0, 1, 0)}, {}));
     world().scenes().LoadScene("Level 3");

@@ -338,6 +338,31 @@ TEST_F(MergeHudTest, CountersRiseAboveTheLobbyAndOfferTheShopOnlyWithItsTab) {
     EXPECT_EQ(pluses(), 0);
 }
 
+TEST_F(MergeHudTest, BrickCounterShowsAtALevelEndThatPaysBricksInTheHiddenGemCountersPlace) {
+    for (const int bricks : {25, 0}) {
+        SCOPED_TRACE(bricks);
+        // Before the first level that pays gems, and no gems: the gem counter stays hidden.
+        saves().SetPref(Prefs::CompletedLevels, 2);
+        saves().SetPref(Prefs::Gems, 0);
+        StartHud();
+        player().Step(5);
+        auto* gems = UI::UIGemsDisplay::Instance.get();
+        auto* counter = UI::UIBricksDisplay::Instance.get();
+        ASSERT_NE(gems, nullptr);
+        ASSERT_NE(counter, nullptr);
+        ASSERT_TRUE(gems->IsCantShow());
+        EXPECT_FALSE(gems->gameObject().activeSelf());
+        EXPECT_FALSE(counter->gameObject().activeSelf());
+        Template::Managers::GameManager::CurrentLevel->cachedReward.bricksCount = bricks;
+        Template::Managers::GameManager::Instance->GameStateChange(Template::Managers::GameStage::EndWait);
+        EXPECT_EQ(counter->gameObject().activeSelf(), bricks > 0);
+        if (bricks > 0) {
+            EXPECT_EQ(counter->transform().parent(), gems->transform().parent());
+            EXPECT_EQ(counter->transform().GetSiblingIndex(), 1);
+        }
+    }
+}
+
 TEST(PowerEase, DropsAndRisesBothArrive) {
     using Keldrath_Game::UI::UIPowerCounter;
     struct Case {
