@@ -38,6 +38,8 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/grid_layout_group.h"
+#include "platform/ui/content_size_fitter.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -422,13 +424,24 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     platform::RectTransform& bar = Rect(scroll, "Scrollbar", {480, 0}, {20, 560});
     bar.gameObject().AddComponent<platform::Image>();
     window->scrollView->SetVerticalScrollbar(bar.gameObject().AddComponent<platform::Scrollbar>());
+    // The list hangs from the scroller's top and grows with its rows; the rows
+    // below the scroller are clipped and reached by scrolling.
+    scroll.gameObject().AddComponent<platform::RectMask2D>();
     platform::RectTransform& list = Rect(scroll, "List", {0, 0}, {1000, 560});
+    list.SetAnchors({0.5f, 1}, {0.5f, 1});
+    list.SetPivot({0.5f, 1});
+    list.SetAnchoredPosition({0, 0});
     // Side by side, five to a row: stacked items would hide all but the top one.
     auto* grid = list.gameObject().AddComponent<platform::GridLayoutGroup>();
     grid->cellSize = {160, 160};
     grid->spacing = {20, 20};
     grid->constraint = platform::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 5;
+    list.gameObject().AddComponent<platform::ContentSizeFitter>()->verticalFit =
+        platform::ContentSizeFitter::FitMode::PreferredSize;
+    window->scrollView->content = &list;
+    window->scrollView->horizontal = false;
+    window->scrollView->movementType = platform::ScrollRect::MovementType::Clamped;
     if (const auto* recipe = root.world().templates().Find(kStorageItemTemplate)) {
         platform::GameObject& first = root.world().Instantiate(*recipe, &list.transform());
         first.name = "Item";

@@ -222,6 +222,26 @@ TEST_F(StorageWindowTest, AHeldItemStartsNoDragWhileTheFingerIsFarFromIt) {
     EXPECT_EQ(Storage(), (std::vector<Stored>{{2, kViking}}));
 }
 
+TEST_F(StorageWindowTest, ALongListScrollsAndAPressThatScrollsItPlacesNothing) {
+    Open(Record({Unit(0, 0, 1, 0)}, std::vector<std::string>(20, Unit(0, 0, 1, kViking))));
+    const float before = Window().GetScrollValue();
+    // Swept up the list before the item is selected: the list scrolls instead.
+    const platform::Vector2 item = ItemAt(10);
+    world().input().SetPointer(item);
+    world().input().PressPointer();
+    world().Step(kFrame);
+    for (int i = 1; i <= 4; ++i) {
+        world().input().SetPointer(item + platform::Vector2{0, 75.0f * static_cast<float>(i)});
+        world().Step(kFrame);
+    }
+    world().StepSeconds(0.3f);
+    EXPECT_GT(std::abs(Window().GetScrollValue() - before), 0.15f);
+    EXPECT_EQ(Window().DraggedUnit(), nullptr);
+    Release();
+    EXPECT_EQ(Storage().size(), 20u);
+    EXPECT_EQ(Archers(), 1);
+}
+
 TEST_F(StorageWindowTest, AWindowShownTwiceListensOnceAndLetsGoOfTheBoardWhenClosed) {
     saves().SetPref(Prefs::Saves, Record({Unit(0, 0, 2, kViking), Unit(1, 0, 1, 0)}, {}));
     world().scenes().LoadScene("Level 3");

@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"d9588acfce924216", "18bf890ef8404a51", "fb95422e790aab26"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"f02a7c92365bd1db", "2f994d8e212102ab", "dca5973f7b3e43d8"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"f40fa193da11b44b", "e3148d2953f54a7e", "315d43f94ebaf6b3"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"7f6c127e693889ae", "11e0d2e865d0a2f4", "800277b2bac28fc9"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
