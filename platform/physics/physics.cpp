@@ -183,6 +183,37 @@ btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0, btBro
     return pair;
 }
 
+// A trigger riding on a body never sleeps and is placed again after every
+// step: the pass before the pairs are found meets it where it already stands.
+// Placing it once more would only move it to the front of the broadphase's
+// list of recent movers, whose order counts only for objects that stop
+// moving, which a never-sleeping object does not; its box, tree leaf and
+// stage stay as they are. So such an object is skipped (the broadphase's
+// count of calls still counts it).
+void SteppingWorld::updateAabbs() {
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*getBroadphase());
+    const btScalar t = gContactBreakingThreshold;
+    const bool continuous = getDispatchInfo().m_useContinuous;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* o = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+        if (!continuous && proxy && o->getActivationState() == DISABLE_DEACTIVATION &&
+            proxy->stage == broadphase.m_stageCurrent) {
+            btVector3 lo, hi;
+            o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
+            const btVector3& a = proxy->m_aabbMin;
+            const btVector3& b = proxy->m_aabbMax;
+            if (lo.x() - t == a.x() && lo.y() - t == a.y() && lo.z() - t == a.z() && hi.x() + t == b.x() &&
+                hi.y() + t == b.y() && hi.z() + t == b.z()) {
+                ++broadphase.m_updates_call;
+                continue;
+            }
+        }
+        updateSingleAabb(o);
+    }
+}
+
 Physics::Bullet::~Bullet() {
     // Components remove their objects as they go; anything left is only unlinked here.
     for (int i = world.getNumConstraints() - 1; i >= 0; --i) world.removeConstraint(world.getConstraint(i));

@@ -74,6 +74,7 @@ public:
         }
         btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
     }
+    void updateAabbs() override;
     bool skipNext = false;
 };
 
