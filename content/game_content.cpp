@@ -79,6 +79,9 @@ void AddFeatures(std::size_t i, LevelLayout& layout) {
     switch (i) {
         case 1:
             f.enemyTower = true;
+            // One layer: a tower of three leaves only a sliver of flat arcs
+            // between its face and over the archers' heads.
+            f.towerLayers = 1;
             layout.enemyUnits = Row(layout.enemyArchers, layout.enemyLevel, {kAxeThrower});
             break;
         case 2:

@@ -1,5 +1,6 @@
 #include "content/scenes/battlefield_features.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/bastion/bastion_mans.h"
@@ -33,10 +34,9 @@ using Keldrath_Game::Gameplay::Arrowman;
 using Keldrath_Game::Gameplay::Enemy_Bastion;
 using Keldrath_Game::Gameplay::Player_Bastion;
 
-// The enemy's tower: three layers of parts as wide as the row of archers.
+// The enemy's tower: layers of parts as wide as the row of archers.
 constexpr float kPartWidth = 1.5f;
 constexpr float kPartHeight = 2;
-constexpr int kTowerLayers = 3;
 
 platform::Transform* Persons(Keldrath_Game::Gameplay::Bastion& side) { return side.persons.get(); }
 
@@ -68,9 +68,11 @@ void AddBalloons(platform::Scene& scene, Enemy_Bastion& enemy, int count, const 
     if (!persons) return;
     for (int i = 0; i < count; ++i) {
         platform::GameObject& root = scene.CreateObject("Balloon " + std::to_string(i + 1), persons);
-        // Just beyond the row, the basket a little above the archers' feet,
-        // brought down from high up at the level's start.
-        const platform::Vector3 place{3.5f + 2.5f * static_cast<float>(i), kBasketDepth + 1.5f, 0};
+        // The first over the row, the basket above the archers' heads, the
+        // others beyond it, brought down from high up at the level's start. A
+        // balloon far behind the row pulls the row's middle, where volleys are
+        // aimed, past the archers on the ground.
+        const platform::Vector3 place{2.5f * static_cast<float>(i), kBasketDepth + 1.5f, 0};
         root.transform().SetLocalPosition(place + platform::Vector3{0, 12, 0});
         BuildBalloon(root, rider);
         auto* move = root.AddComponent<Keldrath_Game::BaloonMove>();
@@ -104,7 +106,7 @@ void RaiseEnemyOntoTower(platform::Scene& scene, Enemy_Bastion& enemy, const Lev
     // Under the row: the archers stand 1.5 apart from 1.5 behind the row's start.
     const float centre = kPartWidth * static_cast<float>(layout.enemyArchers - 1) / 2 - kPartWidth;
     root.transform().SetLocalPosition({centre, persons->localPosition().y, 0});
-    const BuildingShape shape{kTowerLayers, layout.enemyArchers, 1, {kPartWidth, kPartHeight, 3}, true};
+    const BuildingShape shape{std::max(1, layout.features.towerLayers), layout.enemyArchers, 1, {kPartWidth, kPartHeight, 3}, true};
     BuildBuilding(root, shape);
     platform::Vector3 p = persons->localPosition();
     p.y += BuildingHeight(shape);

@@ -15,8 +15,9 @@ struct LevelLayout;
 
 // What stands on a level's field besides the two rows of archers.
 struct BattlefieldFeatures {
-    // The enemy stands on a tower of three breakable layers.
+    // The enemy stands on a tower of breakable layers.
     bool enemyTower = false;
+    int towerLayers = 3;
     // A laser tower on the player's bastion.
     bool laserTower = false;
     // The enemy's riders ride out of a gate at the level's opening.

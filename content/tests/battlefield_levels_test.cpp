@@ -53,7 +53,8 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
         if (what == "tower") {
             auto* tower = Find<Keldrath_Game::Destroyable>(world());
             ASSERT_NE(tower, nullptr);
-            EXPECT_EQ(tower->Layers().size(), 3u);
+            // A low tower: the flat arcs of a full pull still reach the archers on it.
+            EXPECT_EQ(tower->Layers().size(), 1u);
             // Every enemy archer stands on a part of the top layer.
             for (auto& m : Enemy().GetMans()->Arrowmans) {
                 ASSERT_TRUE(m->floor);
