@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"f40fa193da11b44b", "e3148d2953f54a7e", "315d43f94ebaf6b3"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"7f6c127e693889ae", "11e0d2e865d0a2f4", "800277b2bac28fc9"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"daa865fe490b9af0", "db34a23fa6e23c98", "4877fa573f262786"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"60a4443003edccb5", "f297d9d30618e477", "7b3c4c85bc4dac91"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
