@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/math/mathf.h"
+#include "platform/math/quaternion.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
@@ -25,12 +28,16 @@ namespace {
 // The canvas that draws an object: the nearest one above it. A switched-off
 // canvas draws nothing below it, whatever the canvases above it do.
 platform::Canvas* CanvasOf(const platform::GameObject& object) {
+    // Read without gathering the canvases into a list: this runs for every element every frame.
     for (const platform::Transform* t = &object.transform(); t; t = t->parent()) {
-        const auto canvases = t->gameObject().GetComponents<platform::Canvas>();
-        if (canvases.empty()) continue;
-        for (platform::Canvas* c : canvases)
+        bool any = false;
+        for (const auto& component : t->gameObject().components()) {
+            auto* c = platform::Component::As<platform::Canvas>(component.get());
+            if (!c || c->IsPendingDestroy()) continue;
             if (c->isActiveAndEnabled()) return c;
-        return nullptr;
+            any = true;
+        }
+        if (any) return nullptr;
     }
     return nullptr;
 }
@@ -60,10 +67,14 @@ platform::Rect ScreenRect(const platform::RectTransform& rt) {
 // The labels of a control: its own and those of its active children.
 void AppendLabels(const platform::GameObject& object, std::string& out, int depth) {
     if (auto* text = object.GetComponent<platform::Text>(); text && Shows(*text)) {
-        const std::string parsed = text->GetParsedText();
-        if (!parsed.empty()) {
+        // Without a tag the parsed text is the text itself: no copy needed.
+        const std::string& raw = text->text();
+        const bool plain = !text->richText || raw.find('<') == std::string::npos;
+        const std::string parsed = plain ? std::string() : text->GetParsedText();
+        const std::string& shown = plain ? raw : parsed;
+        if (!shown.empty()) {
             if (!out.empty()) out += ' ';
-            out += parsed;
+            out += shown;
         }
     }
     if (depth == 0) return;
@@ -75,7 +86,39 @@ void AppendLabels(const platform::GameObject& object, std::string& out, int dept
     }
 }
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// ASCII only, as std::tolower in the C locale the game runs in; inline, as
+// every name of every sprite is searched with it every frame.
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The main camera's projection, its terms taken once per read instead of once
+// per sprite; the arithmetic is the camera's own, in its order.
+struct Projection {
+    platform::Quaternion inverse;
+    platform::Vector3 position;
+    bool orthographic = false;
+    float size = 0;     // half height: orthographic, or per metre of distance
+    float aspect = 1;
+    float width = 0, height = 0;
+
+    explicit Projection(const platform::Camera& camera) {
+        const platform::Transform& t = camera.transform();
+        inverse = platform::Quaternion::Inverse(t.rotation());
+        position = t.position();
+        orthographic = camera.orthographic;
+        size = orthographic ? camera.orthographicSize : std::tan(camera.fieldOfView * 0.5f * platform::Mathf::Deg2Rad);
+        aspect = camera.aspect();
+        width = static_cast<float>(camera.pixelWidth());
+        height = static_cast<float>(camera.pixelHeight());
+    }
+    [[nodiscard]] platform::Vector3 ToScreen(const platform::Vector3& world) const {
+        const platform::Vector3 local = inverse * (world - position);
+        const float h = orthographic ? size : (std::abs(local.z) < 1e-6f ? 1e-6f : local.z) * size;
+        const platform::Vector3 v = h == 0 ? platform::Vector3{0.5f, 0.5f, local.z}
+                                           : platform::Vector3{0.5f + 0.5f * local.x / (h * aspect),
+                                                               0.5f + 0.5f * local.y / h, local.z};
+        return {v.x * width, v.y * height, v.z};
+    }
+};
 
 }  // namespace
 
@@ -177,6 +220,8 @@ void ReadScreen(platform::World& world, Screen& out) {
     static thread_local std::vector<std::pair<int, std::size_t>> order;
     order.clear();
     platform::Camera* camera = platform::Camera::main();
+    std::optional<Projection> projection;
+    if (camera) projection.emplace(*camera);
 
     world.ForEachObject(
         [&](platform::GameObject& object) {
@@ -203,7 +248,7 @@ void ReadScreen(platform::World& world, Screen& out) {
             if (!camera) return;
             auto* renderer = object.GetComponent<platform::Renderer>();
             if (!renderer || !renderer->isVisible()) return;
-            const platform::Vector3 p = camera->WorldToScreenPoint(object.transform().position());
+            const platform::Vector3 p = projection->ToScreen(object.transform().position());
             if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
                 p.y > static_cast<float>(out.height))
                 return;
@@ -218,7 +263,7 @@ void ReadScreen(platform::World& world, Screen& out) {
             s.position = {p.x, p.y};
             s.depth = p.z;
             const platform::Vector3 m =
-                camera->WorldToScreenPoint(object.transform().TransformPoint(renderer->localBounds.center));
+                projection->ToScreen(object.transform().TransformPoint(renderer->localBounds.center));
             s.middle = {m.x, m.y};
             static const std::string kColor = "_Color";
             s.color = renderer->EffectiveColor(kColor);
