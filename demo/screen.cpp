@@ -219,12 +219,18 @@ void ReadScreen(platform::World& world, Screen& out) {
     // Sorting orders beside the elements, to put canvases in drawing order.
     static thread_local std::vector<std::pair<int, std::size_t>> order;
     order.clear();
-    platform::Camera* camera = platform::Camera::main();
-    std::optional<Projection> projection;
-    if (camera) projection.emplace(*camera);
+    // The main camera is looked for in the same walk (the first active object
+    // tagged for it whose camera is on, as Camera::main finds it), so the
+    // renderers wait in a list until the walk is done.
+    const bool ownWorld = platform::World::TryCurrent() == &world;
+    platform::Camera* camera = ownWorld ? nullptr : platform::Camera::main();
+    static thread_local std::vector<std::pair<platform::GameObject*, platform::Renderer*>> drawn;
+    drawn.clear();
 
     world.ForEachObject(
         [&](platform::GameObject& object) {
+            if (ownWorld && !camera && object.tag == "MainCamera")
+                if (auto* c = object.GetComponent<platform::Camera>(); c && c->enabled()) camera = c;
             if (auto* rt = object.GetComponent<platform::RectTransform>()) {
                 platform::Canvas* canvas = CanvasOf(object);
                 if (!canvas || platform::CanvasGroup::EffectiveAlpha(object) <= 0.01f) return;
@@ -245,30 +251,36 @@ void ReadScreen(platform::World& world, Screen& out) {
                 ++elementCount;
                 return;
             }
-            if (!camera) return;
-            auto* renderer = object.GetComponent<platform::Renderer>();
-            if (!renderer || !renderer->isVisible()) return;
-            const platform::Vector3 p = projection->ToScreen(object.transform().position());
-            if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
-                p.y > static_cast<float>(out.height))
-                return;
-            if (spriteCount == out.sprites.size()) out.sprites.emplace_back();
-            ScreenSprite& s = out.sprites[spriteCount++];
-            s.name = object.name;
-            const platform::Transform* parent = object.transform().parent();
-            s.parent = parent ? parent->gameObject().name : std::string();
-            const platform::Transform* top = &object.transform();
-            while (top->parent()) top = top->parent();
-            s.root = top->gameObject().name;
-            s.position = {p.x, p.y};
-            s.depth = p.z;
-            const platform::Vector3 m =
-                projection->ToScreen(object.transform().TransformPoint(renderer->localBounds.center));
-            s.middle = {m.x, m.y};
-            static const std::string kColor = "_Color";
-            s.color = renderer->EffectiveColor(kColor);
+            if (auto* renderer = object.GetComponent<platform::Renderer>(); renderer && renderer->isVisible())
+                drawn.emplace_back(&object, renderer);
         },
         false);
+
+    std::optional<Projection> projection;
+    if (camera) projection.emplace(*camera);
+    for (const auto& [where, renderer] : drawn) {
+        if (!camera) break;
+        platform::GameObject& object = *where;
+        const platform::Vector3 p = projection->ToScreen(object.transform().position());
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
+            p.y > static_cast<float>(out.height))
+            continue;
+        if (spriteCount == out.sprites.size()) out.sprites.emplace_back();
+        ScreenSprite& s = out.sprites[spriteCount++];
+        s.name = object.name;
+        const platform::Transform* parent = object.transform().parent();
+        s.parent = parent ? parent->gameObject().name : std::string();
+        const platform::Transform* top = &object.transform();
+        while (top->parent()) top = top->parent();
+        s.root = top->gameObject().name;
+        s.position = {p.x, p.y};
+        s.depth = p.z;
+        const platform::Vector3 m =
+            projection->ToScreen(object.transform().TransformPoint(renderer->localBounds.center));
+        s.middle = {m.x, m.y};
+        static const std::string kColor = "_Color";
+        s.color = renderer->EffectiveColor(kColor);
+    }
 
     out.elements.resize(elementCount);
     out.sprites.resize(spriteCount);
