@@ -104,7 +104,7 @@ std::shared_ptr<platform::AnimatorController> BuildUnitController() {
     c->AddState("Idle", 1.0f, true, 0);
     c->AddState("Hit", 0.4f, false, 0);
     // A bought archer jumps onto its cell, then stands.
-    c->AddState("Jumping", 0.6f, false, 0).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->AddState("Jumping", 0.6f, false, 0).transitions.push_back({.destinationState = "Idle", .conditions = {}, .hasExitTime = true});
     c->AddState("BackIdle", 1.0f, true, 0);
     c->AddState("StandUpSpine", 2.0f, false, 0);
     c->AddState("StandUpPuzo", 2.0f, false, 0);
@@ -291,7 +291,7 @@ std::shared_ptr<platform::AnimatorController> QueenController() {
     c->AddParameter("State", platform::AnimatorControllerParameterType::Int);
     // Her hurt reaction has layer 2 to itself: nothing by default, "Hit" when hurt.
     c->AddState("Empty", 1.0f, true, 2);
-    c->AddState("Hit", 0.4f, false, 2).transitions.push_back({.destinationState = "Empty", .hasExitTime = true});
+    c->AddState("Hit", 0.4f, false, 2).transitions.push_back({.destinationState = "Empty", .conditions = {}, .hasExitTime = true});
     c->layers[2].defaultState = "Empty";
     return c;
 }

@@ -242,7 +242,7 @@ void RegisterShooters(platform::World& world) {
         platform::AnimatorState& clip = controller->AddState(kStoneThrowClip, 1.2f, false, throwLayer);
         clip.clip.events.push_back({0.1f, "ScaleUp"});
         clip.clip.events.push_back({1.0f, "ScaleDown"});
-        clip.transitions.push_back({.destinationState = "Empty", .hasExitTime = true});
+        clip.transitions.push_back({.destinationState = "Empty", .conditions = {}, .hasExitTime = true});
         auto* a = model->GetComponent<platform::Animator>();
         if (!a) return;
         a->SetRuntimeAnimatorController(controller);
@@ -371,10 +371,10 @@ std::shared_ptr<platform::AnimatorController> HeroController() {
     c->layers[2].anyStateTransitions.push_back(
         {.destinationState = "HardLanding",
          .conditions = {{platform::AnimatorConditionMode::If, HammerUnitAnimations::kHardLanding}}});
-    c->AddState("Choose", 1, false, 0).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->AddState("Choose", 1, false, 0).transitions.push_back({.destinationState = "Idle", .conditions = {}, .hasExitTime = true});
     // The hammer's swing takes the trigger, then the hero stands again.
     c->AddState(HammerUnitAnimations::kThrowHammer, 0.6f, false, 0)
-        .transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+        .transitions.push_back({.destinationState = "Idle", .conditions = {}, .hasExitTime = true});
     c->layers[0].anyStateTransitions.push_back(
         {.destinationState = HammerUnitAnimations::kThrowHammer,
          .conditions = {{platform::AnimatorConditionMode::If, HammerUnitAnimations::kThrowHammer}}});

@@ -235,7 +235,9 @@ TEST_F(BastionSkinsTest, TheBuildRecordIsReadCompletedAndGivenItsTarget) {
         std::vector<std::pair<int, int>> builds;
         for (const Progress& p : m.buildData.builds) builds.emplace_back(p.towerID, p.bricks);
         EXPECT_EQ(builds, c.builds);
-        if (c.after) EXPECT_EQ(saves->GetString(Prefs::PlayerBuildSkins), c.after);
+        if (c.after) {
+            EXPECT_EQ(saves->GetString(Prefs::PlayerBuildSkins), c.after);
+        }
         platform::Destroy(&m.gameObject());
         world().Step(1.0f / 60);
     }

@@ -89,9 +89,11 @@ TEST_F(SheepTest, ResistingGiantAndLateArchers) {
     EXPECT_FALSE(Sheep(*enemies[0]));
     EXPECT_TRUE(enemies[0]->CanShoot());
     ASSERT_TRUE(Sheep(*enemies[1]));
-    for (const auto& entry : spell.datas)
-        if (entry->arrowman.get() == enemies[1].get())
+    for (const auto& entry : spell.datas) {
+        if (entry->arrowman.get() == enemies[1].get()) {
             EXPECT_FLOAT_EQ(entry->sheep->transform().localScale().x, 40);
+        }
+    }
     // One who joined later is not turned by a second cast, which only
     // starts the count again.
     spell.turn = 1;
