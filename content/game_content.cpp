@@ -124,6 +124,10 @@ void RegisterFirstRegion(platform::World& world) {
         layout.enemyLevel = i < 3 ? 1 + static_cast<int>(i / 2) : std::min(3, 2 + static_cast<int>((i - 3) / 3));
         // The hammer level's hero already stands for the row's strongest archer.
         if (levels[i] == "Level 8") layout.enemyLevel = 2;
+        // The region's last level adds the mage, the giant and the carpet's
+        // rider to a row of five; archers of the third level there left a
+        // board that no longer grows up to 19 turns of stragglers.
+        if (levels[i] == "Level 10") layout.enemyLevel = 2;
         // The first levels open with misses while the player learns to aim;
         // the enemy grows surer level by level up to 45 (the region's last levels
         // already bring heroes and giants); the fourth waits to be attacked.
