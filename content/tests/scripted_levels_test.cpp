@@ -409,7 +409,9 @@ TEST_F(ScriptedLevelTest, TheFeaturedHeroesMoveWithTheirSidesVolleys) {
         ASSERT_TRUE(left);
         EXPECT_EQ(rose, mage != nullptr) << "the mage raises its hands as its side aims";
         world().StepSeconds(1);
-        if (mage) EXPECT_LT(gap("OrbHand"), 0.1f) << "back in the hand";
+        if (mage) {
+            EXPECT_LT(gap("OrbHand"), 0.1f) << "back in the hand";
+        }
         TearDown();
         SetUp();
     }

@@ -58,7 +58,9 @@ TEST_F(WeaponBarClipsTest, TheBarAndTheCardPlayTheirClips) {
         EXPECT_EQ(bar.luchi->activeSelf(), c.rays);
         EXPECT_EQ(card.IsPlaying("WeaponOpenerOpen"), c.rays);
         // The bar shown plays its open clip once; a cleared bar stays hidden.
-        if (c.open) EXPECT_FALSE(clips.isPlaying());
+        if (c.open) {
+            EXPECT_FALSE(clips.isPlaying());
+        }
     }
 }
 

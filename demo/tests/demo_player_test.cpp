@@ -309,7 +309,9 @@ TEST(DemoPlayerTest, APurchaseWithoutACellStopsTheBuyingAndPaysForTheExtension) 
         events = Play(player, s, 2);
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(player.lastRule(), c.after);
-        if (std::string(c.after) == "extend") EXPECT_FLOAT_EQ(events[0].position.x, extend.center().x);
+        if (std::string(c.after) == "extend") {
+            EXPECT_FLOAT_EQ(events[0].position.x, extend.center().x);
+        }
         EXPECT_EQ(player.level().bought, 1);
     }
 }

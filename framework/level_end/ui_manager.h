@@ -28,7 +28,7 @@ class Text;
 // name only: the framework never reaches into them; the subsystem that owns
 // each fills its part of UIManager::Links at start-up.
 namespace Lobby {
-class Lobby_ChestSO;
+struct Lobby_ChestSO;
 class Lobby_DataController;
 }  // namespace Lobby
 namespace Arena {

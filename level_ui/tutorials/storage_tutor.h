@@ -34,6 +34,7 @@ namespace Tutorials {
 // stored archer that cannot merge marks it here.
 class StorageTutor : public InitObject {
 public:
+    using platform::Component::Start;  // the lesson's own Start below takes the archer to point at
     static constexpr int kNations = 2;
     static constexpr float kFadeTime = 0.2f;
     static constexpr float kDimAlpha = 0.5f;

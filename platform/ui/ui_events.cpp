@@ -109,7 +109,7 @@ UIEvents::Snapshot<T>::Snapshot(const std::vector<Ref<T>>& list, Scratch<T>& scr
 }
 
 template <class T>
-UIEvents::Snapshot<T>::~Snapshot() {
+UIEvents::Snapshot<T>::Snapshot::~Snapshot() {
     if (!scratch_) return;
     scratch_->items.clear();
     scratch_->busy = false;
