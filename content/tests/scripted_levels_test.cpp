@@ -2,6 +2,7 @@
 // reinforcements, intros, the bomb demo and the moving bastions.
 #include <algorithm>
 
+#include "framework/tests/sound_plays.h"
 #include "battle/bastion/bastion_mover.h"
 #include "battle/objects/destroyable.h"
 #include "battle/bastion/elephant_mode_manager.h"
@@ -211,17 +212,7 @@ TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) 
     EXPECT_EQ(heroes(*Player().GetMans()), 0);
     // Taking it lends the hero: it joins the player's archers beside the board,
     // landing at full size.
-    const auto landings = [&] {
-        const audioManager* service = audioManager::Instance.get();
-        const auto* sounds = service && service->settings()
-                                 ? service->settings()->GetSoundContainerByType(audioManager::FxType::torusLanding)
-                                 : nullptr;
-        int n = 0;
-        for (const auto& record : world().Module<platform::AudioSystem>().playLog())
-            for (const auto& unit : sounds ? sounds->myAudioUnits : decltype(sounds->myAudioUnits){})
-                if (unit.myClip && record.clip == unit.myClip->name()) ++n;
-        return n;
-    };
+    const auto landings = [&] { return sound_testing::Heard(world(), audioManager::FxType::torusLanding); };
     const int heard = landings();
     // Straight to the button: the level's unlock notices may cover the screen.
     EXPECT_TRUE(platform::ui::Click(*handOut->button));

@@ -2,6 +2,7 @@
 // and its ad, the extension offer's payment, the counters and the power.
 #include <string>
 
+#include "framework/tests/sound_plays.h"
 #include "battle/bastion/bastion.h"
 #include "battle/merge/cost_list.h"
 #include "battle/tests/merge_fixture.h"
@@ -71,17 +72,7 @@ protected:
     }
 
     // Plays of a sound so far.
-    int Heard(audioManager::FxType type) {
-        const audioManager* service = audioManager::Instance.get();
-        const auto* container = service && service->settings() ? service->settings()->GetSoundContainerByType(type) : nullptr;
-        EXPECT_NE(container, nullptr);
-        if (!container) return 0;
-        int n = 0;
-        for (const auto& record : world().Module<platform::AudioSystem>().playLog())
-            for (const auto& unit : container->myAudioUnits)
-                if (unit.myClip && record.clip == unit.myClip->name()) ++n;
-        return n;
-    }
+    int Heard(audioManager::FxType type) { return sound_testing::Heard(world(), type); }
 
     platform::ScriptedAdMediation* ads = nullptr;
     std::string rewarded;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "framework/tests/sound_plays.h"
 #include "battle/tests/battle_fixture.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/sound_so.h"
@@ -51,17 +52,7 @@ protected:
     }
     bool Demo() { return SuperWeaponManager::Instance->IsDemo(); }
     // Plays of a sound so far.
-    int Heard(audioManager::FxType type) {
-        const audioManager* service = audioManager::Instance.get();
-        const auto* container = service && service->settings() ? service->settings()->GetSoundContainerByType(type) : nullptr;
-        EXPECT_NE(container, nullptr);
-        if (!container) return 0;
-        int n = 0;
-        for (const auto& record : world().Module<platform::AudioSystem>().playLog())
-            for (const auto& unit : container->myAudioUnits)
-                if (unit.myClip && record.clip == unit.myClip->name()) ++n;
-        return n;
-    }
+    int Heard(audioManager::FxType type) { return sound_testing::Heard(world(), type); }
     // One full round: the enemy's turn and back to the player's.
     void PlayerTurnAgain() {
         GameManager::CurrentLevel->ManualNextTurn();
