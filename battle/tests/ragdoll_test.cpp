@@ -157,7 +157,7 @@ TEST_F(RagdollTest, AHitGoesToTheFirstReactionThatOwnsItsCollider) {
     auto* reactions = rig.root->AddComponent<RagdollAnimator>();
     reactions->ragdollHelper = helper;
     reactions->Awake();
-    // Part 1 is listed by the head and the torso: the head comes first.
+    // Body part 1 is listed by the head and the torso: the head comes first.
     reactions->headAnimation.colliders = {rig.colliders[1]};
     reactions->headAnimation.part = rig.bodies[0];
     reactions->torsoAnimation.colliders = {rig.colliders[1], rig.colliders[2]};

@@ -70,6 +70,13 @@ std::vector<InputEvent> Play(DemoPlayer& player, Screen screen, std::size_t coun
     return events;
 }
 
+// Passes the merge phase: the start button is pressed with no coins to spend.
+void StartTheFight(DemoPlayer& player) {
+    Screen merge = Base();
+    merge.elements = {CoinCounter("0"), StartButton()};
+    Play(player, merge, 2);
+}
+
 struct Case {
     const char* name;
     Screen screen;
@@ -318,9 +325,7 @@ TEST(DemoPlayerTest, APurchaseWithoutACellStopsTheBuyingAndPaysForTheExtension) 
 
 TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
     DemoPlayer player;
-    Screen merge = Base();
-    merge.elements = {CoinCounter("0"), StartButton()};
-    Play(player, merge, 2);
+    StartTheFight(player);
     Screen fight = Base();
     fight.time = 1;
     fight.elements = {CoinCounter("0")};
@@ -336,9 +341,7 @@ TEST(DemoPlayerTest, ProbesForItsTurnAndLetsGoWhenNoArcShows) {
 
 TEST(DemoPlayerTest, AnAimReadOutMakesTheProbeADrag) {
     DemoPlayer player;
-    Screen merge = Base();
-    merge.elements = {CoinCounter("0"), StartButton()};
-    Play(player, merge, 2);
+    StartTheFight(player);
     Screen fight = Base();
     fight.time = 1;
     fight.elements = {Element("Angle", "45\xC2\xB0", {100, 1500, 100, 50}, false),
@@ -361,9 +364,7 @@ TEST(DemoPlayerTest, RowsThatAreNotTheDragsArcAreNotAimedWith) {
                                        std::pair{"LastDots", "PlayerBastion"}}) {
         SCOPED_TRACE(parent);
         DemoPlayer player;
-        Screen merge = Base();
-        merge.elements = {CoinCounter("0"), StartButton()};
-        Play(player, merge, 2);
+        StartTheFight(player);
         Screen fight = Base();
         fight.time = 1;
         fight.sprites = {Sprite("Model", "Archer 1", "EnemyBastion", {900, 700})};
@@ -504,9 +505,7 @@ TEST(DemoPlayerTest, AimsTheArcThroughTheEnemyBeforeLettingGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DemoPlayer player;
-        Screen merge = Base();
-        merge.elements = {CoinCounter("0"), StartButton()};
-        Play(player, merge, 2);
+        StartTheFight(player);
 
         Slingshot sling;
         Screen s = Base();
@@ -562,9 +561,7 @@ TEST(DemoPlayerTest, WhereTheVolleyCameDownBesideTheEnemySetsTheNextThrow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DemoPlayer player;
-        Screen merge = Base();
-        merge.elements = {CoinCounter("0"), StartButton()};
-        Play(player, merge, 2);
+        StartTheFight(player);
 
         Screen aim = Base();
         aim.time = 1;
