@@ -20,16 +20,16 @@ void InstallBossLinks() {
         auto* boss = BossGameplay_Manager::Instance.get();
         BossGameplay_LevelSettings* settings = boss ? boss->LevelSettings() : nullptr;
         if (!settings) return std::nullopt;
-        return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins),
-                                                   static_cast<int>(settings->RewardGems),
-                                                   settings->battlePassPoints, settings->multiply};
+        return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins()),
+                                                   static_cast<int>(settings->RewardGems()),
+                                                   settings->battlePassPoints, settings->Multiply()};
     };
     // The merge board of the boss scene follows the fight's stage and camera.
     using Keldrath_Game::MergeLinks;
     MergeLinks::bossStage = []() -> std::optional<MergeLinks::BossStage> {
         auto* boss = BossGameplay_Manager::Instance.get();
         if (!boss) return std::nullopt;
-        switch (boss->gameStage) {
+        switch (boss->Stage()) {
             case BossGameplay_Manager::GameStage::Merge: return MergeLinks::BossStage::Merge;
             case BossGameplay_Manager::GameStage::MergeLock: return MergeLinks::BossStage::MergeLock;
             case BossGameplay_Manager::GameStage::Play: return MergeLinks::BossStage::Play;
