@@ -9,6 +9,7 @@
 #include "battle/cutscene/cutscene_links.h"
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
+#include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
@@ -207,6 +208,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterSkinTowers(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
+    RegisterBonusScenes(world);
     KeepPlayablePlan(world);
 }
 

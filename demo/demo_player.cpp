@@ -240,6 +240,7 @@ const char* ResultName(LevelReport::Result result) {
         case LevelReport::Result::Won: return "won";
         case LevelReport::Result::Lost: return "lost";
         case LevelReport::Result::Unfinished: return "unfinished";
+        case LevelReport::Result::Bonus: return "bonus";
     }
     return "?";
 }
@@ -321,6 +322,7 @@ bool DemoPlayer::WantsToLook(int frame, float time) const {
 bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     if (aim_.active) return StepAim(screen, out);
     if (screen.time < idleUntil_) return true;
+    if (IsBonusScene(screen.scene)) return BonusAct(screen);
 
     // A first start asks for consent.
     for (const char* word : {"accept", "agree"})
@@ -387,7 +389,57 @@ bool DemoPlayer::FollowDragHand(const Screen& screen) {
     return true;
 }
 
+bool DemoPlayer::BonusAct(const Screen& screen) {
+    if (!bonus_) return false;
+    std::deque<GestureStep> steps;
+    std::string rule;
+    if (!bonus_->Act(screen, steps, rule)) return false;
+    for (const GestureStep& step : steps) plan_.push_back(step);
+    lastRule_ = rule;
+    return true;
+}
+
+void DemoPlayer::SeeBonus(const Screen& screen) {
+    if (bonusScene_ != screen.scene) {
+        long coins = 0;
+        const bool haveCoins = ReadCoins(screen, coins);
+        // Only a won level leads to a bonus level, whether or not its end was seen.
+        if (levelOpen_) {
+            if (level_.result == LevelReport::Result::Unfinished) {
+                level_.result = LevelReport::Result::Won;
+                level_.endTime = screen.time;
+            }
+            if (haveCoins) level_.coinsAfter = coins;
+            if (level_.bonus.empty()) lastLevel_ = std::max(lastLevel_, level_.level);
+            if (onLevel) onLevel(level_);
+        }
+        bonus_ = MakeBonusRules(screen.scene);
+        bonusScene_ = screen.scene;
+        level_ = {};
+        // The bonus level takes the label the level plan skips for it.
+        level_.level = lastLevel_ + 1;
+        level_.scene = screen.scene;
+        level_.bonus = bonus_ ? bonus_->Mode() : "unknown";
+        level_.result = LevelReport::Result::Bonus;
+        level_.coinsBefore = haveCoins ? coins : 0;
+        level_.coinsAfter = level_.coinsBefore;
+        level_.startTime = screen.time;
+        levelOpen_ = true;
+        phase_ = Phase::End;
+    }
+    if (bonus_) bonus_->Read(screen, level_);
+    level_.endTime = screen.time;
+}
+
 void DemoPlayer::SeeLevel(const Screen& screen) {
+    if (IsBonusScene(screen.scene)) {
+        SeeBonus(screen);
+        return;
+    }
+    if (!bonusScene_.empty()) {
+        bonusScene_.clear();
+        bonus_.reset();
+    }
     if (NotFilledYet(screen)) return;
     const bool start = StartButton(screen) != nullptr;
     const ScreenElement* next = WinNext(screen);
@@ -450,6 +502,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
         phase_ = Phase::Fight;
     }
     if (levelOpen_ && level_.level == 0) level_.level = ReadLevel(screen);
+    if (levelOpen_ && level_.bonus.empty()) lastLevel_ = std::max(lastLevel_, level_.level);
 }
 
 void DemoPlayer::Finish(const Screen& screen) {

@@ -4,11 +4,13 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "demo/bonus_rules.h"
 #include "demo/input_event.h"
 #include "demo/screen.h"
 
@@ -16,7 +18,8 @@ namespace demo {
 
 // What the player saw and did in one level.
 struct LevelReport {
-    enum class Result { Won, Lost, Unfinished };
+    // A bonus level is played between two levels: counted, never won or lost.
+    enum class Result { Won, Lost, Unfinished, Bonus };
 
     long level = 0;  // as the level label reads; 0 when none shows
     Result result = Result::Unfinished;
@@ -29,6 +32,12 @@ struct LevelReport {
     long coinsAfter = 0;
     float startTime = 0;  // game seconds at the level's first screen
     float endTime = 0;    // game seconds at its end screen
+    // A bonus level: its scene, its mode, what its final screen counted as
+    // collected (-1: nothing shown) and the "+N" it paid.
+    std::string scene;
+    std::string bonus;
+    long collected = -1;
+    std::string reward;
 };
 
 [[nodiscard]] const char* ResultName(LevelReport::Result result);
@@ -84,11 +93,7 @@ public:
 
 private:
     enum class Phase { Unknown, Merge, Fight, End };
-    struct Planned {
-        int wait = 0;  // frames before the event
-        InputEvent::Kind kind;
-        platform::Vector2 position;
-    };
+    using Planned = GestureStep;
     struct Aim {
         bool active = false;
         bool seen = false;      // the arc (or the read-out) showed: this is our turn
@@ -132,6 +137,9 @@ private:
     void Applied(const Screen& screen, const char* rule);
 
     void SeeLevel(const Screen& screen);
+    // A bonus scene in front: its report opens, the level before it closes.
+    void SeeBonus(const Screen& screen);
+    bool BonusAct(const Screen& screen);
     bool EndScreenRules(const Screen& screen);
     bool MergeRules(const Screen& screen);
     bool StorageRules(const Screen& screen, const ScreenElement& close);
@@ -203,6 +211,10 @@ private:
     };
     DragHand dragHand_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
+    // The bonus mode being played, and the number the last level's label showed.
+    std::unique_ptr<BonusRules> bonus_;
+    std::string bonusScene_;
+    long lastLevel_ = 0;
 };
 
 }  // namespace demo

@@ -57,6 +57,13 @@ int TakeErrors(platform::World& world, std::string& first) {
 
 std::string LevelLine(const LevelReport& r, double wallMilliseconds) {
     char line[256];
+    if (r.result == LevelReport::Result::Bonus) {
+        const std::string collected = r.collected >= 0 ? std::to_string(r.collected) + " collected" : "nothing collected";
+        std::snprintf(line, sizeof line, "level %ld (%s): bonus %s, %s, %s, coins %ld -> %ld, %.1f s, %.0f ms", r.level,
+                      r.scene.c_str(), r.bonus.c_str(), collected.c_str(), r.reward.empty() ? "+0" : r.reward.c_str(),
+                      r.coinsBefore, r.coinsAfter, static_cast<double>(r.endTime - r.startTime), wallMilliseconds);
+        return line;
+    }
     std::snprintf(line, sizeof line,
                   "level %ld: %s in %d turns, %d volleys, %d bought, %d merged, coins %ld -> %ld, %.1f s, %.0f ms",
                   r.level, ResultName(r.result), r.turns, r.volleys, r.bought, r.merged, r.coinsBefore,
@@ -153,6 +160,8 @@ RunResult Run(RunOptions o) {
                 // levels plays on in the game's replays unless it starts anew.
                 if (o.levelCount > 0 && wins % o.levelCount == 0 && (!o.levels || o.restartWhenDone))
                     roundDone = true;
+            } else if (report.result == LevelReport::Result::Bonus) {
+                // Counted by --levels, never as a win of the round.
             } else if (report.result == LevelReport::Result::Lost) {
                 lossesInRow = report.level == lostLevel ? lossesInRow + 1 : 1;
                 lostLevel = report.level;

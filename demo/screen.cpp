@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
@@ -215,6 +216,8 @@ void ReadScreen(platform::World& world, Screen& out) {
     out.height = world.input().screenHeight();
     out.frame = world.time().frameCount;
     out.time = world.time().time;
+    const platform::Scene* active = world.scenes().GetActiveScene();
+    out.scene = active ? active->name() : std::string();
     std::size_t elementCount = 0, spriteCount = 0;
     // Sorting orders beside the elements, to put canvases in drawing order.
     static thread_local std::vector<std::pair<int, std::size_t>> order;

@@ -50,6 +50,8 @@ struct Screen {
     int height = 0;
     int frame = 0;
     float time = 0;  // game seconds
+    // The scene in front, as a level's title would name it.
+    std::string scene;
     std::vector<ScreenElement> elements;  // in drawing order, topmost last
     std::vector<ScreenSprite> sprites;    // in hierarchy order
 

@@ -185,3 +185,28 @@ TEST_F(DemoRunTest, ARoundEndedByThreeLossesLeavesItsWinsBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bonus level's line names its scene and mode and what its final screen paid.
+TEST(DemoLevelLine, ABonusLevelNamesItsSceneAndWhatItPaid) {
+    LevelReport bonus;
+    bonus.level = 4;
+    bonus.result = Result::Bonus;
+    bonus.scene = "BonusLevel1";
+    bonus.bonus = "crossbow";
+    bonus.collected = 14;
+    bonus.reward = "+21";
+    bonus.coinsBefore = 300;
+    bonus.coinsAfter = 321;
+    bonus.startTime = 10;
+    bonus.endTime = 48;
+    EXPECT_EQ(demo::LevelLine(bonus, 5),
+              "level 4 (BonusLevel1): bonus crossbow, 14 collected, +21, coins 300 -> 321, 38.0 s, 5 ms");
+    bonus.collected = -1;
+    bonus.reward.clear();
+    EXPECT_EQ(demo::LevelLine(bonus, 5),
+              "level 4 (BonusLevel1): bonus crossbow, nothing collected, +0, coins 300 -> 321, 38.0 s, 5 ms");
+}
+
+}  // namespace

@@ -223,6 +223,8 @@ protected:
     void SetUp() override {
         registerBonus = false;
         LevelEndChainTest::SetUp();
+        // The game's own bonus scenes stand registered: point the entry past them.
+        for (auto& bonus : plan().regions.front().additionalBonuses) bonus.bonusLevelName = "NoSuchBonusScene";
     }
 };
 
