@@ -75,8 +75,9 @@ void BuildUnit(platform::GameObject& units, int index, const platform::BezierPat
     auto* unit = root.AddComponent<Unit>();
     unit->_health = 3;
     platform::GameObject& body = Child(root, "Body");
-    unit->_renderer = &Box(Child(body, "ShieldUnit", {0, 0.4f, 0.1f}), {0.6f, 1.5f, 0.4f}, {0.75f, 0.2f, 0.2f, 1});
-    platform::GameObject& shield = Child(body, "Shield", {0, 0.45f, -0.25f});
+    unit->_renderer = &Box(Child(body, "ShieldUnit", {0, 0.4f, -0.1f}), {0.6f, 1.5f, 0.4f}, {0.75f, 0.2f, 0.2f, 1});
+    // The unit faces the crossbow: its shield stands in front, toward it.
+    platform::GameObject& shield = Child(body, "Shield", {0, 0.45f, 0.25f});
     shield.layer = Projectile::LAYER_UNITS;
     auto* trigger = shield.AddComponent<platform::BoxCollider>();
     trigger->SetIsTrigger(true);
@@ -196,17 +197,24 @@ void BuildBonusLevel1(platform::Scene& scene) {
     confetti.transform().SetPosition({0, 3, 4});
     auto* burst = confetti.AddComponent<platform::ParticleSystem>();
     burst->main.loop = false;
-    burst->emission.bursts = {{0, 60}};
+    burst->main.duration = 1.5f;
+    burst->main.startLifetime = 1.5f;
+    burst->main.startSize = 0.12f;
+    burst->main.startColor = kGold;
+    burst->emission.rateOverTime = 0;
+    burst->emission.bursts = {{0, 40}};
     confetti.SetActive(false);
     manager->confetti = &confetti;
 
     ui->_tutorial = &Label(root, "SwipeHint", "Hold, then let go to shoot", {0, -560}, {900, 90}, 46).gameObject();
     platform::Image& clock = Panel(root, "Clock", {300, 880}, {260, 100});
-    ui->_timerText = &Label(*clock.rectTransform(), "Timer", "", {}, {260, 100}, 56);
+    Label(*clock.rectTransform(), "TimeCaption", "TIME", {-80, 0}, {100, 60}, 28, kGold);
+    ui->_timerText = &Label(*clock.rectTransform(), "Timer", "", {40, 0}, {160, 100}, 56);
     ui->_timerAnimation = clock.gameObject().AddComponent<platform::Animation>();
     platform::Image& collected = Panel(root, "Collected", {0, 760}, {300, 90});
     ui->_coinCount = &collected.gameObject();
-    ui->_coinCountText = &Label(*collected.rectTransform(), "CollectedCount", "0", {}, {300, 90}, 52, kGold);
+    Label(*collected.rectTransform(), "CollectedCaption", "LOOT", {-95, 0}, {100, 60}, 28);
+    ui->_coinCountText = &Label(*collected.rectTransform(), "CollectedCount", "0", {40, 0}, {180, 90}, 52, kGold);
     collected.gameObject().SetActive(false);
 
     // The time-out offer.

@@ -89,7 +89,8 @@ platform::Canvas& AddCanvas(const std::string& name) {
     platform::RectTransform& root = canvas.rectTransform();
     platform::Image& back = Panel(root, "Coins", {-300, 880}, {360, 100});
     auto* coins = back.gameObject().AddComponent<UI::UIMoneyDisplay>();
-    coins->counterT = &Label(*back.rectTransform(), "Count", "0", {20, 0}, {300, 90}, 48, kGold);
+    Label(*back.rectTransform(), "CoinsCaption", "COINS", {-110, 0}, {120, 60}, 28);
+    coins->counterT = &Label(*back.rectTransform(), "Count", "0", {50, 0}, {220, 90}, 48, kGold);
     coins->center = back.rectTransform();
     return canvas;
 }
@@ -98,9 +99,10 @@ void BuildWheel(BonusLevel::MultiplierWheel& wheel, platform::RectTransform& rec
     wheel._rotationDuration = 2;
     platform::Image& disc = Panel(rect, "Disc", {}, {320, 320}, {0.2f, 0.22f, 0.35f, 1});
     wheel._circleRectTransform = disc.rectTransform();
-    // The x3 arc: 70 to 180 degrees of the disc's turn, the label in its middle.
-    wheel._x5RectTransform = Label(*disc.rectTransform(), "X3", "x3", {-100, -40}, {120, 80}, 56, kGold).rectTransform();
-    wheel._x2RectTransform = Label(*disc.rectTransform(), "X2", "x2", {100, 40}, {120, 80}, 56).rectTransform();
+    // The disc pays 3 while it stands turned 70 to 180 degrees: the part of it
+    // under the pointer then lies 90 to -20 degrees from its right, where x3 stands.
+    wheel._x5RectTransform = Label(*disc.rectTransform(), "X3", "x3", {100, -70}, {120, 80}, 56, kGold).rectTransform();
+    wheel._x2RectTransform = Label(*disc.rectTransform(), "X2", "x2", {-100, 70}, {120, 80}, 56).rectTransform();
     platform::Image& pointer = Panel(rect, "Pointer", {0, 190}, {40, 60}, kGold);
     wheel._arrowAnimation = pointer.gameObject().AddComponent<platform::Animation>();
 }
