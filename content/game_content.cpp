@@ -154,10 +154,10 @@ void RegisterFirstRegion(platform::World& world) {
 }
 
 // The plan as this build plays it: a boss only with a scene, replays only of
-// levels with scenes. The last authored level then leads to itself again, not
-// to a boss without a scene. The regions stay, so saved progress in a later
-// region still loads (its first level, else the first of all); the asset file
-// and the saves stay as they are.
+// levels with scenes. A region whose boss has no scene is finished on its last
+// level and goes to the region choice, not to a boss that would load nothing.
+// The regions stay, so saved progress in a later region still loads (its first
+// level, else the first of all); the asset file and the saves stay as they are.
 void KeepPlayablePlan(platform::World& world) {
     const auto data = Template::Scriptable::GameDataObject::GetData();
     const auto plan = data->main.levelsData;

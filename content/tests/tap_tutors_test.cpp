@@ -317,7 +317,8 @@ TEST_F(TapTutorsTest, ANationWithoutARegionIsAnnouncedWithoutAName) {
 
 // The map and arena windows come at exact completed-level counts: the level
 // plan must start a level at both counts, not step over one with a bonus
-// level (which counts two), and neither may fall in the region choice.
+// level (which counts two), and a level out of the region choice must start
+// there (the choice's scene is left by the map's conquest, which counts no level).
 TEST_F(TapTutorsTest, TheLevelPlanStartsALevelAtSixAndAtThirteenCompleted) {
     auto& plan = *root->main.levelsData;
     plan.data = {};
@@ -327,6 +328,13 @@ TEST_F(TapTutorsTest, TheLevelPlanStartsALevelAtSixAndAtThirteenCompleted) {
     std::map<int, bool> starts;  // count at a level's start -> in region choice
     int completed = 1;
     for (int played = 0; played < 40 && completed <= Tutorials::ArenaOpenTutor::kOpenedLevel; ++played) {
+        if (plan.IsRegionSelect()) {
+            // The map's conquest of the next region.
+            plan.data.openRegions.push_back(plan.data.curRegionNumber);
+            plan.data.curRegionNumber += 1;
+            plan.data.curLevelNumber = 0;
+            plan.data.finishRegion = false;
+        }
         starts[completed] = plan.IsRegionSelect();
         // As the won level's payment counts it.
         plan.AddLevel();

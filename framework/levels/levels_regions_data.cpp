@@ -177,7 +177,13 @@ bool LevelsRegionsData::isRandom() {
 }
 
 bool LevelsRegionsData::IsRegionSelect() const {
-    return data.curLevelNumber >= GetRegionData().LevelsCount() && data.finishRegion;
+    if (!data.finishRegion) return false;
+    const Region& region = GetRegionData();
+    if (data.curLevelNumber >= region.LevelsCount()) return true;
+    // A region without a boss is finished on its last level (TrySetFinish
+    // leaves the index there): without this its finish was cleared at the
+    // next level choice and the last level replayed for ever.
+    return !region.HaveBoss() && data.curLevelNumber == region.LevelsCount() - 1;
 }
 
 void LevelsRegionsData::ConfigureVisibility() {

@@ -185,6 +185,8 @@ public:
     [[nodiscard]] bool AllRegionsCompleted() const;
     [[nodiscard]] static bool isFinishRegion() noexcept { return data.finishRegion; }
     [[nodiscard]] static bool mustBeAnimateMap() noexcept { return data.finishRegion && data.isRandom; }
+    // The current region is finished and the world map is to choose the next:
+    // past its last level, or on the last level of a region without a boss.
     [[nodiscard]] bool IsRegionSelect() const;
     void ConfigureVisibility();
 

@@ -75,17 +75,38 @@ TEST_F(LevelsRegionsTest, BossWinFinishesTheRegionUntilTheMapMovesOn) {
     EXPECT_TRUE(Saved().finishRegion);
 }
 
-TEST_F(LevelsRegionsTest, RegionWithoutBossFinishesOnItsLastLevel) {
+// A finished region without a boss waits for the world map like one whose
+// boss is beaten: its finish used to be cleared at the next level choice and
+// its last level served again for ever.
+TEST_F(LevelsRegionsTest, RegionWithoutBossFinishesOnItsLastLevelAndWaitsForTheMap) {
     UseThreeRegions();
+    data().openRegions = {0};
     data().curRegionNumber = 1;
     data().curLevelNumber = 1;
     plan.AddLevel();
     EXPECT_TRUE(data().finishRegion);
     EXPECT_EQ(data().curLevelNumber, 1);
-    EXPECT_FALSE(plan.IsRegionSelect());
-    EXPECT_EQ(plan.GetCurrentLevel(), "B 1");
-    EXPECT_FALSE(data().finishRegion);
-    EXPECT_FALSE(Saved().finishRegion);
+    EXPECT_TRUE(plan.IsRegionSelect());
+    for (int ask = 0; ask < 2; ++ask) EXPECT_EQ(plan.GetCurrentLevel(), "B 0");
+    EXPECT_TRUE(data().finishRegion);
+    EXPECT_TRUE(Saved().finishRegion);
+    EXPECT_TRUE(plan.IsRegionSelect());
+
+    // The finish flag alone is no choice: not on an earlier level, nor on the
+    // last regular level of a region whose boss is still to come.
+    struct Case {
+        int region, level;
+        bool choice;
+    };
+    for (const Case c : {Case{1, 0, false}, Case{1, 1, true}, Case{0, 2, false}, Case{0, 3, true}, Case{0, 5, true}}) {
+        SCOPED_TRACE(std::to_string(c.region) + "/" + std::to_string(c.level));
+        data().curRegionNumber = c.region;
+        data().curLevelNumber = c.level;
+        data().finishRegion = true;
+        EXPECT_EQ(plan.IsRegionSelect(), c.choice);
+        data().finishRegion = false;
+        EXPECT_FALSE(plan.IsRegionSelect());
+    }
 }
 
 TEST_F(LevelsRegionsTest, LastRegionWithoutBossGoesOnToReplays) {
