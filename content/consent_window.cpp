@@ -1,5 +1,7 @@
 #include "content/consent_window.h"
 
+#include "content/palette.h"
+
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -23,20 +25,23 @@ namespace {
 constexpr int kConsentSortingOrder = 1100;
 
 platform::Text* Label(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
-                      platform::Vector2 size, float fontSize) {
+                      platform::Vector2 size, float fontSize, platform::Color color = Palette::textOnDark) {
     auto* label = platform::ui::CreateRect(name, parent, position, size).gameObject().AddComponent<platform::Text>();
     label->fontSize = fontSize;
+    label->color = color;
     label->alignment = platform::TextAnchor::MiddleCenter;
     return label;
 }
 
 platform::Button* ButtonWithLabel(platform::RectTransform& parent, const std::string& name,
-                                  platform::Vector2 position, platform::Vector2 size, platform::Text*& label) {
+                                  platform::Vector2 position, platform::Vector2 size, bool primary,
+                                  platform::Text*& label) {
     platform::RectTransform& rect = platform::ui::CreateRect(name, parent, position, size);
     auto* image = rect.gameObject().AddComponent<platform::Image>();
+    image->color = primary ? Palette::primaryButton : Palette::secondaryButton;
     auto* button = rect.gameObject().AddComponent<platform::Button>();
     button->targetGraphic = image;
-    label = Label(rect, "Label", {}, size, 40);
+    label = Label(rect, "Label", {}, size, 40, primary ? Palette::textOnLight : Palette::textOnDark);
     return button;
 }
 
@@ -53,17 +58,19 @@ void RegisterConsentWindow(platform::World& world) {
         // Covers the level so nothing under the window takes a tap.
         platform::RectTransform& shade = platform::ui::CreateRect("Shade", rect);
         platform::ui::Stretch(shade);
-        shade.gameObject().AddComponent<platform::Image>()->color = platform::Color(0, 0, 0, 0.6f);
+        shade.gameObject().AddComponent<platform::Image>()->color = Palette::shade;
 
         platform::RectTransform& body = platform::ui::CreateRect("Body", rect, {}, {900, 1300});
-        body.gameObject().AddComponent<platform::Image>();
+        body.gameObject().AddComponent<platform::Image>()->color = Palette::panel;
         auto* window = body.gameObject().AddComponent<UCM::GDPRWindowController>();
         window->companyLogo = platform::ui::CreateRect("CompanyLogo", body, {-200, 520}, {300, 150})
                                   .gameObject()
                                   .AddComponent<platform::Image>();
+        window->companyLogo->color = Palette::panelInset;
         window->studioLogo = platform::ui::CreateRect("StudioLogo", body, {200, 520}, {300, 150})
                                  .gameObject()
                                  .AddComponent<platform::Image>();
+        window->studioLogo->color = Palette::panelInset;
         window->headerLabel = Label(body, "Header", {0, 380}, {800, 100}, 56);
         window->descriptionLabel = Label(body, "Description", {0, 60}, {800, 500}, 36);
         window->languageLabel = Label(body, "Language", {380, -600}, {120, 50}, 24);
@@ -71,9 +78,9 @@ void RegisterConsentWindow(platform::World& world) {
         platform::Text* termsLabel = nullptr;
         platform::Text* privacyLabel = nullptr;
         platform::Text* acceptLabel = nullptr;
-        window->termsButton = ButtonWithLabel(body, "TermsButton", {-200, -260}, {340, 90}, termsLabel);
-        window->privacyButton = ButtonWithLabel(body, "PrivacyButton", {200, -260}, {340, 90}, privacyLabel);
-        window->acceptButton = ButtonWithLabel(body, "AcceptButton", {0, -460}, {500, 140}, acceptLabel);
+        window->termsButton = ButtonWithLabel(body, "TermsButton", {-200, -260}, {340, 90}, false, termsLabel);
+        window->privacyButton = ButtonWithLabel(body, "PrivacyButton", {200, -260}, {340, 90}, false, privacyLabel);
+        window->acceptButton = ButtonWithLabel(body, "AcceptButton", {0, -460}, {500, 140}, true, acceptLabel);
         window->termsLabel = termsLabel;
         window->privacyLabel = privacyLabel;
         window->acceptLabel = acceptLabel;

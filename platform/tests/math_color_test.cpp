@@ -2,6 +2,7 @@
 
 #include "platform/math/color.h"
 #include "platform/math/color32.h"
+#include "platform/math/contrast.h"
 
 namespace platform {
 namespace {
@@ -61,6 +62,32 @@ TEST(MathColor, ArithmeticAndHelpers) {
     EXPECT_EQ(Color::Red().Alpha(0.3f), (Color{1, 0, 0, 0.3f}));
     EXPECT_FLOAT_EQ(Color::White().grayscale(), 1.0f);
     EXPECT_FLOAT_EQ(Color::Green().grayscale(), 0.587f);
+}
+
+// Known figures of the luminance contrast: grey 0x777777 on white sits just under
+// the readable line, 0x767676 just over it.
+TEST(MathColorContrast, RatiosOfKnownPairs) {
+    const struct {
+        Color a, b;
+        float ratio;
+    } cases[] = {
+        {Color::Black(), Color::White(), 21.0f},
+        {Color::White(), Color::Black(), 21.0f},  // order does not matter
+        {Color::Gray(), Color::Gray(), 1.0f},
+        {Color(0x77 / 255.0f, 0x77 / 255.0f, 0x77 / 255.0f), Color::White(), 4.48f},
+        {Color(0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f), Color::White(), 4.54f},
+        {Color::Red(), Color::White(), 4.0f},
+        {Color(2, -1, 0.5f), Color(1, 0, 0.5f), 1.0f},  // out-of-range channels clamp
+    };
+    for (const auto& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01f) << c.a.ToHexRGB();
+    EXPECT_LT(ContrastRatio({0.47f, 0.47f, 0.47f}, Color::White()), kReadableContrast);
+    EXPECT_NEAR(RelativeLuminance(Color::Green()), 0.7152f, 1e-5f);
+}
+
+TEST(MathColorContrast, OverBlendsByTheTopAlpha) {
+    EXPECT_EQ(Over(Color(0, 0, 0, 0.6f), Color::White()), Color(0.4f, 0.4f, 0.4f, 1));
+    EXPECT_EQ(Over(Color(1, 0, 0, 1), Color::Blue()), Color::Red());
+    EXPECT_EQ(Over(Color(1, 0, 0, 0), Color::Blue()), Color::Blue());
 }
 
 TEST(MathColor32, ConvertsWithClampAndRounding) {
