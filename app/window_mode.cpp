@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "content/game_content.h"
+#include "content/ui_look.h"
 #include "demo/demo_run.h"
 #include "framework/config/game_data_object.h"
 #include "platform/core/world.h"
@@ -41,6 +42,8 @@ int RunWindowMode(const WindowModeOptions& options) {
 
     platform::DesktopWindow window(world);
     platform::WindowOptions win;
+    win.minWidth = content::look::kMinWindowWidth;
+    win.minHeight = content::look::kMinWindowHeight;
     // Pictures can be taken without a display; a person needs one.
     win.allowOffscreen = !options.screenshot.empty();
     if (!window.Open(win)) {

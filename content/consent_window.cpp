@@ -1,6 +1,7 @@
 #include "content/consent_window.h"
 
 #include "content/palette.h"
+#include "content/ui_look.h"
 
 #include <string>
 
@@ -41,7 +42,7 @@ platform::Button* ButtonWithLabel(platform::RectTransform& parent, const std::st
     image->color = primary ? Palette::primaryButton : Palette::secondaryButton;
     auto* button = rect.gameObject().AddComponent<platform::Button>();
     button->targetGraphic = image;
-    label = Label(rect, "Label", {}, size, 40, primary ? Palette::textOnLight : Palette::textOnDark);
+    label = Label(rect, "Label", {}, size, look::kTextSize, primary ? Palette::textOnLight : Palette::textOnDark);
     return button;
 }
 
@@ -51,7 +52,7 @@ void RegisterConsentWindow(platform::World& world) {
     if (world.templates().Find(kGdprWindowTemplate)) return;
     world.templates().Register(kGdprWindowTemplate, [](platform::GameObject& root) {
         auto& rect = *root.AddComponent<platform::RectTransform>();
-        root.AddComponent<platform::CanvasScaler>();
+        look::FitWindow(*root.AddComponent<platform::CanvasScaler>());
         root.AddComponent<platform::Canvas>()->sortingOrder = kConsentSortingOrder;
         root.AddComponent<platform::GraphicRaycaster>();
 
@@ -72,14 +73,14 @@ void RegisterConsentWindow(platform::World& world) {
                                  .AddComponent<platform::Image>();
         window->studioLogo->color = Palette::panelInset;
         window->headerLabel = Label(body, "Header", {0, 380}, {800, 100}, 56);
-        window->descriptionLabel = Label(body, "Description", {0, 60}, {800, 500}, 36);
-        window->languageLabel = Label(body, "Language", {380, -600}, {120, 50}, 24);
+        window->descriptionLabel = Label(body, "Description", {0, 60}, {820, 560}, look::kTextSize);
+        window->languageLabel = Label(body, "Language", {340, -600}, {160, 60}, look::kTextSize);
 
         platform::Text* termsLabel = nullptr;
         platform::Text* privacyLabel = nullptr;
         platform::Text* acceptLabel = nullptr;
-        window->termsButton = ButtonWithLabel(body, "TermsButton", {-200, -260}, {340, 90}, false, termsLabel);
-        window->privacyButton = ButtonWithLabel(body, "PrivacyButton", {200, -260}, {340, 90}, false, privacyLabel);
+        window->termsButton = ButtonWithLabel(body, "TermsButton", {-210, -260}, {400, 100}, false, termsLabel);
+        window->privacyButton = ButtonWithLabel(body, "PrivacyButton", {210, -260}, {400, 100}, false, privacyLabel);
         window->acceptButton = ButtonWithLabel(body, "AcceptButton", {0, -460}, {500, 140}, true, acceptLabel);
         window->termsLabel = termsLabel;
         window->privacyLabel = privacyLabel;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "content/palette.h"
+#include "content/ui_look.h"
+
 #include "framework/level_end/ui_manager.h"
 #include "framework/particles/global_particles_pool.h"
 #include "framework/popups/window_animations.h"
@@ -63,12 +66,31 @@ platform::GameObject& Panel(platform::GameObject& parent, const std::string& nam
     return rect.gameObject();
 }
 
-platform::Button& MakeButton(platform::GameObject& parent, const std::string& name) {
+// A button at `at` with a caption from the localization table (or a plain text when `key` is no key).
+platform::Button& MakeButton(platform::GameObject& parent, const std::string& name, const std::string& key,
+                             platform::Vector2 at, platform::Vector2 size,
+                             const platform::Color& role = Palette::secondaryButton, bool localized = true) {
     platform::GameObject& o = Panel(parent, name, false);
+    platform::RectTransform& rect = RectOf(o);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
     auto* image = o.AddComponent<platform::Image>();
     auto* button = o.AddComponent<platform::Button>();
     button->targetGraphic = image;
+    look::Paint(*button, role);
+    if (localized)
+        look::Caption(rect, "Text", key, {}, size);
+    else
+        look::Write(rect, "Text", key, {}, size);
     return *button;
+}
+
+// A window's card in the middle of the screen.
+platform::GameObject& Card(platform::GameObject& parent, const std::string& name, platform::Vector2 size) {
+    platform::GameObject& o = Panel(parent, name, false);
+    RectOf(o).SetSizeDelta(size);
+    look::Fill(RectOf(o), Palette::panel);
+    return o;
 }
 
 }  // namespace
@@ -80,10 +102,13 @@ platform::GameObject& BuildRateUsWindow(platform::GameObject& canvas) {
     blocker.AddComponent<platform::Image>()->SetAlpha(0);
     blocker.SetActive(false);
     rate->raycastBlocker = &blocker;
-    platform::GameObject& window = Panel(root, "Window", false);
+    platform::GameObject& window = Card(root, "Window", {800, 700});
+    look::Caption(RectOf(window), "Title", "rate_us_text", {0, 230}, {720, 160});
     rate->window = &window;
     for (int i = 0; i < 5; ++i) {
-        platform::Button& star = MakeButton(window, "Star " + std::to_string(i + 1));
+        platform::Button& star = MakeButton(window, "Star " + std::to_string(i + 1), std::to_string(i + 1),
+                                            {-260.0f + 130.0f * static_cast<float>(i), 40}, {110, 110},
+                                            Palette::icon, false);
         platform::GameObject& mark = Panel(star.gameObject(), "Selected", false);
         mark.SetActive(false);
         rate->starsImages.emplace_back(star.image());
@@ -95,10 +120,11 @@ platform::GameObject& BuildRateUsWindow(platform::GameObject& canvas) {
     platform::GameObject& tip = Panel(window, "Tip", false);
     tip.SetActive(false);
     rate->tipGM = &tip;
-    platform::Button& rateButton = MakeButton(window, "RateButton");
+    platform::Button& rateButton = MakeButton(window, "RateButton", "rate_us", {0, -130}, {400, 100},
+                                              Palette::primaryButton);
     rate->rateButton = &rateButton;
     rate->rateButtonImage = rateButton.image();
-    platform::Button& close = MakeButton(window, "CloseButton");
+    platform::Button& close = MakeButton(window, "CloseButton", "later", {0, -260}, {300, 90});
     rate->closeButton = &close;
     platform::Ref<Keldrath_Game::UI::RateUsWindow> rateRef(rate);
     rateButton.onClick.AddListener([rateRef] {
@@ -115,14 +141,14 @@ platform::GameObject& BuildResetWindow(platform::GameObject& canvas, platform::G
     platform::GameObject& holder = Panel(canvas, "ResetWindowHolder");
     platform::GameObject& windowObject = Panel(holder, "ResetWindow");
     auto* animations = windowObject.AddComponent<Keldrath_Game::WindowAnimations>();
-    animations->background = windowObject.AddComponent<platform::Image>();
-    platform::GameObject& body = Panel(windowObject, "Body", false);
+    animations->background = &look::Fill(RectOf(windowObject), Palette::shade);
+    platform::GameObject& body = Card(windowObject, "Body", {800, 500});
     animations->window = &body.transform();
     auto* logic = windowObject.AddComponent<Keldrath_Game::UI::ResetWindow>();
     logic->chestWindow = &chestRoom;
     logic->resetWindow = animations;
     logic->holder = &holder;
-    platform::Button& take = MakeButton(body, "ShowChests");
+    platform::Button& take = MakeButton(body, "ShowChests", "open", {0, -120}, {360, 100}, Palette::primaryButton);
     platform::Ref<Keldrath_Game::UI::ResetWindow> logicRef(logic);
     take.onClick.AddListener([logicRef] {
         if (logicRef) logicRef->ShowChests();
@@ -146,8 +172,8 @@ template <class W>
 W& BuildPopup(platform::GameObject& canvas, const std::string& name) {
     platform::GameObject& windowObject = Panel(canvas, name);
     auto* animations = windowObject.AddComponent<W>();
-    animations->background = windowObject.AddComponent<platform::Image>();
-    platform::GameObject& body = Panel(windowObject, "Body", false);
+    animations->background = &look::Fill(RectOf(windowObject), Palette::shade);
+    platform::GameObject& body = Card(windowObject, "Body", {800, 600});
     animations->window = &body.transform();
     return *animations;
 }
@@ -156,10 +182,10 @@ void BuildPrivacyWindow(platform::GameObject& canvas) {
     auto& privacy = BuildPopup<Keldrath_Game::PrivacyWindowAnimations>(canvas, "PrivacyWindow");
     platform::GameObject& body = privacy.window->gameObject();
     platform::Ref<Keldrath_Game::PrivacyWindowAnimations> ref(&privacy);
-    MakeButton(body, "PrivacyPolicyButton").onClick.AddListener([ref] {
+    MakeButton(body, "PrivacyPolicyButton", "privacy_policy", {0, 60}, {560, 100}).onClick.AddListener([ref] {
         if (ref) ref->OpenURL();
     });
-    MakeButton(body, "CloseButton").onClick.AddListener([ref] {
+    MakeButton(body, "CloseButton", "close", {0, -120}, {360, 100}, Palette::primaryButton).onClick.AddListener([ref] {
         if (ref) ref->HideWindow(true);
     });
 }

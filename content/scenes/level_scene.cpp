@@ -1,5 +1,7 @@
 #include "content/scenes/level_scene.h"
 
+#include "content/palette.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -242,8 +244,17 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     planeBox->SetIsTrigger(true);
     plane.SetActive(false);
     board->mergingPlane = &plane;
+    // The flash of a bought or merged archer: one short burst that ends by itself.
     platform::GameObject& fx = scene.CreateObject("CreateParticles", &root);
     board->particles = fx.AddComponent<platform::ParticleSystem>();
+    board->particles->main.loop = false;
+    board->particles->main.playOnAwake = false;
+    board->particles->main.duration = 0.3f;
+    board->particles->main.startLifetime = 0.4f;
+    board->particles->main.startSize = 0.25f;
+    board->particles->main.startColor = content::Palette::icon;
+    board->particles->emission.rateOverTime = 0;
+    board->particles->emission.bursts = {{0, 12}};
 
     // Three stages, each a podium and its cell ranges.
     static constexpr struct {

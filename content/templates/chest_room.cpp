@@ -1,5 +1,8 @@
 #include "content/templates/chest_room.h"
 
+#include "content/palette.h"
+#include "content/ui_look.h"
+
 #include <string>
 
 #include "framework/level_end/ui_manager.h"
@@ -44,16 +47,23 @@ platform::RectTransform& Rect(platform::RectTransform& parent, const std::string
 }
 
 platform::Image* ImageOn(platform::RectTransform& parent, const std::string& name, platform::Vector2 position = {},
-                         platform::Vector2 size = {80, 80}) {
-    return Rect(parent, name, position, size).gameObject().AddComponent<platform::Image>();
+                         platform::Vector2 size = {80, 80}, const platform::Color& color = Palette::icon) {
+    return &look::Fill(Rect(parent, name, position, size), color);
 }
 
 platform::Button* ButtonOn(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
-                           const std::string& label = {}) {
+                           const std::string& label = {}, bool localized = false,
+                           const platform::Color& role = Palette::primaryButton) {
     platform::RectTransform& rect = Rect(parent, name, position, {300, 100});
     rect.gameObject().AddComponent<platform::Image>();
     auto* button = rect.gameObject().AddComponent<platform::Button>();
-    if (!label.empty()) Rect(rect, "Text").gameObject().AddComponent<platform::Text>()->SetText(label);
+    look::Paint(*button, role);
+    if (!label.empty()) {
+        if (localized)
+            look::Caption(rect, "Text", label, {}, {300, 100});
+        else
+            look::Write(rect, "Text", label, {}, {300, 100});
+    }
     return button;
 }
 
@@ -83,7 +93,7 @@ void BuildPop(platform::GameObject& root) {
                                          ->transform());
         pop->icons.push_back(std::move(icons));
     }
-    pop->text = Rect(rect, "Amount", {0, -80}).gameObject().AddComponent<platform::Text>();
+    pop->text = &look::Write(rect, "Amount", "", {0, -80}, {200, 80});
     pop->text->gameObject().SetActive(false);
     // The skin prize: the viewer's picture of the won tower on a glow, and
     // two buttons over the fader, shown with the prize. The pop grows to five
@@ -99,12 +109,12 @@ void BuildPop(platform::GameObject& root) {
         for (platform::RectTransform* r : button.gameObject().GetComponentsInChildren<platform::RectTransform>(true))
             r->SetSizeDelta({64, 22});
     };
-    platform::Button* apply = ButtonOn(prize, "ClaimSkinButton", {-36, -70}, "CLAIM");
+    platform::Button* apply = ButtonOn(prize, "ClaimSkinButton", {-36, -70}, "claim", true);
     small(*apply);
     apply->onClick.AddListener([ref] {
         if (ref) ref->ApplySkin();
     });
-    platform::Button* later = ButtonOn(prize, "LaterButton", {36, -70}, "LATER");
+    platform::Button* later = ButtonOn(prize, "LaterButton", {36, -70}, "later", true, Palette::secondaryButton);
     small(*later);
     later->onClick.AddListener([ref] {
         if (ref) ref->SetHide();
@@ -146,7 +156,7 @@ void BuildKeySlots(platform::RectTransform& counter, int slots) {
     platform::RectTransform& backs = Rect(counter, "Backward", {}, {300, 100});
     for (int i = 0; i < slots; ++i) {
         const platform::Vector2 at{-80.0f + 80.0f * static_cast<float>(i), 0};
-        ImageOn(fronts, "Slot " + std::to_string(i + 1), at, {60, 60});
+        ImageOn(fronts, "Slot " + std::to_string(i + 1), at, {60, 60}, Palette::panelInset);
         ImageOn(backs, "Key " + std::to_string(i + 1), at, {60, 60})->gameObject().SetActive(false);
     }
     if (auto* keys = counter.gameObject().GetComponent<Keldrath_Game::UI::UIKeyCounter>()) keys->GetKeys();
@@ -173,8 +183,7 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Ma
     // Drawn first: over the screens below, under the room's own controls.
     platform::RectTransform& fadeRect = Rect(chestRoom, "Fade");
     platform::ui::Stretch(fadeRect);
-    auto* fade = fadeRect.gameObject().AddComponent<platform::Image>();
-    fade->color = platform::Color::Black();
+    auto* fade = &look::Fill(fadeRect, Palette::panel);
     fade->SetAlpha(0);
 
     auto* enter = roomObject.AddComponent<Keldrath_Game::StartChestFadeAnim>();
@@ -199,21 +208,23 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Ma
     ui->counter = &counterRect.gameObject();
     ui->generator->counter = counter;
 
-    platform::Image* best = ImageOn(chestRoom, "BestReward", {0, 520}, {200, 60});
+    platform::Image* best = ImageOn(chestRoom, "BestReward", {0, 520}, {200, 60}, Palette::panel);
     ui->opener->bestReward = &best->gameObject();
 
     const platform::Ref<UIChestsOpener> ref(ui);
     platform::Button* getKeys = ButtonOn(chestRoom, "GetKeysButton", {0, -600}, "+2");
     ui->rewardedButton.button = getKeys;
-    ui->rewardedButton.rewardedIcon = ImageOn(*getKeys->rectTransform(), "AdIcon", {-110, 0}, {40, 40});
-    ui->rewardedButton.ticketIcon = ImageOn(*getKeys->rectTransform(), "TicketIcon", {-110, 0}, {40, 40});
+    ui->rewardedButton.rewardedIcon = ImageOn(*getKeys->rectTransform(), "AdIcon", {-110, 0}, {44, 44}, Palette::textOnLight);
+    ui->rewardedButton.ticketIcon = ImageOn(*getKeys->rectTransform(), "TicketIcon", {-110, 0}, {44, 44}, Palette::textOnLight);
     getKeys->onClick.AddListener([ref] {
         if (ref) ref->GetKeys();
     });
     getKeys->gameObject().SetActive(false);
     ui->buyKeys = &getKeys->gameObject();
     for (const char* name : {"NoThanks", "NextButton"}) {
-        platform::Button* leave = ButtonOn(chestRoom, name, {0, -760});
+        const bool next = std::string(name) == "NextButton";
+        platform::Button* leave = ButtonOn(chestRoom, name, {0, -760}, next ? "next" : "no_thanks", true,
+                                           next ? Palette::primaryButton : Palette::secondaryButton);
         leave->onClick.AddListener([ref] {
             if (ref) ref->NoThanks();
         });

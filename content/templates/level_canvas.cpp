@@ -3,7 +3,10 @@
 #include <string>
 
 #include "content/level_end_screens.h"
+#include "content/palette.h"
+#include "content/ui_look.h"
 #include "content/templates/chest_room.h"
+#include "content/templates/options_window.h"
 #include "content/templates/tap_tutors.h"
 #include "content/templates/weapon_bar_clips.h"
 #include "framework/flow/initer.h"
@@ -27,6 +30,7 @@
 #include "level_ui/level_end/ui_roulette_logic.h"
 #include "framework/config/super_weapon_object.h"
 #include "level_ui/tutorials/bomb_level_tutor.h"
+#include "level_ui/tutorials/hand_gesture.h"
 #include "level_ui/tutorials/merge_tutor.h"
 #include "level_ui/tutorials/shoot_tutorial.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
@@ -55,6 +59,7 @@
 #include "weapons/ui/ui_weapon_enabler.h"
 #include "lobby/ui/lobby_ui_reward_coins_drawer.h"
 #include "arena/data/arena_data_controller.h"
+#include "framework/localization/localized_text.h"
 
 namespace content {
 
@@ -72,22 +77,39 @@ platform::RectTransform& Rect(platform::RectTransform& parent, const std::string
 }
 
 platform::Text* Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
-                      platform::Vector2 position = {}) {
-    auto* label = Rect(parent, name, position).gameObject().AddComponent<platform::Text>();
-    label->SetText(text);
-    return label;
+                      platform::Vector2 position = {}, platform::Vector2 size = {200, 80},
+                      float fontSize = look::kTextSize) {
+    return &look::Write(parent, name, text, position, size, fontSize);
 }
 
-platform::Button* ButtonOn(platform::RectTransform& parent, const std::string& name, platform::Vector2 position) {
-    platform::RectTransform& rect = Rect(parent, name, position);
+// A caption from the localization table.
+platform::Text* Caption(platform::RectTransform& parent, const std::string& key, platform::Vector2 position = {},
+                        platform::Vector2 size = {200, 80}) {
+    return &look::Caption(parent, "Caption", key, position, size);
+}
+
+platform::Button* ButtonOn(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                           const platform::Color& role = Palette::secondaryButton, platform::Vector2 size = {200, 80}) {
+    platform::RectTransform& rect = Rect(parent, name, position, size);
     rect.gameObject().AddComponent<platform::Image>();
-    return rect.gameObject().AddComponent<platform::Button>();
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    look::Paint(*button, role);
+    return button;
+}
+
+// A dark plate under texts written over the level, which shows any colour.
+platform::RectTransform& Plate(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                               platform::Vector2 size) {
+    platform::RectTransform& rect = Rect(parent, name, position, size);
+    look::Fill(rect, Palette::panel).raycastTarget = false;
+    return rect;
 }
 
 // One reward row of the win screen: its label, and where its burst starts.
 void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::RectTransform& parent,
                 const std::string& name, platform::Vector2 position) {
     platform::RectTransform& holder = Rect(parent, name, position);
+    look::Fill(holder, Palette::panel).raycastTarget = false;
     entry.holder = &holder.gameObject();
     entry.constrain = &holder;
     entry.text = Label(holder, "Count", "0");
@@ -99,10 +121,11 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     using Logic = Keldrath_Game::UI::UIRouletteLogic;
     using T = Logic::SectorType;
     platform::RectTransform& dial = Rect(roulette, "Dial", {}, {600, 600});
+    look::Fill(dial, Palette::panel).raycastTarget = false;
     auto* logic = dial.gameObject().AddComponent<Logic>();
     const auto variant = [&](const std::string& name) {
         platform::RectTransform& v = Rect(dial, name, {0, 100}, {500, 250});
-        v.gameObject().AddComponent<platform::Image>();
+        look::Fill(v, Palette::panelInset);
         v.gameObject().SetActive(false);
         return &v.gameObject();
     };
@@ -114,22 +137,23 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     logic->variant6sectors = {{T::X2, 0, 45},      {T::X3, 45, 75},   {T::X4, 75, 100},
                               {T::Chest, 100, 125}, {T::X3, 125, 155}, {T::X2, 155, 190}};
     platform::RectTransform& pointer = Rect(dial, "Pointer", {0, 0}, {20, 200});
-    pointer.gameObject().AddComponent<platform::Image>();
+    look::Fill(pointer, Palette::icon);
     pointer.transform().SetLocalEulerAngles({0, 0, 20});
     logic->pointerParent = &pointer;
-    logic->text = Label(dial, "Reward", "0");
+    logic->text = Label(dial, "Reward", "0", {0, -40}, {400, 80}, look::kTitleSize);
 
-    platform::Button* ad = ButtonOn(dial, "GetBonusButton", {0, -150});
+    platform::Button* ad = ButtonOn(dial, "GetBonusButton", {0, -170}, Palette::primaryButton, {360, 100});
     logic->rewardedButton.button = ad;
-    logic->rewardedButton.rewardedIcon = Rect(*ad->rectTransform(), "AdIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    logic->rewardedButton.ticketIcon = Rect(*ad->rectTransform(), "TicketIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    logic->buttonText = Label(*ad->rectTransform(), "Amount", "0");
+    logic->rewardedButton.rewardedIcon = &look::Fill(Rect(*ad->rectTransform(), "AdIcon", {-140, 0}, {50, 50}), Palette::textOnLight);
+    logic->rewardedButton.ticketIcon = &look::Fill(Rect(*ad->rectTransform(), "TicketIcon", {-140, 0}, {50, 50}), Palette::textOnLight);
+    logic->buttonText = Label(*ad->rectTransform(), "Amount", "0", {20, 0}, {260, 90});
     const platform::Ref<Logic> ref(logic);
     ad->onClick.AddListener([ref] {
         if (ref) ref->GetRewardButtons(true);
     });
 
-    platform::Button* noThanks = ButtonOn(dial, "NoThanks", {0, -260});
+    platform::Button* noThanks = ButtonOn(dial, "NoThanks", {0, -250}, Palette::secondaryButton, {300, 70});
+    Caption(*noThanks->rectTransform(), "no_thanks", {}, {300, 70});
     noThanks->gameObject().SetActive(false);
     logic->noThanksBtn = &noThanks->gameObject();
     noThanks->onClick.AddListener([ref] {
@@ -158,9 +182,8 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
     bar->weaponAnimator.animation = holder.gameObject().AddComponent<platform::Animation>();
     bar->weaponAnimator.open = "WeaponBarOpen";
     bar->weaponAnimator.clear = "WeaponBarClear";
-    bar->back = holder.gameObject().AddComponent<platform::Image>();
-    bar->back->SetAlpha(0.4f);
-    bar->forward = Rect(holder, "Fill", {}, {160, 160}).gameObject().AddComponent<platform::Image>();
+    bar->back = &look::Fill(holder, Palette::panelInset);
+    bar->forward = &look::Fill(Rect(holder, "Fill", {}, {160, 160}), Palette::icon);
     bar->forward->SetFillAmount(0);
     for (auto* slot : {&bar->grareParticles, &bar->confittiParticles}) {
         platform::RectTransform& fx = Rect(holder, slot == &bar->grareParticles ? "Glare" : "Confetti");
@@ -189,17 +212,19 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
     platform::RectTransform& panel = Rect(card, "WeaponPanel", {}, {600, 800});
     bar->background = panel.gameObject().AddComponent<platform::CanvasGroup>();
     panel.gameObject().SetActive(false);  // shown with the window
-    bar->coloredBackground = panel.gameObject().AddComponent<platform::Image>();
+    bar->coloredBackground = &look::Fill(panel, Palette::panel);
     bar->description = Label(panel, "Description", "", {0, -100});
     platform::RectTransform& nameHolder = Rect(panel, "NameHolder", {0, 250});
     bar->skillName = Label(nameHolder, "Name", "");
     platform::RectTransform& takeHolder = Rect(panel, "TakeHolder", {0, -250});
     takeHolder.gameObject().SetActive(false);
-    platform::Button* take = ButtonOn(takeHolder, "GetWeaponButton", {});
+    platform::Button* take = ButtonOn(takeHolder, "GetWeaponButton", {}, Palette::primaryButton, {300, 100});
+    Caption(*take->rectTransform(), "claim", {30, 0}, {220, 90});
     bar->rewardedButton.button = take;
-    bar->rewardedButton.rewardedIcon = Rect(*take->rectTransform(), "AdIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    bar->rewardedButton.ticketIcon = Rect(*take->rectTransform(), "TicketIcon", {-80, 0}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    platform::Button* skip = ButtonOn(panel, "NoThanks", {0, -360});
+    bar->rewardedButton.rewardedIcon = &look::Fill(Rect(*take->rectTransform(), "AdIcon", {-110, 0}, {50, 50}), Palette::textOnLight);
+    bar->rewardedButton.ticketIcon = &look::Fill(Rect(*take->rectTransform(), "TicketIcon", {-110, 0}, {50, 50}), Palette::textOnLight);
+    platform::Button* skip = ButtonOn(panel, "NoThanks", {0, -360}, Palette::secondaryButton, {300, 70});
+    Caption(*skip->rectTransform(), "no_thanks", {}, {300, 70});
     skip->gameObject().SetActive(false);
     bar->skipButton = skip->rectTransform();
     const platform::Ref<UIWeaponEnabler> ref(bar);
@@ -216,12 +241,16 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
 void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
     platform::RectTransform& win = Rect(root, "WinScreen");
     platform::ui::Stretch(win);
+    look::Fill(win, Palette::shade).raycastTarget = false;
+    Label(win, "Title", "victory", {0, 600}, {800, 100}, look::kTitleSize)
+        ->gameObject().AddComponent<Localization::LocalizedText>();
     auto* burst = win.gameObject().AddComponent<Keldrath_Game::UI::CoinExploder>();
     BurstEntry(burst->coinsParticlesData, win, "Coins", {-200, 0});
     BurstEntry(burst->bricksParticlesData, win, "Bricks", {0, 0});
     BurstEntry(burst->gemsParticlesData, win, "Gems", {200, 0});
 
-    platform::Button* next = ButtonOn(win, "NextButton", {0, -300});
+    platform::Button* next = ButtonOn(win, "NextButton", {0, -300}, Palette::primaryButton, {360, 110});
+    Caption(*next->rectTransform(), "next", {}, {360, 110});
     next->gameObject().SetActive(false);
     platform::Ref<platform::Button> nextRef(next);
     next->onClick.AddListener([nextRef] {
@@ -242,7 +271,11 @@ void BuildWinScreen(platform::RectTransform& root, UIManager& screens) {
 void BuildLoseScreen(platform::RectTransform& root, UIManager& screens) {
     platform::RectTransform& lose = Rect(root, "LoseScreen");
     platform::ui::Stretch(lose);
-    platform::Button* restart = ButtonOn(lose, "RestartButton", {0, -300});
+    look::Fill(lose, Palette::shade).raycastTarget = false;
+    Label(lose, "Title", "defeat", {0, 300}, {800, 100}, look::kTitleSize)
+        ->gameObject().AddComponent<Localization::LocalizedText>();
+    platform::Button* restart = ButtonOn(lose, "RestartButton", {0, -300}, Palette::primaryButton, {360, 110});
+    Caption(*restart->rectTransform(), "retry", {}, {360, 110});
     restart->onClick.AddListener([] {
         if (auto* ui = UIManager::Instance.get()) ui->Restart();
     });
@@ -260,27 +293,43 @@ void CounterFrame(UI::IUICounterDisplay& counter, platform::RectTransform& rect)
     counter.center = &rect;
 }
 
+// A counter's plate and its currency's icon on the left.
+void CounterLook(platform::RectTransform& rect, const std::string& currency) {
+    look::Fill(rect, Palette::panel).raycastTarget = false;
+    look::Fill(Rect(rect, "Icon " + currency, {-95, 0}, {44, 44}), Palette::icon).raycastTarget = false;
+}
+
+// The "+" that opens the shop for a counter's currency.
+platform::Button* PlusButton(platform::RectTransform& counter) {
+    platform::Button* plus = ButtonOn(counter, "Plus", {95, 0}, Palette::primaryButton, {60, 60});
+    Label(*plus->rectTransform(), "Text", "+", {}, {60, 60});
+    return plus;
+}
+
 void BuildCounters(platform::RectTransform& root, UIManager& screens, Initer& initer) {
     platform::RectTransform& group = Rect(root, "Counters", {0, 900}, {800, 100});
     auto* widget = group.gameObject().AddComponent<UI::UICountersWidget>();
-    platform::RectTransform& coinsRect = Rect(group, "Coins", {-200, 0});
+    platform::RectTransform& coinsRect = Rect(group, "Coins", {-260, 0}, {250, 80});
     auto* coins = coinsRect.gameObject().AddComponent<UI::UIMoneyDisplay>();
-    coins->counterT = Label(coinsRect, "Count", "0");
-    platform::Button* plus = ButtonOn(coinsRect, "Plus", {120, 0});
+    CounterLook(coinsRect, "coins");
+    coins->counterT = Label(coinsRect, "Count", "0", {-10, 0}, {130, 80});
+    platform::Button* plus = PlusButton(coinsRect);
     coins->buyButton = &plus->gameObject();
     CounterFrame(*coins, coinsRect);
     widget->counters.emplace_back(coins);
 
-    platform::RectTransform& gemsRect = Rect(group, "Gems", {0, 0});
+    platform::RectTransform& gemsRect = Rect(group, "Gems", {0, 0}, {250, 80});
     auto* gems = gemsRect.gameObject().AddComponent<UI::UIGemsDisplay>();
-    gems->counterT = Label(gemsRect, "Count", "0");
-    gems->buyButton = &ButtonOn(gemsRect, "Plus", {120, 0})->gameObject();
+    CounterLook(gemsRect, "gems");
+    gems->counterT = Label(gemsRect, "Count", "0", {-10, 0}, {130, 80});
+    gems->buyButton = &PlusButton(gemsRect)->gameObject();
     CounterFrame(*gems, gemsRect);
     widget->counters.emplace_back(gems);
-    platform::RectTransform& bricksRect = Rect(group, "Bricks", {200, 0});
+    platform::RectTransform& bricksRect = Rect(group, "Bricks", {260, 0}, {250, 80});
     auto* bricks = bricksRect.gameObject().AddComponent<UI::UIBricksDisplay>();
-    bricks->counterT = Label(bricksRect, "Count", "0");
-    bricks->buyButton = &ButtonOn(bricksRect, "Plus", {120, 0})->gameObject();
+    CounterLook(bricksRect, "bricks");
+    bricks->counterT = Label(bricksRect, "Count", "0", {-10, 0}, {130, 80});
+    bricks->buyButton = &PlusButton(bricksRect)->gameObject();
     CounterFrame(*bricks, bricksRect);
     widget->counters.emplace_back(bricks);
 
@@ -307,8 +356,9 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
     (void)BuildChestRoom(root, screens);
 
     platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
+    look::Fill(chestWindow, Palette::panel);
     auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
-    window->text = Label(chestWindow, "Text", "");
+    window->text = Label(chestWindow, "Text", "", {}, {460, 260});
     chestWindow.gameObject().SetActive(false);
     screens.getTimingChestAnimateWindow = window;
 
@@ -321,8 +371,8 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
 
 // The merge phase's start button; it goes once the battle has begun.
 platform::GameObject& BuildStartButton(platform::RectTransform& root, Keldrath_Game::UI::UIButtons& controls) {
-    platform::Button* start = ButtonOn(root, kStartButtonName, {0, -600});
-    Label(*start->gameObject().GetComponent<platform::RectTransform>(), "Text", "START");
+    platform::Button* start = ButtonOn(root, kStartButtonName, {0, -600}, Palette::primaryButton, {280, 120});
+    look::Caption(*start->rectTransform(), "Text", "start", {}, {280, 120}, look::kTitleSize);
     platform::Ref<Keldrath_Game::UI::UIButtons> controlsRef(&controls);
     platform::Ref<platform::GameObject> self(&start->gameObject());
     start->onClick.AddListener([controlsRef, self] {
@@ -338,25 +388,27 @@ void BuildStorageItem(platform::GameObject& root) {
     rect.SetSizeDelta({160, 160});
     auto* item = root.AddComponent<UI::MergerStorageButton>();
     item->rect = &rect;
-    item->background = root.AddComponent<platform::Image>();
-    item->icon = Rect(rect, "Icon", {}, {140, 140}).gameObject().AddComponent<platform::Image>();
-    platform::RectTransform& badge = Rect(rect, "Level", {50, 50}, {50, 50});
-    item->levelCounter = badge.gameObject().AddComponent<platform::Image>();
-    item->levelText = Label(badge, "Text", "1");
+    item->background = &look::Fill(rect, Palette::panelInset);
+    item->icon = &look::Fill(Rect(rect, "Icon", {}, {140, 140}), Palette::playerSide);
+    platform::RectTransform& badge = Rect(rect, "Level", {50, 50}, {60, 60});
+    item->levelCounter = &look::Fill(badge, Palette::panel);
+    item->levelText = Label(badge, "Text", "1", {}, {60, 60});
 }
 
 // The merge phase's controls: buy, extend, storage, the power read-out and
 // the storage window with its level labels over the board.
 void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Button& start) {
-    platform::RectTransform& buyRect = Rect(root, kBuyButtonName, {-300, -600}, {240, 120});
+    platform::RectTransform& buyRect = Rect(root, kBuyButtonName, {-330, -600}, {300, 120});
     buyRect.gameObject().AddComponent<platform::Image>();
     auto* buyButton = buyRect.gameObject().AddComponent<platform::Button>();
+    look::Paint(*buyButton, Palette::primaryButton);
+    Caption(buyRect, "buy", {-30, 25}, {200, 60});
     auto* buy = buyRect.gameObject().AddComponent<Keldrath_Game::UI::UIBuyButton>();
     buy->_button = buyButton;
     buy->rewardedButton.button = buyButton;
-    buy->text = Label(buyRect, "Price", "");
-    buy->rewardedButton.rewardedIcon = Rect(buyRect, "AdIcon", {90, 40}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    buy->rewardedButton.ticketIcon = Rect(buyRect, "TicketIcon", {90, 40}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    buy->text = Label(buyRect, "Price", "", {-10, -28}, {240, 60});
+    buy->rewardedButton.rewardedIcon = &look::Fill(Rect(buyRect, "AdIcon", {110, 25}, {44, 44}), Palette::textOnLight);
+    buy->rewardedButton.ticketIcon = &look::Fill(Rect(buyRect, "TicketIcon", {110, 25}, {44, 44}), Palette::textOnLight);
     buy->startBattle = &start;
     platform::Ref<Keldrath_Game::UI::UIBuyButton> buyRef(buy);
     buyButton->onClick.AddListener([buyRef] {
@@ -371,9 +423,11 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     platform::RectTransform& pitRect = Rect(pitHolder, "Button", {}, {240, 120});
     pitRect.gameObject().AddComponent<platform::Image>();
     auto* pitButton = pitRect.gameObject().AddComponent<platform::Button>();
+    look::Paint(*pitButton, Palette::secondaryButton);
+    Caption(pitRect, "size_up", {0, 25}, {220, 60});
     pit->button = &pitRect.gameObject();
     pit->rewardedButton.button = pitButton;
-    pit->costText = Label(pitRect, "Cost", "");
+    pit->costText = Label(pitRect, "Cost", "", {0, -28}, {220, 60});
     pit->startBattleButton = &start;
     pit->moneyCosts = {0, 1500, 4000};
     platform::Ref<Keldrath_Game::UI::UIBuyPitButton> pitRef(pit);
@@ -388,19 +442,25 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     initer.startables.emplace_back(disabler);
     start.gameObject().AddComponent<Keldrath_Game::UI::ButtonStart>();
 
-    platform::RectTransform& powerRect = Rect(root, "PowerCounter", {0, 700}, {600, 80});
+    // Each side's power under its name, in the side's colour.
+    platform::RectTransform& powerRect = Plate(root, "PowerCounter", {0, 690}, {720, 80});
     auto* power = powerRect.gameObject().AddComponent<Keldrath_Game::UI::UIPowerCounter>();
-    power->playerT = Label(powerRect, "Player", "0", {-150, 0});
-    power->enemyT = Label(powerRect, "Enemy", "0", {150, 0});
+    Caption(powerRect, "power_you", {-270, 0}, {160, 80})->color = Palette::playerSide;
+    power->playerT = Label(powerRect, "Player", "0", {-120, 0}, {140, 80});
+    power->playerT->color = Palette::playerSide;
+    Caption(powerRect, "power_enemy", {110, 0}, {180, 80})->color = Palette::enemySide;
+    power->enemyT = Label(powerRect, "Enemy", "0", {270, 0}, {140, 80});
+    power->enemyT->color = Palette::enemySide;
 
     // The aim read-out: its own canvas, on only while the player aims.
-    platform::RectTransform& statsRect = Rect(root, "AimStats", {0, 580}, {400, 80});
+    // The percent sign is written smaller than the digits (the read-out's own size tag).
+    platform::RectTransform& statsRect = Plate(root, "AimStats", {0, 560}, {520, 130});
     auto* statsCanvas = statsRect.gameObject().AddComponent<platform::Canvas>();
     statsCanvas->SetEnabled(false);
     auto* stats = statsRect.gameObject().AddComponent<Keldrath_Game::UI::UIStats>();
     stats->statsCanvas = statsCanvas;
-    stats->angle = Label(statsRect, "Angle", "", {-100, 0});
-    stats->force = Label(statsRect, "Force", "", {100, 0});
+    stats->angle = Label(statsRect, "Angle", "", {-125, 0}, {250, 120}, 90);
+    stats->force = Label(statsRect, "Force", "", {125, 0}, {250, 120}, 90);
     initer.startables.emplace_back(stats);
 
     // The window: its own canvas and raycaster, so "over the window" means its elements only.
@@ -414,7 +474,7 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     windowCanvas->overrideSorting = true;
     windowCanvas->sortingOrder = 15;
     auto* raycaster = windowRect.gameObject().AddComponent<platform::GraphicRaycaster>();
-    windowRect.gameObject().AddComponent<platform::Image>();
+    look::Fill(windowRect, Palette::panel);
     auto* window = windowRect.gameObject().AddComponent<UI::MergerStorageWindow>();
     window->raycaster = raycaster;
     window->rectTransform = &windowRect;
@@ -422,7 +482,7 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     platform::RectTransform& scroll = Rect(windowRect, "Scroll", {0, -40}, {1000, 560});
     window->scrollView = scroll.gameObject().AddComponent<platform::ScrollRect>();
     platform::RectTransform& bar = Rect(scroll, "Scrollbar", {480, 0}, {20, 560});
-    bar.gameObject().AddComponent<platform::Image>();
+    look::Fill(bar, Palette::panelInset);
     window->scrollView->SetVerticalScrollbar(bar.gameObject().AddComponent<platform::Scrollbar>());
     // The list hangs from the scroller's top and grows with its rows; the rows
     // below the scroller are clipped and reached by scrolling.
@@ -454,10 +514,12 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
         window->dragItem = floating.GetComponent<UI::MergerStorageButton>();
         floating.SetActive(false);
     }
-    window->errorText = Label(windowRect, "Error", "", {0, 300});
+    window->errorText = Label(windowRect, "Error", "", {0, 300}, {600, 80});
     window->errorText->SetAlpha(0);
-    platform::Button* close = ButtonOn(windowRect, kStorageCloseName, {420, 300});
-    platform::Button* mergeAll = ButtonOn(windowRect, kMergeAllName, {-420, 300});
+    platform::Button* close = ButtonOn(windowRect, kStorageCloseName, {420, 300}, Palette::secondaryButton, {200, 80});
+    Caption(*close->rectTransform(), "close", {}, {200, 80});
+    platform::Button* mergeAll = ButtonOn(windowRect, kMergeAllName, {-400, 300}, Palette::primaryButton, {240, 80});
+    Caption(*mergeAll->rectTransform(), "merge_all", {}, {240, 80});
     platform::Ref<UI::MergerStorageWindow> windowRef(window);
     close->onClick.AddListener([windowRef] {
         if (auto* w = windowRef.get()) w->Close();
@@ -469,22 +531,26 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     // One level label per cell of the largest board stage.
     platform::RectTransform& labels = Rect(root, "LevelCounters", {}, {10, 10});
     for (int i = 0; i < kLevelLabels; ++i) {
-        platform::RectTransform& label = Rect(labels, "Label " + std::to_string(i + 1), {}, {50, 50});
-        label.gameObject().AddComponent<platform::Image>();
-        Label(label, "Text", "1");
+        platform::RectTransform& label = Rect(labels, "Label " + std::to_string(i + 1), {}, {60, 60});
+        look::Fill(label, Palette::panel);
+        Label(label, "Text", "1", {}, {60, 60});
         label.gameObject().SetActive(false);
         window->levelCounters.emplace_back(&label);
     }
     windowRect.gameObject().SetActive(false);
 
-    platform::RectTransform& storageRect = Rect(root, kStorageButtonName, {-300, -450}, {160, 120});
+    platform::RectTransform& storageRect = Rect(root, kStorageButtonName, {-330, -450}, {160, 120});
     storageRect.gameObject().AddComponent<platform::Image>();
     auto* storageClick = storageRect.gameObject().AddComponent<platform::Button>();
+    look::Paint(*storageClick, Palette::secondaryButton);
+    // A drawn icon: a chest's lid over its box.
+    look::Fill(Rect(storageRect, "Icon", {0, -10}, {90, 50}), Palette::icon).raycastTarget = false;
+    look::Fill(Rect(storageRect, "IconLid", {0, 28}, {100, 20}), Palette::icon).raycastTarget = false;
     auto* storage = storageRect.gameObject().AddComponent<UI::UIStorageButton>();
     storage->storage = window;
     storage->image = Rect(storageRect, "Burst").gameObject().AddComponent<platform::UIParticleEmitter>();
     platform::RectTransform& warning = Rect(storageRect, "Warning", {60, 50}, {40, 40});
-    warning.gameObject().AddComponent<platform::Image>();
+    look::Fill(warning, Palette::enemySide);
     storage->warning = &warning.gameObject();
     storageClick->onClick.AddListener([windowRef] {
         if (auto* w = windowRef.get()) w->Show();
@@ -507,19 +573,20 @@ platform::RectTransform& BuildAbilityButton(platform::RectTransform& root, Keldr
     auto& rect = *button->gameObject().GetComponent<platform::RectTransform>();
     rect.SetSizeDelta({160, 160});
     auto* bomb = button->gameObject().AddComponent<Keldrath_Game::Bomb::BombButton>();
-    auto* fill = Rect(rect, "Fill", {}, {160, 160}).gameObject().AddComponent<platform::Image>();
+    look::Paint(*button, Palette::secondaryButton);
+    auto* fill = &look::Fill(Rect(rect, "Fill", {}, {160, 160}), Palette::icon);
     fill->type = platform::Image::Type::Filled;
     fill->fillMethod = platform::Image::FillMethod::Radial360;
     fill->SetFillAmount(0);
     bomb->bombIcon.value = fill;
-    bomb->bombIcon.color = Rect(rect, "Tint", {}, {140, 140}).gameObject().AddComponent<platform::Image>();
-    bomb->bombIcon.icon = Rect(rect, "Icon", {}, {100, 100}).gameObject().AddComponent<platform::Image>();
-    bomb->costText = Label(rect, "Cards", "0", {50, -60});
+    bomb->bombIcon.color = &look::Fill(Rect(rect, "Tint", {}, {140, 140}), Palette::secondaryButton);
+    bomb->bombIcon.icon = &look::Fill(Rect(rect, "Icon", {}, {100, 100}), Palette::icon);
+    platform::RectTransform& cards = Rect(rect, "CardsPlate", {50, -60}, {80, 56});
+    look::Fill(cards, Palette::panel).raycastTarget = false;
+    bomb->costText = Label(cards, "Cards", "0", {}, {80, 56});
     controls.rewardedButton.button = button;
-    controls.rewardedButton.rewardedIcon =
-        Rect(rect, "AdIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
-    controls.rewardedButton.ticketIcon =
-        Rect(rect, "TicketIcon", {-60, 60}, {40, 40}).gameObject().AddComponent<platform::Image>();
+    controls.rewardedButton.rewardedIcon = &look::Fill(Rect(rect, "AdIcon", {-60, 60}, {44, 44}), Palette::icon);
+    controls.rewardedButton.ticketIcon = &look::Fill(Rect(rect, "TicketIcon", {-60, 60}, {44, 44}), Palette::icon);
     platform::Ref<Keldrath_Game::UI::UIButtons> controlsRef(&controls);
     button->onClick.AddListener([controlsRef] {
         if (auto* c = controlsRef.get()) c->UseAbility();
@@ -538,7 +605,7 @@ void BuildMagicOverlay(platform::RectTransform& root, platform::RectTransform& a
     platform::RectTransform& layer = Rect(root, "MagicOverlay", {}, {0, 0});
     auto* overlay = layer.gameObject().AddComponent<Keldrath_Game::UI::UIOnMagicAddOverlay>();
     platform::RectTransform& card = Rect(layer, "CardIcon", {}, {90, 120});
-    overlay->icon = card.gameObject().AddComponent<platform::Image>();
+    overlay->icon = &look::Fill(card, Palette::icon);
     overlay->iconRect = &card;
     overlay->bombButton = &abilityButton;
     initer.startables.emplace_back(overlay);
@@ -546,8 +613,10 @@ void BuildMagicOverlay(platform::RectTransform& root, platform::RectTransform& a
 
 // The battle screen's restart: plays the level again, paying nothing.
 platform::GameObject& BuildRestartButton(platform::RectTransform& root, Initer& initer) {
-    platform::Button* click = ButtonOn(root, kReplayButtonName, {-450, 800});
+    platform::Button* click = ButtonOn(root, kReplayButtonName, {-420, 790}, Palette::secondaryButton, {200, 80});
+    platform::Text* caption = Caption(*click->rectTransform(), "restart", {}, {200, 80});
     auto* restart = click->gameObject().AddComponent<Keldrath_Game::UI::UIRestartButton>();
+    restart->caption = &caption->gameObject();
     restart->button = click;
     restart->image = click->gameObject().GetComponent<platform::Image>();
     platform::Ref<Keldrath_Game::UI::UIRestartButton> ref(restart);
@@ -559,9 +628,19 @@ platform::GameObject& BuildRestartButton(platform::RectTransform& root, Initer& 
 }
 
 // A hint hand: it shows where to press and lets the press through.
-platform::GameObject& Hand(platform::RectTransform& parent, const std::string& name, platform::Vector2 position) {
+// It draws a palm with a pointing finger and plays its gesture: `drag` away
+// and back, or a press in place.
+platform::GameObject& Hand(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                           platform::Vector2 drag = {}) {
     platform::RectTransform& rect = Rect(parent, name, position, {120, 120});
-    rect.gameObject().AddComponent<platform::Image>()->raycastTarget = false;
+    // The picture keeps the hand's name: the palm, and the finger above it.
+    platform::RectTransform& picture = Rect(rect, name, {}, {120, 120});
+    look::Fill(picture, Palette::icon.Alpha(0)).raycastTarget = false;
+    look::Fill(Rect(picture, name + " Palm", {0, -25}, {90, 70}), Palette::icon).raycastTarget = false;
+    look::Fill(Rect(picture, name + " Finger", {-25, 30}, {28, 60}), Palette::icon).raycastTarget = false;
+    auto* gesture = rect.gameObject().AddComponent<Keldrath_Game::HandGesture>();
+    gesture->picture = &picture;
+    gesture->offset = drag;
     rect.gameObject().SetActive(false);
     return rect.gameObject();
 }
@@ -608,7 +687,7 @@ void BuildTutorials(platform::RectTransform& root, Initer& initer, platform::Gam
 
     auto* shoot = root.gameObject().AddComponent<Keldrath_Game::ShootTutorial>();
     // Left of where a drag starts, over no control.
-    shoot->tutor = &Hand(root, kAimHandName, {-350, 0});
+    shoot->tutor = &Hand(root, kAimHandName, {-350, 0}, {-160, -140});
     shoot->button = button(kStartButtonName);
     shoot->buttons = &group.gameObject();
     shoot->gray = {0.6f, 0.6f, 0.6f, 1};
@@ -618,7 +697,7 @@ void BuildTutorials(platform::RectTransform& root, Initer& initer, platform::Gam
     platform::GameObject* buy = find(kBuyButtonName);
     platform::RectTransform* buyRect = buy ? buy->GetComponent<platform::RectTransform>() : nullptr;
     merge->tutorBuy = &Hand(buyRect ? *buyRect : root, kBuyHandName, {});
-    merge->tutorMerge = &Hand(root, kMergeHandName, {-350, -250});
+    merge->tutorMerge = &Hand(root, kMergeHandName, {-350, -250}, {200, 0});
     merge->startGameB = button(kStartButtonName);
     merge->buyB = button(kBuyButtonName);
     merge->storageB = button(kStorageButtonName);
@@ -654,13 +733,14 @@ void RegisterLevelCanvas(platform::World& world) {
         });
     world.templates().Register(kLevelCanvasTemplate, [](platform::GameObject& root) {
         auto& rect = *root.AddComponent<platform::RectTransform>();
-        root.AddComponent<platform::CanvasScaler>();
+        look::FitWindow(*root.AddComponent<platform::CanvasScaler>());
         root.AddComponent<platform::Canvas>()->sortingOrder = 10;
         root.AddComponent<platform::GraphicRaycaster>();
 
         auto* initer = root.AddComponent<Initer>();
         auto* screens = root.AddComponent<UIManager>();
-        screens->levelCount = Label(rect, "LevelText", "", {0, 800});
+        Plate(rect, "HeaderPlate", {0, 790}, {300, 80});
+        screens->levelCount = Label(rect, "LevelText", "", {0, 790}, {300, 80});
         initer->startables.emplace_back(screens);
         // The arena record as the level's screens read it (loaded by whoever asks).
         screens->arenaDataController = root.AddComponent<Arena::Arena_DataController>();
@@ -688,6 +768,7 @@ void RegisterLevelCanvas(platform::World& world) {
         controls->restartButton = restart.GetComponent<platform::Button>();
         BuildTutorials(rect, *initer, restart);
         AddLevelEndExtras(root, *screens);
+        BuildOptionsWindow(rect);
         screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,
                                         &root.transform().Find(kBuyButtonName)->gameObject()};

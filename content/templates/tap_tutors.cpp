@@ -1,5 +1,8 @@
 #include "content/templates/tap_tutors.h"
 
+#include "content/palette.h"
+#include "content/ui_look.h"
+
 #include <functional>
 #include <string>
 
@@ -40,10 +43,7 @@ RectTransform& Rect(RectTransform& parent, const std::string& name, platform::Ve
 
 platform::Text& Caption(RectTransform& parent, const std::string& name, const std::string& text,
                         platform::Vector2 at) {
-    auto* label = Rect(parent, name, at, {800, 80}).gameObject().AddComponent<platform::Text>();
-    label->SetText(text);
-    label->raycastTarget = false;
-    return *label;
+    return content::look::Write(parent, name, text, at, {800, 80});
 }
 
 platform::Image& Picture(RectTransform& rect) {
@@ -65,24 +65,23 @@ Tutorials::TapTutorData& Window(RectTransform& root, const std::string& name, co
 
     RectTransform& back = Rect(rect, "Shade", {}, {});
     platform::ui::Stretch(back);
-    data->background = back.gameObject().AddComponent<platform::Image>();
-    data->background->color = platform::Color::Black();
+    data->background = &content::look::Fill(back, content::Palette::shade);
     data->background->SetAlpha(0.85f);
     RectTransform& glow = Rect(rect, "Glow", {0, 100}, {520, 520});
-    Picture(glow).SetAlpha(0.5f);
+    Picture(glow).color = content::Palette::icon.Alpha(0.3f);
     data->particles = &glow.transform();
     RectTransform& icon = Rect(rect, "Icon", {0, 100}, {320, 320});
-    Picture(icon);
+    Picture(icon).color = content::Palette::icon;
     data->icon = &icon;
     RectTransform& banner = Rect(rect, "NewFeature", {0, 500}, {700, 120});
-    Picture(banner);
-    Caption(banner, "Title", "New feature!", {});
+    Picture(banner).color = content::Palette::panel;
+    Caption(banner, "Title", "New feature!", {}).rectTransform()->SetSizeDelta({700, 120});
     data->newFeature = &banner;
     data->unlocked_Text = &Caption(rect, "Unlocked", unlocked, {0, -200});
     data->tap_text = &Caption(rect, "TapPrompt", kTapPromptText, {0, -450});
     if (!hand.empty()) {
         RectTransform& h = Rect(rect, hand, {}, {120, 120});
-        Picture(h);
+        Picture(h).color = content::Palette::icon;
         h.gameObject().SetActive(false);
         data->hand = &h.transform();
     }
@@ -93,11 +92,14 @@ Tutorials::TapTutorData& Window(RectTransform& root, const std::string& name, co
 // A tab of the bottom bar; it takes presses only where its page exists.
 RectTransform& Tab(RectTransform& grid, const char* name, const std::string& caption, platform::Vector2 at,
                    bool pageExists, std::function<void()> press) {
-    RectTransform& rect = Rect(grid, name, at, {180, 160});
+    RectTransform& rect = Rect(grid, name, at, {200, 160});
     rect.gameObject().AddComponent<platform::Image>();
     auto* button = rect.gameObject().AddComponent<platform::Button>();
+    content::look::Paint(*button, content::Palette::secondaryButton);
     button->SetInteractable(pageExists);
-    Caption(rect, "Caption", caption, {0, -55}).rectTransform()->SetSizeDelta({180, 40});
+    Caption(rect, "Caption", caption, {0, -40}).rectTransform()->SetSizeDelta({200, 60});
+    // The tab's drawn icon above its name.
+    content::look::Fill(Rect(rect, "Icon", {0, 30}, {70, 70}), content::Palette::icon).raycastTarget = false;
     button->onClick.AddListener(std::move(press));
     return rect;
 }

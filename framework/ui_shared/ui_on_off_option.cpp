@@ -1,5 +1,7 @@
 #include "framework/ui_shared/ui_on_off_option.h"
 
+#include "platform/ui/text.h"
+
 #include "framework/audio/audio_manager.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -28,6 +30,7 @@ void UIOnOffOption::ChangeVisuals(bool on) {
     const State& state = on ? onSprite : offSprite;
     if (icon) icon->sprite = state.iconVariant;
     if (background) background->sprite = state.backgroundVariant;
+    if (auto* label = stateLabel.get()) label->SetText(on ? onText : offText);
 }
 
 void UIOnOffOption::ChangeSound() {

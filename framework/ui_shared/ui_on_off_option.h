@@ -8,6 +8,7 @@
 
 namespace platform {
 class Image;
+class Text;
 }
 
 namespace Keldrath_Game::UI {
@@ -29,6 +30,10 @@ public:
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Image> background;
     Prefs pref = Prefs::IsSoundOff;
+    // Where the switch has no pictures: a caption saying its state.
+    platform::Ref<platform::Text> stateLabel;
+    std::string onText = "On";
+    std::string offText = "Off";
 
     void ChangeSound();
     void ChangeMusic();

@@ -3,6 +3,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "platform/ui/button.h"
+#include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 
 namespace Keldrath_Game::UI {
@@ -28,6 +29,8 @@ void UIRestartButton::OnStage(GameStage stage) {
     const bool on = Usable(stage, LobbyLoaded());
     if (platform::Button* b = button.get()) b->SetEnabled(on);
     if (platform::Image* i = image.get()) i->SetEnabled(on);
+    // The caption goes with the button: a name without a button to press would mislead.
+    if (platform::GameObject* c = caption.get()) c->SetActive(on);
 }
 
 void UIRestartButton::Press() {

@@ -6,6 +6,7 @@
 #include "platform/core/ref.h"
 
 namespace platform {
+class GameObject;
 class Button;
 class Image;
 }  // namespace platform
@@ -20,6 +21,7 @@ class UIRestartButton : public InitObject {
 public:
     platform::Ref<platform::Button> button;
     platform::Ref<platform::Image> image;
+    platform::Ref<platform::GameObject> caption;  // shown with the button
 
     // Enabled exactly in these stages.
     [[nodiscard]] static bool Usable(Template::Managers::GameStage stage, bool lobbyLoaded) noexcept;

@@ -70,6 +70,8 @@ bool DesktopWindow::Open(const WindowOptions& options) {
         Close();
         return false;
     }
+    if (options.minWidth > 0 && options.minHeight > 0)
+        SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_ || SDL_GL_MakeCurrent(window_, context_) != 0) {
         error_ = std::string("cannot create an OpenGL context: ") + SDL_GetError();

@@ -18,6 +18,9 @@ class WorldDrawer;
 struct WindowOptions {
     int width = 540;  // a phone held upright
     int height = 960;
+    // The window is not made smaller than this (0: no limit); the game keeps its texts legible down to it.
+    int minWidth = 0;
+    int minHeight = 0;
     std::string title = "Keldrath";
     // Falls back to an off-screen surface when no display can be opened
     // (screenshots of runs without a display).

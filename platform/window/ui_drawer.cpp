@@ -105,7 +105,12 @@ void UiDrawer::Collect(Transform& t, const Canvas& root, Clip clip, int order) {
     const Mask* mask = nullptr;
     bool clips = false;
     for (const auto& c : go.components()) {
-        if (c->IsPendingDestroy() || !c->enabled()) continue;
+        if (c->IsPendingDestroy()) continue;
+        // A nested canvas switched off hides what it holds (the aim read-out between aims).
+        if (!c->enabled()) {
+            if (dynamic_cast<Canvas*>(c.get()) && c.get() != &root) return;
+            continue;
+        }
         if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas != &root && canvas->overrideSorting)
             order = canvas->sortingOrder;
         if (auto* m = dynamic_cast<Mask*>(c.get())) mask = m, clips = true;
