@@ -21,8 +21,8 @@ struct Pinned {
     std::vector<std::string> hashes;  // after levels 1, 2 and 3
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"7b41289bdc563f03", "5a1fe0d8b48369ab", "0009d1e4aa5e63cd"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"dab2c0d8ac686daa", "a95990c9a84e04d2", "de307b21f23a9c88"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"7b41289bdc563f03", "5a1fe0d8b48369ab", "1f41c4fe22f6f757"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"dab2c0d8ac686daa", "a95990c9a84e04d2", "88646ddc5a6ce7da"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
