@@ -33,9 +33,18 @@
 #include "platform/core/world.h"
 #include "platform/physics/layer_mask.h"
 #include "platform/core/scene.h"
+#include "platform/core/static_reset.h"
 #include "platform/ui/canvas.h"
 
 namespace Lobby {
+
+namespace {
+LobbyLinks installedLinks;
+}  // namespace
+
+KELDRATH_STATIC_RESET(LobbyLinks) { installedLinks = {}; }
+
+LobbyLinks& LobbyLinks::Get() { return installedLinks; }
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "arena/items/arena_item_object.h"
+#include "framework/config/arena_item_object.h"
 #include "platform/core/component.h"
 
 namespace Template::Scriptable {

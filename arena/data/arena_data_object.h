@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "arena/items/arena_item_object.h"
+#include "framework/config/arena_item_object.h"
 
 namespace Arena {
 

@@ -167,7 +167,7 @@ void BuildTapTutors(RectTransform& root, Initer& initer) {
     // switched off in the first levels, and its rows then lose their layout.
     RectTransform& tabs = Rect(root, kTabsName, {0, -880}, {1080, 160});
     RectTransform* mapTab = &Tab(tabs, kMapTabName, "Map", {250, 0}, scenes.Exists(std::string(Constants::MapSceneName)), [] {
-        if (auto* bar = UIBottomPanel::Instance.get()) bar->SwitchPage(UIBottomPanel::kMapTab);
+        if (auto* bar = UIBottomPanel::Instance.get()) bar->SwitchPage(UIBottomPanel::MAP_INDEX);
     });
     RectTransform* arenaTab = &Tab(tabs, kArenaTabName, "Arena", {440, 0},
                                    scenes.Exists(std::string(Constants::ArenaViewSceneName)), [] {

@@ -17,8 +17,15 @@ namespace Keldrath_Game::UI {
 // the level once enough levels are done, else the merge phase begins.
 class UIBottomPanel : public InitObject {
 public:
-    static constexpr int kBattleTab = 2;
-    static constexpr int kMapTab = 3;
+    // Tab indices, in the bar's order; saved nowhere, but the other
+    // subsystems press tabs by them.
+    static constexpr int SHOP_INDEX = 0;
+    static constexpr int MAGIC_INDEX = 1;
+    static constexpr int BATTLE_INDEX = 2;
+    static constexpr int SKINS_INDEX = 3;
+    static constexpr int MAP_INDEX = 4;
+    static constexpr int ARENA_INDEX = 5;
+    static constexpr int kTabsCount = 6;
     static constexpr int kLobbyFromLevels = 6;
     static constexpr float kHiddenY = -450;
 
@@ -30,12 +37,12 @@ public:
     platform::Ref<platform::Canvas> canvas;
     platform::Ref<platform::RectTransform> grid;
 
-    int activeTab = kBattleTab;
+    int activeTab = BATTLE_INDEX;
     // Raised with the new tab after every switch.
     platform::Event<int> OnSwitchPage;
 
-    [[nodiscard]] static bool IsBattleOpened() noexcept { return Instance && Instance->activeTab == kBattleTab; }
-    [[nodiscard]] bool MapIsOpened() const noexcept { return activeTab == kMapTab; }
+    [[nodiscard]] static bool IsBattleOpened() noexcept { return Instance && Instance->activeTab == BATTLE_INDEX; }
+    [[nodiscard]] bool MapIsOpened() const noexcept { return activeTab == MAP_INDEX; }
     [[nodiscard]] bool IsOpened() const noexcept { return opened_; }
 
     // Opens a tab; the tab pages come with the lobby.

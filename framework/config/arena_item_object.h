@@ -6,14 +6,15 @@
 
 namespace Arena {
 
-// An arena equipment item asset. The battle only stores and hands out the
-// items an archer carries; the models, sounds and the picker come with the arena.
+// An arena equipment item asset, below the subsystems: the battle stores and hands out the
+// items an archer carries, the lobby grants them; the models and the picker come with the arena.
 class ArenaItemObject {
 public:
     enum class EItemType : std::int32_t { None = 0, Weapon = 1, Helmet = 2, Body = 3 };
 
     std::string guid;
     std::string itemName;
+    std::string icon;
     EItemType itemType = EItemType::None;
     float health = 0;
     float damage = 0;
@@ -32,6 +33,7 @@ public:
     void Visit(V& v) {
         v("guid", guid);
         v("itemName", itemName);
+        v("icon", icon);
         v("itemType", itemType);
         v("health", health);
         v("damage", damage);
