@@ -58,15 +58,18 @@ const Lobby_LobbyDataSO* LobbyData() {
         .get();
 }
 
-Lobby_DataController* DataController(UIManager& ui) {
-    if (!ui.lobbyDataController)
-        ui.lobbyDataController = ui.gameObject().AddComponent<Lobby_DataController>();
-    return ui.lobbyDataController.get();
-}
-
 Template::Scriptable::AbstractSavesDataObject* Saves() {
     auto& data = GameManager::GameData;
     return data ? data->main.saves.get() : nullptr;
+}
+
+// The level's screens work on the same shared record as the lobby.
+Lobby_DataController* DataController(UIManager& ui) {
+    if (!ui.lobbyDataController)
+        ui.lobbyDataController = ui.gameObject().AddComponent<Lobby_DataController>();
+    Lobby_DataController* controller = ui.lobbyDataController.get();
+    controller->Init(Saves(), LobbyData(), nullptr);
+    return controller;
 }
 
 std::string LevelSceneName(UIManager& ui) {
@@ -86,8 +89,7 @@ void GetTimeChest(UIManager& ui) {
         if (!asset) return;
         ui.timeChest = std::make_shared<const Lobby_ChestSO>(*asset);
         Lobby_DataController* controller = DataController(ui);
-        controller->Init(Saves(), lobbyData, nullptr);
-        if (controller->data.inventoryData.AddChest(*asset, *lobbyData))
+        if (controller->Data().inventoryData.AddChest(*asset, *lobbyData))
             controller->Save();
         else
             ui.timeChest.reset();
@@ -97,8 +99,7 @@ void GetTimeChest(UIManager& ui) {
 
 void AddBattlePass(UIManager& ui, int points) {
     Lobby_DataController* controller = DataController(ui);
-    controller->Init(Saves(), LobbyData(), nullptr);
-    controller->data.battlePassRoadData.AddScores(points);
+    controller->Data().battlePassRoadData.AddScores(points);
     controller->Save();
 }
 

@@ -178,7 +178,8 @@ TEST_F(LevelEndChainTest, TimedChestOfTheLevelIsShownAndTheNextLevelFollowsWitho
     Lobby::Lobby_LobbyDataSO::ChestOpeningData row;
     row.timeSpan.hours = 4;
     lobbyData->timeChestsTimings = {row};
-    lobbyData->chests = {{7, Lobby::ProgressionReward::EChestType::Silver, "Silver Chest"}};
+    lobbyData->allChests = {
+        std::make_shared<Lobby::Lobby_ChestSO>(7, Lobby::ProgressionReward::EChestType::Silver, "Silver Chest")};
     (void)ConfigAssets::Put(gameData_->main.lobbyData, lobbyData);
     plan().regions.front().additionalChests = {{"Level 1", "Silver Chest"}};
 

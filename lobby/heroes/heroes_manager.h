@@ -35,11 +35,29 @@ public:
         [[nodiscard]] std::int32_t ID() const noexcept { return id; }
         [[nodiscard]] std::int32_t Xp() const noexcept { return xp; }
         [[nodiscard]] std::int32_t Level() const noexcept { return level; }
+        [[nodiscard]] bool OfferSaw() const noexcept { return offerSaw; }
+        // The experience gathered inside the present level and what the level
+        // spans; both 0 at the last level.
+        struct LevelProgressionData {
+            std::int32_t current = 0;
+            std::int32_t next = 0;
+            bool isMaxLevel = false;
+        };
         // The first experience makes the hero owned.
         void AddXP(std::int32_t amount) {
             if (amount != 0 && xp == 0) have = true;
             xp += amount;
         }
+        void AddLevel() { ++level; }
+        // Owned for good; at least one point of experience.
+        void Buy() {
+            have = true;
+            if (xp == 0) xp = 1;
+        }
+        void SetSawOffer() { offerSaw = true; }
+        void SetHave() { have = true; }
+        // A saved negative level reads as the first.
+        [[nodiscard]] LevelProgressionData CalculateLevelPercent(const std::vector<std::int32_t>& levels) const;
 
         template <class V>
         void Visit(V& v) {
@@ -71,6 +89,12 @@ public:
         // The entry of that id, appended empty when missing.
         Hero& AddHeroOrGet(std::int32_t targetHeroID);
         [[nodiscard]] bool IsPlayerBuyHeroOnThisLevel(std::int32_t level) const;
+        void AddBuyLevel(std::int32_t level);
+        [[nodiscard]] std::vector<const Hero*> GetHavedHeroes() const;
+        [[nodiscard]] std::int32_t GetSelectedHero() const noexcept { return selectedHeroID; }
+        void SelectHero(std::int32_t id) noexcept { selectedHeroID = id; }
+        void SetOneTryHero(OneTryHero loan) noexcept { oneTryHero = loan; }
+        void SetTutorialView() noexcept { tutorial = true; }
 
         template <class V>
         void Visit(V& v) {
@@ -100,6 +124,7 @@ public:
     void Save();
     // The hero template to place beside the board: the lent hero on its
     // level, else the selected hero; empty without one or without a manager.
+    // Heroes the catalogue lacks (a saved id of a later build) count nowhere.
     [[nodiscard]] static std::string GetUnitToSpawn();
     void AddXPtoHero(std::int32_t id, std::int32_t count);
     // Toggles: the selected id again leaves no hero selected.
@@ -119,9 +144,30 @@ public:
     [[nodiscard]] bool IsNeedOneTryOffer();
     // The hero's buy offer has been shown.
     void SetSawOffer(const HeroData& hero);
+    // Selects the hero and has the board place it again.
+    void SpawnBaseHero(std::int32_t id);
+    void ClearHero() { SelectHero(-1); }
+    // One level more; the experience keeps counting.
+    void AddLevelToHero(std::int32_t heroDataID);
+    [[nodiscard]] bool IsSelectedHero(const HeroData& hero) const;
+    [[nodiscard]] std::int32_t GetLastOneTryUnitLevel() const;
+    // Owns the hero for good and selects it; nothing for an owned hero.
+    void BuyHero(const HeroData& hero);
+    // The first catalogue hero not owned whose offer was seen; null when none.
+    [[nodiscard]] HeroData* GetSawedHero();
+    // An owned catalogue hero below its last level, drawn from the world's
+    // generator; null when none.
+    [[nodiscard]] HeroData* GetRandomOpenedHeroAndNotMaxLevel();
+    [[nodiscard]] static bool IsHeroMaxLevel(const HeroData& hero, const Hero& entry);
+    // Some owned catalogue hero has the experience for its next level.
+    [[nodiscard]] bool IsCanUpgradeHero() const;
+    [[nodiscard]] static bool IsCanUpgradeHeroData(const HeroData& hero, const Hero& entry);
+    void TutorialViewed() noexcept { playerHeroesData.tutorial = true; }
+    [[nodiscard]] bool IsTutorialViewed() const noexcept { return playerHeroesData.tutorial; }
     void OnHeroAddedEvent() { OnHeroAdded.Raise(); }
 
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     [[nodiscard]] static std::int32_t CompletedLevels();

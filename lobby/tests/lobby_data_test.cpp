@@ -37,7 +37,7 @@ protected:
 
 TEST_F(LobbyDataTest, OneWaitingChestPerTypeAndTimingsByTheRunningCount) {
     Lobby_DataController& c = Controller();
-    auto& inventory = c.data.inventoryData;
+    auto& inventory = c.Data().inventoryData;
     EXPECT_TRUE(inventory.AddChest({1, Chest::Silver, "Silver"}, lobbyData));
     EXPECT_FALSE(inventory.AddChest({2, Chest::Silver, "Silver"}, lobbyData));
     EXPECT_EQ(inventory.chestCounter, 1);
@@ -51,19 +51,21 @@ TEST_F(LobbyDataTest, OneWaitingChestPerTypeAndTimingsByTheRunningCount) {
 
 TEST_F(LobbyDataTest, RecordSurvivesASaveAndANewOwner) {
     Lobby_DataController& c = Controller();
-    EXPECT_TRUE(c.isFirstLobbyGenerated);
+    EXPECT_TRUE(c.IsFirstLobbyGenerated());
     int changes = 0;
-    c.data.battlePassRoadData.OnChangeBattlePassData.Add([&] { ++changes; });
-    c.data.battlePassRoadData.AddScores(3);
-    (void)c.data.inventoryData.AddChest({9, Chest::Bronze, "Bronze"}, lobbyData);
+    c.Data().battlePassRoadData.OnChangeBattlePassData.Add([&] { ++changes; });
+    c.Data().battlePassRoadData.AddScores(3);
+    (void)c.Data().inventoryData.AddChest({9, Chest::Bronze, "Bronze"}, lobbyData);
     c.Save();
     EXPECT_EQ(changes, 1);
 
+    // A new world reads the stored record again.
+    Lobby_DataController::DropRecords();
     Lobby_DataController& again = Controller();
-    EXPECT_FALSE(again.isFirstLobbyGenerated);
-    EXPECT_EQ(again.data.battlePassRoadData.scores, 3);
-    ASSERT_EQ(again.data.inventoryData.chestsTime.size(), 1u);
-    EXPECT_EQ(again.data.inventoryData.chestsTime[0].chestID, 9);
+    EXPECT_FALSE(again.IsFirstLobbyGenerated());
+    EXPECT_EQ(again.Data().battlePassRoadData.scores, 3);
+    ASSERT_EQ(again.Data().inventoryData.chestsTime.size(), 1u);
+    EXPECT_EQ(again.Data().inventoryData.chestsTime[0].chestID, 9);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ void GetTimeChestAnimateWindow::Init(const Lobby::Lobby_ChestSO& chest, const Lo
     gameObject().SetActive(true);
     if (text) text->SetText("+1 " + chest.name);
     shown_ = true;
+    current_ = this;
     // Kept across one scene change only: each level brings its own window.
     platform::DelayOptions options;
     options.realTime = true;

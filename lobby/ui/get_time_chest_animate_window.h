@@ -24,9 +24,12 @@ public:
 
     void Init(const Lobby::Lobby_ChestSO& chest, const Lobby::Lobby_LobbyDataSO& lobbyData);
     [[nodiscard]] bool shown() const noexcept { return shown_; }
+    // A won chest's window is on the screen (the tab bar then opens no skins tab first).
+    [[nodiscard]] static bool IsAnimated() noexcept { return current_ && current_->shown_; }
 
 private:
     bool shown_ = false;
+    static inline platform::Ref<GetTimeChestAnimateWindow> current_;
 };
 
 }  // namespace UI
