@@ -26,6 +26,7 @@
 #include "platform/core/world.h"
 #include "platform/io/files.h"
 #include "platform/physics/physics.h"
+#include "platform/services/service_faults.h"
 #include "platform/text/date_time.h"
 #include "platform/tween/tweens.h"
 
@@ -35,17 +36,22 @@ constexpr const char* kUsage =
     "usage: keldrath [options]\n"
     "  Without a mode the demo player plays the game from the save in the data folder,\n"
     "  one line per level, until every level is won (or --levels N lines).\n"
-    "  --data-dir DIR     app data folder (saves, settings)\n"
+    "  --data-dir DIR     app data folder (saves, settings); default $KELDRATH_DATA_DIR, else\n"
+    "                     $XDG_DATA_HOME/keldrath, else ~/.local/share/keldrath\n"
     "  --assets DIR       configuration data folder\n"
     "  --seed N           random seed (default 0)\n"
     "  --clock TIME       the clock's start, UTC: YYYY-MM-DDTHH:MM:SS or ticks (default now)\n"
-    "  --frames N         frames to run, then quit\n"
+    "  --frames N         frames to run, then quit (with --replay: cut the replay short)\n"
     "  --seconds S        simulated seconds to run, then quit (--idle: default 10)\n"
     "  --frame-time S     seconds per frame (default 1/60)\n"
-    "  --levels N         stop after N levels\n"
+    "  --levels N         stop after N levels (not with --idle)\n"
     "  --idle             run without a player\n"
     "  --record FILE      write the run's input as JSON lines\n"
-    "  --replay FILE      feed the input of a recording instead of the player\n"
+    "  --replay FILE      feed the input of a recording instead of the player; a recording\n"
+    "                     carrying a save needs a data folder without one or with the same\n"
+    "                     (the replay writes there: use an empty folder)\n"
+    "  --service-faults FILE  copy FILE into the data folder as service_faults.json: the\n"
+    "                     failures the local outside services play (see README)\n"
     "  --soak             restart from a new save when the levels run out; after each level\n"
     "                     print the live counts and fail when one grows from round to round\n"
     "  --level-hashes     print the state hash after each level (for the pinned tests)\n"
@@ -56,8 +62,10 @@ constexpr const char* kUsage =
     "                     (the root asset's devBuild; no save changes)\n"
     "  --quiet            do not echo the log\n"
     "  --help             this text\n"
-    "exit status: 0 every level ended, 1 the player got stuck, the game reported an error, the\n"
-    "game data is missing or the last save could not be written, 2 bad options or a bad recording\n";
+    "exit status: 0 every level ended (failures the service faults file asked for are listed,\n"
+    "not counted), 1 the player got stuck, the game reported an error, the game data is\n"
+    "missing or the last save could not be written, 2 bad options, a bad recording or a\n"
+    "--record file that cannot be written\n";
 
 // The level plan: without it there is nothing to play.
 constexpr const char* kRequiredAsset = "config/LevelsRegionsData.json";
@@ -81,6 +89,7 @@ struct Options {
     bool window = false;
     bool demo = false;
     std::string screenshot;
+    std::string serviceFaults;
 };
 
 // Whole-text numbers in one form for every option: decimal, no blanks, no
@@ -105,12 +114,24 @@ std::string Short(double v) {
 
 bool ParseClock(std::string_view text, std::int64_t& ticks) {
     if (ParseNumber(text, ticks)) return ticks >= 0 && ticks <= platform::DateTime::kMaxTicks;
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    char tail = 0;
-    const std::string t(text);
-    if (std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) < 6) return false;
-    if (tail != 0 && tail != 'Z') return false;
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 59) return false;
+    // Exactly YYYY-MM-DDTHH:MM:SS with an optional Z: a day the month does
+    // not have, or anything after, is refused rather than read as another day.
+    if (text.size() != 19 && !(text.size() == 20 && text.back() == 'Z')) return false;
+    for (std::size_t i = 0; i < 19; ++i) {
+        const char c = text[i];
+        const char want = i == 4 || i == 7 ? '-' : i == 10 ? 'T' : i == 13 || i == 16 ? ':' : '0';
+        if (want == '0' ? c < '0' || c > '9' : c != want) return false;
+    }
+    auto field = [&](std::size_t at, std::size_t length) {
+        int v = 0;
+        (void)ParseNumber(text.substr(at, length), v);
+        return v;
+    };
+    const int y = field(0, 4), mo = field(5, 2), d = field(8, 2), h = field(11, 2), mi = field(14, 2),
+              s = field(17, 2);
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > platform::DateTime::DaysInMonth(y, mo) || h > 23 || mi > 59 ||
+        s > 59)
+        return false;
     ticks = platform::DateTime::FromParts(y, mo, d, h, mi, s, 0, platform::DateTimeKind::Utc).Ticks();
     return true;
 }
@@ -195,6 +216,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--data-dir" || arg == "--assets") {
             if (!value(v) || v.empty()) return Fail(std::string(arg) + " needs a folder");
             (arg == "--data-dir" ? o.dataDir : o.assetsDir) = std::string(v);
+        } else if (arg == "--service-faults") {
+            if (!value(v) || v.empty()) return Fail("--service-faults needs a file");
+            o.serviceFaults = std::string(v);
         } else if (arg == "--record" || arg == "--replay") {
             if (!value(v) || v.empty()) return Fail(std::string(arg) + " needs a file");
             (arg == "--record" ? o.record : o.replay) = std::string(v);
@@ -229,6 +253,10 @@ int main(int argc, char** argv) {
     if (o.idle && !o.replay.empty()) return Fail("--idle and --replay exclude each other");
     if (!o.replay.empty() && !o.record.empty()) return Fail("--record and --replay exclude each other");
     if (o.soak && (o.idle || !o.replay.empty())) return Fail("--soak needs the player");
+    // An idle run plays no levels, and only the window shows a demo: an option
+    // that would do nothing is refused rather than ignored.
+    if (o.idle && o.levels) return Fail("--levels needs the player: an idle run plays no levels");
+    if (o.demo && !o.window) return Fail("--demo needs --window (without it the demo player plays headless)");
     // The frame counter is an int: more frames than it holds cannot run.
     if (o.seconds && !(std::floor(*o.seconds / o.frameTime + 0.5) <= INT_MAX))
         return Fail("--seconds " + Short(*o.seconds) + " at --frame-time " + Short(o.frameTime) + " is more than " +
@@ -248,6 +276,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         files.RemoveStaleTemporaries();
+        if (!o.serviceFaults.empty()) {
+            const auto faults = files.ReadText(std::filesystem::absolute(o.serviceFaults).string());
+            if (!faults) return Fail("cannot read " + o.serviceFaults);
+            if (!files.WriteText(platform::ServiceFaults::kFileName, *faults))
+                return Fail("cannot write " + std::string(platform::ServiceFaults::kFileName) + " into " +
+                            files.DataPath());
+        }
     }
     if (o.window && o.demo && o.idle) return Fail("--demo and --idle exclude each other");
     if (o.window && !o.demo && (o.idle || o.soak || !o.replay.empty() || !o.record.empty()))

@@ -160,6 +160,17 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
 }
 
 // The enemy's army power as its counter shows it; -1 when none shows.
+long EnemyPower(const Screen& screen);
+
+// The fight's power read-outs of both sides, as they read (a volley that
+// lands changes one).
+std::string PowerReadOuts(const Screen& screen) {
+    std::string out;
+    for (const auto& e : screen.elements)
+        if (ContainsWord(e.parent, "power") && !e.text.empty()) out += e.name + '=' + e.text + ';';
+    return out;
+}
+
 long EnemyPower(const Screen& screen) {
     for (const auto& e : screen.elements) {
         long v = 0;
@@ -301,6 +312,7 @@ void DemoPlayer::Step(const Screen& screen, std::vector<InputEvent>& out, bool f
         lastApplied_ = screen.time;
     }
     if (fresh && flight_.watching) WatchFlight(screen);
+    if (fresh && SeesPlay(screen)) lastApplied_ = std::max(lastApplied_, screen.time);
     if (RunPlan(screen, out)) return;
     if (fresh) {
         nextLook_ = screen.frame + 3;
@@ -308,9 +320,31 @@ void DemoPlayer::Step(const Screen& screen, std::vector<InputEvent>& out, bool f
     }
     if (screen.time - lastApplied_ >= options_.stuckSeconds) {
         stuck_ = true;
-        stuckReport_ = "no rule applied for " + std::to_string(static_cast<int>(options_.stuckSeconds)) +
+        stuckReport_ = "no turn, no volley and no input taken for " +
+                       std::to_string(static_cast<int>(options_.stuckSeconds)) +
                        " s of game time; the screen holds:\n" + screen.Describe();
     }
+}
+
+bool DemoPlayer::SeesPlay(const Screen& screen) {
+    // The other side's turn plays without the player: projectiles that came,
+    // went or moved since the fight last moved, or a power read-out that
+    // changed, show the fight going on (a slow fight is no stuck game).
+    seenProjectiles_.clear();
+    for (const auto& s : screen.sprites)
+        if (IsProjectile(s)) seenProjectiles_.push_back(s.position);
+    std::sort(seenProjectiles_.begin(), seenProjectiles_.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    bool moved = seenProjectiles_.size() != projectiles_.size();
+    for (std::size_t i = 0; !moved && i < projectiles_.size(); ++i)
+        moved = std::abs(seenProjectiles_[i].x - projectiles_[i].x) + std::abs(seenProjectiles_[i].y - projectiles_[i].y) > 2;
+    // Compared with where they stood when the fight last moved, so a slow
+    // flight adds up over the looks.
+    if (moved) projectiles_.swap(seenProjectiles_);
+    std::string power = PowerReadOuts(screen);
+    const bool changed = !power.empty() && !powerReadOuts_.empty() && power != powerReadOuts_;
+    if (!power.empty()) powerReadOuts_ = std::move(power);
+    return moved || changed;
 }
 
 bool DemoPlayer::WantsToLook(int frame, float time) const {

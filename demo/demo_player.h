@@ -57,7 +57,8 @@ struct LevelReport {
 class DemoPlayer {
 public:
     struct Options {
-        // Game seconds without a rule that applies before the player gives up.
+        // Game seconds without a turn, a volley (the other side's too) or an
+        // input the game took before the player gives up.
         float stuckSeconds = 30;
         int pointer = 0;
         // When set, each decision of the fight is written here, one line each.
@@ -135,6 +136,9 @@ private:
     void Drag(platform::Vector2 from, platform::Vector2 to, const char* rule);
     void Emit(InputEvent::Kind kind, platform::Vector2 at, const Screen& screen, std::vector<InputEvent>& out);
     void Applied(const Screen& screen, const char* rule);
+    // Whether the fight moved on by itself since the last look: a projectile
+    // flew, a power read-out changed.
+    bool SeesPlay(const Screen& screen);
 
     void SeeLevel(const Screen& screen);
     // A bonus scene in front: its report opens, the level before it closes.
@@ -152,7 +156,9 @@ private:
     bool down_ = false;
     float idleUntil_ = 0;
     int nextLook_ = 0;
-    float lastApplied_ = 0;
+    float lastApplied_ = 0;  // the last turn, volley or input taken
+    std::vector<platform::Vector2> projectiles_, seenProjectiles_;
+    std::string powerReadOuts_;
     bool started_ = false;
     bool stuck_ = false;
     std::string stuckReport_;

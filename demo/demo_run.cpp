@@ -1,5 +1,6 @@
 #include "demo/demo_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,9 @@
 #include "platform/io/clock.h"
 #include "platform/io/files.h"
 #include "platform/log/log.h"
+#include "platform/services/local_remote_config.h"
+#include "platform/services/service_faults.h"
+#include "platform/services/service_keys.h"
 #include "platform/text/date_time.h"
 
 namespace demo {
@@ -42,15 +46,46 @@ void Print(std::FILE* out, const std::string& line) {
 // The level-end flow logs this progress note as an error line on purpose.
 constexpr std::string_view kProgressNote = "Is Next Level Bonus +1 To Counter";
 
-// The game's errors since the last look; the log is emptied so long runs stay small.
-int TakeErrors(platform::World& world, std::string& first) {
+// Failures the local services played on purpose (their faults file), by name, with how often.
+using PlayedFaults = std::vector<std::pair<std::string, int>>;
+
+// The game's errors since the last look; the log is emptied so long runs stay
+// small. Lines answering a played service failure are the failure, not the
+// game's error: they are tallied with it.
+int TakeErrors(platform::World& world, std::string& first, PlayedFaults& played) {
     int n = 0;
     for (const auto& e : world.log().Entries())
-        if (e.level == platform::LogLevel::Error && e.message != kProgressNote) {
+        if (e.level == platform::LogLevel::Error && e.message != kProgressNote && e.playedFault.empty()) {
             if (n++ == 0 && first.empty()) first = e.message;
         }
     world.log().Clear();
+    for (auto& [name, count] : world.log().TakePlayedFaults()) {
+        auto it = std::find_if(played.begin(), played.end(), [&](const auto& p) { return p.first == name; });
+        if (it == played.end()) played.emplace_back(std::move(name), count);
+        else it->second += count;
+    }
     return n;
+}
+
+// A replay writes into the data folder as the recorded run did: the first
+// file there it would overwrite or build on that is not the recording's own
+// start ("" when none). The files a player puts there to set the local
+// services up are read, never written; a Save.json equal to the recorded one
+// (with its backup) is the same start.
+std::string PlayersFile(const platform::Files& files, const std::optional<std::string>& recordedSave) {
+    std::error_code ec;
+    const std::filesystem::path folder = files.dataDir();
+    const std::optional<std::string> save = ReadFile(folder / "Save.json");
+    const bool sameSave = save && recordedSave && *save == *recordedSave;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name == platform::ServiceFaults::kFileName || name == platform::ServiceKeys::kFileName ||
+            name == platform::LocalRemoteConfig::kFileName)
+            continue;
+        if (sameSave && (name == "Save.json" || name == "Save.json.bak")) continue;
+        return it->path().string();
+    }
+    return "";
 }
 
 }  // namespace
@@ -84,8 +119,23 @@ RunResult Run(RunOptions o) {
         o.seed = o.replay->header.seed;
         o.clockStart = o.replay->header.clockStart;
         o.frameTime = o.replay->header.frameTime;
-        o.frames = o.replay->frames;
+        // A frame or time limit cuts the replay short (screenshots of a
+        // recorded run's middle are taken so); it never runs past its end.
+        long frames = o.replay->frames;
+        if (o.frames) frames = std::min(frames, *o.frames);
+        if (o.seconds) frames = std::min(frames, static_cast<long>(*o.seconds / o.frameTime + 0.5));
+        o.frames = frames;
         o.seconds.reset();
+    }
+    // A recording that cannot be written is known before the run, not after it.
+    std::ofstream recordFile;
+    if (!o.recordPath.empty()) {
+        recordFile.open(o.recordPath, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            result.exitCode = 2;
+            result.error = "cannot write " + o.recordPath;
+            return result;
+        }
     }
     const std::int64_t clockStart = o.clockStart ? *o.clockStart : platform::Clock::SystemUtcNow().Ticks();
 
@@ -102,6 +152,7 @@ RunResult Run(RunOptions o) {
     bool levelsReached = false;
     int errors = 0;
     std::string firstError;
+    PlayedFaults played;
     auto levelWall = Clock::now();
     std::size_t nextEvent = 0;
 
@@ -117,15 +168,16 @@ RunResult Run(RunOptions o) {
         const std::filesystem::path savePath = world->files().DataPath() + "/Save.json";
         if (round == 0) {
             if (replay) {
-                if (o.replay->header.save) {
-                    if (!world->files().WriteText(savePath.string(), *o.replay->header.save)) {
-                        result.exitCode = 2;
-                        result.error = "cannot write the recorded save into " + world->files().DataPath();
-                        return result;
-                    }
-                } else if (std::filesystem::exists(savePath)) {
+                if (const std::string kept = PlayersFile(world->files(), o.replay->header.save); !kept.empty()) {
                     result.exitCode = 2;
-                    result.error = "the recording starts from a new save but " + savePath.string() + " exists";
+                    result.error = (o.replay->header.save ? "the recording starts from its own save but "
+                                                          : "the recording starts from a new save but ") +
+                                   kept + " holds the player's progress: replay into an empty folder";
+                    return result;
+                }
+                if (o.replay->header.save && !world->files().WriteText(savePath.string(), *o.replay->header.save)) {
+                    result.exitCode = 2;
+                    result.error = "cannot write the recorded save into " + world->files().DataPath();
                     return result;
                 }
             }
@@ -151,7 +203,7 @@ RunResult Run(RunOptions o) {
             result.levels.push_back(report);
             Print(o.out, LevelLine(report, MillisecondsSince(levelWall)));
             levelWall = Clock::now();
-            errors += TakeErrors(*world, firstError);
+            errors += TakeErrors(*world, firstError, played);
             if (o.afterLevel) o.afterLevel(report, *world);
             if (report.result == LevelReport::Result::Won) {
                 ++wins;
@@ -243,14 +295,14 @@ RunResult Run(RunOptions o) {
     }
 
     world->Quit();
-    errors += TakeErrors(*world, firstError);
+    errors += TakeErrors(*world, firstError, played);
     result.save = SaveText(*world);
     result.stateHash = StateHash(*world, result.save);
     recording.frames = static_cast<int>(result.frames);
-    if (!o.recordPath.empty()) {
-        std::ofstream file(o.recordPath, std::ios::binary | std::ios::trunc);
-        file << recording.ToText();
-        if (!file) {
+    if (recordFile.is_open()) {
+        recordFile << recording.ToText();
+        recordFile.close();
+        if (!recordFile) {
             result.error = "cannot write " + o.recordPath;
             if (result.exitCode == 0) result.exitCode = 1;
         }
@@ -268,7 +320,12 @@ RunResult Run(RunOptions o) {
     char summary[200];
     std::snprintf(summary, sizeof summary, "summary: %zu levels, %d won, %d lost, %ld frames, %.1f s of game time, %.0f ms",
                   result.levels.size(), won, lost, result.frames, result.gameSeconds, result.wallMilliseconds);
-    if (o.mode != RunOptions::Mode::Idle) Print(o.out, summary);
+    std::string line = summary;
+    for (std::size_t i = 0; i < played.size(); ++i)
+        line += (i == 0 ? "; service failures played: " : ", ") + played[i].first + " " +
+                std::to_string(played[i].second) + (played[i].second == 1 ? " time" : " times");
+    result.playedFaults = played;
+    if (o.mode != RunOptions::Mode::Idle) Print(o.out, line);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "demo/demo_player.h"
@@ -69,6 +70,9 @@ struct RunResult {
     double gameSeconds = 0;
     double wallMilliseconds = 0;
     Screen lastScreen;  // what the screen held when the run ended (play and replay)
+    // Failures the local services played as their faults file asked, with how
+    // often: listed in the summary, never counted as the game's errors.
+    std::vector<std::pair<std::string, int>> playedFaults;
 };
 
 [[nodiscard]] RunResult Run(RunOptions options);

@@ -1,8 +1,10 @@
 #include "demo/recording.h"
 
+#include <cfloat>
 #include <sstream>
 
 #include "platform/json/json.h"
+#include "platform/text/date_time.h"
 
 namespace demo {
 
@@ -54,9 +56,13 @@ std::optional<Recording> Recording::Parse(const std::string& text, std::string& 
     const auto save = h->find("save");
     if (seed == h->end() || !seed->is_number_unsigned() || seed->get<std::uint64_t>() > 0xffffffffull)
         return fail("bad \"seed\"");
-    if (clock == h->end() || !clock->is_number_integer()) return fail("bad \"clockStart\"");
-    if (frameTime == h->end() || !frameTime->is_number() || !(frameTime->get<double>() > 0) ||
-        frameTime->get<double>() > 1)
+    // The limits of the --clock and --frame-time options: a frame below the
+    // smallest normal float would not advance the game's clock.
+    if (clock == h->end() || !clock->is_number_integer() || clock->get<std::int64_t>() < 0 ||
+        clock->get<std::int64_t>() > platform::DateTime::kMaxTicks)
+        return fail("bad \"clockStart\"");
+    if (frameTime == h->end() || !frameTime->is_number() ||
+        !(frameTime->get<double>() >= static_cast<double>(FLT_MIN)) || frameTime->get<double>() > 1)
         return fail("bad \"frameTime\"");
     if (save == h->end() || !(save->is_null() || save->is_string())) return fail("bad \"save\"");
     r.header.seed = static_cast<std::uint32_t>(seed->get<std::uint64_t>());

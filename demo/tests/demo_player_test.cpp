@@ -402,6 +402,43 @@ TEST(DemoPlayerTest, NoRuleForThirtySecondsIsStuckWithTheScreenInTheReport) {
     EXPECT_TRUE(events.empty());
 }
 
+// A slow fight is no stuck game: while the other side's volleys fly or a
+// power read-out changes, the player waits; 30 s after the fight stood still
+// it is stuck. A spent arrow lying about is no play.
+TEST(DemoPlayerTest, TheOtherSidesPlayKeepsASlowFightFromBeingStuck) {
+    struct Row {
+        const char* name;
+        bool arrowFlies;     // an enemy arrow moves for the first 45 s
+        bool powerChanges;   // the player's power read-out drops each second for 45 s
+        float stuckAt;       // game seconds
+    };
+    const Row rows[] = {
+        {"nothing moves", false, false, 30},
+        {"an arrow flies", true, false, 75},
+        {"the power drops", false, true, 75},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DemoPlayer player;
+        Screen s = Base();
+        std::vector<InputEvent> events;
+        for (int i = 0; i < 90 * 60 && !player.stuck(); ++i) {
+            const bool playing = s.time < 45;
+            const float flown = playing && row.arrowFlies ? s.time : 45;
+            s.sprites = {Sprite("Arrow", "EnemyArrows", "EnemyBastion", {900 - 10 * flown, 700})};
+            const int power = 200 - (row.powerChanges ? static_cast<int>(std::min(s.time, 45.0f)) : 0);
+            s.elements = {Element("Player", std::to_string(power), {290, 1620, 200, 80}, false, "Power")};
+            player.Observe(s);
+            player.Step(s, events);
+            ++s.frame;
+            s.time += kFrame;
+        }
+        EXPECT_TRUE(player.stuck());
+        EXPECT_NEAR(s.time, row.stuckAt, 1.1);
+        EXPECT_NE(player.stuckReport().find("no turn, no volley and no input"), std::string::npos);
+    }
+}
+
 // A slingshot on the screen, as the game's is set up: the drag from the press
 // sets a launch force (full pull from 248 px on) that eases toward it, and the
 // arc's dots follow the force under gravity.

@@ -78,6 +78,20 @@ TEST(RecordingTest, RefusesCutOffAndDamagedFiles) {
          "position"},
         {"a negative seed", "{\"format\":\"keldrath input\",\"seed\":-1,\"clockStart\":0,\"frameTime\":0.1,\"save\":null}\n",
          "seed"},
+        // The limits of --frame-time and --clock: a frame the clock cannot
+        // step, a start before year 1 or after 9999.
+        {"a frame time below a float's", "{\"format\":\"keldrath input\",\"seed\":1,\"clockStart\":0,\"frameTime\":1e-300,"
+                                        "\"save\":null}\n{\"end\":600,\"events\":0}\n",
+         "frameTime"},
+        {"a negative clock", "{\"format\":\"keldrath input\",\"seed\":1,\"clockStart\":-1,\"frameTime\":0.1,"
+                             "\"save\":null}\n{\"end\":1,\"events\":0}\n",
+         "clockStart"},
+        {"a clock after 9999", "{\"format\":\"keldrath input\",\"seed\":1,\"clockStart\":3155378976000000000,"
+                               "\"frameTime\":0.1,\"save\":null}\n{\"end\":1,\"events\":0}\n",
+         "clockStart"},
+        {"a clock beyond int64", "{\"format\":\"keldrath input\",\"seed\":1,\"clockStart\":18446744073709551615,"
+                                 "\"frameTime\":0.1,\"save\":null}\n{\"end\":1,\"events\":0}\n",
+         "clockStart"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

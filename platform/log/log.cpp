@@ -1,6 +1,7 @@
 #include "platform/log/log.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -11,7 +12,26 @@ void Log::Write(LogLevel level, std::string_view message) {
                      static_cast<int>(message.size()), message.data());
     }
     if (entries_.size() >= capacity_) entries_.erase(entries_.begin(), entries_.begin() + capacity_ / 2);
-    entries_.push_back({level, std::string(message)});
+    entries_.push_back({level, std::string(message), playing_});
+}
+
+void Log::BeginPlayedFault(std::string_view what) {
+    if (playingDepth_++ > 0) return;
+    playing_ = what;
+    for (auto& [name, count] : played_)
+        if (name == what) {
+            ++count;
+            return;
+        }
+    played_.emplace_back(what, 1);
+}
+
+void Log::EndPlayedFault() {
+    if (playingDepth_ > 0 && --playingDepth_ == 0) playing_.clear();
+}
+
+std::vector<std::pair<std::string, int>> Log::TakePlayedFaults() {
+    return std::exchange(played_, {});
 }
 
 bool Log::Contains(std::string_view fragment) const {

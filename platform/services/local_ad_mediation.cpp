@@ -51,11 +51,13 @@ void LocalAdMediation::Load(AdFormat format, const std::string& adUnit) {
     if (settings_.loadsNeverAnswer) return;
     poster_.PostAfter(settings_.loadDelay, [this, format, adUnit] {
         if (settings_.online && !settings_.online()) {
+            const PlayedFault played(CurrentLog(), "ad load without network");
             units_[{format, adUnit}] = UnitState::Empty;
             Events(format).loadFailed.Raise(adUnit, AdError{AdError::kNoFill, "No network"});
             return;
         }
         if (settings_.failLoads) {
+            const PlayedFault played(CurrentLog(), "ad no fill");
             units_[{format, adUnit}] = UnitState::Empty;
             Events(format).loadFailed.Raise(adUnit, AdError{AdError::kNoFill, "No fill"});
             return;
@@ -72,7 +74,12 @@ bool LocalAdMediation::IsReady(AdFormat format, const std::string& adUnit) const
 void LocalAdMediation::Show(AdFormat format, const std::string& adUnit, const std::string& placement) {
     const AdInfo info = InfoFor(format, adUnit, placement);
     auto fail = [this, format, adUnit, info](AdError error) {
-        poster_.Post([this, format, adUnit, info, error] { Events(format).displayFailed.Raise(adUnit, error, info); });
+        poster_.Post([this, format, adUnit, info, error] {
+            const bool played = error.code == AdError::kDisplayFailed;
+            if (played) CurrentLog().BeginPlayedFault("ad display failed");
+            Events(format).displayFailed.Raise(adUnit, error, info);
+            if (played) CurrentLog().EndPlayedFault();
+        });
     };
     if (AnyShowing()) return fail({AdError::kAlreadyShowing, "Another ad is showing"});
     if (!IsReady(format, adUnit)) return fail({AdError::kNotReady, "Ad not ready"});
@@ -82,7 +89,10 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnit, const st
     }
 
     units_[{format, adUnit}] = UnitState::Showing;
-    if (settings_.showsNeverAnswer) return;
+    if (settings_.showsNeverAnswer) {
+        const PlayedFault played(CurrentLog(), "ad show never answers");
+        return;
+    }
     poster_.Post([this, format, adUnit, info] {
         Events(format).displayed.Raise(adUnit, info);
         Events(format).revenuePaid.Raise(adUnit, info);

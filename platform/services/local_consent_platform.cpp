@@ -20,12 +20,14 @@ void LocalConsentPlatform::Start(std::function<void(const ConsentReadyStatus&)> 
     if (settings_.online && !settings_.online()) {
         // Without a network the platform gives up after its initialisation time-out.
         poster_.PostAfter(options_.initTimeoutMillis / 1000.0, [onError = std::move(onError)] {
+            const PlayedFault played(CurrentLog(), "consent start without network");
             if (onError) onError("local consent platform: no network");
         });
         return;
     }
     poster_.Post([this, onReady = std::move(onReady), onError = std::move(onError)] {
         if (settings_.failStart) {
+            const PlayedFault played(CurrentLog(), "consent start error");
             if (onError) onError("local consent platform set to fail");
             return;
         }

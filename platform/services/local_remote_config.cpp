@@ -28,6 +28,7 @@ std::optional<RemoteConfigValues::Map> LocalRemoteConfig::ReadFile() const {
 void LocalRemoteConfig::Fetch(std::function<void(bool success)> done) {
     poster_.Post([this, done = std::move(done)] {
         if (fetchFails_ || (online_ && !online_())) {
+            const PlayedFault played(CurrentLog(), fetchFails_ ? "remote fetch failed" : "remote fetch without network");
             if (done) done(false);
             return;
         }

@@ -100,6 +100,40 @@ TEST_F(ServicesRemoteConfigTest, MalformedFileLeavesDefaultsAndFailsTheFetch) {
     EXPECT_EQ(results, std::vector<bool>{false});
 }
 
+// A fetch failed on purpose (set to fail, or offline): what the game logs in
+// answer is marked as the played failure, so a run does not count it as the
+// game's error; a file that does not read is no played failure.
+TEST_F(ServicesRemoteConfigTest, AFailurePlayedOnPurposeMarksTheLinesOfItsAnswer) {
+    auto made = Make();
+    LocalRemoteConfig& rc = *made;
+    auto fetch = [&] {
+        (void)world().log().TakePlayedFaults();
+        world().log().Clear();
+        rc.Fetch([](bool ok) {
+            if (!ok) LogError("fetch failed");
+        });
+        world().StepFrames(1);
+        LogError("the game's own error");
+    };
+    rc.SetFetchFails(true);
+    fetch();
+    ASSERT_EQ(world().log().Count(LogLevel::Error), 2);
+    EXPECT_EQ(world().log().Entries()[0].playedFault, "remote fetch failed");
+    EXPECT_EQ(world().log().Entries()[1].playedFault, "");
+    EXPECT_EQ(world().log().TakePlayedFaults(), (std::vector<std::pair<std::string, int>>{{"remote fetch failed", 1}}));
+
+    rc.SetFetchFails(false);
+    rc.SetOnline([] { return false; });
+    fetch();
+    EXPECT_EQ(world().log().Entries()[0].playedFault, "remote fetch without network");
+
+    rc.SetOnline(nullptr);
+    WriteFile("{not json");
+    fetch();
+    for (const LogEntry& e : world().log().Entries()) EXPECT_EQ(e.playedFault, "") << e.message;
+    EXPECT_TRUE(world().log().TakePlayedFaults().empty());
+}
+
 TEST_F(ServicesRemoteConfigTest, ScriptedFetchAndUnavailableService) {
     auto& rc = platform::ServicesOf(world()).Install<ScriptedRemoteConfig>(world().dispatcher());
     rc.SetDefaults(kDefaults);
