@@ -90,6 +90,30 @@ std::int32_t ClampedInt(const platform::Json& j) {
     return 0;
 }
 
+// Counts that only grow from zero: a value below zero in the file is damage
+// (a hand edit, a wrapped write), not progress.
+bool IsCounter(Prefs key) {
+    switch (key) {
+        case Prefs::Level:
+        case Prefs::CompletedLevels:
+        case Prefs::Points:
+        case Prefs::StartsCount:
+        case Prefs::BuyCount:
+        case Prefs::RateUsWindowShowTimes:
+        case Prefs::EnemyKilled:
+        case Prefs::HeadShotsCount:
+        case Prefs::BalloonsDead:
+        case Prefs::HorsesKilled:
+        case Prefs::BombUseCount:
+        case Prefs::MergeCount:
+        case Prefs::KeysCount:
+        case Prefs::RewardSkips:
+        case Prefs::PlayedBonusesCount:
+        case Prefs::Gems: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 // ---- PrefData ----
@@ -304,7 +328,8 @@ bool SavesDataObjectJson::InvalidType(Prefs key, const PrefValue& value, const c
 }
 
 SavesDataObjectJson::ReadResult SavesDataObjectJson::TryRead(const std::string& path, SaveData& out,
-                                                             std::string& text) {
+                                                             std::string& text, std::vector<Prefs>* damaged) {
+    if (damaged) damaged->clear();
     auto& files = platform::World::Current().files();
     if (!files.Exists(path)) return ReadResult::Missing;
     auto content = files.ReadText(path);
@@ -322,11 +347,22 @@ SavesDataObjectJson::ReadResult SavesDataObjectJson::TryRead(const std::string& 
         if (!IsValidPref(record->prefsValue[i])) continue;
         const auto key = static_cast<Prefs>(record->prefsValue[i]);
         const PrefType type = fieldsData.GetTypeByPref(key);
+        PrefData& entry = record->prefsData[i];
+        if (found[i].Holds(type) && type == PrefType::Int && IsCounter(key) && entry.intVal < 0) {
+            platform::LogWarning("Save Data: " + std::string(PrefName(key)) + " in " + path + " is " +
+                                 std::to_string(entry.intVal) + ", below zero; read as 0");
+            entry.intVal = 0;
+            usable = true;
+            clean = false;
+            if (damaged) damaged->push_back(key);
+            continue;
+        }
         if (found[i].Holds(type)) {
             usable = true;
             continue;
         }
         clean = false;
+        if (damaged) damaged->push_back(key);
         platform::LogWarning("Save Data: " + std::string(PrefName(key)) + " in " + path +
                              " has no value of its type; read as the default");
     }
@@ -360,9 +396,38 @@ void SavesDataObjectJson::KeepAside(const std::string& path, const char* what) {
     std::string target = stamped;
     for (int n = 2; files.Exists(target); ++n) target = stamped + "-" + std::to_string(n);
     if (files.Rename(path, target))
-        platform::LogWarning(std::string("Save Data: unreadable ") + what + " moved to " + target);
+        platform::LogWarning(std::string("Save Data: ") + what + " moved to " + target);
     else
-        platform::LogError(std::string("Save Data: unreadable ") + what + " could not be moved aside: " + path);
+        platform::LogError(std::string("Save Data: ") + what + " could not be moved aside: " + path);
+}
+
+void SavesDataObjectJson::RepairFromBackup(const std::vector<Prefs>& damaged) {
+    SaveData backup;
+    std::string text;
+    std::vector<Prefs> backupDamaged;
+    const ReadResult read = TryRead(Path + kBackupSuffix, backup, text, &backupDamaged);
+    const bool readable = read == ReadResult::Good || read == ReadResult::Clean;
+    const PrefMap from = readable ? backup.GetDictionary() : PrefMap{};
+    for (Prefs key : damaged) {
+        const PrefData* kept = from.Find(key);
+        PrefData* entry = prefsData->Find(key);
+        if (kept && entry && std::find(backupDamaged.begin(), backupDamaged.end(), key) == backupDamaged.end() &&
+            kept->type == entry->type) {
+            *entry = *kept;
+            platform::LogWarning("Save Data: " + std::string(PrefName(key)) + " taken from the backup save file");
+            continue;
+        }
+        defaulted_[static_cast<std::size_t>(PrefNumber(key))] = true;
+        holdBackup_ = true;
+    }
+}
+
+void SavesDataObjectJson::NoteWritten(Prefs key) {
+    const int n = PrefNumber(key);
+    if (holdBackup_ && IsValidPref(n) && defaulted_[static_cast<std::size_t>(n)]) {
+        holdBackup_ = false;
+        defaulted_.fill(false);
+    }
 }
 
 void SavesDataObjectJson::Init() {
@@ -370,6 +435,9 @@ void SavesDataObjectJson::Init() {
     const std::string mainPath = Path;
     SaveData record;
     std::string text;
+    std::vector<Prefs> damaged;
+    holdBackup_ = false;
+    defaulted_.fill(false);
     const auto use = [&](ReadResult result) {
         saveData = std::move(record);
         prefsData = saveData.GetDictionary();
@@ -378,22 +446,34 @@ void SavesDataObjectJson::Init() {
         // become the backup: the backup may hold those values.
         lastGoodText_ = result == ReadResult::Clean ? std::move(text) : std::string();
     };
-    const ReadResult main = TryRead(mainPath, record, text);
-    if (main == ReadResult::Good || main == ReadResult::Clean) {
+    const ReadResult main = TryRead(mainPath, record, text, &damaged);
+    if (main == ReadResult::Clean) {
         use(main);
         return;
     }
-    // Kept for inspection and so the backup below is not overwritten by it.
-    if (main == ReadResult::Bad) KeepAside(mainPath, "save file");
-    const std::string backupPath = mainPath + kBackupSuffix;
-    const ReadResult backup = TryRead(backupPath, record, text);
-    if (backup == ReadResult::Good || backup == ReadResult::Clean) {
-        platform::LogWarning("Save Data: progress restored from the backup save file");
-        use(backup);
+    if (main == ReadResult::Good) {
+        // Some keys did not read: the file is kept aside as it was, those
+        // keys come from the backup where it has them, and the mended record
+        // is written at once.
+        use(main);
+        RepairFromBackup(damaged);
+        KeepAside(mainPath, "save file with damaged keys");
         Save();
         return;
     }
-    if (backup == ReadResult::Bad) KeepAside(backupPath, "backup save file");
+    // Kept for inspection and so the backup below is not overwritten by it.
+    if (main == ReadResult::Bad) KeepAside(mainPath, "unreadable save file");
+    const std::string backupPath = mainPath + kBackupSuffix;
+    const ReadResult backup = TryRead(backupPath, record, text, &damaged);
+    if (backup == ReadResult::Good || backup == ReadResult::Clean) {
+        platform::LogWarning("Save Data: progress restored from the backup save file");
+        use(backup);
+        for (Prefs key : damaged) defaulted_[static_cast<std::size_t>(PrefNumber(key))] = true;
+        holdBackup_ = !damaged.empty();
+        Save();
+        return;
+    }
+    if (backup == ReadResult::Bad) KeepAside(backupPath, "unreadable backup save file");
     Clear();
 }
 
@@ -425,7 +505,7 @@ bool SavesDataObjectJson::Save() {
     saveData.FromDictionary(*prefsData);
     std::string text = saveData.ToJson();
     auto& files = platform::World::Current().files();
-    if (!lastGoodText_.empty() && lastGoodText_ != text) {
+    if (!holdBackup_ && !lastGoodText_.empty() && lastGoodText_ != text) {
         if (!files.WriteText(BackupPath(), lastGoodText_))
             platform::LogWarning("Save Data: could not write the backup save file " + BackupPath());
     }
@@ -435,7 +515,9 @@ bool SavesDataObjectJson::Save() {
         return false;
     }
     LastWriteFailed = false;
-    lastGoodText_ = std::move(text);
+    // A text with defaults in place of damaged values never becomes the backup.
+    if (holdBackup_) lastGoodText_.clear();
+    else lastGoodText_ = std::move(text);
     return true;
 }
 
@@ -470,6 +552,7 @@ bool SavesDataObjectJson::ApplySet(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;
+    NoteWritten(key);
     switch (entry->type) {
         case TypeNumber(PrefType::String):
             if (value.IsNone()) entry->strVal.clear();
@@ -496,6 +579,7 @@ bool SavesDataObjectJson::ApplyAdd(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;
+    NoteWritten(key);
     switch (entry->type) {
         case TypeNumber(PrefType::String):
             if (value.IsNone()) return false;
@@ -523,6 +607,7 @@ bool SavesDataObjectJson::ApplySub(Prefs key, const PrefValue& value) {
     LoadCheck();
     PrefData* entry = prefsData->Find(key);
     if (!entry) return false;
+    NoteWritten(key);
     switch (entry->type) {
         case TypeNumber(PrefType::String):
             if (!value.IsString()) return InvalidType(key, value, "subtract");

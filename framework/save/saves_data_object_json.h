@@ -17,8 +17,12 @@ namespace Template::Scriptable {
 // file is kept as "/Save.json.bak", and a file that cannot be read (also one
 // where no known key holds a value of its type) is moved aside to
 // "/Save.json.corrupt-<UTC time>" before the backup is tried; an unreadable
-// backup goes to "/Save.json.bak.corrupt-<UTC time>". The backup is only ever
-// replaced by a file that loaded cleanly or that this run wrote.
+// backup goes to "/Save.json.bak.corrupt-<UTC time>". A file that reads but
+// where some keys do not (a value of another type, a counter below zero) is
+// kept aside the same way and those keys are taken from the backup where it
+// holds them. The backup is only ever replaced by a file that loaded cleanly
+// or that this run wrote; while keys stand at defaults in place of damaged
+// values, not until the game has written one of them (real progress).
 class SavesDataObjectJson : public AbstractSavesDataObject {
 public:
     static constexpr const char* kFileName = "/Save.json";
@@ -167,8 +171,15 @@ private:
     // Clean: good with every entry's value of its key's type.
     enum class ReadResult { Missing, Bad, Good, Clean };
     void Init();
-    ReadResult TryRead(const std::string& path, SaveData& out, std::string& text);
+    // `damaged` gets the keys of a Good file whose values did not read (they
+    // stand at their defaults in `out`).
+    ReadResult TryRead(const std::string& path, SaveData& out, std::string& text,
+                       std::vector<Prefs>* damaged = nullptr);
+    // Takes each damaged key from the backup where it reads there; the keys
+    // still at their defaults afterwards hold the backup.
+    void RepairFromBackup(const std::vector<Prefs>& damaged);
     static void KeepAside(const std::string& path, const char* what);
+    void NoteWritten(Prefs key);
     void AddPrefs();
     static void SetPath();
     static bool InvalidType(Prefs key, const PrefValue& value, const char* operation);
@@ -179,6 +190,10 @@ private:
     // The text last read from or written to the save file: the good file that
     // the next save keeps as the backup.
     std::string lastGoodText_;
+    // Keys at their defaults in place of damaged values: until the game
+    // writes one of them, no save replaces the backup.
+    std::array<bool, kPrefsCount> defaulted_{};
+    bool holdBackup_ = false;
 };
 
 }  // namespace Template::Scriptable

@@ -235,11 +235,12 @@ TEST_F(SaveStoreTest, DamagedSavesNeverReplaceTheGoodBackup) {
         {"every entry empty", allEmpty, true, 50, "no key"},
         {"the only value of the wrong type", R"({"prefsValue":[2],"prefsData":[{"type":1,"intVal":"3"}]})", true, 50,
          "no key"},
+        // The damaged key comes from the backup; the file is kept aside as it was.
         {"a value of the wrong type among good ones",
-         R"({"prefsValue":[2,57],"prefsData":[{"type":1,"intVal":"3"},{"type":1,"intVal":9}]})", false, 0,
+         R"({"prefsValue":[2,57],"prefsData":[{"type":1,"intVal":"3"},{"type":1,"intVal":9}]})", true, 50,
          "Points"},
         {"an entry without its value among good ones",
-         R"({"prefsValue":[2,57],"prefsData":[{"type":1},{"type":1,"intVal":9}]})", false, 0, "Points"},
+         R"({"prefsValue":[2,57],"prefsData":[{"type":1},{"type":1,"intVal":9}]})", true, 50, "Points"},
         {"nested 100 000 deep", deep, true, 50, "moved to"},
     };
     for (const auto& c : cases) {
@@ -251,7 +252,7 @@ TEST_F(SaveStoreTest, DamagedSavesNeverReplaceTheGoodBackup) {
         EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(c.points));
         EXPECT_EQ(SavesDataObjectJson::KeptAsidePaths(SavePath()).size(), c.keptAside ? 1u : 0u);
         EXPECT_TRUE(world().log().Contains(c.logged));
-        if (!c.keptAside) {
+        if (c.text.find("\"intVal\":9") != std::string::npos) {
             EXPECT_EQ(store.GetPref(Prefs::Gems), PrefValue(9));
         }
         // Saving twice: the first save must not make the damaged text, nor the
@@ -267,6 +268,85 @@ TEST_F(SaveStoreTest, DamagedSavesNeverReplaceTheGoodBackup) {
         store.SetPref(Prefs::StartsCount, 2);
         ASSERT_TRUE(store.Save());
         EXPECT_EQ(FileText(SavePath() + ".bak"), written);  // written by this run
+    }
+}
+
+// One key that does not read (a value of another type, a counter below zero)
+// in a file that otherwise reads: the key comes from the backup where it
+// reads there, else it stands at its default; the file is kept aside as it
+// was. While a default stands in place of a damaged value no save replaces
+// the backup, until the game writes that key. Two runs over the same folder,
+// each saving twice.
+TEST_F(SaveStoreTest, AKeyThatDoesNotReadComesFromTheBackupAndNeverCostsIt) {
+    // CompletedLevels 5 and Points 40: a backup from an earlier good run.
+    const std::string good = "{\"prefsValue\":[1,2],\"prefsData\":[" + Entry(1, 5) + "," + Entry(1, 40) + "]}";
+    const std::string wrongType = R"({"prefsValue":[1,2],"prefsData":[{"type":1,"intVal":"5"},{"type":1,"intVal":40}]})";
+    const std::string negative = "{\"prefsValue\":[1,2],\"prefsData\":[" + Entry(1, -5) + "," + Entry(1, -100) + "]}";
+    const struct {
+        const char* name;
+        std::string main;
+        std::string backup;  // "" none
+        int completed;       // CompletedLevels and Points after each run
+        int points;
+        const char* logged;
+        bool held;           // the backup stays as it was through the first run
+    } cases[] = {
+        {"a key of the wrong type, the backup has it", wrongType, good, 5, 40, "CompletedLevels", false},
+        {"a key of the wrong type, no backup", wrongType, "", 0, 40, "CompletedLevels", true},
+        {"a key of the wrong type in both files", wrongType, wrongType, 0, 40, "CompletedLevels", true},
+        {"counters below zero, the backup has them", negative, good, 5, 40, "CompletedLevels in", false},
+        {"counters below zero, no backup", negative, "", 0, 0, "Points in", true},
+    };
+    const auto valueIn = [&](const std::string& path, Prefs key) {
+        const auto record = SavesDataObjectJson::SaveData::FromJson(FileText(path));
+        if (!record) return -1;
+        const auto* entry = record->GetDictionary().Find(key);
+        return entry ? entry->intVal : -1;
+    };
+    const std::string backupPath = SavePath() + ".bak";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& old : SavesDataObjectJson::KeptAsidePaths(SavePath())) files().Delete(old);
+        files().Delete(backupPath);
+        if (!c.backup.empty()) WriteFile(backupPath, c.backup);
+        WriteFile(SavePath(), c.main);
+        world().log().Clear();
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            SavesDataObjectJson store;
+            EXPECT_EQ(store.GetPref(Prefs::CompletedLevels), PrefValue(c.completed));
+            EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(c.points));
+            for (int save = 1; save <= 2; ++save) {
+                store.AddToPref(Prefs::StartsCount, 1);
+                ASSERT_TRUE(store.Save());
+            }
+            EXPECT_EQ(valueIn(SavePath(), Prefs::CompletedLevels), c.completed);
+            if (run == 1) {
+                EXPECT_TRUE(world().log().Contains(c.logged));
+                const auto kept = SavesDataObjectJson::KeptAsidePaths(SavePath());
+                ASSERT_EQ(kept.size(), 1u);
+                EXPECT_EQ(FileText(kept[0]), c.main);
+                if (c.held) {
+                    EXPECT_EQ(FileText(backupPath), c.backup.empty() ? "<missing>" : c.backup);
+                } else {
+                    EXPECT_EQ(valueIn(backupPath, Prefs::CompletedLevels), c.completed);
+                }
+                if (c.held) {
+                    // Real progress: the game writes the key, and the backup moves on.
+                    store.SetPref(Prefs::CompletedLevels, 1);
+                    for (int save = 1; save <= 2; ++save) {
+                        store.AddToPref(Prefs::StartsCount, 1);
+                        ASSERT_TRUE(store.Save());
+                    }
+                    EXPECT_EQ(valueIn(backupPath, Prefs::CompletedLevels), 1);
+                    store.SetPref(Prefs::CompletedLevels, c.completed);
+                    ASSERT_TRUE(store.Save());
+                }
+            } else {
+                EXPECT_EQ(valueIn(backupPath, Prefs::CompletedLevels), c.completed);
+                EXPECT_EQ(SavesDataObjectJson::KeptAsidePaths(SavePath()).size(), 1u);
+            }
+        }
     }
 }
 

@@ -64,8 +64,21 @@ pid_t TemporaryOwner(const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// Paths the game builds from DataPath() resolve against the data folder
+// again: a relative folder would be applied twice (d1/d1/Save.json).
+fs::path Absolute(fs::path path) {
+    if (path.empty() || path.is_absolute()) return path;
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return ec ? path : absolute.lexically_normal();
+}
+
+}  // namespace
+
 Files::Files(fs::path dataDir, fs::path assetsDir)
-    : dataDir_(std::move(dataDir)), assetsDir_(std::move(assetsDir)) {}
+    : dataDir_(Absolute(std::move(dataDir))), assetsDir_(std::move(assetsDir)) {}
 
 fs::path Files::DefaultDataDir() {
     if (auto d = EnvOr("KELDRATH_DATA_DIR"); !d.empty()) return d;

@@ -100,6 +100,27 @@ TEST_F(IoTest, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     EXPECT_EQ(files_->ReadText("Save.json"), "{}");
 }
 
+// A relative data folder is made absolute once, where it is given: paths
+// built from DataPath() land in it, not in a copy of it inside itself, and
+// stale temporary files are listed and removed in the same folder.
+TEST_F(IoTest, ARelativeDataFolderIsAppliedOnce) {
+    const fs::path before = fs::current_path();
+    fs::current_path(root_);
+    Files files("d1", "assets");
+    fs::current_path(before);  // later changes of the working folder change nothing either
+    EXPECT_TRUE(files.dataDir().is_absolute());
+    EXPECT_EQ(fs::path(files.DataPath()), root_ / "d1");
+    ASSERT_TRUE(files.WriteText(files.DataPath() + "/Save.json", "{}"));
+    EXPECT_TRUE(fs::exists(root_ / "d1" / "Save.json"));
+    EXPECT_FALSE(fs::exists(root_ / "d1" / "d1"));
+    pid_t ended = 4194304;
+    while (::kill(ended, 0) == 0 || errno != ESRCH) ++ended;
+    const std::string stale = ".Save.json.tmp" + std::to_string(ended) + "_3";
+    std::ofstream(root_ / "d1" / stale) << "partial";
+    EXPECT_EQ(files.RemoveStaleTemporaries(), 1);
+    EXPECT_FALSE(fs::exists(root_ / "d1" / stale));
+}
+
 TEST_F(IoTest, ResourcesTryKnownExtensions) {
     WriteAsset("Levels.json", "{}");
     WriteAsset("Texts.csv", "a;b");
