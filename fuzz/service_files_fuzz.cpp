@@ -1,6 +1,6 @@
 // The service files a start reads from the data folder: settings.json,
-// receipts.json, remote_config.json and service_keys.json, each given the
-// input, read the way a start reads them.
+// receipts.json, remote_config.json, service_keys.json and
+// service_faults.json, each given the input, read the way a start reads them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +11,7 @@
 #include "platform/services/i_store.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/services/local_store.h"
+#include "platform/services/service_faults.h"
 #include "platform/services/service_keys.h"
 #include "platform/services/services.h"
 
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto& files = world.files();
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const char* name : {"settings.json", platform::LocalStore::kFileName, platform::LocalRemoteConfig::kFileName,
-                             platform::ServiceKeys::kFileName})
+                             platform::ServiceKeys::kFileName, platform::ServiceFaults::kFileName})
         if (!files.WriteText(name, text)) return 0;
 
     platform::StoredSettings settings(files);

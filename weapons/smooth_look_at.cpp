@@ -18,15 +18,16 @@ void SmoothLookAt::StartObject() {
     GameManager* gm = GameManager::Instance.get();
     if (!gm || listener_) return;
     fixedListener_ = isFixedUpdate;
+    owner_ = gm;
     listener_ = isFixedUpdate ? gm->OnFixedUpdate.Add([this] { FixedUpdateObject(); })
                               : gm->OnUpdate.Add([this] { UpdateObject(); });
 }
 
 void SmoothLookAt::OnDestroy() {
-    GameManager* gm = GameManager::Instance.get();
-    if (!gm || !listener_) return;
-    (fixedListener_ ? gm->OnFixedUpdate : gm->OnUpdate).Remove(listener_);
+    GameManager* gm = owner_.get();
+    if (gm && listener_) (fixedListener_ ? gm->OnFixedUpdate : gm->OnUpdate).Remove(listener_);
     listener_ = 0;
+    owner_.Reset();
 }
 
 void SmoothLookAt::UpdateObject() { Turn(world().time().deltaTime); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/flow/game_manager.h"
 #include "framework/flow/init_object.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -28,6 +29,8 @@ private:
     void Turn(float step);
     platform::ListenerId listener_ = 0;
     bool fixedListener_ = false;
+    // The manager the listener is on: the current one may be another by the time this goes.
+    platform::Ref<Template::Managers::GameManager> owner_;
 };
 
 }  // namespace Keldrath_Game

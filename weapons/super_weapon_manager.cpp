@@ -4,6 +4,8 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 
+#include "platform/json/json.h"
+
 #include "battle/bastion/bastion.h"
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/battle_hooks.h"
@@ -77,9 +79,9 @@ int SuperWeaponManager::SuperBombID() const noexcept { return superBomb ? superB
 std::vector<int> SuperWeaponManager::ParseIds(const std::string& text, bool* ok) {
     std::vector<int> ids;
     if (ok) *ok = false;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_array()) return ids;
-    for (const auto& v : parsed) {
+    const auto parsed = platform::ParseJson(text);
+    if (!parsed || !parsed->is_array()) return ids;
+    for (const auto& v : *parsed) {
         if (!v.is_number_integer()) return {};
         ids.push_back(v.get<int>());
     }

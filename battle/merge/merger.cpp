@@ -281,7 +281,17 @@ void Merger::GetOpenedNations() {
 
 void Merger::GetCurrentPit() {
     auto* saves = Saves();
-    const int saved = saves->GetInt(Prefs::MaxPit);
+    int saved = saves->GetInt(Prefs::MaxPit);
+    // A stage outside the board's (a damaged or edited save) reads as the
+    // nearest one it has: past the last, the next stage's number overflows.
+    const int last = std::max(0, static_cast<int>(pits.size()) - 1);
+    if (saved < 0 || saved > last) {
+        const int nearest = std::clamp(saved, 0, last);
+        Print::LogWarning("Merger: the saved board stage " + std::to_string(saved) + " is not one of 0 to " +
+                          std::to_string(last) + "; read as " + std::to_string(nearest));
+        saved = nearest;
+        saves->SetPref(Prefs::MaxPit, saved);
+    }
     if (saved < currentPit)
         saves->SetPref(Prefs::MaxPit, currentPit);
     else

@@ -53,8 +53,12 @@ void Axe::ArrowDisableOff() {
     platform::Rigidbody* body = rb.get();
     if (body) lastVelocity = body->velocity();
     if (hitByCollider) {
-        // Dropped by the wall it struck: it tumbles for a while, then shrinks away.
+        // Dropped by the wall it struck: it tumbles for a while, then shrinks
+        // away. The holder that only carried it goes, as an arrow's does.
+        platform::Transform* holder = transform().parent();
         transform().SetParent(nullptr, true);
+        if (holder && holder->gameObject().name == HolderName && holder->childCount() == 0)
+            world().Destroy(&holder->gameObject());
         if (platform::Collider* c = solidCollider.get()) c->SetEnabled(false);
         const platform::Ref<Axe> self(this);
         platform::DelayOptions options;

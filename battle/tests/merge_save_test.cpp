@@ -58,6 +58,23 @@ TEST(SaveLoadText, ArmyTextOrdersByNationThenLevel) {
     EXPECT_EQ(SaveLoad::UnitsText(data.units) + ":" + SaveLoad::UnitsText(data.storage), "ar1_ar2_ba4_vi3_fr1:am1");
 }
 
+// A saved board stage outside the board's reads as the nearest one it has,
+// with a warning, and is saved so: the largest integer once overflowed the
+// next stage's number.
+TEST_F(MergeTest, ASavedBoardStageOutsideTheBoardsReadsAsTheNearest) {
+    for (const int saved : {2147483647, 99, -5}) {
+        SCOPED_TRACE(saved);
+        world().log().Clear();
+        saves().SetPref(Prefs::MaxPit, saved);
+        Start();
+        ASSERT_FALSE(board().Pits().empty());
+        const int want = saved < 0 ? 0 : static_cast<int>(board().Pits().size()) - 1;
+        EXPECT_EQ(board().CurrentPit(), want);
+        EXPECT_EQ(saves().GetInt(Prefs::MaxPit), want);
+        EXPECT_TRUE(world().log().Contains("saved board stage " + std::to_string(saved)));
+    }
+}
+
 TEST_F(MergeTest, RestartRebuildsBoardStorageNationsAndPit) {
     saves().SetPref(Prefs::MaxPit, 1);
     saves().SetPref(Prefs::Saves,

@@ -96,6 +96,26 @@ TEST_F(SpecialProjectileTest, AnAxeStrikingAWallDropsThenShrinksAndATriggerHitSt
     EXPECT_TRUE(stuck.collider->enabled()) << "keeps its trigger";
 }
 
+// An axe dropped by the wall it struck takes its empty holder with it: 120
+// volleys, as many as a long level's enemy throws, leave no holder behind.
+TEST_F(SpecialProjectileTest, AxesStruckDownByAWallLeaveNoHolders) {
+    Wall({2, 10, 30});
+    const auto holders = [&] {
+        int n = 0;
+        world().ForEachObject([&](platform::GameObject& o) { n += o.name == Keldrath_Game::Gameplay::Arrow::HolderName; }, true);
+        return n;
+    };
+    for (int volley = 0; volley < 120; ++volley) {
+        const int before = ends;
+        Axe& axe = Launch<Axe>(content::kThrownAxeTemplate, false, {10, 0}, {0, 12, 30});
+        ASSERT_TRUE(Run([&] { return ends > before; }, 2)) << volley;
+        ASSERT_TRUE(axe.hitByCollider) << volley;
+    }
+    EXPECT_EQ(holders(), 0);
+    world().StepSeconds(3);
+    EXPECT_EQ(holders(), 0);
+}
+
 TEST_F(SpecialProjectileTest, AnAxeOffTheShieldFliesBackAndEndsTheVolleyOnce) {
     Axe& axe = Launch<Axe>(content::kThrownAxeTemplate, false, {10, 0}, {0, 12, 30});
     const float speed = axe.rotateSpeed;

@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "services/ads/analytics_manager.h"
 
 namespace {
 
@@ -212,6 +213,20 @@ TEST_F(RewardedButtonTest, ANegativeTicketCountPaysNothingAndOffersTheAd) {
     EXPECT_TRUE(log.empty()) << "no free reward";
     EXPECT_EQ(RewardedShows(), 1);
     EXPECT_EQ(tickets->TicketsCount(), -2);
+}
+
+// A ticketed button's ad that never answers: past the display time-out the
+// feature gets its close once, unpaid; an answer after it changes nothing.
+TEST_F(RewardedButtonTest, AnAdThatNeverAnswersClosesOnceUnpaid) {
+    ads->SetReady(platform::AdFormat::Rewarded, unit, true);
+    Pay();
+    ASSERT_EQ(RewardedShows(), 1);
+    world().StepSeconds(AnalyticsManager::Instance->rewardedDisplayTimeout + 0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+    ads->DeliverReward(unit);
+    ads->DeliverHidden(platform::AdFormat::Rewarded, unit);
+    world().StepSeconds(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
 }
 
 TEST_F(RewardedButtonTest, NoTicketAndNoAdClosesWithoutPaying) {

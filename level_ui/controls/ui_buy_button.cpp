@@ -246,7 +246,7 @@ void UIBuyPitButton::ChangeButtonStatus() {
 }
 
 std::optional<int> UIBuyPitButton::NextPrice() const {
-    const int next = Saves().GetInt(Prefs::MaxPit) + 1;
+    const long long next = static_cast<long long>(Saves().GetInt(Prefs::MaxPit)) + 1;
     if (next < 0 || next >= static_cast<int>(moneyCosts.size())) return std::nullopt;
     return moneyCosts[static_cast<std::size_t>(next)];
 }

@@ -28,6 +28,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/testing/scripted_ad_mediation.h"
+#include "services/ads/analytics_manager.h"
 #include "platform/services/services.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/ui/button.h"
@@ -158,6 +159,50 @@ TEST_F(MergeHudTest, AdClosedEarlyGrantsNothingAndReleasesOnlyItsOwnLock) {
     player().Step(2);
     EXPECT_EQ(board().GetUnitsCount(), 4);
     EXPECT_FALSE(bastion->Locker());
+}
+
+// A rewarded ad that never answers, for the purchase and for the board
+// extension: past the display time-out the caller closes once, unpaid, its
+// lock and the start button released; an answer after it pays nothing.
+TEST_F(MergeHudTest, ARewardedAdThatNeverAnswersReleasesThePurchaseAndTheExtension) {
+    saves().SetPref(Prefs::Points, 0);
+    StartHud();
+    AdReady(true);
+    auto* bastion = Keldrath_Game::Gameplay::Bastion::Of(Template::Managers::GameManager::CurrentLevel->Player());
+    const auto wait = [&] {
+        world().StepSeconds(AnalyticsManager::Instance->rewardedDisplayTimeout + 0.5f);
+        player().Step(2);
+    };
+    const auto answerLate = [&] {
+        ads->DeliverReward(rewarded);
+        ads->DeliverHidden(platform::AdFormat::Rewarded, rewarded);
+        world().StepSeconds(2);
+    };
+    buy().OnClicked();
+    EXPECT_TRUE(bastion->Locker());
+    EXPECT_FALSE(StartButton().interactable());
+    wait();
+    EXPECT_FALSE(bastion->Locker());
+    EXPECT_TRUE(StartButton().interactable());
+    answerLate();
+    EXPECT_EQ(board().GetUnitsCount(), 3);
+    EXPECT_FALSE(bastion->Locker());
+
+    // The extension, offered for an ad while the board shows a fifth-level archer.
+    auto* holder = content::testing::ScriptedPlayer::FindUI(content::kPitButtonName);
+    ASSERT_NE(holder, nullptr);
+    auto* pit = holder->gameObject().GetComponent<UIBuyPitButton>();
+    ASSERT_NE(pit, nullptr);
+    ASSERT_FALSE(pit->MoneyBuy());
+    Place({1, 1}, 5);
+    player().Step();
+    AdReady(true);
+    pit->Buy();
+    EXPECT_FALSE(StartButton().interactable());
+    wait();
+    EXPECT_TRUE(StartButton().interactable());
+    answerLate();
+    EXPECT_EQ(board().CurrentPit(), 0);
 }
 
 TEST_F(MergeHudTest, ExtensionTurnsToCoinsAfterThreeStartsWithoutAds) {

@@ -169,6 +169,7 @@ struct Payout {
     int factor;        // reward coins paid in all, as a multiple of the reward
     float multiply;    // the level's multiplier after the choice
     int ticketsAfter;
+    bool answers = true;  // false: the ad never reports displayed or closed
 };
 
 TEST_F(RouletteTest, PayoutsByEveryRoad) {
@@ -180,6 +181,7 @@ TEST_F(RouletteTest, PayoutsByEveryRoad) {
         {"no ad at all", Type::X3, 0, false, false, false, 1, 1, 0},
         {"no thanks", Type::X4, 2, true, false, true, 1, 1, 2},
         {"chest sector", Type::Chest, 1, false, false, false, 1, 1, 0},
+        {"ad never answers", Type::X4, 0, true, false, false, 1, 1, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +201,9 @@ TEST_F(RouletteTest, PayoutsByEveryRoad) {
         if (c.adReady && !c.viaNoThanks && c.tickets == 0) {
             ASSERT_EQ(ads->shows().size(), showsBefore + 1);
             EXPECT_EQ(ads->shows().back().placement, "GET_BONUS");
-            if (c.adPays) ads->DeliverReward(unit);
+            // Past the time-out the choice closes unpaid; an answer after it pays nothing.
+            if (!c.answers) world().StepSeconds(AnalyticsManager::Instance->rewardedDisplayTimeout + 0.5f);
+            if (c.adPays || !c.answers) ads->DeliverReward(unit);
             ads->DeliverHidden(platform::AdFormat::Rewarded, unit);
             // A reward may still come just after the close: the close waits for it.
             world().StepSeconds(AnalyticsManager::Instance->rewardAfterCloseGrace + 0.1f);

@@ -31,6 +31,10 @@ public:
     virtual void SetDoNotSell(bool doNotSell) = 0;
     [[nodiscard]] virtual bool IsDoNotSell() const = 0;
 
+    // The game stopped waiting for a show that never answered. An SDK without
+    // such a call ignores it; the local stand-in stops "showing" the ad.
+    virtual void GiveUp(AdFormat /*format*/, const std::string& /*adUnit*/) {}
+
     virtual void ShowMediationDebugger() = 0;
     // The user's country as the SDK learned it at initialisation ("" before).
     [[nodiscard]] virtual std::string CountryCode() const = 0;

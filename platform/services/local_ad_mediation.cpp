@@ -115,6 +115,11 @@ void LocalAdMediation::Close(AdFormat format, const std::string& adUnit, const A
     Events(format).hidden.Raise(adUnit, info);
 }
 
+void LocalAdMediation::GiveUp(AdFormat format, const std::string& adUnit) {
+    // The unit is free again: a later show is not refused as "another ad is showing".
+    if (StateOf(format, adUnit) == UnitState::Showing) units_[{format, adUnit}] = UnitState::Empty;
+}
+
 void LocalAdMediation::ShowMediationDebugger() {
     ++debuggerShows_;
     LogInfo("[ads] mediation debugger requested (local mediation has nothing to show)");

@@ -50,6 +50,7 @@ public:
     void SetDoNotSell(bool doNotSell) override { doNotSell_ = doNotSell; }
     [[nodiscard]] bool IsDoNotSell() const override { return doNotSell_; }
 
+    void GiveUp(AdFormat format, const std::string& adUnit) override;
     void ShowMediationDebugger() override;
     [[nodiscard]] std::string CountryCode() const override {
         return sdkReady_ ? settings_.countryCode : std::string();

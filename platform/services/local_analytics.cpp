@@ -20,7 +20,8 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<Analyti
     nlohmann::ordered_json line;
     line["event"] = name;
     line["params"] = std::move(values);
-    WriteLine(line.dump());
+    // Bytes that are not UTF-8 (a player's name, a cut message) are replaced, never thrown on.
+    WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void LocalAnalytics::LogAdRevenue(const AdRevenue& revenue) {
@@ -34,7 +35,7 @@ void LocalAnalytics::LogAdRevenue(const AdRevenue& revenue) {
     r["currency"] = revenue.currency;
     nlohmann::ordered_json line;
     line["ad_revenue"] = std::move(r);
-    WriteLine(line.dump());
+    WriteLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 void LocalAnalytics::WriteLine(const std::string& line) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/io/files.h"
+#include "platform/json/json.h"
 #include "platform/log/log.h"
 
 namespace platform {
@@ -67,12 +68,13 @@ ServiceFaults ServiceFaults::Load(Files& files) {
     ServiceFaults faults;
     const auto text = files.ReadText(kFileName);
     if (!text) return faults;
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    // The depth-limited reader: a file nested 100 000 deep would overflow the stack.
+    const auto json = ParseJson(*text);
+    if (!json || !json->is_object()) {
         LogWarning("[services] service_faults.json is not a JSON object; no faults played");
         return faults;
     }
-    faults.Apply(json);
+    faults.Apply(*json);
     LogInfo("[services] playing the faults of service_faults.json");
     return faults;
 }

@@ -170,6 +170,33 @@ TEST_F(ServicesAdMediationTest, LocalRewardedPlaysInRealTimeThenRewardsAndCloses
     EXPECT_FALSE(world().log().Contains("super-secret-sdk-key"));
 }
 
+// A shown ad that never answers keeps the stand-in "showing", refusing every
+// later show, until the game gives up on it.
+TEST_F(ServicesAdMediationTest, LocalShowThatNeverAnswersEndsWhenTheGameGivesUp) {
+    auto& ads = platform::ServicesOf(world()).Install<LocalAdMediation>(world().dispatcher());
+    ads.settings().showsNeverAnswer = true;
+    AdRecorder rec;
+    rec.Attach(ads);
+    ads.Initialize("k");
+    world().StepFrames(1);
+    for (const char* unit : {"r", "i"}) ads.Load(unit[0] == 'r' ? AdFormat::Rewarded : AdFormat::Interstitial, unit);
+    world().StepSeconds(1.0f);
+    ads.ShowRewarded("r", "P");
+    world().StepSeconds(30.0f);
+    rec.log.clear();
+    ads.ShowInterstitial("i", "P");
+    world().StepFrames(1);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"inter.displayFailed:i:" + std::to_string(AdError::kAlreadyShowing)}));
+
+    ads.GiveUp(AdFormat::Rewarded, "r");
+    rec.log.clear();
+    ads.settings().showsNeverAnswer = false;
+    ads.ShowInterstitial("i", "P");
+    world().StepSeconds(2.0f);
+    EXPECT_EQ(rec.log, (std::vector<std::string>{"inter.displayed:i", "inter.revenue:i:P", "inter.hidden:i"}));
+    EXPECT_FALSE(ads.IsRewardedReady("r"));  // the given-up ad is used up
+}
+
 TEST_F(ServicesAdMediationTest, LocalSettingsSteerEachPath) {
     using Settings = LocalAdMediation::Settings;
     struct Case {

@@ -56,6 +56,19 @@ TEST_F(ServicesAnalyticsTest, LocalWritesOneJsonLinePerEventWithParamsInOrder) {
     EXPECT_DOUBLE_EQ(lines[2]["ad_revenue"]["value"].get<double>(), 0.0123);
 }
 
+// Text that is not UTF-8 (a message cut through a character, a name) is
+// written with its bad bytes replaced; the writer never throws.
+TEST_F(ServicesAnalyticsTest, LocalWritesTextThatIsNotUtf8WithTheBadBytesReplaced) {
+    IAnalytics& analytics = platform::ServicesOf(world()).analytics();
+    EXPECT_NO_THROW(analytics.LogEvent("web_loc_file_error", {{"exception", std::string("cut \xC3")}}));
+    EXPECT_NO_THROW(analytics.LogAdRevenue({"Local\xFE", "net", "unit-1", "REWARDED", 0.01, "USD"}));
+    analytics.Flush();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["params"]["exception"], "cut \xEF\xBF\xBD");
+    EXPECT_EQ(lines[1]["ad_revenue"]["ad_platform"], "Local\xEF\xBF\xBD");
+}
+
 TEST_F(ServicesAnalyticsTest, LocalAppendsAcrossRuns) {
     {
         LocalAnalytics first(world().dispatcher(), world().files());

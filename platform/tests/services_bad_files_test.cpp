@@ -7,6 +7,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/services/local_remote_config.h"
 #include "platform/services/local_store.h"
+#include "platform/services/service_faults.h"
 #include "platform/services/service_keys.h"
 #include "platform/services/services.h"
 #include "platform/tests/world_fixture.h"
@@ -33,7 +34,7 @@ protected:
 TEST_F(ServicesBadFilesTest, DeeplyNestedFilesAreRefusedWithAWarning) {
     const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     for (const char* file : {"settings.json", LocalStore::kFileName, LocalRemoteConfig::kFileName,
-                             ServiceKeys::kFileName}) {
+                             ServiceKeys::kFileName, ServiceFaults::kFileName}) {
         SCOPED_TRACE(file);
         ASSERT_TRUE(world().files().WriteText(file, deep));
         const int warnings = world().log().Count(LogLevel::Warning);

@@ -177,6 +177,8 @@ void AnalyticsManager::ShowInterAndInvokeCallback(const std::string& placement, 
         [self] {
             if (!self || !self->interShowing_) return;
             Print::Log("Interstitial did not answer: counted as a display failure");
+            platform::ServicesOf(self->world()).ads().GiveUp(platform::AdFormat::Interstitial,
+                                                             self->InterstitialAdUnitId);
             self->EndInterstitialShow("failed_to_display");
             self->LoadInterstitial();
         },
@@ -257,6 +259,27 @@ void AnalyticsManager::ShowRewardedAndInvokeCallbacks(const std::string& placeme
             Template::Managers::GameManager::ResetAdTime();
             self->FinishRewardedShow();
         }));
+    rewardedShowHandlers_.push_back(Listen(rewarded.displayed, [self](const std::string& unit, const platform::AdInfo&) {
+        if (self && unit == self->RewardedAdUnitId) self->rewardedDisplayTimeout_.Kill();
+    }));
+    // As for the interstitial: an ad that never answers would hold its caller
+    // (the bastions, the start button) for ever. Its handlers go with the
+    // close, so an answer coming after it pays and closes nothing.
+    platform::DelayOptions options;
+    options.realTime = true;
+    options.link = &gameObject();
+    rewardedDisplayTimeout_ = world().Delay(
+        rewardedDisplayTimeout,
+        [self] {
+            if (!self || !self->rewardedShowing_) return;
+            Print::Log("Rewarded did not answer: counted as a display failure");
+            self->WatchReport(false, "failed_to_display");
+            platform::ServicesOf(self->world()).ads().GiveUp(platform::AdFormat::Rewarded, self->RewardedAdUnitId);
+            Template::Managers::GameManager::ResetAdTime();
+            self->FinishRewardedShow();
+            if (self) self->LoadRewardedAd();
+        },
+        options);
     // The next ad is asked for by the SDK-wide close handler; asking here too
     // would load twice per close.
 }
@@ -283,6 +306,7 @@ void AnalyticsManager::RewardedClosed() {
 
 void AnalyticsManager::FinishRewardedShow() {
     rewardGrace_.Kill();
+    rewardedDisplayTimeout_.Kill();
     ClearShowHandlers(false);
     rewardedShowing_ = false;
     rewardedClosed_ = false;

@@ -48,6 +48,9 @@ public:
     // reports displayed, closed or failed counts as failed after the time-out.
     float rewardAfterCloseGrace = 1.0f;
     float interstitialDisplayTimeout = 10.0f;
+    // Real seconds a rewarded ad may take to report displayed before it counts
+    // as failed to display: the caller gets its closed action, its holds go.
+    float rewardedDisplayTimeout = 10.0f;
 
     // Ad state.
     std::string InterstitialAdUnitId;
@@ -230,6 +233,7 @@ private:
     std::vector<std::function<void()>> sdkHandlers_;
     platform::DelayHandle interDisplayTimeout_;
     platform::DelayHandle rewardGrace_;
+    platform::DelayHandle rewardedDisplayTimeout_;
     bool interShowing_ = false;
     bool rewardedShowing_ = false;
     bool rewardedClosed_ = false;

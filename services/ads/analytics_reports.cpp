@@ -187,7 +187,11 @@ void AnalyticsManager::OnLocFileError(const std::string& message) {
     // The message only: a stack trace would carry paths and grow without
     // bound, and the dashboard keeps a short text.
     eventParameters.clear();
-    eventParameters.emplace_back("exception", message.substr(0, kLocErrorLength));
+    // Cut at a character: half of one is no text the dashboard can show.
+    std::size_t cut = std::min(message.size(), static_cast<std::size_t>(kLocErrorLength));
+    if (cut < message.size())
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    eventParameters.emplace_back("exception", message.substr(0, cut));
     Send("web_loc_file_error", false);
 }
 

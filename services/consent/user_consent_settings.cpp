@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/core/world.h"
+#include "platform/json/json.h"
 #include "platform/io/files.h"
 #include "platform/log/log.h"
 #include "services/consent/consent_steps.h"
@@ -26,6 +27,8 @@ std::optional<nlohmann::json> ReadResource(const char* name) {
     if (!world) return std::nullopt;
     const auto text = world->files().LoadResourceText(name);
     if (!text) return std::nullopt;
+    // Nested past the project's limit it is refused before any value is built.
+    if (!platform::JsonDepthWithin(*text, platform::kMaxJsonDepth)) return std::nullopt;
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     return json;

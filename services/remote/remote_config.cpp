@@ -98,6 +98,10 @@ platform::RemoteValue RemoteConfig::GetKeyValue(const RemoteConfigParameter& par
 }
 
 void RemoteConfig::InstallIntoConstants() {
+    // The service knows the defaults from the start, not only from the first
+    // fetch: a value that does not read as its type takes its default, never 0.
+    if (platform::World* world = platform::World::TryCurrent())
+        platform::ServicesOf(*world).remoteConfig().SetDefaults(DefaultValues());
     Constants::RemoteSource source;
     source.integer = [](std::string_view key, std::int64_t fallback) {
         const RemoteConfigParameter* p = ParameterOf(key);

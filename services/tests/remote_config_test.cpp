@@ -40,6 +40,17 @@ TEST_F(RemoteConfigTest, RemoteValuesAreReadByTheirTypeAndAgainAfterAFetch) {
     EXPECT_EQ(Constants::FirstInterstitialLevel, 5);
 }
 
+// Before any fetch the service knows the defaults table: a remote value that
+// does not read as its type takes its default, not 0 (no cooldown would show
+// interstitials from level 0).
+TEST_F(RemoteConfigTest, AValueThatDoesNotReadTakesItsDefaultBeforeTheFirstFetch) {
+    remote->SetRemote("interstitial_cooldown", std::string("abc"));
+    remote->SetRemote("first_interstitial_level", std::string("1.5x"));
+    RemoteConfig::InstallIntoConstants();
+    Keldrath_Game::testing::ExpectConstantDefaults();
+    EXPECT_EQ(remote->fetches(), 0);
+}
+
 TEST_F(RemoteConfigTest, FailingServiceGivesTheDefaults) {
     remote->SetRemote("interstitial_cooldown", std::int64_t{45});
     remote->SetThrowOnRead(true);

@@ -214,6 +214,12 @@ TEST_F(ReportsTest, LocalisationErrorsCarryAShortMessageOnly) {
     EXPECT_EQ(Text("web_loc_file_error", "exception"), "no such file");
     manager->OnLocFileError(std::string(5000, 'x'));
     EXPECT_EQ(Text("web_loc_file_error", "exception").size(), AnalyticsManager::kLocErrorLength);
+    // The cut falls before a character that would be split, never through it.
+    const std::string accent = "\xC3\xA9";
+    manager->OnLocFileError(std::string(AnalyticsManager::kLocErrorLength - 1, 'x') + accent + "tail");
+    EXPECT_EQ(Text("web_loc_file_error", "exception"), std::string(AnalyticsManager::kLocErrorLength - 1, 'x'));
+    manager->OnLocFileError(std::string(AnalyticsManager::kLocErrorLength - 2, 'x') + accent + "tail");
+    EXPECT_EQ(Text("web_loc_file_error", "exception"), std::string(AnalyticsManager::kLocErrorLength - 2, 'x') + accent);
 }
 
 TEST_F(ReportsTest, AdRevenueNeedsAdInformationTheDependencyCheckAndAKnownValue) {

@@ -104,6 +104,24 @@ TEST_F(ServiceFaultsTest, AShowThatNeverAnswersReleasesTheNextLevel) {
     EXPECT_EQ(Watch(), "failed_to_display");
 }
 
+// A rewarded ad that never answers ends as the interstitial does: past the
+// display time-out the caller closes once, unpaid, and the stand-in is free
+// for the next ad, which loads and shows.
+TEST_F(ServiceFaultsTest, ARewardedShowThatNeverAnswersClosesOnceAndFreesTheNextAd) {
+    StartWith(R"({"ad_show_never_answers": true})");
+    std::vector<std::string> log;
+    manager->ShowRewardedAndInvokeCallbacks("GET_BONUS", [&log] { log.push_back("reward"); },
+                                            [&log] { log.push_back("closed"); });
+    world().StepSeconds(manager->rewardedDisplayTimeout - 1);
+    EXPECT_TRUE(log.empty());
+    world().StepSeconds(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+    EXPECT_EQ(Watch(), "failed_to_display");
+    world().StepSeconds(30);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+    EXPECT_TRUE(manager->RewardedIsReady());
+}
+
 TEST_F(ServiceFaultsTest, RevenueMissingAndAFailedCheckSendNoAdRevenue) {
     for (const char* faults : {R"({"ad_revenue_missing": true})", R"({"app_analytics_dependency": "UnavailableInvalid"})"}) {
         SCOPED_TRACE(faults);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
+
+#include "platform/json/json.h"
 #include <string>
 
 #include "framework/config/game_data_object.h"
@@ -22,8 +24,9 @@ using Template::Managers::GameManager;
 using Template::Managers::GameStage;
 
 bool ParseRecord(const std::string& text, MagicManager::MagicData& out) {
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (!parsed.is_object()) return false;
+    const auto json = platform::ParseJson(text);
+    if (!json || !json->is_object()) return false;
+    const platform::Json& parsed = *json;
     auto it = parsed.find("magicCards");
     if (it == parsed.end()) {
         out = {};

@@ -116,8 +116,10 @@ TEST_F(AbilityUseTest, WithoutCardsATicketPaysElseTheAdWithBothSidesHeldWhileItS
         int tickets;
         bool adPays;
         int effects;
+        bool answers = true;  // false: the ad never reports displayed or closed
     };
-    for (const Case c : {Case{"ticket", 1, false, 1}, Case{"ad watched", 0, true, 1}, Case{"ad closed early", 0, false, 0}}) {
+    for (const Case c : {Case{"ticket", 1, false, 1}, Case{"ad watched", 0, true, 1}, Case{"ad closed early", 0, false, 0},
+                         Case{"ad never answers", 0, false, 0, false}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
@@ -139,7 +141,12 @@ TEST_F(AbilityUseTest, WithoutCardsATicketPaysElseTheAdWithBothSidesHeldWhileItS
             EXPECT_FALSE(buttons->restartButton->IsInteractable());
             buttons->UseAbility();  // a second press while the ad shows asks nothing
             EXPECT_EQ(ads->shows().size(), shows + 1);
-            CloseAd(c.adPays);
+            if (c.answers) {
+                CloseAd(c.adPays);
+            } else {
+                world().StepSeconds(AnalyticsManager::Instance->rewardedDisplayTimeout + 0.5f);
+                CloseAd(true);  // an answer after the time-out pays and closes nothing
+            }
         }
         EXPECT_EQ(Effects(), c.effects);
         EXPECT_EQ(tickets->TicketsCount(), 0);

@@ -107,12 +107,18 @@ TEST_F(SuperWeaponManagerTest, UnlockQueueMovesDeclinedWeaponsSecondToLast) {
         {{1, 2, 3, 4}, "[4]", {1, 2, 4, 3}},    {{5}, "[5]", {5}},
         {{1, 2, 3, 4}, "[9,2]", {1, 3, 2, 4}},  {{1, 2, 3}, "[1,1]", {2, 1, 3}},
     };
+    // The saved list is a player's file: nested past the reader's limit it reads
+    // as no list, not a stack overflow.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const auto& c : cases) {
         SCOPED_TRACE(c.declined);
         m.notOpenedWeapons = c.notOpened;
         saves().SetPref(Prefs::MagicSkipped, std::string(c.declined));
         EXPECT_EQ(m.GetWeaponsWithSkipped(), c.queue);
     }
+    m.notOpenedWeapons = {1, 2, 3};
+    saves().SetPref(Prefs::MagicSkipped, deep);
+    EXPECT_EQ(m.GetWeaponsWithSkipped(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(SuperWeaponManagerTest, UnlockCandidate) {
