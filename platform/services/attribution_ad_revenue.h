@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Ad revenue for the attribution SDK's ad-revenue module. `mediationNetwork`
-// is the SDK's number for the mediation network that served the ad.
+// The revenue of one shown ad, as the attribution service records it.
+// `mediationNetwork` numbers the mediation network that served the ad, so the
+// attribution reports can tell the networks apart.
 struct AttributionAdRevenue {
     std::string network;
     int mediationNetwork = 0;

@@ -12,8 +12,9 @@
 namespace platform {
 
 // One formattable value. Floats and doubles are kept apart because their
-// default text differs (7 and 15 significant digits, as in the common engine
-// runtime), and integers stay exact.
+// default text differs: 7 and 15 significant digits, the precision each
+// holds, so a float's text never shows digits it does not carry. Integers
+// stay exact.
 class FormatArg {
 public:
     enum class Type { Int, UInt, Float, Double, Bool, String };
