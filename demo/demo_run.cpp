@@ -45,6 +45,9 @@ void Print(std::FILE* out, const std::string& line) {
 
 // The level-end flow logs this progress note as an error line on purpose.
 constexpr std::string_view kProgressNote = "Is Next Level Bonus +1 To Counter";
+// The battle's guard against a fight that cannot end warns so when it ends one
+// as a loss: a fault of the game, not an ordinary loss.
+constexpr std::string_view kBattleTimeOut = "Battle time-out: ";
 
 // Failures the local services played on purpose (their faults file), by name, with how often.
 using PlayedFaults = std::vector<std::pair<std::string, int>>;
@@ -55,7 +58,9 @@ using PlayedFaults = std::vector<std::pair<std::string, int>>;
 int TakeErrors(platform::World& world, std::string& first, PlayedFaults& played) {
     int n = 0;
     for (const auto& e : world.log().Entries())
-        if (e.level == platform::LogLevel::Error && e.message != kProgressNote && e.playedFault.empty()) {
+        if (((e.level == platform::LogLevel::Error && e.message != kProgressNote) ||
+             (e.level == platform::LogLevel::Warning && e.message.starts_with(kBattleTimeOut))) &&
+            e.playedFault.empty()) {
             if (n++ == 0 && first.empty()) first = e.message;
         }
     world.log().Clear();

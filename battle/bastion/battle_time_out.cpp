@@ -38,11 +38,13 @@ void BattleTimeOut::Update() {
     if (level->turn == LevelManager::Turn::Player && side && !side->IsThrowed) turnStart_ = now;
 
     if (now - turnStart_ > turnSeconds)
-        Give("The battle stalled for " + std::to_string(static_cast<int>(turnSeconds)) + " s in one turn");
+        Give(std::string(level->turn == LevelManager::Turn::Player ? "the player's" : "the enemy's") +
+             " turn stalled for " + std::to_string(static_cast<int>(turnSeconds)) + " s" +
+             (level->turn == LevelManager::Turn::Player ? " after its volley" : ""));
     else if (turns_ > maxTurns)
-        Give("The battle passed " + std::to_string(maxTurns) + " turns");
+        Give("the battle passed " + std::to_string(maxTurns) + " turns");
     else if (turnsSinceFall_ > maxTurnsWithoutFall)
-        Give("No archer fell in " + std::to_string(maxTurnsWithoutFall) + " turns");
+        Give("no archer fell in " + std::to_string(maxTurnsWithoutFall) + " turns");
 }
 
 int BattleTimeOut::Standing() const {
@@ -58,7 +60,9 @@ int BattleTimeOut::Standing() const {
 
 void BattleTimeOut::Give(const std::string& why) {
     timedOut_ = true;
-    world().log().Warning(why + ": the level ends as a loss");
+    // A stalled battle is a fault of the game, not an ordinary loss: the
+    // headless run counts this line (its prefix) as one.
+    world().log().Warning(std::string(kWarningPrefix) + why + "; the level ends as a loss");
     if (auto* screens = Template::Managers::UIManager::Instance.get()) screens->Loose();
 }
 

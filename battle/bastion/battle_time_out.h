@@ -21,6 +21,10 @@ public:
     // Turns in a row in which no archer of either side fell.
     int maxTurnsWithoutFall = 40;
 
+    // The warning it logs when it fires begins so; headless runs count such a
+    // line as a fault of the game.
+    static constexpr const char* kWarningPrefix = "Battle time-out: ";
+
     [[nodiscard]] bool timedOut() const noexcept { return timedOut_; }
 
     void Update() override;

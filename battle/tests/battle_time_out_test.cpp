@@ -60,8 +60,10 @@ TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
     struct Row {
         const char* name;
         bool enemyTurn;
+        const char* warning;  // what the warning names as stalled
     };
-    for (const Row row : {Row{"a volley that never reports its end", false}, Row{"a side that never fires", true}}) {
+    for (const Row row : {Row{"a volley that never reports its end", false, "Battle time-out: the player's turn stalled"},
+                          Row{"a side that never fires", true, "Battle time-out: the enemy's turn stalled"}}) {
         SCOPED_TRACE(row.name);
         if (GameManager::GameStage != GameStage::Game) {
             TearDown();
@@ -79,6 +81,7 @@ TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
         world().StepSeconds(2);
         EXPECT_TRUE(timeOut->timedOut());
         EXPECT_TRUE(Lost());
+        EXPECT_TRUE(world().log().Contains(row.warning));
     }
 }
 
@@ -90,6 +93,7 @@ TEST_F(BattleTimeOutTest, EndlessTurnsEndTheLevelAsALoss) {
     }
     EXPECT_TRUE(timeOut->timedOut());
     EXPECT_TRUE(Lost());
+    EXPECT_TRUE(world().log().Contains("Battle time-out: the battle passed 6 turns"));
 }
 
 TEST_F(BattleTimeOutTest, TurnsWithoutAFallEndTheLevelAsALossAndAFallStartsTheCountAgain) {

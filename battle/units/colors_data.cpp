@@ -5,6 +5,8 @@
 
 void ColorsData::PrepareData() {
     rendererData.clear();
-    for (platform::Renderer* r : gameObject().GetComponentsInChildren<platform::Renderer>(true))
+    // The renderers that show: a part switched off when the unit is made (a
+    // variant's spare hat) keeps the materials it is switched on with.
+    for (platform::Renderer* r : gameObject().GetComponentsInChildren<platform::Renderer>(false))
         if (r->enabled()) rendererData.push_back({r, r->sharedMaterials()});
 }

@@ -22,6 +22,7 @@ public:
 
     std::vector<RenderData> rendererData;
 
-    // Lists every enabled renderer under the unit with its shared materials.
+    // Lists every enabled renderer of an active object under the unit with its
+    // shared materials.
     void PrepareData();
 };

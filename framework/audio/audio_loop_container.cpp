@@ -13,9 +13,11 @@ float FrameDelta() {
     return platform::World::Current().time().deltaTime;
 }
 
-platform::Routine FadeOut(platform::Ref<platform::AudioSource> source, float speed) {
+// Over about a second of game time whatever the argument: the weapons' loops
+// are authored with 1 and 2 and fade alike.
+platform::Routine FadeOut(platform::Ref<platform::AudioSource> source) {
     if (!source) co_return;
-    if (!(speed > 0)) speed = 1;
+    constexpr float speed = 1;
     const float remembered = source->volume;
     float t = 0;
     while (t < 1) {
@@ -56,8 +58,8 @@ void AudioLoopContainer::StopAudio() const {
     source->gameObject().SetActive(false);
 }
 
-platform::Routine AudioLoopContainer::AudioFadeOut(float speed) const {
-    return FadeOut(myAudio, speed);
+platform::Routine AudioLoopContainer::AudioFadeOut(float /*speed*/) const {
+    return FadeOut(myAudio);
 }
 
 platform::Routine AudioLoopContainer::AudioFadeIn(float targetTime) const {

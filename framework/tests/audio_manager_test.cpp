@@ -240,15 +240,22 @@ TEST_F(AudioManagerTest, LoopFadesRestoreTheVolume) {
     world().StepSeconds(0.6f);
     EXPECT_FLOAT_EQ(loop.myAudio->volume, volume);
 
-    service.StartCoroutine(loop.AudioFadeOut(1));
-    world().StepSeconds(0.5f);
-    EXPECT_LT(loop.myAudio->volume, volume);
-    EXPECT_TRUE(loop.myAudio->isPlaying());
-    world().StepSeconds(0.6f);
-    EXPECT_FALSE(loop.myAudio->isPlaying());
-    EXPECT_FALSE(loop.myAudio->gameObject().activeSelf());
-    EXPECT_FLOAT_EQ(loop.myAudio->volume, volume);
-    EXPECT_TRUE(world().log().Contains("Audio stop"));
+    // The fade takes about a second whatever its argument (the loops are asked with 1 and 2).
+    for (const float asked : {1.0f, 2.0f, 8.0f}) {
+        SCOPED_TRACE(asked);
+        loop.myAudio->gameObject().SetActive(true);
+        loop.myAudio->loop = true;
+        loop.myAudio->Play();
+        service.StartCoroutine(loop.AudioFadeOut(asked));
+        world().StepSeconds(0.5f);
+        EXPECT_LT(loop.myAudio->volume, volume);
+        EXPECT_TRUE(loop.myAudio->isPlaying());
+        world().StepSeconds(0.6f);
+        EXPECT_FALSE(loop.myAudio->isPlaying());
+        EXPECT_FALSE(loop.myAudio->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(loop.myAudio->volume, volume);
+        EXPECT_TRUE(world().log().Contains("Audio stop"));
+    }
 }
 
 TEST_F(AudioManagerTest, BowDrawPlaysOnceOrStopsOnRelease) {

@@ -111,7 +111,7 @@ TEST_F(ExtensionsTest, ExpectNMovesHitsToTheNeighbour) {
 
 TEST_F(ExtensionsTest, EmptyListsDoNotCrash) {
     const std::vector<std::string> empty;
-    EXPECT_EQ(Extensions::GetRandomIndex(empty), -1);
+    EXPECT_EQ(Extensions::GetRandomIndex(empty), 0);
     EXPECT_EQ(Extensions::GetRandomIndexExpectN(empty, 0), -1);
     EXPECT_EQ(Extensions::GetRandomItem(empty), "");
     EXPECT_EQ(Extensions::GetItemNOrLast(empty, 2), "");

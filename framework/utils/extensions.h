@@ -218,9 +218,10 @@ class Extensions {
         if (Empty(items)) return EmptyItem<C>("GetItemNOrZero");
         return At(items, n >= 0 && n < Count(items) ? n : 0);
     }
+    // An empty list gives 0 (logged), the index callers take as the first.
     template <class C>
     [[nodiscard]] static int GetRandomIndex(const C& items) {
-        if (Empty(items)) return EmptyIndex("GetRandomIndex");
+        if (Empty(items)) return EmptyIndex("GetRandomIndex") + 1;
         return Draw(0, Count(items));
     }
     template <class C>
