@@ -1,6 +1,7 @@
 #include "demo/bonus_rules.h"
 
 #include "demo/crossbow_rules.h"
+#include "demo/crowd_rules.h"
 #include "demo/demo_player.h"
 
 namespace demo {
@@ -9,6 +10,7 @@ bool IsBonusScene(std::string_view scene) { return scene.rfind("BonusLevel", 0) 
 
 std::unique_ptr<BonusRules> MakeBonusRules(std::string_view scene) {
     if (scene == "BonusLevel1") return std::make_unique<CrossbowRules>();
+    if (scene == "BonusLevel3") return std::make_unique<CrowdRules>();
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
-// The first three levels from a new save, replayed from recordings kept with
+// The first three levels from a new save, and each bonus level with the
+// levels around it from a prepared save, replayed from recordings kept with
 // the tests, end in pinned states. A change of the game's rules changes them
 // on purpose: then run scripts/pin and paste the hashes it prints here.
 #include <gtest/gtest.h>
@@ -18,15 +19,21 @@ namespace {
 
 struct Pinned {
     const char* recording;
-    std::vector<std::string> hashes;  // after levels 1, 2 and 3
+    std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"7b41289bdc563f03", "5a1fe0d8b48369ab", "1f41c4fe22f6f757"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"dab2c0d8ac686daa", "a95990c9a84e04d2", "88646ddc5a6ce7da"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"daa865fe490b9af0", "db34a23fa6e23c98", "1f41c4fe22f6f757"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"60a4443003edccb5", "f297d9d30618e477", "88646ddc5a6ce7da"}};
+// From a save before the level a bonus level follows: that level, the bonus
+// level and the level after it.
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "a82bb4f39effb413", "b303f5d8eec7d628"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "94491838b78e4e20", "29e64625d775c025"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"fe4f1e531a04b8b4", "5174c5fb61e4359a", "c224217b919d2424"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"21b35a409f06a40c", "d3004e736c805409", "18fd25affbbeaa82"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
-    "it, run scripts/pin (it records demo/tests/data/first_levels_*.jsonl again and prints the hashes) and "
+    "it, run scripts/pin (it records demo/tests/data/*.jsonl again and prints the hashes) and "
     "paste the hashes into demo/tests/demo_pins_test.cpp";
 
 std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
@@ -67,6 +74,16 @@ TEST(DemoPinsTest, TheFirstThreeLevelsEndInThePinnedStates) {
 
 TEST(DemoPinsTest, ThirtyFramesASecondEndInTheirOwnPinnedStates) {
     EXPECT_EQ(Replay(kAt30, "c"), kAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheCrossbowBonusLevelEndsInItsPinnedStates) {
+    EXPECT_EQ(Replay(kCrossbowAt60, "d"), kCrossbowAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kCrossbowAt30, "e"), kCrossbowAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheCrowdBonusLevelEndsInItsPinnedStates) {
+    EXPECT_EQ(Replay(kCrowdAt60, "f"), kCrowdAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kCrowdAt30, "g"), kCrowdAt30.hashes) << kHowToUpdate;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
     "RAGDOLL",           // 23
     "ARROW",             // 24
     "GROUND",            // 25
-    "", "", "", "", "", "",
+    "NoArrows",          // 26: what the crowd's aiming ray passes through (fallen clothing)
+    "", "", "", "", "",
 };
 
 }  // namespace
