@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/render/mesh.h"
 
@@ -18,6 +19,19 @@ std::vector<Vector3>& Vertices() {
 std::vector<std::int32_t>& Indices() {
     static std::vector<std::int32_t> list;
     return list;
+}
+// sin and cos of each ring vertex's angle, for the last ring size asked.
+std::vector<std::pair<float, float>>& Ring(int u) {
+    static std::vector<std::pair<float, float>> ring;
+    if (static_cast<int>(ring.size()) != u) {
+        ring.clear();
+        constexpr float kTwoPi = 6.28318530718f;
+        for (int k = 0; k < u; ++k) {
+            const float theta = static_cast<float>(k) / static_cast<float>(u) * kTwoPi;
+            ring.emplace_back(std::sin(theta), std::cos(theta));
+        }
+    }
+    return ring;
 }
 std::vector<CylinderGenerator::PathVertex>& Frames() {
     static std::vector<CylinderGenerator::PathVertex> list;
@@ -96,14 +110,11 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<platform::Mesh>& mesh, const 
     indices.clear();
     const int u = resolutionU < 3 ? 3 : resolutionU;
     const std::vector<PathVertex>& frames = CalcNormals(points);
-    constexpr float kTwoPi = 6.28318530718f;
+    const auto& ring = Ring(u);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vector3 n = frames[i].normal;
-        const Vector3 b = Normalized(Vector3::Cross(n, frames[i].tangent));
-        for (int k = 0; k < u; ++k) {
-            const float theta = static_cast<float>(k) / static_cast<float>(u) * kTwoPi;
-            vertices.push_back(points[i] + n * (std::sin(theta) * thickness) + b * (std::cos(theta) * thickness));
-        }
+        const Vector3 n = frames[i].normal * thickness;
+        const Vector3 b = Normalized(Vector3::Cross(frames[i].normal, frames[i].tangent)) * thickness;
+        for (const auto& [sine, cosine] : ring) vertices.push_back(points[i] + n * sine + b * cosine);
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         for (int k = 0; k < u; ++k) {

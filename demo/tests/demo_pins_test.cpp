@@ -28,8 +28,8 @@ const Pinned kAt30 = {"first_levels_30.jsonl", {"60a4443003edccb5", "f297d9d3061
 // level and the level after it.
 const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "a82bb4f39effb413", "b303f5d8eec7d628"}};
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "94491838b78e4e20", "29e64625d775c025"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"fe4f1e531a04b8b4", "5174c5fb61e4359a", "c224217b919d2424"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"21b35a409f06a40c", "d3004e736c805409", "18fd25affbbeaa82"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"fe4f1e531a04b8b4", "5174c5fb61e4359a", "9d9cc68b3e82486b"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"21b35a409f06a40c", "d3004e736c805409", "0d2d7d9b1df05e55"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
