@@ -157,12 +157,12 @@ void BonusLevelWindow::PlayReward() {
 void BonusLevelWindow::OnRewardRecieved() { reciveAd = true; }
 
 void BonusLevelWindow::OnRewardHidden() {
-    if (reciveAd) {
-        reciveAd = false;
-        MoveToBonusScene();
-    }
+    const bool move = reciveAd;
+    reciveAd = false;
     SetButtons(true);
     if (Template::AdCalls* ads = Template::AdCalls::Installed()) ads->InvokeOnRewardedHidden();
+    // Last: a scene load outside a frame destroys this window at once.
+    if (move) MoveToBonusScene();
 }
 
 }  // namespace UI::BonusLevel
