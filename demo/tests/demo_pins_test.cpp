@@ -22,14 +22,14 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"daa865fe490b9af0", "db34a23fa6e23c98", "1f41c4fe22f6f757"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"60a4443003edccb5", "f297d9d30618e477", "88646ddc5a6ce7da"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"7b41289bdc563f03", "5a1fe0d8b48369ab", "1f41c4fe22f6f757"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"dab2c0d8ac686daa", "a95990c9a84e04d2", "88646ddc5a6ce7da"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "a82bb4f39effb413", "b303f5d8eec7d628"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "94491838b78e4e20", "29e64625d775c025"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"fe4f1e531a04b8b4", "5174c5fb61e4359a", "9d9cc68b3e82486b"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"21b35a409f06a40c", "d3004e736c805409", "0d2d7d9b1df05e55"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "fde764f6f0594516", "3f778615e8e82840"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "60367f7b5c997855", "9dd25a2c14d078a5"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"48be49ee42078084", "c4b3c3a67bc70182", "02e01640fe3dfd60"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d1c81466a57425bd", "703e299c812cfa3a", "827e143b984a6119"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
