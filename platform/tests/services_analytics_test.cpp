@@ -47,7 +47,7 @@ TEST_F(ServicesAnalyticsTest, LocalWritesOneJsonLinePerEventWithParamsInOrder) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].dump(),
               R"({"event":"level_finish","params":{"level_number":5,"result":"lose","time":41.5,)"
-              R"("level_random":1,"big":1099511627776}})");
+              R"("level_random":true,"big":1099511627776}})");
     EXPECT_TRUE(lines[0]["params"]["level_number"].is_number_integer());
     EXPECT_TRUE(lines[0]["params"]["time"].is_number_float());
     // Each event carries only its own parameters.
@@ -115,7 +115,7 @@ TEST_F(ServicesAnalyticsTest, ScriptedKeepsEventsWithTypedParams) {
     const auto* watch = a.Last("video_ads_watch");
     ASSERT_NE(watch, nullptr);
     EXPECT_EQ(watch->params.front().name, "ad_type");
-    EXPECT_EQ(std::get<std::int64_t>(*watch->Find("connection")), 0);
+    EXPECT_EQ(std::get<bool>(*watch->Find("connection")), false);
     EXPECT_EQ(watch->Find("missing"), nullptr);
     EXPECT_EQ(a.droppedByCollection(), 1);
     EXPECT_EQ(a.flushes(), 1);

@@ -16,13 +16,14 @@ namespace {
 using platform::AdFormat;
 using services_testing::AdsTest;
 
-// Parameter name with a type letter: i integer, f float, d double, s text.
+// Parameter name with a type letter: i integer, f float, d double, s text, b boolean.
 std::vector<std::string> Shape(const platform::ScriptedAnalytics::Logged& event) {
     std::vector<std::string> out;
     for (const auto& p : event.params) {
         const char* type = std::holds_alternative<std::string>(p.value)    ? ":s"
                            : std::holds_alternative<std::int64_t>(p.value) ? ":i"
                            : std::holds_alternative<float>(p.value)        ? ":f"
+                           : std::holds_alternative<bool>(p.value)         ? ":b"
                                                                            : ":d";
         out.push_back(p.name + type);
     }
@@ -30,7 +31,7 @@ std::vector<std::string> Shape(const platform::ScriptedAnalytics::Logged& event)
 }
 
 const std::vector<std::string> kL{"level_number:i", "level_name:s", "level_count:i",
-                                  "level_random:i", "level_type:s", "level_coinsCount:i"};
+                                  "level_random:b", "level_type:s", "level_coinsCount:i"};
 
 std::vector<std::string> L(std::vector<std::string> more) {
     std::vector<std::string> out = kL;
@@ -73,9 +74,9 @@ TEST_F(ReportsTest, EveryReportSendsItsNameAndParametersInOrder) {
         {[&] { m.OnOfferPurchasePressed(7, n, 9, false, "normal", 100, "launch"); }, "offer_purchase_pressed",
          L({"offer_type:s"}), false},
         {[&] { m.OnBonusOfferShow(7, n, 9, false, 100, true, 40, "normal", true); }, "on_bonus_offer_show",
-         L({"result:s", "time:i", "bonus_level_offer_enabled:i"}), false},
+         L({"result:s", "time:i", "bonus_level_offer_enabled:b"}), false},
         {[&] { m.OnBonusReport(7, n, 9, false, 100, true, 40, "normal", false); }, "on_bonus_level_result",
-         L({"result:s", "time:i", "bonus_level_skipped:i"}), false},
+         L({"result:s", "time:i", "bonus_level_skipped:b"}), false},
         {[&] { m.LobbyGloryRoadReport(7, n, 9, false, "normal", 100, "coins", "glory_road_reward", 3, 2, 50); },
          "claim_gloryroad",
          L({"lobby_reward_type:s", "lobby_action_type:s", "buyed_units:i", "reward_number:i", "reward_scores:i"}),
@@ -85,15 +86,15 @@ TEST_F(ReportsTest, EveryReportSendsItsNameAndParametersInOrder) {
          },
          "claim_battlepass",
          L({"lobby_reward_type:s", "lobby_action_type:s", "buyed_units:i", "reward_number:i", "reward_scores:i",
-            "is_pass_reward:i", "season:i"}),
+            "is_pass_reward:b", "season:i"}),
          false},
         {[&] {
              m.LobbyMissionReport(7, n, 9, false, "normal", 100, "mission", "mission_complete", 3, 2, true, 1, 5,
                                   false);
          },
          "claim_mission",
-         L({"lobby_reward_type:s", "lobby_action_type:s", "buyed_units:i", "missions_day:i", "is_special_mission:i",
-            "is_random_mission:i", "is_mission_pool_id:i", "is_mission_in_pool_id:i"}),
+         L({"lobby_reward_type:s", "lobby_action_type:s", "buyed_units:i", "missions_day:i", "is_special_mission:b",
+            "is_random_mission:b", "is_mission_pool_id:i", "is_mission_in_pool_id:i"}),
          false},
         {[&] { m.LobbGetMoneyFromChestReport(7, n, 9, false, "normal", 20, 120, 2, 12); }, "claim_lobby_chest",
          L({"level_gemsCount:i", "lobby_action_type:s", "grabbed_coins:i", "grabbed_gems:i"}), false},
@@ -120,7 +121,7 @@ TEST_F(ReportsTest, EveryReportSendsItsNameAndParametersInOrder) {
         {[&] { m.ArenaStartReport(7, n, 9, false, "normal", 100, 2, 8, 11); }, "arena_start",
          L({"arena_legue_index:i", "arena_legue_player_place:i", "arena_legue_games_count:i"}), false},
         {[&] { m.ArenaEndReport(7, n, 9, false, "normal", 100, 2, 8, 11, true); }, "arena_level_end",
-         L({"arena_legue_index:i", "arena_legue_player_place:i", "arena_legue_games_count:i", "arena_result:i"}),
+         L({"arena_legue_index:i", "arena_legue_player_place:i", "arena_legue_games_count:i", "arena_result:b"}),
          false},
         {[&] { m.OnInAppPurchased(Product(0.99), "gems_item", 7, 10.5); }, "payment_succeed",
          {"inapp_id:s", "currency:s", "price:s", "inapp_type:s", "transactionID:s", "level_number:i",
