@@ -6,6 +6,7 @@
 #include "battle/bastion/bastion_mans.h"
 #include "battle/bastion/player_bastion.h"
 #include "battle/difficulty/dynamic_difficulty_manager.h"
+#include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "battle/reinforce/i_reinforce.h"
 #include "framework/flow/level_reports.h"
@@ -57,6 +58,9 @@ void InstallBattleLinks() {
     Template::Managers::UIManager::OnLevelResult.Add(
         [](bool win) { ::Gameplay::DynamicDifficultyManager::AddPlayerLevelState(win); });
     Template::Managers::UIManager::Links.enemiesLeft = EnemiesLeft;
+    Template::Managers::UIManager::Links.dropUnit = [] {
+        if (Keldrath_Game::Merger* board = Keldrath_Game::Merger::Instance.get()) board->DropUnit();
+    };
 }
 
 }  // namespace Keldrath_Game::Gameplay

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/tests/merge_fixture.h"
+#include "framework/level_end/ui_manager.h"
 #include "platform/io/files.h"
 
 namespace merge_testing {
@@ -73,6 +74,19 @@ TEST_F(MergeTest, ASavedBoardStageOutsideTheBoardsReadsAsTheNearest) {
         EXPECT_EQ(saves().GetInt(Prefs::MaxPit), want);
         EXPECT_TRUE(world().log().Contains("saved board stage " + std::to_string(saved)));
     }
+}
+
+// The level's screens drop the archer the board holds, as the board's own
+// release does.
+TEST_F(MergeTest, TheScreensDropTheHeldArcherThroughTheBoard) {
+    Start();
+    auto* unit = At({0, 0});
+    ASSERT_NE(unit, nullptr);
+    board().selectedUnit = unit;
+    auto* screens = Template::Managers::UIManager::Instance.get();
+    ASSERT_NE(screens, nullptr);
+    screens->DropUnit();
+    EXPECT_EQ(board().SelectedUnit(), nullptr);
 }
 
 TEST_F(MergeTest, RestartRebuildsBoardStorageNationsAndPit) {

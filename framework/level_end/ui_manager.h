@@ -94,6 +94,8 @@ struct LevelScreenLinks {
     std::function<int()> enemiesLeft;
     // The level interface (level interface).
     std::function<void(UIManager&, int coins, int bricks, int gems)> showCoinBurst;
+    // The merge board's drop of the archer it holds (a control of the level's screens).
+    std::function<void()> dropUnit;
     std::function<void(UIManager&, bool)> counterPluses;
 };
 

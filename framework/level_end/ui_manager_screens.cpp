@@ -197,8 +197,10 @@ void UIManager::DisableLocker() {
     BattleInputHold::Release(*this);
 }
 
-// The merge board brings its own drop; until then there is nothing to drop.
-void UIManager::DropUnit() {}
+// The merge board's drop, through its link.
+void UIManager::DropUnit() {
+    if (Links.dropUnit) Links.dropUnit();
+}
 
 void UIManager::HideCounterPluses(bool state) {
     if (Links.counterPluses) Links.counterPluses(*this, state);
