@@ -37,20 +37,21 @@ void DifficultyData::AddShotsAndLevelsToLength(int count) {
     pad(lastEnemyShots, 0);
 }
 
-void DifficultyData::SetDifficultByData(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels) {
+void DifficultyData::SetDifficultByData(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels,
+                                        float enemyArmy) {
     difficultLevel = std::clamp(difficultLevel, -1.0f, 1.0f);
     dynamicDifficultLevel = 0;
     for (const int result : lastPlayedLevels) {
         if (result == 1) break;
         dynamicDifficultLevel -= asset.looseFine;
     }
-    dynamicDifficultLevel += StaticFine(asset, playerArmyLevels) * asset.staticDifficultPartStart;
+    dynamicDifficultLevel += StaticFine(asset, playerArmyLevels, enemyArmy) * asset.staticDifficultPartStart;
 }
 
 void DifficultyData::AddFinishPartsToMainDifficult(const DynamicDifficultObject& asset,
-                                                   const std::vector<int>& playerArmy, bool win,
+                                                   const std::vector<int>& playerArmy, float enemyArmy, bool win,
                                                    const std::vector<int>& oldLevels) {
-    difficultLevel += StaticFine(asset, playerArmy) * asset.staticDifficultPart +
+    difficultLevel += StaticFine(asset, playerArmy, enemyArmy) * asset.staticDifficultPart +
                       AnalyticsSolution(asset, win, oldLevels) * asset.analyticsSolutionPart;
     AnalyticsFine(asset);
     AddLevelShots();
@@ -62,9 +63,10 @@ void DifficultyData::AnalyticsFine(const DynamicDifficultObject& /*asset*/) {
     difficultLevel = std::clamp(difficultLevel, -1.0f, 1.0f);
 }
 
-float DifficultyData::StaticFine(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels) const {
+float DifficultyData::StaticFine(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels,
+                                 float enemyArmy) const {
     if (army_measure::IsRandomLevelMode()) return 0;
-    const float expected = asset.perfectArmyIsEnemy ? army_measure::EnemyArmy()
+    const float expected = asset.perfectArmyIsEnemy ? enemyArmy
                                                     : army_measure::FormulaArmy(asset.perfectArmyModifiers,
                                                                                 army_measure::CompletedLevels());
     return army_measure::Compare(asset.perfectArmyModifiers, army_measure::ArmyPower(playerArmyLevels), expected);

@@ -37,14 +37,18 @@ struct DifficultyData {
     // Pads each history on its own to `count` (wins, zero shots); a longer one is kept.
     void AddShotsAndLevelsToLength(int count);
     // The battle-start part: the losing streak and the army comparison.
-    void SetDifficultByData(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels);
+    void SetDifficultByData(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels,
+                            float enemyArmy = 0);
     // The level-end update of the lasting value and the shot history.
     void AddFinishPartsToMainDifficult(const DynamicDifficultObject& asset, const std::vector<int>& playerArmy,
-                                       bool win, const std::vector<int>& oldLevels);
+                                       float enemyArmy, bool win, const std::vector<int>& oldLevels);
     // Clamps the lasting value into [-1, 1].
     void AnalyticsFine(const DynamicDifficultObject& asset);
     // The army comparison in [-1, 1]; 0 in random-level mode and in the dead zone.
-    [[nodiscard]] float StaticFine(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels) const;
+    // `enemyArmy` (the enemy's strength at the battle start) is the expected
+    // army with perfectArmyIsEnemy.
+    [[nodiscard]] float StaticFine(const DynamicDifficultObject& asset, const std::vector<int>& playerArmyLevels,
+                                   float enemyArmy = 0) const;
     // The level-end step from the results of the last six levels.
     [[nodiscard]] float AnalyticsSolution(const DynamicDifficultObject& asset, bool win,
                                           const std::vector<int>& oldLevels) const;

@@ -1,7 +1,5 @@
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 
-#include "battle/bastion/bastion.h"
-#include "battle/bastion/bastion_mans.h"
 #include "battle/difficulty/army_measure.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -60,17 +58,16 @@ void DynamicDifficultyManager::Start() {
         turnListener_ = level->OnChangeTurn.Add([this] { isShotAdded = false; });
     }
     data.dynamicDifficultLevel = 0;
-    if (auto* level = level_.get())
-        if (auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player()))
-            if (auto* mans = player->GetMans()) {
-                playerMans_ = mans;
-                findMansListener_ = mans->OnFindMans.Add([this] { OnBattleStart(); });
-            }
+    // Both armies are known only once both sides have found their archers:
+    // the enemy's side finds its own after the player's.
+    if (auto* level = level_.get()) startBattleListener_ = level->StartBattle.Add([this] { OnBattleStart(); });
 }
 
 void DynamicDifficultyManager::OnDestroy() {
-    if (auto* level = level_.get()) level->OnChangeTurn.Remove(turnListener_);
-    if (auto* mans = playerMans_.get()) mans->OnFindMans.Remove(findMansListener_);
+    if (auto* level = level_.get()) {
+        level->OnChangeTurn.Remove(turnListener_);
+        level->StartBattle.Remove(startBattleListener_);
+    }
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -95,14 +92,15 @@ void DynamicDifficultyManager::LoadOrCreate() {
 
 void DynamicDifficultyManager::OnBattleStart() {
     startPlayerArmy = army_measure::PlayerArmyLevels();
-    data.SetDifficultByData(*difficultObject, startPlayerArmy);
+    startEnemyArmy = army_measure::EnemyArmy();
+    data.SetDifficultByData(*difficultObject, startPlayerArmy, startEnemyArmy);
     startDynamicDifficult = data.dynamicDifficultLevel;
     targetData = difficultObject->GetData(data);
 }
 
 void DynamicDifficultyManager::Store(bool levelEnd, bool win, const std::vector<int>& oldLevels) {
     if (!active_) return;
-    if (levelEnd) data.AddFinishPartsToMainDifficult(*difficultObject, startPlayerArmy, win, oldLevels);
+    if (levelEnd) data.AddFinishPartsToMainDifficult(*difficultObject, startPlayerArmy, startEnemyArmy, win, oldLevels);
     if (auto* saves = Saves()) saves->SetPref(Prefs::DifficultData, platform::ToJson(data));
 }
 

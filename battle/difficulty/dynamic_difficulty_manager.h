@@ -9,9 +9,6 @@
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
 
-namespace Keldrath_Game::Gameplay {
-class BastionMans;
-}
 namespace Template::Managers {
 class LevelManager;
 }
@@ -35,6 +32,10 @@ public:
     TargetData targetData{1, 1};
     // Unit levels of the player's board at the battle start.
     std::vector<int> startPlayerArmy;
+    // The enemy's army at the battle start: the expected army with
+    // perfectArmyIsEnemy, at the battle start and at the level end alike
+    // (by then its fallen archers have left the side).
+    float startEnemyArmy = 0;
     bool isShotAdded = false;
     float startDynamicDifficult = 0;
 
@@ -66,8 +67,7 @@ private:
     bool active_ = false;
     platform::Ref<Template::Managers::LevelManager> level_;
     platform::ListenerId turnListener_ = 0;
-    platform::Ref<Keldrath_Game::Gameplay::BastionMans> playerMans_;
-    platform::ListenerId findMansListener_ = 0;
+    platform::ListenerId startBattleListener_ = 0;
 };
 
 }  // namespace Gameplay

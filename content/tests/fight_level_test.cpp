@@ -1,4 +1,7 @@
 // Whole levels through the screen.
+#include <algorithm>
+#include <cmath>
+
 #include "content/tests/fight_fixture.h"
 #include "content/tests/win_screen.h"
 
@@ -75,6 +78,34 @@ TEST_F(FightTest, DifficultyRecordWrittenAtElevenAndReadByTheNextLevel) {
     ASSERT_TRUE(next && next->IsActive());
     EXPECT_EQ(next->data.lastPlayedLevels, stored.lastPlayedLevels);
     EXPECT_EQ(next->data.difficultLevel, stored.difficultLevel);
+}
+
+// With the enemy as the expected army, the battle start (the enemy's side
+// finds its archers after the player's) and the level end (its archers have
+// fallen by then) both compare the player's army with the enemy's whole army.
+TEST_F(FightTest, TheEnemyAsTheExpectedArmyCountsAtTheStartAndAtTheEnd) {
+    saves().SetPref(Prefs::CompletedLevels, 11);
+    auto tuning = DynamicDifficultObject::Load();
+    tuning->perfectArmyIsEnemy = true;
+    tuning->perfectArmyModifiers.leftPercent = tuning->perfectArmyModifiers.rightPercent = 0;  // no dead zone
+    StartLevel("Level 1");
+    const auto* m = Gameplay::DynamicDifficultyManager::Instance.get();
+    ASSERT_TRUE(m && m->IsActive());
+    const auto power = [](int level) { return std::exp2(static_cast<float>(level - 1)); };
+    float army = 0, enemy = 0;
+    for (const int level : m->startPlayerArmy) army += power(level);
+    for (const auto& man : Enemy().GetMans()->Arrowmans) enemy += power(man->data->level);
+    ASSERT_GT(enemy, 0);
+    ASSERT_NE(army, enemy);
+    const float r = std::clamp((army - enemy) / enemy, -1.0f, 1.0f);
+    EXPECT_NEAR(m->data.dynamicDifficultLevel, r * tuning->staticDifficultPartStart, 1e-6f);
+    while (!Enemy().GetMans()->Arrowmans.empty()) Enemy().GetMans()->Arrowmans.back()->Death();
+    ASSERT_TRUE(StepUntil([&] { return Ended(); }, 300));
+    Gameplay::DifficultyData stored;
+    ASSERT_TRUE(platform::FromJson(saves().GetString(Prefs::DifficultData), stored));
+    // A win after six wins: the add step, and the army comparison of the start.
+    EXPECT_NEAR(stored.difficultLevel,
+                std::clamp(r * tuning->staticDifficultPart + tuning->difficultSolutionAdd, -1.0f, 1.0f), 1e-6f);
 }
 
 TEST_F(FightTest, AHittingEnemyWinsAgainstAPlayerWhoDoesNotAim) {
