@@ -33,6 +33,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ using Keldrath_Game::Gameplay::Arrowman;
 using Template::Managers::GameManager;
 
 struct Fight {
+    ScratchFolder folder{"battle_bench"};
     std::unique_ptr<platform::World> world;
     std::vector<platform::Ref<Arrowman>> shooters;
     std::vector<platform::Ref<Arrow>> arrows;
@@ -48,10 +50,9 @@ struct Fight {
     long hits = 0;
     int next = 0;
 
-    Fight() {
+    explicit Fight(int flying = 100) {
         platform::WorldOptions o;
-        o.dataDir = std::filesystem::temp_directory_path() / "keldrath_battle_bench";
-        std::filesystem::remove_all(o.dataDir);
+        o.dataDir = folder.path();
         o.echoLog = false;
         o.seed = 3;
         world = std::make_unique<platform::World>(o);
@@ -79,7 +80,7 @@ struct Fight {
                 shooters.push_back(m);
             }
         ended.reserve(100);
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < flying; ++i) {
             Arrowman& shooter = *shooters[static_cast<std::size_t>(i) % shooters.size()];
             Arrow* a = shooter.ThrowArrow({0, 0}, nullptr, false, 0);
             arrows.emplace_back(a);
@@ -109,6 +110,12 @@ struct Fight {
     }
 };
 
+// Game seconds played per CPU second of the loop.
+void ReportGameRate(benchmark::State& state, float frameTime) {
+    state.counters["game_s_per_cpu_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * frameTime, benchmark::Counter::kIsRate);
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     Fight fight;
     for (int i = 0; i < 120; ++i) fight.Frame();  // into the steady state
@@ -121,6 +128,7 @@ void BM_BattleFrame(benchmark::State& state) {
     int flying = 0;
     for (auto& a : fight.arrows) flying += a && a->actived && a->gameObject().activeInHierarchy() ? 1 : 0;
     state.counters["flying"] = flying;
+    ReportGameRate(state, fight.world->time().fixedDeltaTime);
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -160,8 +168,20 @@ void BM_BattleFrameAiming(benchmark::State& state) {
     state.counters["enemy_aiming"] = enemy->AimStarts && !enemy->IsThrowed ? 1 : 0;
     state.counters["difficulty_model"] = Gameplay::DynamicDifficultyManager::Instance ? 1 : 0;
     state.counters["last_life_model"] = Gameplay::LastLifeSystemManager::Instance ? 1 : 0;
+    ReportGameRate(state, fight.world->time().fixedDeltaTime);
 }
 BENCHMARK(BM_BattleFrameAiming)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same fight between volleys: nothing flies and nobody aims; the archers
+// stand, the level's UI and camera run. Most frames of a played level look so.
+void BM_IdleFightFrame(benchmark::State& state) {
+    Fight fight(0);
+    for (int i = 0; i < 120; ++i) fight.Frame();
+    for (auto _ : state) fight.Frame();
+    state.counters["live_objects"] = static_cast<double>(fight.world->objectCount());
+    ReportGameRate(state, fight.world->time().fixedDeltaTime);
+}
+BENCHMARK(BM_IdleFightFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same bodies in bare Bullet: 60 archers (body and head, kinematic), two
 // floors and the ground, 100 thin trigger arrows with Bullet's own
@@ -252,6 +272,7 @@ void BM_RawBulletBattle(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) battle.Step();
     for (auto _ : state) battle.Step();
     state.counters["manifolds_per_step"] = static_cast<double>(battle.contacts) / static_cast<double>(battle.steps);
+    ReportGameRate(state, 1.0f / 50);
 }
 BENCHMARK(BM_RawBulletBattle)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 

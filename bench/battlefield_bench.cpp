@@ -15,6 +15,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -26,10 +27,11 @@ void BM_BuildingBreak(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     double callTotal = 0, stepTotal = 0, stepPeak = 0;
     long steps = 0;
+    const ScratchFolder folder("battlefield_bench");
     for (auto _ : state) {
         state.PauseTiming();
         platform::WorldOptions o;
-        o.dataDir = std::filesystem::temp_directory_path() / "keldrath_battlefield_bench";
+        o.dataDir = folder.path();
         o.echoLog = false;
         o.seed = 5;
         auto world = std::make_unique<platform::World>(o);

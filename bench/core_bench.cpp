@@ -7,6 +7,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/world.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ platform::Routine Waiter() {
 }
 
 void BM_Frame(benchmark::State& state) {
+    const ScratchFolder folder("core_bench");
     platform::WorldOptions o;
-    o.dataDir = std::filesystem::temp_directory_path() / "keldrath_bench";
+    o.dataDir = folder.path();
     o.echoLog = false;
     platform::World world(o);
     std::vector<Spinner*> spinners;
@@ -41,8 +43,9 @@ struct Hearer : platform::Component {
 // A per-frame event with 100 listeners, half owned by components (checked
 // through their weak handles on every raise): raising allocates nothing.
 void BM_EventRaise(benchmark::State& state) {
+    const ScratchFolder folder("core_bench");
     platform::WorldOptions o;
-    o.dataDir = std::filesystem::temp_directory_path() / "keldrath_bench";
+    o.dataDir = folder.path();
     o.echoLog = false;
     platform::World world(o);
     platform::Event<int> event;

@@ -21,6 +21,7 @@
 #include "platform/io/stored_settings.h"
 #include "platform/ui/rect_transform.h"
 #include "services/consent/user_consent_context.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ using Keldrath_Game::Merger;
 using Keldrath_Game::SaveLoad;
 
 std::unique_ptr<platform::World> MergePhase(const char* dir) {
+    static const ScratchFolder folder("merge_bench");
     platform::WorldOptions o;
-    o.dataDir = std::filesystem::temp_directory_path() / dir;
-    std::filesystem::remove_all(o.dataDir);  // a fresh save: not the last run's board and storage
+    o.dataDir = folder.Fresh(dir);  // a fresh save: not the last run's board and storage
     o.echoLog = false;
     auto world = std::make_unique<platform::World>(o);
     // A returning player: no consent window holds the board's input.

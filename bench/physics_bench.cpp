@@ -16,6 +16,7 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -85,8 +86,9 @@ struct Battle {
 };
 
 void BM_PhysicsStep(benchmark::State& state) {
+    const ScratchFolder folder("physics_bench");
     WorldOptions o;
-    o.dataDir = std::filesystem::temp_directory_path() / "keldrath_bench";
+    o.dataDir = folder.path();
     o.echoLog = false;
     World world(o);
     Battle battle(world);

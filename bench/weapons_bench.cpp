@@ -29,6 +29,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tween.h"
 #include "weapons/effects/weapon_storm.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -40,15 +41,14 @@ constexpr int kArchers = 20;
 constexpr int kParts = 200;
 
 struct Field {
+    ScratchFolder folder{"weapons_bench"};
     std::unique_ptr<platform::World> world;
     platform::Ref<WeaponStorm> storm;
     int joints = 0;
 
     explicit Field(bool carried) {
         platform::WorldOptions o;
-        o.dataDir = std::filesystem::temp_directory_path() /
-                    (std::string("keldrath_weapons_bench_") + (carried ? "carried" : "free"));
-        std::filesystem::remove_all(o.dataDir);
+        o.dataDir = folder.path();
         o.echoLog = false;
         o.seed = 7;
         world = std::make_unique<platform::World>(o);

@@ -26,6 +26,7 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/window/desktop_window.h"
 #include "platform/window/world_drawer.h"
+#include "../scratch_folder.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ bool BuildFight(platform::World& world) {
 }
 
 void BM_WindowFirstLevelFight(benchmark::State& state) {
-    const auto data = std::filesystem::temp_directory_path() / "keldrath_window_bench";
-    std::filesystem::remove_all(data);
+    const ScratchFolder folder("window_bench");
+    const auto data = folder.path();
     platform::WorldOptions wo;
     wo.dataDir = data;
     wo.echoLog = false;
