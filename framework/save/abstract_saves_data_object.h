@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "framework/config/custom_config_asset.h"
@@ -25,7 +26,13 @@ public:
     bool SubToPref(Prefs key, const PrefValue& value) { return Changed(key, ApplySub(key, value)); }
     [[nodiscard]] virtual PrefValue GetPref(Prefs key);
     // Makes the current values durable; false when they could not be written.
+    // Inside a frame the write is queued and made once when the frame ends
+    // (true then; WhenSaved hears the result).
     virtual bool Save();
+    // Calls `landed` once every value saved so far is on disk (true) or its
+    // write failed (false): when the frame that saved ends, at once when no
+    // write waits. A store purchase is confirmed only then.
+    virtual void WhenSaved(std::function<void(bool written)> landed);
 
     // Typed reads for callers that know the key's type; a value of another
     // type reads as that type's default.

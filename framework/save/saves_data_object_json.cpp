@@ -505,20 +505,42 @@ bool SavesDataObjectJson::Save() {
     saveData.FromDictionary(*prefsData);
     std::string text = saveData.ToJson();
     auto& files = platform::World::Current().files();
-    if (!holdBackup_ && !lastGoodText_.empty() && lastGoodText_ != text) {
-        if (!files.WriteText(BackupPath(), lastGoodText_))
-            platform::LogWarning("Save Data: could not write the backup save file " + BackupPath());
-    }
-    if (!files.WriteText(Path, text)) {
-        platform::LogError("Save Data: could not write the save file " + Path);
-        LastWriteFailed = true;
-        return false;
-    }
-    LastWriteFailed = false;
+    // The save file as it stands before this write: queued earlier in the
+    // frame, else on disk. Queued writes keep the last content of each file,
+    // so a frame's saves leave the backup and the file as its last save would.
     // A text with defaults in place of damaged values never becomes the backup.
-    if (holdBackup_) lastGoodText_.clear();
-    else lastGoodText_ = std::move(text);
-    return true;
+    static const std::string kNone;
+    const std::string& before = queuedText_ ? (queuedHeld_ ? kNone : *queuedText_) : lastGoodText_;
+    if (!holdBackup_ && !before.empty() && before != text) {
+        const std::string backup = BackupPath();
+        (void)files.WriteAtFrameEnd(backup, before, [backup](bool ok) {
+            if (!ok) platform::LogWarning("Save Data: could not write the backup save file " + backup);
+        });
+    }
+    queuedText_ = text;
+    queuedHeld_ = holdBackup_;
+    // The backup lands before the file: a kill between leaves the old file.
+    return files.WriteAtFrameEnd(Path, std::move(text), [this, alive = alive_.alive](bool ok) {
+        if (*alive) Written(ok);
+    });
+}
+
+void SavesDataObjectJson::Written(bool ok) {
+    // The listeners of one write are all called; the first one settles it.
+    if (!queuedText_) return;
+    if (ok) {
+        if (queuedHeld_) lastGoodText_.clear();
+        else lastGoodText_ = std::move(*queuedText_);
+    } else {
+        platform::LogError("Save Data: could not write the save file " + Path);
+    }
+    LastWriteFailed = !ok;
+    queuedText_.reset();
+}
+
+void SavesDataObjectJson::WhenSaved(std::function<void(bool)> landed) {
+    if (!landed) return;
+    if (!queuedText_ || !platform::World::Current().files().WhenWritten(Path, landed)) landed(!LastWriteFailed);
 }
 
 void SavesDataObjectJson::Reset() {

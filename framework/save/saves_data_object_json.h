@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -142,7 +144,10 @@ public:
     bool ApplyAdd(Prefs key, const PrefValue& value) override;
     bool ApplySub(Prefs key, const PrefValue& value) override;
     [[nodiscard]] PrefValue GetPref(Prefs key) override;
+    // The file and its backup are written as the last call of a frame leaves
+    // them, once, when the frame ends.
     bool Save() override;
+    void WhenSaved(std::function<void(bool written)> landed) override;
 
     // Every key back to its type's default, then written; false when the write failed.
     bool Clear();
@@ -187,6 +192,9 @@ private:
     SOData fieldsData;
     SaveData saveData;
     std::optional<PrefMap> prefsData;
+    // Hears the queued write of the save file.
+    void Written(bool ok);
+
     // The text last read from or written to the save file: the good file that
     // the next save keeps as the backup.
     std::string lastGoodText_;
@@ -194,6 +202,18 @@ private:
     // writes one of them, no save replaces the backup.
     std::array<bool, kPrefsCount> defaulted_{};
     bool holdBackup_ = false;
+    // The text queued for the save file in this frame, not yet on disk.
+    std::optional<std::string> queuedText_;
+    bool queuedHeld_ = false;  // queued while the backup was held
+    // Read by a queued write's listener: false once this store is gone. A copy
+    // has a token of its own.
+    struct Alive {
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+        Alive() = default;
+        Alive(const Alive&) : Alive() {}
+        Alive& operator=(const Alive&) { return *this; }
+        ~Alive() { *alive = false; }
+    } alive_;
 };
 
 }  // namespace Template::Scriptable

@@ -5,6 +5,7 @@
 
 #include "framework/log/print.h"
 #include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/io/stored_settings.h"
 #include "platform/log/log.h"
 
@@ -158,6 +159,12 @@ bool SavesDataObjectPrefs::Save() {
     if (Settings().Save()) return true;
     platform::LogError("Save Data: could not write the stored settings");
     return false;
+}
+
+void SavesDataObjectPrefs::WhenSaved(std::function<void(bool)> landed) {
+    if (!landed) return;
+    auto& files = platform::World::Current().files();
+    if (!files.WhenWritten(Settings().FilePath(), landed)) landed(!Settings().dirty());
 }
 
 }  // namespace Template::Scriptable

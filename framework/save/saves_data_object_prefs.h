@@ -31,6 +31,7 @@ public:
     [[nodiscard]] PrefValue GetPref(Prefs key) override;
     // The settings keep changes in memory; this makes them durable.
     bool Save() override;
+    void WhenSaved(std::function<void(bool written)> landed) override;
 
     void SetNames();
 

@@ -456,12 +456,23 @@ void World::FixedStep() {
 void World::Step(float frameTime) {
     if (inFrame_) throw std::logic_error("World::Step called from inside a frame");
     inFrame_ = true;
+    // The saves asked for in the frame are written once, as the frame leaves
+    // them, when it ends: a finished frame's state is on disk.
+    files_->BeginFrame();
     // Every callback below is guarded; this only keeps the world steppable if
     // the engine's own bookkeeping throws (out of memory).
     struct FrameEnd {
         bool& inFrame;
-        ~FrameEnd() { inFrame = false; }
-    } frameEnd{inFrame_};
+        Files& files;
+        ~FrameEnd() {
+            try {
+                files.EndFrame();
+            } catch (...) {
+                LogError("World: the frame's writes failed");
+            }
+            inFrame = false;
+        }
+    } frameEnd{inFrame_, *files_};
     Time& t = time_;
     ++t.frameCount;
     t.realtimeSinceStartup += frameTime;

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/log/log.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -117,6 +119,7 @@ fs::path Files::Resolve(const std::string& path) const {
 
 std::optional<std::string> Files::ReadText(const std::string& path) const {
     const fs::path p = Resolve(path);
+    if (const Queued* q = FindQueued(p)) return q->content;
     std::error_code ec;
     if (!fs::is_regular_file(p, ec)) return std::nullopt;
     std::ifstream in(p, std::ios::binary);
@@ -157,24 +160,91 @@ bool Files::WriteText(const std::string& path, const std::string& content) {
     return true;
 }
 
+const Files::Queued* Files::FindQueued(const fs::path& target) const {
+    for (const Queued& q : queued_)
+        if (q.target == target) return &q;
+    return nullptr;
+}
+
+bool Files::WriteAtFrameEnd(const std::string& path, std::string content, Landed landed) {
+    if (!queuing_) {
+        const bool ok = WriteText(path, content);
+        if (landed) landed(ok);
+        return ok;
+    }
+    const fs::path target = Resolve(path);
+    Queued entry{target, path, std::move(content), {}};
+    for (auto it = queued_.begin(); it != queued_.end(); ++it) {
+        if (it->target != target) continue;
+        // The earlier callers' state is part of the later one: they hear when it lands.
+        entry.landed = std::move(it->landed);
+        queued_.erase(it);
+        break;
+    }
+    if (landed) entry.landed.push_back(std::move(landed));
+    queued_.push_back(std::move(entry));
+    return true;
+}
+
+bool Files::WhenWritten(const std::string& path, Landed landed) {
+    const fs::path target = Resolve(path);
+    for (Queued& q : queued_)
+        if (q.target == target) {
+            if (landed) q.landed.push_back(std::move(landed));
+            return true;
+        }
+    return false;
+}
+
+void Files::WriteQueued() {
+    if (queued_.empty()) return;
+    // Writes asked for by the callbacks below go out at once.
+    const bool queuing = queuing_;
+    queuing_ = false;
+    std::vector<Queued> queued = std::move(queued_);
+    queued_.clear();
+    for (Queued& q : queued) {
+        const bool ok = WriteText(q.path, q.content);
+        for (Landed& landed : q.landed) {
+            try {
+                landed(ok);
+            } catch (const std::exception& e) {
+                LogError(std::string("Files: a write's listener failed: ") + e.what());
+            } catch (...) {
+                LogError("Files: a write's listener failed");
+            }
+        }
+    }
+    queuing_ = queuing;
+}
+
+void Files::EndFrame() {
+    WriteQueued();
+    queuing_ = false;
+}
+
 bool Files::Exists(const std::string& path) const {
     std::error_code ec;
+    if (!queued_.empty() && FindQueued(Resolve(path))) return true;
     return fs::exists(Resolve(path), ec);
 }
 
 bool Files::Delete(const std::string& path) {
+    WriteQueued();
     std::error_code ec;
     fs::remove(Resolve(path), ec);
     return !fs::exists(Resolve(path), ec);
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
+    WriteQueued();
     std::error_code ec;
     fs::rename(Resolve(from), Resolve(to), ec);
     return !ec;
 }
 
 bool Files::Copy(const std::string& from, const std::string& to, bool overwrite) {
+    WriteQueued();
     std::error_code ec;
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
     return fs::copy_file(Resolve(from), Resolve(to), options, ec) && !ec;
@@ -183,9 +253,13 @@ bool Files::Copy(const std::string& from, const std::string& to, bool overwrite)
 std::vector<std::string> Files::List(const std::string& folder) const {
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(Resolve(folder), ec), end; !ec && it != end; it.increment(ec))
+    const fs::path where = Resolve(folder);
+    for (fs::directory_iterator it(where, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
+    for (const Queued& q : queued_)
+        if (q.target.parent_path() == where) names.push_back(q.target.filename().string());
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 

@@ -14,6 +14,8 @@ namespace platform {
 
 StoredSettings::StoredSettings(Files& files, std::string fileName) : files_(files), fileName_(std::move(fileName)) {}
 
+StoredSettings::~StoredSettings() { *alive_ = false; }
+
 std::string StoredSettings::FilePath() const { return files_.DataPath() + "/" + fileName_; }
 
 void StoredSettings::EnsureLoaded() {
@@ -109,12 +111,14 @@ bool StoredSettings::Save() {
     for (const auto& [key, v] : values_) {
         std::visit([&, k = &key](const auto& x) { json[*k] = x; }, v);
     }
-    if (!files_.WriteText(FilePath(), json.dump(1, '\t'))) {
-        LogError("StoredSettings: could not write " + FilePath());
-        return false;
-    }
     dirty_ = false;
-    return true;
+    // Queued in a frame: true then, and a failure found at the frame's end
+    // leaves the values dirty again.
+    return files_.WriteAtFrameEnd(FilePath(), json.dump(1, '\t'), [this, alive = alive_](bool ok) {
+        if (ok || !*alive) return;
+        LogError("StoredSettings: could not write " + FilePath());
+        dirty_ = true;
+    });
 }
 
 void StoredSettings::Unload() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -14,6 +15,9 @@ class Files;
 class StoredSettings {
 public:
     explicit StoredSettings(Files& files, std::string fileName = "settings.json");
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
 
     [[nodiscard]] int GetInt(const std::string& key, int defaultValue = 0);
     [[nodiscard]] float GetFloat(const std::string& key, float defaultValue = 0.0f);
@@ -25,8 +29,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes atomically through Files; false when the write failed (the
-    // values stay in memory and dirty).
+    // Writes atomically through Files, inside a frame once at its end;
+    // false when the write failed (the values stay in memory and dirty).
     bool Save();
     [[nodiscard]] bool dirty() const noexcept { return dirty_; }
     // Drops the in-memory values; the next use reads the file again.
@@ -42,6 +46,8 @@ private:
     std::map<std::string, Value> values_;
     bool loaded_ = false;
     bool dirty_ = false;
+    // Read by a queued write's listener: false once this store is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform
