@@ -29,7 +29,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "services/services_links.h"
-#include "shop/offers/ui_heroes_offers_manager.h"
+#include "shop/shop_links.h"
 #include "weapons/bomb/bomb_tutorial_add.h"
 #include "weapons/weapons_links.h"
 
@@ -190,11 +190,7 @@ void InstallGameLinks() {
         return true;
     }();
     (void)windowsLinked;
-    // The shop has no links of its own yet: the hero offer after a hard level's intro.
-    Keldrath_Game::CutsceneLinks::tryToOpenHero = [](int heroId) {
-        auto* offers = UI::UIHeroesOffersManager::Instance.get();
-        return offers && offers->TryToOpenHero(heroId);
-    };
+    Shop::InstallShopLinks();
 }
 
 void RegisterGameContent(platform::World& world) {

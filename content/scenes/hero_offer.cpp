@@ -1,11 +1,15 @@
 #include "content/scenes/hero_offer.h"
 
+#include <memory>
 #include <string>
 
 #include "content/scenes/level_canvas_attach.h"
 #include "content/templates/special_units.h"
 #include "framework/flow/initer.h"
 #include "framework/popups/window_animations.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_list_object.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene.h"
@@ -25,20 +29,32 @@ namespace content {
 
 namespace {
 
+// The window's colours by role: a dark panel under light texts, the buy
+// button light under dark text.
+constexpr platform::Color kShade{0, 0, 0, 0.6f};
+constexpr platform::Color kPanel{0x23 / 255.0f, 0x2A / 255.0f, 0x3B / 255.0f, 1};
+constexpr platform::Color kPrimaryButton{0xF2 / 255.0f, 0xB6 / 255.0f, 0x32 / 255.0f, 1};
+constexpr platform::Color kSecondaryButton{0x2E / 255.0f, 0x64 / 255.0f, 0xA8 / 255.0f, 1};
+constexpr platform::Color kIcon{0xFF / 255.0f, 0xD2 / 255.0f, 0x4A / 255.0f, 1};
+constexpr platform::Color kTextOnDark{0xF4 / 255.0f, 0xF4 / 255.0f, 0xF6 / 255.0f, 1};
+constexpr platform::Color kTextOnLight{0x16 / 255.0f, 0x18 / 255.0f, 0x1D / 255.0f, 1};
+
 platform::Text& Caption(platform::RectTransform& parent, const std::string& name, const std::string& text,
-                        platform::Vector2 at) {
+                        platform::Vector2 at, platform::Color color = kTextOnDark) {
     auto* label = platform::ui::CreateRect(name, parent, at, {400, 60}).gameObject().AddComponent<platform::Text>();
     label->SetText(text);
+    label->color = color;
     label->raycastTarget = false;
     return *label;
 }
 
 platform::Button& CaptionedButton(platform::RectTransform& parent, const std::string& name, const std::string& text,
-                                  platform::Vector2 at) {
-    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, {260, 100});
-    rect.gameObject().AddComponent<platform::Image>();
+                                  platform::Vector2 at, platform::Color face = kPrimaryButton,
+                                  platform::Color ink = kTextOnLight, platform::Vector2 size = {260, 100}) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, size);
+    rect.gameObject().AddComponent<platform::Image>()->color = face;
     auto* button = rect.gameObject().AddComponent<platform::Button>();
-    Caption(rect, "Caption", text, {});
+    Caption(rect, "Caption", text, {}, ink);
     return *button;
 }
 
@@ -54,22 +70,36 @@ void BuildWindow(platform::RectTransform& root, UI::UIHeroesOffersManager& offer
     platform::GameObject& windowObject = windowRect.gameObject();
     auto* animations = windowObject.AddComponent<Keldrath_Game::WindowAnimations>();
     animations->background = windowObject.AddComponent<platform::Image>();
+    animations->background->color = kShade;
     platform::RectTransform& body = platform::ui::CreateRect("Body", windowRect, {}, {800, 600});
+    body.gameObject().AddComponent<platform::Image>()->color = kPanel;
     animations->window = &body.transform();
     auto* window = windowObject.AddComponent<UI::UIHeroWindow>();
     window->windowAnimations = animations;
-    window->heroName = &Caption(body, "HeroName", "", {0, 220});
-    window->buyButton = &CaptionedButton(body, "BuyHeroButton", "Get", {0, -150});
-    platform::Button& close = CaptionedButton(body, "CloseButton", "Close", {320, 240});
+    window->heroName = &Caption(body, "HeroName", "", {0, 200}, kTextOnDark);
+    window->heroName->fontSize = 48;
+    platform::Button& buy = CaptionedButton(body, "BuyHeroButton", "Get", {0, -120}, kPrimaryButton, kTextOnLight);
+    window->buyButton = &buy;
+    window->buyButtonText = buy.transform().GetChild(0).gameObject().GetComponent<platform::Text>();
+    // The price before the sale, under the button.
+    window->buyButtonTextSale = &Caption(body, "OldPrice", "", {0, -215}, kTextOnDark);
+    window->buyButtonTextSale->gameObject().SetActive(false);
+    platform::Button& close = CaptionedButton(body, "CloseButton", "Close", {250, 240}, kSecondaryButton, kTextOnDark,
+                                              {220, 80});
     close.onClick.AddListener(window, [ref = platform::Ref<UI::UIHeroWindow>(window)] {
         if (ref) ref->Hide();
     });
     window->closeButton = &close.gameObject();
-    platform::GameObject& sale = Caption(body, "SaleTip", "Sale", {-300, 240}).gameObject();
+    platform::GameObject& sale = Caption(body, "SaleTip", "Sale", {-280, 240}, kIcon).gameObject();
     sale.SetActive(false);
     window->saleTip = &sale;
     offers.heroWindow = window;
     windowObject.SetActive(false);
+    // Holds taps off the level while the follow-up offer is about to open.
+    platform::RectTransform& locker = platform::ui::CreateRect("HeroesLocker", root, {}, {900, 700});
+    locker.gameObject().AddComponent<platform::Image>()->color = platform::Color{0, 0, 0, 0.3f};
+    locker.gameObject().SetActive(false);
+    offers.heroesLocker = &locker.gameObject();
 }
 
 void BuildTutorial(platform::RectTransform& root, UI::UIHeroesOffersManager& offers) {
@@ -108,6 +138,27 @@ void AddHeroOfferControls(platform::Scene& scene, Initer& initer, UI::UIHeroesOf
     BuildWindow(rect, offers);
     BuildTutorial(rect, offers);
     root.SetActive(true);
+}
+
+void AddHeroOffers(platform::Scene& scene, Initer& initer) {
+    platform::GameObject& o = scene.CreateObject("HeroOffers");
+    o.SetActive(false);
+    auto* heroes = o.AddComponent<Heroes::HeroesManager>();
+    auto catalogue = std::make_shared<HeroesListObject>();
+    for (const int id : {kHammerHeroId, kMageHeroId}) {
+        auto hero = std::make_shared<Heroes::HeroData>();
+        hero->id = id;
+        // Lent or bought, the hero stands beside the board as the player's.
+        hero->prefab = id == kMageHeroId ? kMageHero : kHammerHero;
+        hero->heroName = hero->prefab;
+        hero->offerScene = HeroOfferScene(id);
+        catalogue->heroDatas.push_back(hero);
+    }
+    heroes->allHeroes = catalogue;
+    auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
+    AddHeroOfferControls(scene, initer, *offers);
+    o.SetActive(true);
+    initer.startables.emplace_back(offers);
 }
 
 }  // namespace content

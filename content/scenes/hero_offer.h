@@ -24,5 +24,7 @@ void RegisterHeroOfferScenes(platform::World& world);
 // The offer window and the tutorial level's hand-out overlay of a level that
 // offers a hero, moved onto the level canvas at the scene's start.
 void AddHeroOfferControls(platform::Scene& scene, Initer& initer, UI::UIHeroesOffersManager& offers);
+// The roster of both heroes and the level's hero offers with their controls.
+void AddHeroOffers(platform::Scene& scene, Initer& initer);
 
 }  // namespace content

@@ -23,6 +23,7 @@
 #include "battle/merge/save_load.h"
 #include "battle/units/arrowman.h"
 #include "content/scenes/bastion_skins.h"
+#include "content/scenes/hero_offer.h"
 #include "content/scenes/battlefield_features.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
@@ -458,6 +459,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
         LevelParts parts{scene, *gm, *level, player, enemy, *initer};
         layout.script(parts);
     }
+    // Every level may offer a hero: after a hard level's intro, and on the
+    // level after a loan.
+    AddHeroOffers(scene, *initer);
 
     if (layout.aimGuide) {
         auto* guide = player.gameObject().AddComponent<Keldrath_Game::TutorTrajectory>();

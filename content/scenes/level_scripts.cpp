@@ -271,26 +271,6 @@ T& AddIntro(LevelParts& parts, int heroId, Arrowman& hero) {
 
 const char* HeroTemplate(int heroId) { return heroId == kMageHeroId ? kMageHero : kHammerHero; }
 
-// The featured hero's offer needs the roster and the offers of the level.
-void AddHeroOffer(LevelParts& parts, int heroId) {
-    platform::GameObject& o = parts.scene.CreateObject("HeroOffers");
-    o.SetActive(false);
-    auto* heroes = o.AddComponent<Heroes::HeroesManager>();
-    auto catalogue = std::make_shared<HeroesListObject>();
-    auto hero = std::make_shared<Heroes::HeroData>();
-    hero->id = heroId;
-    // Lent, the hero stands beside the board as the player's.
-    hero->prefab = HeroTemplate(heroId);
-    hero->heroName = hero->prefab;
-    hero->offerScene = HeroOfferScene(heroId);
-    catalogue->heroDatas.push_back(hero);
-    heroes->allHeroes = catalogue;
-    auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
-    AddHeroOfferControls(parts.scene, parts.initer, *offers);
-    o.SetActive(true);
-    parts.initer.startables.emplace_back(offers);
-}
-
 // The scene's binding: the intro opens the fight.
 void IntroAtBattleStart(LevelParts& parts, HardLevelDemoControllerBase& intro) {
     parts.level.StartBattle.Add([ref = platform::Ref<HardLevelDemoControllerBase>(&intro)] {
@@ -439,7 +419,6 @@ void HardIntroLanding(LevelParts& parts, int heroId) {
     if (auto* shake = parts.scene.world().FindObjectOfType<Keldrath_Game::CameraShake>(true))
         intro.shakeCamera = &shake->transform();
     intro.gameObject().SetActive(true);
-    AddHeroOffer(parts, heroId);
     IntroAtBattleStart(parts, intro);
 }
 
@@ -464,7 +443,6 @@ void HardIntroDoors(LevelParts& parts, int heroId) {
     intro.startPos = &start.transform();
     for (Door* d : doors) intro.doors.emplace_back(d);
     intro.gameObject().SetActive(true);
-    AddHeroOffer(parts, heroId);
     IntroAtBattleStart(parts, intro);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_builder.h"
 #include "services/ads/analytics_manager.h"
+#include "shop/store/in_app_manager.h"
 
 namespace content::scene_parts {
 
@@ -39,6 +40,7 @@ void AddPersistentServices(platform::Scene& scene) {
         texts->saves = gameData->main.saves.get();
     }
     if (!AnalyticsManager::Instance) scene.CreateObject("AnalyticsManager").AddComponent<AnalyticsManager>();
+    if (!InAppManager::Instance) scene.CreateObject("InAppManager").AddComponent<InAppManager>();
     AddLevelEndServices(scene);
 }
 

@@ -262,6 +262,7 @@ bool UIManager::IsCanShowInter() const {
     if (saves->GetInt(Prefs::Level) == 1) return false;
     if (saves->GetBool(Prefs::IsBuyedInApp)) return false;
     if (saves->GetBool(Prefs::ShopInApp)) return false;
+    if (Links.vipSubscribed && Links.vipSubscribed()) return false;
     return true;
 }
 

@@ -97,6 +97,8 @@ struct LevelScreenLinks {
     // The merge board's drop of the archer it holds (a control of the level's screens).
     std::function<void()> dropUnit;
     std::function<void(UIManager&, bool)> counterPluses;
+    // The shop: a VIP subscription is active (no interstitials then).
+    std::function<bool()> vipSubscribed;
 };
 
 // The level scene's screen manager: the win and lose screens, the reward

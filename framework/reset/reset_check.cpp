@@ -26,6 +26,8 @@ constexpr std::array kKeptKeys{
     Prefs::Level,          Prefs::PrivacyIS,        Prefs::IsBuyedInApp, Prefs::ShopInApp,
     Prefs::PremiumBattlePass, Prefs::SpecialPack1,  Prefs::SpecialPack3, Prefs::SpecialPack4,
     Prefs::TotalMoneySpent, Prefs::VIPChestClaimedTime, Prefs::RewardSkips,
+    // Paid transactions still to be confirmed: dropping them would pay them twice.
+    Prefs::GrantedPurchases,
 };
 
 }  // namespace

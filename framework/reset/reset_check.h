@@ -20,12 +20,11 @@ public:
     [[nodiscard]] static bool IsClearDue();
     // A reset has run and its compensation has not been taken.
     [[nodiscard]] static bool IsCompensationPending();
+    // Clears the save, keeping what was paid for, and marks the compensation due.
+    static void ClearKeepingPurchases();
 
     void Awake() override;
     void Start() override;
-
-private:
-    static void ClearKeepingPurchases();
 };
 
 }  // namespace Keldrath_Game::UI::Reset

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/config/custom_config_asset.h"
 #include "framework/save/pref_value.h"
@@ -33,6 +34,12 @@ public:
     // write failed (false): when the frame that saved ends, at once when no
     // write waits. A store purchase is confirmed only then.
     virtual void WhenSaved(std::function<void(bool written)> landed);
+    // Saves, then calls `landed` as WhenSaved does. A purchase is confirmed to
+    // the store only from here, so it is never confirmed for a grant that a
+    // kill could still lose.
+    void SaveThen(std::function<void(bool written)> landed);
+    // Calls `landed` when the next write lands, without asking for one.
+    void WhenWritten(std::function<void(bool written)> landed);
 
     // Typed reads for callers that know the key's type; a value of another
     // type reads as that type's default.
@@ -42,6 +49,10 @@ public:
     [[nodiscard]] std::string GetString(Prefs key) { return GetPref(key).AsString(); }
 
 protected:
+    // Called by a store once a write has ended: runs the callbacks of
+    // SaveThen that were waiting for it.
+    void WriteLanded(bool written);
+
     virtual bool ApplySet(Prefs key, const PrefValue& value);
     virtual bool ApplyAdd(Prefs key, const PrefValue& value);
     virtual bool ApplySub(Prefs key, const PrefValue& value);
@@ -51,6 +62,8 @@ private:
         if (applied && !OnPrefChanged.Empty()) OnPrefChanged.Raise(key);
         return applied;
     }
+
+    std::vector<std::function<void(bool)>> writeWaiters_;
 };
 
 }  // namespace Template::Scriptable

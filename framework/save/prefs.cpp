@@ -80,6 +80,7 @@ constexpr std::array<KeyRow, kPrefsCount> kKeys{{
     {"HeroesData", String},
     {"ArenaData", String},
     {"MagicData", String},
+    {"GrantedPurchases", String},
 }};
 
 }  // namespace

@@ -76,9 +76,12 @@ enum class Prefs : int {
     HeroesData = 64,
     ArenaData = 65,
     MagicData = 66,
+    // Store transactions already paid into this save whose confirmation to
+    // the store may not have landed (JSON list of transaction ids).
+    GrantedPurchases = 67,
 };
 
-inline constexpr int kPrefsCount = 67;
+inline constexpr int kPrefsCount = 68;
 
 [[nodiscard]] constexpr bool IsValidPref(int number) noexcept { return number >= 0 && number < kPrefsCount; }
 [[nodiscard]] constexpr int PrefNumber(Prefs key) noexcept { return static_cast<int>(key); }

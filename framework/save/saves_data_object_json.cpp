@@ -536,6 +536,7 @@ void SavesDataObjectJson::Written(bool ok) {
     }
     LastWriteFailed = !ok;
     queuedText_.reset();
+    WriteLanded(ok);
 }
 
 void SavesDataObjectJson::WhenSaved(std::function<void(bool)> landed) {

@@ -81,7 +81,7 @@ public:
         std::vector<std::int32_t> prefsValue;
         std::vector<PrefData> prefsData;
 
-        // Only key numbers 0 to 66 are kept, in list order.
+        // Only key numbers below kPrefsCount are kept, in list order.
         [[nodiscard]] PrefMap GetDictionary() const;
         void FromDictionary(const PrefMap& map);
         // Compact JSON in the file format.

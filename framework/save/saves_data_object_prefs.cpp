@@ -156,8 +156,12 @@ bool SavesDataObjectPrefs::ApplySub(Prefs key, const PrefValue& value) {
 }
 
 bool SavesDataObjectPrefs::Save() {
-    if (Settings().Save()) return true;
+    if (Settings().Save()) {
+        WriteLanded(true);
+        return true;
+    }
     platform::LogError("Save Data: could not write the stored settings");
+    WriteLanded(false);
     return false;
 }
 

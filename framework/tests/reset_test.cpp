@@ -33,6 +33,7 @@ protected:
         (void)saves().SetPref(Prefs::SpecialPack3, true);
         (void)saves().SetPref(Prefs::TotalMoneySpent, 19.98f);
         (void)saves().SetPref(Prefs::RewardSkips, 4);
+        (void)saves().SetPref(Prefs::GrantedPurchases, R"(["local-3"])");
     }
     Keldrath_Game::WindowAnimations* ResetWindow() {
         auto* check = world().FindObjectOfType<ResetCheck>(true);
@@ -82,6 +83,7 @@ TEST_F(ResetTest, ClearKeepsPurchasesRunsOnceAndTheRoomPaysTheCompensation) {
     EXPECT_TRUE(saves().GetBool(Prefs::SpecialPack3));
     EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 19.98f);
     EXPECT_EQ(saves().GetInt(Prefs::RewardSkips), 4);
+    EXPECT_EQ(saves().GetString(Prefs::GrantedPurchases), R"(["local-3"])") << "a paid delivery is not paid again";
     EXPECT_TRUE(saves().GetBool(Prefs::HaveResetReward));
     world().StepFrames(2);
     EXPECT_TRUE(Keldrath_Game::Gameplay::Bastion::PlayerSide()->Locker());

@@ -38,6 +38,7 @@ constexpr KeyCase kKeys[] = {
     {58, "FreeChestClaimedTime", String}, {59, "SpecialPack1", Bool}, {60, "SpecialPack3", Bool},
     {61, "SpecialPack4", Bool}, {62, "TotalMoneySpent", Float}, {63, "VIPChestClaimedTime", String},
     {64, "HeroesData", String}, {65, "ArenaData", String}, {66, "MagicData", String},
+    {67, "GrantedPurchases", String},
 };
 
 TEST(SaveKeys, TableGivesNumberNameAndType) {
@@ -56,7 +57,7 @@ TEST(SaveKeys, TableGivesNumberNameAndType) {
 }
 
 TEST(SaveKeys, NumbersOutsideTheEnumerationHaveNoName) {
-    EXPECT_EQ(PrefName(static_cast<Prefs>(67)), "");
+    EXPECT_EQ(PrefName(static_cast<Prefs>(68)), "");
     EXPECT_EQ(PrefName(static_cast<Prefs>(-1)), "");
     EXPECT_FALSE(PrefFromName("completedLevels").has_value());  // names match exactly
     EXPECT_EQ(RequiredPrefType(static_cast<Prefs>(70)), PrefType::Int);

@@ -80,7 +80,7 @@ TEST_F(PrefsStoreTest, BoolArithmeticAndUnknownKeysAreLoggedAndChangeNothing) {
 TEST_F(PrefsStoreTest, SetNamesFillsMemberNames) {
     store.SetNames();
     EXPECT_EQ(store.prefsValues[0].name, "Saves");
-    EXPECT_EQ(SavesDataObjectPrefs::WithStandardKeys().prefsValues.size(), 67u);
+    EXPECT_EQ(SavesDataObjectPrefs::WithStandardKeys().prefsValues.size(), static_cast<std::size_t>(kPrefsCount));
 }
 
 }  // namespace

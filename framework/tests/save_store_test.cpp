@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "framework/save/saves_data_object_json.h"
 #include "platform/io/files.h"
@@ -17,7 +18,7 @@ std::string Entry(int type, int intVal = 0, const std::string& floatVal = "0.0",
            ",\"strVal\":\"" + strVal + "\",\"boolVal\":" + (boolVal ? "true" : "false") + "}";
 }
 
-// The text a fresh start writes: keys 0 to 66 in order, each at its type's default.
+// The text a fresh start writes: keys 0 to 67 in order, each at its type's default.
 std::string FreshFileText() {
     std::string keys, data;
     for (int n = 0; n < kPrefsCount; ++n) {
@@ -102,14 +103,15 @@ TEST_F(SaveStoreTest, OlderFileKeepsItsOrderAndGetsMissingKeysAppended) {
     SavesDataObjectJson store;
     EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(42));
     EXPECT_EQ(store.GetPref(Prefs::MagicData), PrefValue(""));
+    EXPECT_EQ(store.GetPref(Prefs::GrantedPurchases), PrefValue("")) << "a file from before the granted list";
     EXPECT_EQ(FileText(SavePath()), old);  // loading does not rewrite
     ASSERT_TRUE(store.Save());
     const auto& order = store.saveRecord().prefsValue;
-    ASSERT_EQ(order.size(), 67u);
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(kPrefsCount));
     EXPECT_EQ(order.front(), 59);
     EXPECT_EQ(order[59], 0);
     EXPECT_EQ(order[60], 60);
-    EXPECT_EQ(order.back(), 66);
+    EXPECT_EQ(order.back(), 67);
 }
 
 TEST_F(SaveStoreTest, UnknownKeysDropAndStoredTypesFollowTheTypeList) {
@@ -120,7 +122,7 @@ TEST_F(SaveStoreTest, UnknownKeysDropAndStoredTypesFollowTheTypeList) {
     EXPECT_EQ(store.GetPref(Prefs::Points), PrefValue(5));
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(FileText(SavePath()).find(",70"), std::string::npos);
-    EXPECT_EQ(store.saveRecord().prefsValue.size(), 67u);
+    EXPECT_EQ(store.saveRecord().prefsValue.size(), static_cast<std::size_t>(kPrefsCount));
 }
 
 TEST_F(SaveStoreTest, UnreadableFileIsKeptAsideAndDefaultsAreWritten) {
@@ -369,6 +371,26 @@ TEST_F(SaveStoreTest, AnUnreadableBackupIsReportedAndKeptAsideToo) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(FileText(kept[0]), "{\"prefsValue\":[0,1");
     EXPECT_EQ(FileText(kept[1]), "second damage");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveStoreTest, SaveThenTellsOnceWhetherTheWriteLanded) {
+    SavesDataObjectJson store;
+    std::vector<bool> landed;
+    store.SetPref(Prefs::Points, 7);
+    store.SaveThen([&](bool written) {
+        landed.push_back(written);
+        EXPECT_NE(FileText(SavePath()).find("\"intVal\":7"), std::string::npos) << "on disk when told";
+    });
+    files().SetFailWrites(true);
+    store.SetPref(Prefs::Points, 8);
+    store.SaveThen([&](bool written) { landed.push_back(written); });
+    files().SetFailWrites(false);
+    ASSERT_TRUE(store.Save());  // told before: not called again
+    EXPECT_EQ(landed, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -2,23 +2,77 @@
 
 #include "framework/flow/game_manager.h"
 #include "framework/levels/levels_regions_data.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "lobby/heroes/hero_data.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
+#include "platform/core/world.h"
+#include "shop/config/shop_settings_so.h"
 #include "shop/offers/ui_hero_window.h"
 
 namespace UI {
 
-KELDRATH_STATIC_RESET(UIHeroesOffersManager) { UIHeroesOffersManager::Instance = nullptr; }
+KELDRATH_STATIC_RESET(UIHeroesOffersManager) {
+    UIHeroesOffersManager::Instance = nullptr;
+    UIHeroesOffersManager::RefreshLobbyHeroOfferButton = nullptr;
+}
+
+namespace {
+
+Keldrath_Game::Scriptable::LevelsRegionsData* Plan() {
+    auto& data = Template::Managers::GameManager::GameData;
+    return data ? data->main.levelsData.get() : nullptr;
+}
+
+int CompletedLevels() {
+    auto& data = Template::Managers::GameManager::GameData;
+    return data && data->main.saves ? data->main.saves->GetInt(Prefs::CompletedLevels) : 0;
+}
+
+void RefreshLobbyButton() {
+    if (UIHeroesOffersManager::RefreshLobbyHeroOfferButton) UIHeroesOffersManager::RefreshLobbyHeroOfferButton();
+}
+
+}  // namespace
 
 void UIHeroesOffersManager::StartObject() {
     if (heroWindow) UIHeroWindow::Instance = heroWindow;
     Instance = this;
+    Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+    auto* plan = Plan();
+    if (!heroes || !plan || plan->IsHardLevel() || !heroes->IsNeedOneTryOffer()) return;
+    notOpenedHero = heroes->GetClosedHero();
+    if (!notOpenedHero) return;
+    if (auto* locker = heroesLocker.get()) locker->SetActive(true);
+    platform::DelayOptions options;
+    options.realTime = true;
+    options.link = &gameObject();
+    followUp_ = world().Delay(
+        kFollowUpDelay,
+        [self = platform::Ref<UIHeroesOffersManager>(this)] {
+            if (self) self->ShowFollowUpOffer();
+        },
+        options);
+}
+
+void UIHeroesOffersManager::OnDestroy() {
+    followUp_.Kill();
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void UIHeroesOffersManager::ShowFollowUpOffer() {
+    if (auto* locker = heroesLocker.get()) locker->SetActive(false);
+    const auto [id, sale] = GetHeroInappID();
+    // Bought or not, the loan ends with this offer.
+    ShowOffer(notOpenedHero, sale, id, nullptr, [] {
+        RefreshLobbyButton();
+        if (auto* heroes = Heroes::HeroesManager::Instance.get()) heroes->AddOneTryHero(nullptr);
+    });
 }
 
 bool UIHeroesOffersManager::TryToOpenHero(int heroID) {
-    auto& data = Template::Managers::GameManager::GameData;
-    auto* plan = data ? data->main.levelsData.get() : nullptr;
+    auto* plan = Plan();
     Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
     if (!plan || !heroes) return false;
     if (!plan->IsHardLevel() || !heroes->IsCanAddOneTryHero() || heroes->HasHero(heroID)) return false;
@@ -32,26 +86,44 @@ bool UIHeroesOffersManager::TryToOpenHero(int heroID) {
     const auto [id, sale] = GetHeroInappID();
     // The loan is left alone: closing this offer only refreshes the lobby's
     // offer button.
-    ShowOffer(hero, sale, id, nullptr, [] {});
+    ShowOffer(hero, sale, id, nullptr, [] { RefreshLobbyButton(); });
     return true;
 }
 
 void UIHeroesOffersManager::ShowOffer(Heroes::HeroData* getSawedHero, bool withSale, const std::string& inappID,
                                       std::function<void()> onPurchaseAction, std::function<void()> onCloseAction) {
     if (!getSawedHero) return;
+    std::string id = inappID;
+    // The lobby's buy-hero button names no product: the current set's.
+    if (id.empty()) {
+        notOpenedHero = getSawedHero;
+        std::tie(id, withSale) = GetHeroInappID();
+    }
+    shownOffer_ = Offer{getSawedHero, withSale, id, onPurchaseAction, onCloseAction};
     if (UIHeroWindow* window = heroWindow.get()) {
-        shownOffer_ = Offer{getSawedHero, withSale, inappID, onPurchaseAction, onCloseAction};
-        window->Show(getSawedHero, withSale, inappID, std::move(onPurchaseAction), std::move(onCloseAction), true);
+        window->Show(getSawedHero, withSale, id, std::move(onPurchaseAction), std::move(onCloseAction), true);
         return;
     }
     if (auto* heroes = Heroes::HeroesManager::Instance.get()) heroes->SetSawOffer(*getSawedHero);
-    shownOffer_ = Offer{getSawedHero, withSale, inappID, std::move(onPurchaseAction), std::move(onCloseAction)};
+}
+
+void UIHeroesOffersManager::ShowFreeOffer() {
+    if (!notOpenedHero) return;
+    if (UIHeroWindow* window = heroWindow.get()) window->Show(notOpenedHero, false, {}, nullptr, nullptr, false);
 }
 
 void UIHeroesOffersManager::AddOneTry() {
     if (auto* heroes = Heroes::HeroesManager::Instance.get()) heroes->AddOneTryHero(notOpenedHero);
 }
 
-std::pair<std::string, bool> UIHeroesOffersManager::GetHeroInappID() const { return {std::string(), false}; }
+std::pair<std::string, bool> UIHeroesOffersManager::GetHeroInappID() const {
+    const auto settings = ShopSettingsSO::OfGame();
+    const ShopSettingsSO::ShopSet* set = settings ? settings->GetCurrentShopSet() : nullptr;
+    if (!set || !notOpenedHero) return {std::string(), false};
+    const int completed = CompletedLevels();
+    for (const auto& entry : set->_heroesSettings._shopHeroesList)
+        if (entry._heroSO == notOpenedHero->id) return {entry.InappID(completed), entry.OnSale(completed)};
+    return {std::string(), false};
+}
 
 }  // namespace UI

@@ -1,0 +1,202 @@
+// The store service against a scripted store: what each delivery pays, the
+// completion callbacks (one per product, after the save, none on a failure),
+// the price labels and the VIP answer.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/config/config_assets.h"
+#include "framework/level_end/ui_manager.h"
+#include "framework/tests/flow_fixture.h"
+#include "platform/core/game_object.h"
+#include "platform/services/services.h"
+#include "platform/testing/scripted_store.h"
+#include "platform/ui/text.h"
+#include "shop/config/shop_settings_so.h"
+#include "shop/store/in_app_manager.h"
+#include "shop/store/in_app_products_list.h"
+
+namespace {
+
+using platform::PurchaseProcessingResult;
+using P = InAppProductsList;
+
+class InAppManagerTest : public flow_testing::FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        GameManager::GameData = gameData_;
+        platform::Services& services = platform::ServicesOf(world());
+        store = &services.Install<platform::ScriptedStore>(services.dispatcher());
+        manager = world().CreateObject("InAppManager").AddComponent<InAppManager>();
+        world().Step(flow_testing::kFrame);
+    }
+    void Start() {
+        store->DeliverInitialized();
+        world().Step(flow_testing::kFrame);
+    }
+    void Deliver(const std::string& id, const std::string& transaction = {}) {
+        store->DeliverPurchase(id, transaction);
+        world().Step(flow_testing::kFrame);
+    }
+    int Gems() { return saves().GetInt(Prefs::Gems); }
+
+    platform::ScriptedStore* store = nullptr;
+    InAppManager* manager = nullptr;
+};
+
+TEST_F(InAppManagerTest, StartsInProductionWithTheWholeCatalogAndSellsOnlyOnceStarted) {
+    EXPECT_EQ(store->environment(), "production");
+    ASSERT_EQ(store->catalog().size(), InAppProductsList::kCount);
+    EXPECT_EQ(store->catalog()[5].id, P::coins450kID._productID);
+    EXPECT_FALSE(manager->IsVIPSubscriptionActive());
+    bool called = false;
+    manager->InitiatePurchase(P::gemsItem1._productID, [&](bool) { called = true; });
+    EXPECT_TRUE(store->purchaseRequests().empty()) << "before the store has started";
+    Start();
+    EXPECT_TRUE(manager->_purchasingInitialized);
+    manager->InitiatePurchase(P::gemsItem1._productID, [&](bool) { called = true; });
+    EXPECT_EQ(store->purchaseRequests(), std::vector<std::string>{P::gemsItem1._productID});
+    EXPECT_FALSE(called);
+}
+
+TEST_F(InAppManagerTest, EachProductCallsItsOwnCallbackOnceAfterItsSave) {
+    Start();
+    std::vector<std::string> calls;
+    saves().SetPref(Prefs::CompletedLevels, 3);
+    manager->InitiatePurchase(P::gemsItem1._productID, [&](bool ok) {
+        // Told only once the payment is in the file.
+        calls.push_back(std::string("gems:") + (ok ? "true" : "false"));
+    });
+    manager->InitiatePurchase(P::goldItem1._productID, [&](bool) { calls.push_back("gold"); });
+    manager->InitiatePurchase(P::gemsItem1._productID, [&](bool) { calls.push_back("gems again"); });
+    EXPECT_EQ(store->purchaseRequests().size(), 2u) << "a second request for a product in flight is ignored";
+    Deliver(P::goldItem1._productID);
+    Deliver(P::gemsItem1._productID);
+    EXPECT_EQ(calls, (std::vector<std::string>{"gold", "gems:true"}));
+    EXPECT_EQ(Gems(), 100);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), 1000);
+    EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 0.99f + 2.99f);
+    EXPECT_EQ(store->confirmations().size(), 2u);
+    EXPECT_TRUE(saves().GetString(Prefs::GrantedPurchases).empty());
+    for (const auto& [transaction, result] : store->processResults())
+        EXPECT_EQ(result, PurchaseProcessingResult::Pending) << "confirmed after the grant, not before";
+    // A later delivery of the same product, not asked for in this run,
+    // calls nothing again.
+    Deliver(P::gemsItem1._productID);
+    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_EQ(Gems(), 200);
+}
+
+TEST_F(InAppManagerTest, AFailedPurchaseDropsItsCallbackAndLetsTheProductBeAskedAgain) {
+    Start();
+    int called = 0;
+    manager->InitiatePurchase(P::gemsItem2._productID, [&](bool) { ++called; });
+    store->DeliverPurchaseFailed(P::gemsItem2._productID, platform::PurchaseFailureReason::UserCancelled);
+    world().Step(flow_testing::kFrame);
+    EXPECT_FALSE(manager->IsInFlight(P::gemsItem2._productID));
+    Deliver(P::gemsItem2._productID);  // delivered anyway later: paid, nobody called
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(Gems(), 400);
+    manager->InitiatePurchase(P::gemsItem2._productID, [&](bool) { ++called; });
+    EXPECT_EQ(store->purchaseRequests().size(), 2u);
+}
+
+TEST_F(InAppManagerTest, AnIdNoSetSellsIsRefusedAndLeftOpen) {
+    struct Row {
+        const char* name;
+        std::string id;
+    };
+    // The store's stand-in knows every id it is told of; the catalog's coins
+    // products are sold by no lot of the settings.
+    const Row rows[] = {{"outside the catalog", "velqorin.unknown"}, {"in no set", P::coins50kID._productID}};
+    Start();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool called = false;
+        manager->InitiatePurchase(row.id, [&](bool) { called = true; });
+        const auto confirmations = store->confirmations().size();
+        Deliver(row.id);
+        EXPECT_FALSE(called);
+        EXPECT_EQ(store->confirmations().size(), confirmations) << "left open for a build that sells it";
+        EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 0);
+        EXPECT_TRUE(world().log().Contains(row.id));
+        EXPECT_FALSE(manager->IsInFlight(row.id));
+    }
+    EXPECT_EQ(saves().GetInt(Prefs::Points), 0);
+}
+
+TEST_F(InAppManagerTest, ALotOnlyAnotherSetListsIsPaidFromThatSet) {
+    auto settings = std::make_shared<ShopSettingsSO>(*ShopSettingsSO::OfGame());
+    settings->_shopSets[0]._gemsSettings.clear();
+    settings->_shopSets[1]._gemsSettings = {{P::gemsItem3._productID, 777}};
+    ConfigAssets::Put<ShopSettingsSO>(gameData_->main._shopSettingsSo, settings);
+    saves().SetPref(Prefs::CompletedLevels, 2);
+    Start();
+    Deliver(P::gemsItem3._productID);
+    EXPECT_EQ(Gems(), 777);
+}
+
+TEST_F(InAppManagerTest, AnOwnedNonConsumableIsConfirmedWithoutPayingAgain) {
+    Start();
+    Deliver(P::removeAdsID._productID, "t-1");
+    EXPECT_TRUE(saves().GetBool(Prefs::IsBuyedInApp));
+    EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 2.99f);
+    // The store reports it again (a restore, another device): confirmed, no
+    // spending added.
+    Deliver(P::removeAdsID._productID, "t-2");
+    EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 2.99f);
+    EXPECT_EQ(store->confirmations(), (std::vector<std::string>{"t-1", "t-2"}));
+}
+
+TEST_F(InAppManagerTest, PriceLabelsFillOnceTheStoreHasStarted) {
+    store->SetPrice(P::heroItem1._productID, "8,99 €", 8.99, "EUR");
+    auto label = [&](const char* name) {
+        auto* text = world().CreateObject(name).AddComponent<platform::Text>();
+        text->SetText("authored");
+        return text;
+    };
+    platform::Text* before = label("Before");
+    platform::Text* gone = label("Gone");
+    platform::Text* old = label("Old");
+    manager->SetProductLocalPrice(before, P::heroItem1._productID);
+    manager->SetProductLocalPrice(gone, P::heroItem1._productID);
+    manager->SetProductLocalSalePrice(old, P::heroItem1Sale._productID);
+    EXPECT_EQ(manager->GetProductLocalPrice(P::heroItem1._productID), "");
+    world().Step(flow_testing::kFrame);
+    EXPECT_EQ(before->text(), "authored");
+    world().Destroy(gone->gameObject());
+    Start();
+    world().Step(flow_testing::kFrame);
+    EXPECT_EQ(before->text(), "8,99 €");
+    EXPECT_EQ(old->text(), "7.49");
+    platform::Text* after = label("After");
+    manager->SetProductLocalPrice(after, P::heroItem2._productID);
+    EXPECT_EQ(after->text(), "$8.99") << "at once when started";
+}
+
+TEST_F(InAppManagerTest, NoInterstitialWhileSubscribed) {
+    LoadLevelScene("Level 2");
+    auto* ui = Template::Managers::UIManager::Instance.get();
+    ASSERT_NE(ui, nullptr);
+    Start();
+    EXPECT_TRUE(ui->IsCanShowInter());
+    store->SetOwned(P::vipSubscriptionMonth._productID, true);
+    EXPECT_TRUE(manager->IsVIPSubscriptionActive());
+    EXPECT_FALSE(ui->IsCanShowInter());
+}
+
+TEST_F(InAppManagerTest, AVipSubscriptionOnlyAddsToTheSpending) {
+    Start();
+    bool called = false;
+    manager->InitiatePurchase(P::vipSubscription._productID, [&](bool ok) { called = ok; });
+    Deliver(P::vipSubscription._productID);
+    EXPECT_TRUE(called);
+    EXPECT_FLOAT_EQ(saves().GetFloat(Prefs::TotalMoneySpent), 4.99f);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), 0);
+}
+
+}  // namespace
