@@ -256,7 +256,11 @@ const char* ResultName(LevelReport::Result result) {
     return "?";
 }
 
-DemoPlayer::DemoPlayer(Options options) : options_(options) {}
+DemoPlayer::DemoPlayer(Options options) : options_(options) {
+    heroOffers_.onPurchase = [this](const std::string& label, const std::string& price) {
+        if (onPurchase) onPurchase(label, price);
+    };
+}
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
     InputEvent e;
@@ -364,6 +368,12 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
             Tap(e->center(), "consent");
             return true;
         }
+    // A hero's offer window: bought once per round, else closed.
+    const auto tap = [this, &screen](Vector2 at, const char* rule) {
+        Tap(at, rule);
+        Applied(screen, rule);
+    };
+    if (heroOffers_.Step(screen, tap)) return true;
     // A new-feature window covers the screen until a tap anywhere; its prompt says so.
     if (const ScreenElement* prompt = screen.Find("tap to continue")) {
         Tap(prompt->center(), "feature");

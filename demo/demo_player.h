@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "demo/bonus_rules.h"
+#include "demo/hero_offer_rules.h"
 #include "demo/input_event.h"
 #include "demo/screen.h"
 
@@ -84,6 +85,8 @@ public:
 
     // Called once per level, when the next level's first screen shows (or at Finish).
     std::function<void(const LevelReport&)> onLevel;
+    // Called once a purchase has gone through: what was bought and its price as shown.
+    std::function<void(const std::string& label, const std::string& price)> onPurchase;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -216,6 +219,7 @@ private:
         float seenAt = -1;
     };
     DragHand dragHand_;
+    HeroOfferRules heroOffers_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

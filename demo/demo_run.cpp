@@ -16,6 +16,7 @@
 #include "platform/services/local_remote_config.h"
 #include "platform/services/service_faults.h"
 #include "platform/services/service_keys.h"
+#include "platform/services/local_store.h"
 #include "platform/text/date_time.h"
 
 namespace demo {
@@ -26,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 // Frames between two looks at which level the screen shows.
 constexpr int kObserveEvery = 6;
+// Kept beside the save by the local store.
+constexpr const char* kReceiptsFile = platform::LocalStore::kFileName;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -171,6 +174,7 @@ RunResult Run(RunOptions o) {
         world = std::make_unique<platform::World>(wo);
         world->log().SetCapacity(4096);
         const std::filesystem::path savePath = world->files().DataPath() + "/Save.json";
+        const std::filesystem::path receiptsPath = world->files().DataPath() + "/" + kReceiptsFile;
         if (round == 0) {
             if (replay) {
                 if (const std::string kept = PlayersFile(world->files(), o.replay->header.save); !kept.empty()) {
@@ -185,8 +189,21 @@ RunResult Run(RunOptions o) {
                     result.error = "cannot write the recorded save into " + world->files().DataPath();
                     return result;
                 }
+                // The store's receipts decide what it delivers at its start.
+                if (o.replay->header.receipts) {
+                    if (!world->files().WriteText(receiptsPath.string(), *o.replay->header.receipts)) {
+                        result.exitCode = 2;
+                        result.error = "cannot write the recorded receipts into " + world->files().DataPath();
+                        return result;
+                    }
+                } else if (std::filesystem::exists(receiptsPath)) {
+                    result.exitCode = 2;
+                    result.error = "the recording starts without receipts but " + receiptsPath.string() + " exists";
+                    return result;
+                }
             }
             recording.header.save = ReadFile(savePath);
+            recording.header.receipts = ReadFile(receiptsPath);
         }
         world->clock().SetStart(platform::DateTime(clockStart, platform::DateTimeKind::Utc));
         if (o.registerContent) o.levelCount = o.registerContent(*world);
@@ -204,6 +221,9 @@ RunResult Run(RunOptions o) {
         po.trace = o.trace;
         DemoPlayer player(po);
         bool roundDone = false;
+        player.onPurchase = [&](const std::string& label, const std::string& price) {
+            Print(o.out, "purchase: " + label + " " + price);
+        };
         player.onLevel = [&](const LevelReport& report) {
             result.levels.push_back(report);
             Print(o.out, LevelLine(report, MillisecondsSince(levelWall)));

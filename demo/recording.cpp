@@ -21,6 +21,7 @@ std::string Recording::ToText() const {
     h["clockStart"] = header.clockStart;
     h["frameTime"] = header.frameTime;
     h["save"] = header.save ? platform::Json(*header.save) : platform::Json(nullptr);
+    if (header.receipts) h["receipts"] = *header.receipts;
     std::string out = platform::DumpJson(h) + '\n';
     for (const InputEvent& e : events) out += ToJsonLine(e) + '\n';
     platform::Json end;
@@ -69,6 +70,11 @@ std::optional<Recording> Recording::Parse(const std::string& text, std::string& 
     r.header.clockStart = clock->get<std::int64_t>();
     r.header.frameTime = frameTime->get<double>();
     if (save->is_string()) r.header.save = save->get<std::string>();
+    // Recordings made before the store kept receipts have none.
+    if (const auto receipts = h->find("receipts"); receipts != h->end()) {
+        if (!receipts->is_string()) return fail("bad \"receipts\"");
+        r.header.receipts = receipts->get<std::string>();
+    }
 
     bool ended = false;
     while (std::getline(in, line)) {

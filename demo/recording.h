@@ -15,6 +15,8 @@ struct RunHeader {
     std::int64_t clockStart = 0;  // ticks of the clock's start, UTC
     double frameTime = 1.0 / 60;
     std::optional<std::string> save;  // the save file at the start; none for a new save
+    // The local store's receipts at the start ("receipts.json"); none without.
+    std::optional<std::string> receipts;
 };
 
 // A run's input as JSON lines: the header, one line per event, and an end

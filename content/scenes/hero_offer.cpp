@@ -40,10 +40,11 @@ constexpr platform::Color kTextOnDark{0xF4 / 255.0f, 0xF4 / 255.0f, 0xF6 / 255.0
 constexpr platform::Color kTextOnLight{0x16 / 255.0f, 0x18 / 255.0f, 0x1D / 255.0f, 1};
 
 platform::Text& Caption(platform::RectTransform& parent, const std::string& name, const std::string& text,
-                        platform::Vector2 at, platform::Color color = kTextOnDark) {
-    auto* label = platform::ui::CreateRect(name, parent, at, {400, 60}).gameObject().AddComponent<platform::Text>();
+                        platform::Vector2 at, platform::Color color = kTextOnDark, platform::Vector2 size = {400, 60}) {
+    auto* label = platform::ui::CreateRect(name, parent, at, size).gameObject().AddComponent<platform::Text>();
     label->SetText(text);
     label->color = color;
+    label->alignment = platform::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return *label;
 }
@@ -54,7 +55,8 @@ platform::Button& CaptionedButton(platform::RectTransform& parent, const std::st
     platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, size);
     rect.gameObject().AddComponent<platform::Image>()->color = face;
     auto* button = rect.gameObject().AddComponent<platform::Button>();
-    Caption(rect, "Caption", text, {}, ink);
+    button->targetGraphic = rect.gameObject().GetComponent<platform::Image>();
+    Caption(rect, "Caption", text, {}, ink, size);
     return *button;
 }
 
@@ -76,7 +78,7 @@ void BuildWindow(platform::RectTransform& root, UI::UIHeroesOffersManager& offer
     animations->window = &body.transform();
     auto* window = windowObject.AddComponent<UI::UIHeroWindow>();
     window->windowAnimations = animations;
-    window->heroName = &Caption(body, "HeroName", "", {0, 200}, kTextOnDark);
+    window->heroName = &Caption(body, "HeroName", "", {0, 160}, kTextOnDark, {440, 80});
     window->heroName->fontSize = 48;
     platform::Button& buy = CaptionedButton(body, "BuyHeroButton", "Get", {0, -120}, kPrimaryButton, kTextOnLight);
     window->buyButton = &buy;
@@ -84,13 +86,13 @@ void BuildWindow(platform::RectTransform& root, UI::UIHeroesOffersManager& offer
     // The price before the sale, under the button.
     window->buyButtonTextSale = &Caption(body, "OldPrice", "", {0, -215}, kTextOnDark);
     window->buyButtonTextSale->gameObject().SetActive(false);
-    platform::Button& close = CaptionedButton(body, "CloseButton", "Close", {250, 240}, kSecondaryButton, kTextOnDark,
-                                              {220, 80});
+    platform::Button& close = CaptionedButton(body, "CloseButton", "Close", {300, 250}, kSecondaryButton, kTextOnDark,
+                                              {170, 70});
     close.onClick.AddListener(window, [ref = platform::Ref<UI::UIHeroWindow>(window)] {
         if (ref) ref->Hide();
     });
     window->closeButton = &close.gameObject();
-    platform::GameObject& sale = Caption(body, "SaleTip", "Sale", {-280, 240}, kIcon).gameObject();
+    platform::GameObject& sale = Caption(body, "SaleTip", "Sale", {-300, 250}, kIcon, {170, 70}).gameObject();
     sale.SetActive(false);
     window->saleTip = &sale;
     offers.heroWindow = window;

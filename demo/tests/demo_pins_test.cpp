@@ -30,6 +30,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "f
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "60367f7b5c997855", "9dd25a2c14d078a5"}};
 const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"48be49ee42078084", "c4b3c3a67bc70182", "02e01640fe3dfd60"}};
 const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d1c81466a57425bd", "703e299c812cfa3a", "827e143b984a6119"}};
+// From a save before "Level 9": the hero's follow-up offer, bought.
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0000000000000000"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -84,6 +86,10 @@ TEST(DemoPinsTest, TheCrossbowBonusLevelEndsInItsPinnedStates) {
 TEST(DemoPinsTest, TheCrowdBonusLevelEndsInItsPinnedStates) {
     EXPECT_EQ(Replay(kCrowdAt60, "f"), kCrowdAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kCrowdAt30, "g"), kCrowdAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheHeroBoughtOnTheLevelAfterItsLoanEndsInItsPinnedState) {
+    EXPECT_EQ(Replay(kHeroOffer, "h"), kHeroOffer.hashes) << kHowToUpdate;
 }
 
 }  // namespace

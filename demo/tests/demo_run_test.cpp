@@ -10,6 +10,8 @@
 #include <vector>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "content/game_content.h"
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
@@ -79,12 +81,15 @@ TEST_F(DemoRunTest, ThreeLevelsFromANewSaveWithARestartInTheMiddleOfTheSecond) {
     // The executable starts again on the same data folder: level 2 again, with
     // the coins and the board it had.
     RunOptions second = Options("save");
-    // The board the first run left is the one saved.
+    // The board the first run left is the one saved (the board's record, key 4).
     std::size_t savedArchers = 0;
     {
         std::ifstream f((dir_ / "save" / "Save.json").string());
-        const std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        for (std::size_t at = all.find("\\\"level\\\""); at != std::string::npos; at = all.find("\\\"level\\\"", at + 1))
+        const auto save = nlohmann::json::parse(f);
+        std::string board;
+        for (std::size_t i = 0; i < save["prefsValue"].size(); ++i)
+            if (save["prefsValue"][i] == 4) board = save["prefsData"][i]["strVal"].get<std::string>();
+        for (std::size_t at = board.find("\"level\""); at != std::string::npos; at = board.find("\"level\"", at + 1))
             ++savedArchers;
     }
     EXPECT_EQ(savedArchers, static_cast<std::size_t>(cut.army));
