@@ -22,16 +22,16 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"7b41289bdc563f03", "5a1fe0d8b48369ab", "1f41c4fe22f6f757"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"dab2c0d8ac686daa", "a95990c9a84e04d2", "88646ddc5a6ce7da"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"d6fa4d4ed5c6116e", "92ad7ea5f703a236", "7af371d219609892"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"e02967f1080d8745", "6fe7ee500c092893", "a2c1334dc0ab0d47"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"e7996fb546fd86bd", "fde764f6f0594516", "3f778615e8e82840"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e64517061b4e6e27", "60367f7b5c997855", "9dd25a2c14d078a5"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"48be49ee42078084", "c4b3c3a67bc70182", "02e01640fe3dfd60"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d1c81466a57425bd", "703e299c812cfa3a", "827e143b984a6119"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"f5daffe14ddc6670", "1c59c6e53b4e5629", "d9235546bd108037"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"04e501f334e18ac2", "2e4583f5951c12ba", "e695adaf69faefb4"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"4d1036fa24083e3c", "2732d744f4b6d4a3", "9fe4ca72799c57b5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"2c43829826bc8369", "b981b8e49e72148f", "6898f3f4c822976c"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0000000000000000"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

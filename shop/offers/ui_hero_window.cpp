@@ -73,8 +73,8 @@ void UIHeroWindow::OnOfferSceneLoaded() {
     // under it.
     if (!Lobby::Lobby_Manager::IsLoaded()) return;
     if (auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get())
-        if (panel->activeTab != Keldrath_Game::UI::UIBottomPanel::kBattleTab)
-            panel->SwitchPage(Keldrath_Game::UI::UIBottomPanel::kBattleTab);
+        if (panel->activeTab != Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX)
+            panel->SwitchPage(Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX);
     if (platform::Scene* scene = world().scenes().GetSceneByName(done)) world().scenes().SetActiveScene(scene);
 }
 

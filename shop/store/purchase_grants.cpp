@@ -120,7 +120,7 @@ void PayPackReward(Saves& saves, const ShopSettingsSO& settings, const ShopSetti
                 ui->lobbyDataController = ui->gameObject().AddComponent<Lobby::Lobby_DataController>();
             Lobby::Lobby_DataController* controller = ui->lobbyDataController.get();
             controller->Init(&saves, lobbyData, nullptr);
-            if (controller->data.inventoryData.AddChest(*chest, *lobbyData)) controller->Save();
+            if (controller->Data().inventoryData.AddChest(*chest, *lobbyData)) controller->Save();
             break;
         }
         case RewardType::Skipits: AddTickets(saves, reward._skipitsAmount); break;
