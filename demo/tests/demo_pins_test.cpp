@@ -29,7 +29,7 @@ const Pinned kAt30 = {"first_levels_30.jsonl", {"e02967f1080d8745", "6fe7ee500c0
 const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"f5daffe14ddc6670", "1c59c6e53b4e5629", "d9235546bd108037"}};
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"04e501f334e18ac2", "2e4583f5951c12ba", "e695adaf69faefb4"}};
 const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"4d1036fa24083e3c", "2732d744f4b6d4a3", "9fe4ca72799c57b5"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"2c43829826bc8369", "b981b8e49e72148f", "6898f3f4c822976c"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606764c3034e", "fe689630ec50ac50"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
 
