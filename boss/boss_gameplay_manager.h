@@ -48,6 +48,9 @@ class BossGameplay_Manager : public platform::Component {
 public:
     enum class GameStage : std::int32_t { Merge = 0, MergeLock = 1, Play = 2 };
 
+    // Wakes after the rest of its scene: it finds the bosses, towers and camera then.
+    static constexpr int kExecutionOrder = 50;
+
     static constexpr int LAYER_WATER = 4;
     static constexpr int LAYER_DRAGON_BALL = 19;
     static constexpr int LAYER_CHAR = 20;

@@ -16,6 +16,7 @@
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
+#include "content/templates/boss_templates.h"
 #include "content/templates/level_canvas.h"
 #include "content/templates/skin_towers.h"
 #include "content/templates/special_units.h"
@@ -149,6 +150,12 @@ void RegisterFirstRegion(platform::World& world) {
         }
         world.scenes().Register(levels[i], [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
     }
+    // The region's boss, once the region's levels are played.
+    if (plan->regions.front().haveBoss && !plan->regions.front().bossLevel.empty()) {
+        LevelLayout boss;
+        boss.bossFight = true;
+        world.scenes().Register(plan->regions.front().bossLevel, [boss](platform::Scene& scene) { BuildLevelScene(scene, boss); });
+    }
     // Loaded over the bomb level by its lesson.
     world.scenes().Register(Keldrath_Game::Bomb::BombTutorialAdd::kDemoScene, level_scripts::BuildBombDemoScene);
 }
@@ -202,6 +209,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterHeroOfferScenes(world);
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
+    RegisterBossTemplates(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     RegisterBonusScenes(world);
@@ -217,6 +225,8 @@ int PlayableLevelCount(platform::World& world) {
             if (!world.scenes().Exists(level)) return count;
             ++count;
         }
+        // The region's boss is played once its levels are.
+        if (region.haveBoss && world.scenes().Exists(region.bossLevel)) ++count;
     }
     return count;
 }

@@ -130,6 +130,11 @@ const ScreenElement* WinNext(const Screen& screen) {
     return nullptr;
 }
 
+const ScreenElement* LoseRestart(const Screen& screen);
+
+// An end screen's way on shows.
+bool EndShows(const Screen& screen);
+
 const ScreenElement* LoseRestart(const Screen& screen) {
     for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
         if (it->interactable && ContainsWord(it->name, "restart") &&
@@ -137,6 +142,8 @@ const ScreenElement* LoseRestart(const Screen& screen) {
             return &*it;
     return nullptr;
 }
+
+bool EndShows(const Screen& screen) { return WinNext(screen) || LoseRestart(screen); }
 
 // The dotted arcs: rows of at least three like sprites hanging under one
 // object (a dot is a dot by its look, whatever it is called), in dot order.
@@ -353,12 +360,29 @@ bool DemoPlayer::SeesPlay(const Screen& screen) {
 
 bool DemoPlayer::WantsToLook(int frame, float time) const {
     if (!plan_.empty()) return false;
-    if (aim_.active || flight_.watching) return true;
+    if (aim_.active || flight_.watching || boss_.aiming()) return true;
     return time >= idleUntil_ && frame >= nextLook_;
 }
 
 bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     if (aim_.active) return StepAim(screen, out);
+    const auto bossRules = [&] {
+        return boss_.Step(
+            screen,
+            [&](InputEvent::Kind kind, Vector2 at) {
+                Emit(kind, at, screen, out);
+                Applied(screen, "boss aim");
+            },
+            [&](Vector2 at) {
+                Tap(at, "fight");
+                Applied(screen, "fight");
+            },
+            [&] {
+                ++level_.volleys;
+                ++level_.turns;
+            });
+    };
+    if (boss_.aiming()) return bossRules();
     if (screen.time < idleUntil_) return true;
     if (IsBonusScene(screen.scene)) return BonusAct(screen);
 
@@ -381,6 +405,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         return true;
     }
     if (FollowDragHand(screen)) return true;
+    // A boss fight's start and aim (its aim hint is no lesson's hand).
+    if (phase_ == Phase::Fight && !EndShows(screen) && bossRules()) return true;
     // A tutorial hand points at what to press.
     for (const auto& e : screen.elements) {
         if (!ContainsWord(e.name, "hand") && !ContainsWord(e.name, "finger")) continue;
@@ -520,6 +546,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
             level_.startTime = screen.time;
             levelOpen_ = true;
             failedMerges_.clear();
+            boss_.Reset();
             lastArchers_.clear();
             pendingMerge_.clear();
             pendingBuy_ = pendingTake_ = boardFull_ = storageTried_ = false;

@@ -12,6 +12,7 @@
 
 #include "demo/bonus_rules.h"
 #include "demo/hero_offer_rules.h"
+#include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/screen.h"
 
@@ -80,6 +81,10 @@ public:
     // apart from Step so that a replay, where the input comes from elsewhere,
     // reports the same levels at the same frames.
     void Observe(const Screen& screen) { SeeLevel(screen); }
+    // The runner names the scene of the level in progress (the player itself sees only the screen).
+    void NameScene(const std::string& scene) {
+        if (levelOpen_ && level_.scene.empty()) level_.scene = scene;
+    }
     // Closes the level in progress (the run is ending); reports it when it had begun.
     void Finish(const Screen& screen);
 
@@ -195,6 +200,7 @@ private:
     float storageY_ = -1;
     Aim aim_;
     Flight flight_;
+    BossRules boss_;
     float nextProbe_ = 0;
     // The aim: always the full pull (a weak pull scatters the volley), the
     // throw's length set by the drag's angle. `aimU_` runs from the shortest

@@ -8,6 +8,7 @@
 
 #include "demo/screen.h"
 #include "demo/state_hash.h"
+#include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/io/clock.h"
@@ -108,8 +109,8 @@ std::string LevelLine(const LevelReport& r, double wallMilliseconds) {
         return line;
     }
     std::snprintf(line, sizeof line,
-                  "level %ld: %s in %d turns, %d volleys, %d bought, %d merged, coins %ld -> %ld, %.1f s, %.0f ms",
-                  r.level, ResultName(r.result), r.turns, r.volleys, r.bought, r.merged, r.coinsBefore,
+                  "level %ld (%s): %s in %d turns, %d volleys, %d bought, %d merged, coins %ld -> %ld, %.1f s, %.0f ms",
+                  r.level, r.scene.empty() ? "?" : r.scene.c_str(), ResultName(r.result), r.turns, r.volleys, r.bought, r.merged, r.coinsBefore,
                   r.coinsAfter, static_cast<double>(r.endTime - r.startTime), wallMilliseconds);
     return line;
 }
@@ -270,7 +271,10 @@ RunResult Run(RunOptions o) {
                 screen.frame = frame;
                 screen.time = world->time().time;
             }
-            if (observe) player.Observe(screen);
+            if (observe) {
+                player.Observe(screen);
+                if (const platform::Scene* active = world->scenes().GetActiveScene()) player.NameScene(active->name());
+            }
             if (o.mode == RunOptions::Mode::Play) {
                 player.Step(screen, events, look);
                 if (player.level().startTime > 0 && screen.time - player.level().startTime > o.levelSeconds &&

@@ -77,7 +77,7 @@ struct RunResult {
 
 [[nodiscard]] RunResult Run(RunOptions options);
 
-// "level 2: won in 4 turns, 4 volleys, 3 bought, 1 merged, coins 120 -> 260, 84.5 s, 310 ms"
+// "level 2 (Level 2): won in 4 turns, 4 volleys, 3 bought, 1 merged, coins 120 -> 260, 84.5 s, 310 ms"
 [[nodiscard]] std::string LevelLine(const LevelReport& report, double wallMilliseconds);
 
 }  // namespace demo

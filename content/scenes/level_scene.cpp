@@ -24,6 +24,7 @@
 #include "battle/units/arrowman.h"
 #include "content/scenes/bastion_skins.h"
 #include "content/scenes/hero_offer.h"
+#include "content/scenes/boss_scene.h"
 #include "content/scenes/battlefield_features.h"
 #include "content/scenes/dev_panel.h"
 #include "content/scenes/level_scripts.h"
@@ -384,6 +385,22 @@ void AddGroupGuide(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Basti
     initer.startables.emplace_back(lesson);
 }
 
+// A boss level: the player's bastion with its merge board at the origin, the
+// fight's content along +z.
+void BuildBossLevel(platform::Scene& scene, Template::Managers::GameManager& gm, const LevelLayout& layout) {
+    auto& player = AddSide<Keldrath_Game::Gameplay::Player_Bastion>(
+        scene, "PlayerBastion", 0, layout.playerArchers, -1, Army(layout.playerLevel, layout.playerArchers), "Player",
+        "ArrowsPlayer");
+    auto* saveLoad = AddMergeBoard(scene, player);
+    auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
+    initer->startables = {player.GetMans(), saveLoad, &AddSuperWeapons(scene)};
+    if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
+    AddBastionSkins(scene, player, *initer);
+    BuildBossFight(scene, player);
+    gm.fader = &scene_parts::AddFader();
+    if (Template::Scriptable::GameDataObject::GetData()->devBuild) AddDevPanel(scene);
+}
+
 }  // namespace
 
 
@@ -405,6 +422,10 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     ground.layer = platform::LayerMask::NameToLayer("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<platform::BoxCollider>()->SetSize({400, 1, 60});
+    if (layout.bossFight) {
+        BuildBossLevel(scene, *gm, layout);
+        return;
+    }
     auto* pool = AddPools(scene, scene.world());
 
     const float half = layout.bastionDistance / 2;

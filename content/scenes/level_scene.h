@@ -41,6 +41,9 @@ struct LevelLayout {
     // The group lesson: each enemy archer a group of its own, nearest first,
     // with the force that reaches it from the fresh board ("Level 4").
     bool groupGuide = false;
+    // A boss level: the merge board and its canvas beside the boss fight, no
+    // enemy bastion and no turn keeper.
+    bool bossFight = false;
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper

@@ -194,6 +194,9 @@ void UIWeaponEnabler::ShowAnimation() {
             });
     }
     if (progressSteps < Steps()) return;
+    // Heard while the bar does not show (a boss level's own win screen stands
+    // in for it): the full bar waits for the next win screen that shows it.
+    if (!gameObject().activeInHierarchy()) return;
 
     if (currentGetOpen == SuperWeaponManager::kBombId && manager->openedWeapons.empty()) {
         // The first weapon is the bomb: no window, it is equipped and counted as declined.

@@ -1,0 +1,393 @@
+#include "content/scenes/boss_scene.h"
+
+#include <memory>
+#include <string>
+
+#include "battle/bastion/player_bastion.h"
+#include "boss/boss_gameplay_aim_button.h"
+#include "boss/boss_gameplay_boss.h"
+#include "boss/boss_gameplay_boss_animation_events.h"
+#include "boss/boss_gameplay_boss_bone.h"
+#include "boss/boss_gameplay_level_settings.h"
+#include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_tower.h"
+#include "boss/boss_gameplay_ui_manager.h"
+#include "boss/boss_level_manager.h"
+#include "content/templates/boss_templates.h"
+#include "framework/level_end/ui_manager.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+using M = BossGameplay_Manager;
+
+// Where the fight stands: the board at the origin, the field along +z.
+constexpr platform::Vector3 kBossStart{2, 0, 80};
+constexpr float kTowerRow = 30;
+constexpr float kTowerXs[] = {-16, 2, 20};
+// Panels dark enough under white text (contrast well above 4.5).
+constexpr platform::Color kPanel{0.08f, 0.09f, 0.14f, 0.88f};
+constexpr platform::Color kButton{0.12f, 0.36f, 0.2f, 1};
+constexpr platform::Color kText{1, 1, 1, 1};
+
+std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
+    auto m = std::make_shared<platform::Material>("Standard", name);
+    m->SetColor(color);
+    return m;
+}
+
+platform::GameObject& Box(platform::Scene& scene, const std::string& name, platform::Transform* parent,
+                          platform::Vector3 at, platform::Vector3 scale, platform::Color color) {
+    platform::GameObject& o = scene.CreateObject(name, parent);
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalScale(scale);
+    o.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Paint("Boss " + name, color));
+    return o;
+}
+
+platform::Transform& Point(platform::Scene& scene, const std::string& name, platform::Vector3 at,
+                           platform::Vector3 euler, platform::Transform* parent = nullptr) {
+    platform::GameObject& o = scene.CreateObject(name, parent);
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalEulerAngles(euler);
+    return o.transform();
+}
+
+// The boss's moves: its walk and turns come from root motion; its attacks and
+// pains end with the events its decisions wait for.
+std::shared_ptr<const platform::AnimatorController> BossController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    using T = platform::AnimatorControllerParameterType;
+    for (const char* f : {"WalkSpeed", "AttackSpeed", "LeftLegHitVariant", "RightLegHitVariant"}) c->AddParameter(f, T::Float);
+    c->AddState("Idle", 1, true);
+    c->AddState("Boss Roaring", 2, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    platform::AnimatorState& walk = c->AddState("Walk", 1, true);
+    walk.rootVelocity = {0, 0, 3};
+    walk.speedParameter = "WalkSpeed";
+    walk.clip.events.push_back({0.5f, "StepDown"});
+    c->AddState("TurnRight", 1, true).rootAngularVelocity = {0, 60, 0};
+    c->AddState("TurnLeft", 1, true).rootAngularVelocity = {0, -60, 0};
+    for (const char* attack : {"Attack", "AttackV2", "AttackLeg"}) {
+        platform::AnimatorState& s = c->AddState(attack, 2, false);
+        s.speedParameter = "AttackSpeed";
+        s.clip.events.push_back({1.0f, "Attack"});
+        s.clip.events.push_back({1.9f, "AttackEnd"});
+        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    }
+    for (const char* pain : {"HeadHit", "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        platform::AnimatorState& s = c->AddState(pain, 0.8f, false);
+        s.clip.events.push_back({0.75f, "HitFinished"});
+        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    }
+    auto& layer = c->layers.front();
+    for (const char* trigger : {"Idle", "Walk", "TurnRight", "TurnLeft", "Attack", "AttackV2", "AttackLeg", "HeadHit",
+                                "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        c->AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+    cached = c;
+    return c;
+}
+
+platform::Collider& Bone(platform::Scene& scene, BossGameplay_Boss& boss, platform::Transform& model,
+                         const std::string& name, platform::Vector3 at, platform::Vector3 scale, platform::Color color) {
+    platform::GameObject& part = Box(scene, name, &model, at, scale, color);
+    part.layer = M::LAYER_RAGDOLL;
+    auto* box = part.AddComponent<platform::BoxCollider>();
+    auto* body = part.AddComponent<platform::Rigidbody>();
+    body->SetIsKinematic(true);
+    body->SetMass(20);
+    part.AddComponent<BossGameplay_BossBone>();
+    boss._ragdollRigidbodies.emplace_back(body);
+    if (auto* r = part.GetComponent<platform::MeshRenderer>()) boss._meshRenderer.emplace_back(r);
+    return *box;
+}
+
+BossGameplay_Boss& AddBoss(platform::Scene& scene, platform::Transform& root) {
+    platform::GameObject& object = scene.CreateObject("Boss Giant", &root);
+    object.transform().SetPosition(kBossStart);
+    object.transform().SetEulerAngles({0, 180, 0});
+    auto* boss = object.AddComponent<BossGameplay_Boss>();
+    boss->_healthPoints = 75;
+    boss->_walkSpeed = 1;
+    boss->_distanceToTower = 6;
+    boss->_painImmune = true;
+    boss->_painImmuneDuration = 4;
+    boss->_deadBossColor = {0.5f, 0.5f, 0.5f, 1};
+    platform::GameObject& model = scene.CreateObject("BossModel", &object.transform());
+    auto* animator = model.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(BossController());
+    animator->applyRootMotion = true;
+    model.AddComponent<BossGameplay_BossAnimationEvents>()->_bossGameplayBoss = boss;
+    boss->_animator = animator;
+    boss->_charTransform = &model.transform();
+    const platform::Color skin{0.42f, 0.5f, 0.3f, 1};
+    boss->_leftLegCollider = &Bone(scene, *boss, model.transform(), "LeftLeg", {-1.3f, 2.5f, 0}, {1.5f, 5, 1.5f}, skin);
+    boss->_rightLegCollider = &Bone(scene, *boss, model.transform(), "RightLeg", {1.3f, 2.5f, 0}, {1.5f, 5, 1.5f}, skin);
+    Bone(scene, *boss, model.transform(), "Spine", {0, 7.5f, 0}, {4, 5, 2.5f}, {0.5f, 0.3f, 0.25f, 1});
+    boss->_middleSpineTransform = model.transform().Find("Spine");
+    boss->_leftHandCollider = &Bone(scene, *boss, model.transform(), "LeftHand", {-2.9f, 7.3f, 0}, {1.2f, 4.6f, 1.2f}, skin);
+    boss->_rightHandCollider = &Bone(scene, *boss, model.transform(), "RightHand", {2.9f, 7.3f, 0}, {1.2f, 4.6f, 1.2f}, skin);
+    boss->_headCollider = &Bone(scene, *boss, model.transform(), "Head", {0, 11, 0}, {2.2f, 2.2f, 2.2f}, skin);
+    boss->_headTransform = model.transform().Find("Head");
+
+    // The health bar over its head, a world canvas turned to the camera.
+    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &object.transform());
+    auto& barRect = *bar.AddComponent<platform::RectTransform>();
+    barRect.SetSizeDelta({400, 44});
+    bar.transform().SetLocalPosition({0, 14, 0});
+    bar.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
+    bar.AddComponent<platform::Canvas>()->renderMode = platform::Canvas::RenderMode::WorldSpace;
+    boss->_hpCanvasGroup = bar.AddComponent<platform::CanvasGroup>();
+    auto fill = [&](const char* name, platform::Color color) {
+        platform::RectTransform& r = platform::ui::CreateRect(name, barRect, {}, {392, 36});
+        auto* image = r.gameObject().AddComponent<platform::Image>();
+        image->color = color;
+        image->type = platform::Image::Type::Filled;
+        image->fillMethod = platform::Image::FillMethod::Horizontal;
+        return image;
+    };
+    platform::RectTransform& back = platform::ui::CreateRect("Back", barRect, {}, {400, 44});
+    back.gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.05f, 0.05f, 0.9f};
+    boss->_hpWhiteImage = fill("White", {1, 1, 1, 1});
+    boss->_hpRedImage = fill("Red", {0.85f, 0.1f, 0.1f, 1});
+    return *boss;
+}
+
+void AddTower(platform::Scene& scene, platform::Transform& root, int index, float x) {
+    platform::GameObject& object = scene.CreateObject("Tower " + std::to_string(index + 1), &root);
+    object.transform().SetPosition({x, 0, kTowerRow});
+    auto* tower = object.AddComponent<BossGameplay_Tower>();
+    // Low enough that the volleys fly over it.
+    const platform::Color stone{0.55f, 0.52f, 0.48f, 1};
+    tower->_towerModel = &Box(scene, "TowerModel", &object.transform(), {0, 1.75f, 0}, {4, 3.5f, 4}, stone);
+    auto* body = object.AddComponent<platform::BoxCollider>();
+    body->SetSize({4, 3.5f, 4});
+    body->SetCenter({0, 1.75f, 0});
+    tower->_charCollider = body;
+    tower->_legAttack = index == 1;
+    platform::GameObject& parts = scene.CreateObject("TowerParts", &object.transform());
+    tower->_partsParent = &parts.transform();
+    for (int i = 0; i < 8; ++i) {
+        const platform::Vector3 at{(i % 2) * 2.0f - 1, 0.9f + ((i / 4) % 2) * 1.75f, ((i / 2) % 2) * 2.0f - 1};
+        platform::GameObject& part = Box(scene, "Part " + std::to_string(i + 1), &parts.transform(), at, {2, 1.75f, 2}, stone);
+        part.layer = M::LAYER_TOWERPARTS;
+        part.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
+        part.AddComponent<platform::BoxCollider>();
+        auto* rb = part.AddComponent<platform::Rigidbody>();
+        rb->SetIsKinematic(true);
+    }
+}
+
+platform::Text& Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 at, platform::Vector2 size, float fontSize = 48) {
+    platform::RectTransform& r = platform::ui::CreateRect(name, parent, at, size);
+    auto* label = r.gameObject().AddComponent<platform::Text>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = kText;
+    return *label;
+}
+
+platform::RectTransform& Panel(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
+                               platform::Vector2 size, platform::Color color = kPanel) {
+    platform::RectTransform& r = platform::ui::CreateRect(name, parent, at, size);
+    r.gameObject().AddComponent<platform::Image>()->color = color;
+    return r;
+}
+
+platform::Button& CaptionButton(platform::RectTransform& parent, const std::string& name, const std::string& caption,
+                                platform::Vector2 at, platform::Vector2 size) {
+    platform::RectTransform& r = Panel(parent, name, at, size, kButton);
+    auto* button = r.gameObject().AddComponent<platform::Button>();
+    Label(r, "Caption", caption, {}, size, 56).raycastTarget = false;
+    return *button;
+}
+
+BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager& manager) {
+    platform::GameObject& root = scene.CreateObject("BossCanvas");
+    auto& rect = *root.AddComponent<platform::RectTransform>();
+    root.AddComponent<platform::CanvasScaler>();
+    root.AddComponent<platform::Canvas>()->sortingOrder = 20;
+    root.AddComponent<platform::GraphicRaycaster>();
+    auto* ui = root.AddComponent<BossGameplay_UIManager>();
+    ui->_bossGameplayManager = &manager;
+    platform::ui::Stretch(rect);
+
+    platform::RectTransform& buttons = platform::ui::CreateRect("BossButtons", rect, {0, -600}, {600, 200});
+    platform::Button& fight = CaptionButton(buttons, "FightButton", "FIGHT", {}, {480, 160});
+    platform::Ref<BossGameplay_UIManager> ref(ui);
+    fight.onClick.AddListener([ref] {
+        if (ref) ref->StartBattleButtonPressed();
+    });
+    ui->buttons = &buttons.gameObject();
+
+    platform::RectTransform& hint = Panel(rect, "AimHint", {0, -380}, {760, 90});
+    Label(hint, "Text", "Hold AIM and drag onto the boss", {}, {740, 80}, 40);
+    hint.gameObject().SetActive(false);
+    ui->_tutorial = &hint.gameObject();
+
+    platform::Button& aim = CaptionButton(rect, "AimButton", "AIM", {0, -620}, {300, 220});
+    aim.gameObject().AddComponent<BossGameplay_AimButton>()->screens = ui;
+    aim.gameObject().SetActive(false);
+    ui->_aimButton = &aim.gameObject();
+
+    platform::RectTransform& cross = platform::ui::CreateRect("Crosshair", rect, {}, {120, 120});
+    // Its centre dot: where the volley goes.
+    auto* dot = cross.gameObject().AddComponent<platform::Image>();
+    dot->color = {1, 0.95f, 0.2f, 0.35f};
+    dot->raycastTarget = false;
+    for (auto [name, size] : {std::pair{"Horizontal", platform::Vector2{120, 10}}, {"Vertical", {10, 120}}}) {
+        platform::RectTransform& line = platform::ui::CreateRect(name, cross, {}, size);
+        auto* image = line.gameObject().AddComponent<platform::Image>();
+        image->color = {1, 0.95f, 0.2f, 1};
+        image->raycastTarget = false;
+    }
+    cross.gameObject().SetActive(false);
+    ui->_crosshair = &cross.gameObject();
+
+    platform::RectTransform& counter = Panel(rect, "TowerCounter", {0, 640}, {720, 130});
+    platform::RectTransform& bar = Panel(counter, "Bar", {0, -25}, {560, 30}, {0.25f, 0.25f, 0.3f, 1});
+    platform::RectTransform& fill = platform::ui::CreateRect("Fill", bar, {}, {560, 30});
+    auto* fillImage = fill.gameObject().AddComponent<platform::Image>();
+    fillImage->color = {0.85f, 0.2f, 0.15f, 1};
+    fillImage->type = platform::Image::Type::Filled;
+    fillImage->fillMethod = platform::Image::FillMethod::Horizontal;
+    fillImage->SetFillAmount(0);
+    ui->_fillImage = fillImage;
+    ui->_skullRectTransform = &Panel(counter, "Skull", {-300, -25}, {50, 50}, {0.9f, 0.9f, 0.9f, 1});
+    ui->_helmRectTransform = &Panel(counter, "Helm", {300, -25}, {50, 50}, {0.75f, 0.6f, 0.2f, 1});
+    ui->_archersCountText = &Label(counter, "TowersLeft", "3/3", {0, 30}, {400, 60}, 48);
+    counter.gameObject().SetActive(false);
+    ui->_counter = &counter.gameObject();
+
+    platform::RectTransform& win = Panel(rect, "BossWinScreen", {}, {900, 900});
+    Label(win, "Title", "VICTORY", {0, 300}, {800, 120}, 96);
+    Label(win, "Note", "The boss has fallen", {0, 150}, {800, 80}, 44);
+    platform::Button& next = CaptionButton(win, "NextButton", "NEXT", {0, -280}, {420, 150});
+    platform::Ref<platform::Button> nextRef(&next);
+    next.onClick.AddListener([nextRef] {
+        auto* screens = Template::Managers::UIManager::Instance.get();
+        if (!screens) return;
+        screens->OnNextButtonCalculations();
+        screens->BossLevelNext(nextRef.get());
+    });
+    win.gameObject().SetActive(false);
+    ui->_winObject = &win.gameObject();
+
+    platform::RectTransform& lose = Panel(rect, "BossLoseScreen", {}, {900, 900});
+    Label(lose, "Title", "DEFEAT", {0, 300}, {800, 120}, 96);
+    platform::RectTransform& coins = platform::ui::CreateRect("CoinsShow", lose, {0, 80}, {600, 90});
+    Label(coins, "Caption", "Coins", {-150, 0}, {260, 80}, 44);
+    ui->coinsText = &Label(coins, "LossCoins", "0", {150, 0}, {260, 80}, 56);
+    coins.gameObject().SetActive(false);
+    ui->coinsShow = &coins.gameObject();
+    platform::Button& restart = CaptionButton(lose, "RestartButton", "RESTART", {0, -280}, {460, 150});
+    restart.onClick.AddListener([] {
+        if (auto* screens = Template::Managers::UIManager::Instance.get()) screens->Restart();
+    });
+    lose.gameObject().SetActive(false);
+    ui->_loseObject = &lose.gameObject();
+    return *ui;
+}
+
+}  // namespace
+
+void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player) {
+    using platform::Physics;
+    // The fight's projectiles meet the field, the towers and the boss, not one
+    // another, the figures or the board.
+    for (int other : {M::LAYER_ARROW, M::LAYER_CHAR, 6, 8, 9, 10, 11, 12, 14}) Physics::IgnoreLayerCollision(M::LAYER_ARROW, other);
+    Physics::IgnoreLayerCollision(M::LAYER_RAGDOLL, M::LAYER_CHAR);
+
+    scene.CreateObject("BossLevelManager").AddComponent<BossLevelManager>();
+    platform::GameObject& field = scene.CreateObject("BossField");
+    field.layer = M::LAYER_GROUND;
+    field.transform().SetPosition({0, -0.5f, 120});
+    field.AddComponent<platform::BoxCollider>()->SetSize({400, 1, 220});
+    Box(scene, "FieldLook", &field.transform(), {0, 0.49f, 0}, {400, 0.02f, 220}, {0.35f, 0.5f, 0.3f, 1});
+
+    platform::GameObject& content = scene.CreateObject("Level Boss 1");
+    auto* settings = content.AddComponent<BossGameplay_LevelSettings>();
+    AddBoss(scene, content.transform());
+    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i]);
+
+    // The boss camera: the scene's main camera, at the board view to begin with.
+    platform::Transform& boardView = Point(scene, "MergeCameraPoint", {0.5f, 12, -8}, {35, 0, 0});
+    platform::Transform& collectionView = Point(scene, "CollectionCameraPoint", {0.5f, 14, -8}, {45, 0, 0});
+    platform::GameObject& lens = scene.CreateObject("Main Camera");
+    lens.tag = "MainCamera";
+    lens.transform().SetPositionAndRotation(boardView.position(), boardView.rotation());
+    lens.AddComponent<platform::Camera>()->fieldOfView = 60;
+    platform::GameObject& dragLens = scene.CreateObject("DragInputCamera");
+    auto* dragCamera = dragLens.AddComponent<platform::Camera>();
+    dragCamera->SetEnabled(false);
+
+    platform::GameObject& hub = scene.CreateObject("BossGameplay_Manager");
+    hub.SetActive(false);
+    auto* manager = hub.AddComponent<BossGameplay_Manager>();
+    manager->_levelSettings = settings;
+    manager->_playerBastion = &player;
+    manager->_mergeCameraTransform = &boardView;
+    manager->_collectionCameraTransform = &collectionView;
+    manager->_dragInputCamera = dragCamera;
+    manager->_dragInputCameraTransform = &dragLens.transform();
+    // One aim point per figure level: behind and over the figure, looking a little down.
+    for (int level = 1; level <= kBossFigureLevels; ++level)
+        manager->_aimCameraTransform.emplace_back(
+            &Point(scene, "AimCameraPoint " + std::to_string(level), {0.6f, 12.4f, -5.5f}, {6, 0, 0}));
+    manager->_arrowPool = &scene.CreateObject("BossArrowPool").transform();
+    auto& templates = scene.world().templates();
+    manager->_arrowTemplate = templates.Find(kBossArrowTemplate);
+    manager->_bigArrowTemplate = templates.Find(kBossBigArrowTemplate);
+    manager->_spearTemplate = templates.Find(kBossSpearTemplate);
+    manager->_bigSpearTemplate = templates.Find(kBossBigSpearTemplate);
+    manager->_forkTemplate = templates.Find(kBossForkTemplate);
+    manager->_axeTemplate = templates.Find(kBossAxeTemplate);
+    manager->_hammerTemplate = templates.Find(kBossHammerTemplate);
+    manager->_magicOrbTemplate = templates.Find(kBossMagicOrbTemplate);
+    manager->_touchSensitivity = 36;
+    manager->_aimCameraFOV = 40;
+    manager->_followArrowPositionSpeed = 3;
+    manager->_followArrowRotationSpeed = 3;
+    manager->_followSmoothDuration = 0.6f;
+    BossGameplay_ParticlesPoolSystem::FXAndWeight* effects[] = {
+        &manager->_onArrowHitGroundFX, &manager->_onArrowHitWaterFX,   &manager->_onArrowHitTowerFX,
+        &manager->_onArrowHitBossFX,   &manager->_onArrowHitBossHeadFX, &manager->_onArrowHitBossDragonHeadFX,
+        &manager->_onArcherFallDustFX, &manager->_onTowerDestroyFX,    &manager->_onBossFallFX,
+        &manager->_thunderFX,          &manager->_onDragonBallDestroyed};
+    for (int i = 0; i < 11; ++i) *effects[i] = {templates.Find(BossEffectTemplate(i)), 4};
+    if (auto* sun = scene.world().FindObjectOfType<platform::Light>()) manager->_directionalLight = sun;
+    manager->_bossGameplayUIManager = &BuildCanvas(scene, *manager);
+    // Awake once the rest of the fight stands: it finds the bosses and towers then.
+    hub.SetActive(true);
+}
+
+}  // namespace content

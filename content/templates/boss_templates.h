@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class World;
+}
+
+enum class EUnitNation : int;
+
+namespace content {
+
+// The boss fight's projectile templates, by the manager's field they fill.
+inline constexpr const char* kBossArrowTemplate = "BossArrow";
+inline constexpr const char* kBossBigArrowTemplate = "BossBigArrow";
+inline constexpr const char* kBossSpearTemplate = "BossSpear";
+inline constexpr const char* kBossBigSpearTemplate = "BossBigSpear";
+inline constexpr const char* kBossForkTemplate = "BossFork";
+inline constexpr const char* kBossAxeTemplate = "BossAxe";
+inline constexpr const char* kBossHammerTemplate = "BossHammer";
+inline constexpr const char* kBossMagicOrbTemplate = "BossMagicOrb";
+// The levels of the figures the board's archers become.
+inline constexpr int kBossFigureLevels = 10;
+
+// The figure template that stands for a board archer of that nation and level
+// in a boss fight (the root asset's `bossUnits` names them).
+[[nodiscard]] std::string BossFigureTemplate(EUnitNation nation, int level);
+// The name of one of the fight's effect templates, 0 to 10 in the manager's order.
+[[nodiscard]] std::string BossEffectTemplate(int index);
+
+// Figures of every nation and level, the eight projectiles and the eleven effects.
+void RegisterBossTemplates(platform::World& world);
+
+}  // namespace content

@@ -1,0 +1,120 @@
+#include "demo/boss_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace demo {
+
+namespace {
+
+using platform::Vector2;
+
+// Looks a drag may take before it lets go where it is.
+constexpr int kMaxAimLooks = 90;
+// Pixels between the crosshair and the boss's middle that count as on it.
+constexpr float kOnTarget = 10;
+// Share of the gap the finger moves each look: the view follows it with a lag.
+constexpr float kGain = 0.45f;
+
+bool IsProjectile(const ScreenSprite& s) {
+    const auto has = [&](const char* w) { return ContainsWord(s.name, w) || ContainsWord(s.parent, w); };
+    return (has("arrow") && !has("archer")) || has("spear") || has("axe") || has("hammer") || has("fork") || has("orb");
+}
+
+// The boss's figure: the parts of its model, by the middle of what they draw.
+bool BossMiddle(const Screen& screen, Vector2& out) {
+    Vector2 sum{};
+    int n = 0;
+    for (const auto& s : screen.sprites) {
+        if (!ContainsWord(s.parent, "bossmodel") || IsProjectile(s)) continue;
+        // Its trunk is the middle of the figure.
+        if (ContainsWord(s.name, "spine")) {
+            out = s.middle;
+            return true;
+        }
+        sum = sum + s.middle;
+        ++n;
+    }
+    if (n == 0) return false;
+    out = sum / static_cast<float>(n);
+    return true;
+}
+
+const ScreenElement* Visible(const Screen& screen, std::string_view name, bool interactable) {
+    const ScreenElement* e = screen.FindNamed(name);
+    return e && (!interactable || e->interactable) ? e : nullptr;
+}
+
+}  // namespace
+
+bool BossRules::Shows(const Screen& screen) {
+    return screen.FindNamed("TowerCounter") || screen.FindNamed("FightButton") || screen.FindNamed("AimButton");
+}
+
+bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function<void(Vector2)>& tap,
+                     const std::function<void()>& volley) {
+    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    if (aiming_) {
+        ++looks_;
+        const ScreenElement* cross = screen.FindNamed("Crosshair");
+        Vector2 boss{};
+        if (!cross || !BossMiddle(screen, boss)) {
+            if (looks_ > kMaxAimLooks || !cross) {
+                emit(InputEvent::Kind::Up, pointer_);
+                aiming_ = false;
+                volley();
+            }
+            return true;
+        }
+        const Vector2 gap = boss + offset_ - cross->center();
+        steady_ = std::abs(gap.x) < kOnTarget && std::abs(gap.y) < kOnTarget ? steady_ + 1 : 0;
+        if (steady_ >= 3 || looks_ > kMaxAimLooks) {
+            emit(InputEvent::Kind::Up, pointer_);
+            aiming_ = false;
+            landingPending_ = true;
+            volley();
+            return true;
+        }
+        pointer_ = pointer_ + gap * kGain;
+        pointer_.x = std::clamp(pointer_.x, 1.0f, w - 1);
+        pointer_.y = std::clamp(pointer_.y, 1.0f, h - 1);
+        emit(InputEvent::Kind::Move, pointer_);
+        return true;
+    }
+    if (!Shows(screen)) return false;
+    if (const ScreenElement* fight = Visible(screen, "FightButton", true)) {
+        if (screen.time - fightTapAt_ > 1) {
+            fightTapAt_ = screen.time;
+            tap(fight->center());
+        }
+        return true;
+    }
+    const ScreenElement* aim = Visible(screen, "AimButton", true);
+    const ScreenElement* cross = screen.FindNamed("Crosshair");
+    if (!aim || !cross) return screen.FindNamed("TowerCounter") != nullptr;  // the volley flies: wait for it
+    Vector2 boss{};
+    if (landingPending_ && BossMiddle(screen, boss)) {
+        // Where the volley came down beside the boss: the next aim moves the other way.
+        Vector2 sum{};
+        int n = 0;
+        for (const auto& s : screen.sprites)
+            if (IsProjectile(s) && std::abs(s.middle.x - boss.x) < w * 0.25f && std::abs(s.middle.y - boss.y) < h * 0.3f) {
+                sum = sum + s.middle;
+                ++n;
+            }
+        if (n > 0) {
+            const Vector2 miss = sum / static_cast<float>(n) - boss;
+            offset_.x = std::clamp(offset_.x - miss.x * 0.5f, -w * 0.1f, w * 0.1f);
+            offset_.y = std::clamp(offset_.y - miss.y * 0.5f, -h * 0.1f, h * 0.1f);
+        }
+    }
+    landingPending_ = false;
+    aiming_ = true;
+    looks_ = 0;
+    steady_ = 0;
+    pointer_ = aim->center();
+    emit(InputEvent::Kind::Down, pointer_);
+    return true;
+}
+
+}  // namespace demo
