@@ -135,7 +135,7 @@ BossGameplay_Boss& AddBoss(platform::Scene& scene, platform::Transform& root) {
     object.transform().SetPosition(kBossStart);
     object.transform().SetEulerAngles({0, 180, 0});
     auto* boss = object.AddComponent<BossGameplay_Boss>();
-    boss->_healthPoints = 75;
+    boss->_healthPoints = 85;
     boss->_walkSpeed = 1;
     boss->_distanceToTower = 6;
     boss->_painImmune = true;
@@ -273,7 +273,7 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
     cross.gameObject().SetActive(false);
     ui->_crosshair = &cross.gameObject();
 
-    platform::RectTransform& counter = Panel(rect, "TowerCounter", {0, 640}, {720, 130});
+    platform::RectTransform& counter = Panel(rect, "TowerCounter", {0, 420}, {720, 130});
     platform::RectTransform& bar = Panel(counter, "Bar", {0, -25}, {560, 30}, {0.25f, 0.25f, 0.3f, 1});
     platform::RectTransform& fill = platform::ui::CreateRect("Fill", bar, {}, {560, 30});
     auto* fillImage = fill.gameObject().AddComponent<platform::Image>();

@@ -394,8 +394,8 @@ void BuildBossLevel(platform::Scene& scene, Template::Managers::GameManager& gm,
     auto* saveLoad = AddMergeBoard(scene, player);
     auto* initer = scene.CreateObject("Initer").AddComponent<Initer>();
     initer->startables = {player.GetMans(), saveLoad, &AddSuperWeapons(scene)};
+    // No skin tower: it would stand in the aim view's way.
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
-    AddBastionSkins(scene, player, *initer);
     BuildBossFight(scene, player);
     gm.fader = &scene_parts::AddFader();
     if (Template::Scriptable::GameDataObject::GetData()->devBuild) AddDevPanel(scene);
