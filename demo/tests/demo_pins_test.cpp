@@ -33,6 +33,10 @@ const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
 
+// The first region's boss level to its end, from a save at its start (boss_level_save.json).
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8c1c069ba6541419"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"12101848324026e0"}};
+
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
     "it, run scripts/pin (it records demo/tests/data/*.jsonl again and prints the hashes) and "
@@ -90,6 +94,11 @@ TEST(DemoPinsTest, TheCrowdBonusLevelEndsInItsPinnedStates) {
 
 TEST(DemoPinsTest, TheHeroBoughtOnTheLevelAfterItsLoanEndsInItsPinnedState) {
     EXPECT_EQ(Replay(kHeroOffer, "h"), kHeroOffer.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheBossLevelEndsInItsPinnedStatesAtBothFrameRates) {
+    EXPECT_EQ(Replay(kBossAt60, "i"), kBossAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kBossAt30, "j"), kBossAt30.hashes) << kHowToUpdate;
 }
 
 }  // namespace
