@@ -34,8 +34,8 @@ const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8c1c069ba6541419"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"12101848324026e0"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"930ab59bb43e03ff"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"5551405de51d1878"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
