@@ -112,7 +112,7 @@ echo '{"network_down": [[0, 20]]}' >"$work/faults.json"
 out="$("$exe" --quiet --assets "$assets" --data-dir "$work/faulty" --seed 1 --clock 2026-01-01T12:00:00 --levels 1 \
     --service-faults "$work/faults.json" 2>/dev/null)"
 status=$?
-if [ "$status" != 0 ] || ! grep -q "^level 1: won" <<<"$out" ||
+if [ "$status" != 0 ] || ! grep -q "^level 1 (Level 1): won" <<<"$out" ||
     ! grep -q "^summary: .*service failures played: remote fetch without network" <<<"$out"; then
     echo "FAIL: a run with the network down -> exit $status"; echo "$out" | tail -5
     failures=$((failures + 1))
