@@ -302,7 +302,9 @@ TEST_F(SaveStoreTest, AKeyThatDoesNotReadComesFromTheBackupAndNeverCostsIt) {
     const auto valueIn = [&](const std::string& path, Prefs key) {
         const auto record = SavesDataObjectJson::SaveData::FromJson(FileText(path));
         if (!record) return -1;
-        const auto* entry = record->GetDictionary().Find(key);
+        // The map is a copy: keep it while the entry is read.
+        const auto values = record->GetDictionary();
+        const auto* entry = values.Find(key);
         return entry ? entry->intVal : -1;
     };
     const std::string backupPath = SavePath() + ".bak";
