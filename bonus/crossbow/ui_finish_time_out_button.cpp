@@ -2,6 +2,7 @@
 
 #include "bonus/crossbow/bonus_level_manager.h"
 #include "bonus/frame/bonus_rewards.h"
+#include "bonus/frame/rewarded_for.h"
 #include "framework/popups/ad_calls.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
@@ -52,16 +53,7 @@ void UIFinishTimeOutButton::ButtonPressed() {
         return;
     }
     adShowing_ = true;
-    // The scene may be gone when the ad answers.
-    const platform::Ref<UIFinishTimeOutButton> self(this);
-    ads->ShowRewardedAndInvokeCallbacks(
-        kPlacement,
-        [self] {
-            if (self) self->OnRewardRecieved();
-        },
-        [self] {
-            if (self) self->OnRewardHidden();
-        });
+    Keldrath_Game::Bonus::ShowRewardedFor(*ads, kPlacement, this);
 }
 
 void UIFinishTimeOutButton::OnRewardRecieved() { _adsRewardOn = true; }

@@ -2,6 +2,7 @@
 
 #include "bonus/frame/bonus_rewards.h"
 #include "bonus/frame/multiplier_wheel.h"
+#include "bonus/frame/rewarded_for.h"
 #include "framework/popups/ad_calls.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
@@ -60,16 +61,7 @@ void UIFinishShootButton::ButtonPressed() {
     }
     adShowing_ = true;
     _adsRewardOn = false;
-    // The scene may be gone when the ad answers: the callbacks test for it.
-    const platform::Ref<UIFinishShootButton> self(this);
-    ads->ShowRewardedAndInvokeCallbacks(
-        kPlacement,
-        [self] {
-            if (self) self->OnRewardRecieved();
-        },
-        [self] {
-            if (self) self->OnRewardHidden();
-        });
+    Keldrath_Game::Bonus::ShowRewardedFor(*ads, kPlacement, this);
 }
 
 void UIFinishShootButton::OnRewardRecieved() { _adsRewardOn = true; }

@@ -1,5 +1,6 @@
 #include "bonus/offer/bonus_level_window.h"
 
+#include "bonus/frame/rewarded_for.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
@@ -142,16 +143,7 @@ void BonusLevelWindow::PlayReward() {
     if (!ads || !ads->RewardedIsReady()) return;
     SetButtons(false);
     reciveAd = false;
-    // The window may be gone when the ad answers.
-    const platform::Ref<BonusLevelWindow> self(this);
-    ads->ShowRewardedAndInvokeCallbacks(
-        kPlacement,
-        [self] {
-            if (self) self->OnRewardRecieved();
-        },
-        [self] {
-            if (self) self->OnRewardHidden();
-        });
+    Keldrath_Game::Bonus::ShowRewardedFor(*ads, kPlacement, this);
 }
 
 void BonusLevelWindow::OnRewardRecieved() { reciveAd = true; }
