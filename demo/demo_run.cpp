@@ -68,10 +68,11 @@ int TakeErrors(platform::World& world, std::string& first, PlayedFaults& played)
             if (n++ == 0 && first.empty()) first = e.message;
         }
     world.log().Clear();
-    for (auto& [name, count] : world.log().TakePlayedFaults()) {
+    for (auto& fault : world.log().TakePlayedFaults()) {
+        const auto& name = fault.first;
         auto it = std::find_if(played.begin(), played.end(), [&](const auto& p) { return p.first == name; });
-        if (it == played.end()) played.emplace_back(std::move(name), count);
-        else it->second += count;
+        if (it == played.end()) played.emplace_back(std::move(fault.first), fault.second);
+        else it->second += fault.second;
     }
     return n;
 }
