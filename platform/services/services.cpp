@@ -42,8 +42,11 @@ void Services::SetDevice(Device& device) {
     device_ = &device;
     for (const auto& [from, to] : faults_.networkDown) {
         dispatcher_.PostAfter(from, [&device] { device.reachability = NetworkReachability::NotReachable; });
-        dispatcher_.PostAfter(to, [this, &device] {
-            if (!faults_.NetworkDownAt(dispatcher_.Now()))
+        // The world's dispatcher may outlive these services (a test or a
+        // start that installs others): the call holds its own copy of the
+        // faults, never this object.
+        dispatcher_.PostAfter(to, [faults = faults_, &dispatcher = dispatcher_, &device] {
+            if (!faults.NetworkDownAt(dispatcher.Now()))
                 device.reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         });
     }
