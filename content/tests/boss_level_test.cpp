@@ -13,7 +13,7 @@
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_player.h"
 #include "boss/boss_gameplay_ui_manager.h"
-#include "content/game_content.h"
+#include "content/tests/fight_fixture.h"
 #include "content/templates/level_canvas.h"
 #include "framework/config/game_data_object.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -21,31 +21,19 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/tests/world_fixture.h"
 #include "platform/ui/ui_builder.h"
-#include "services/tests/consent_answers.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using fight_testing::kFrame;
 constexpr const char* kBossLevel = "Level Boss 1";
 
-class BossLevelTest : public platform::testing::WorldTest {
+class BossLevelTest : public fight_testing::FightTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        services_testing::StoreConsentAnswers(world());
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        root->main.startByTap = false;
-        root->main.saves->SetPref(Prefs::TutorEnd, true);
+        FightTest::SetUp();
         world().scenes().LoadScene(kBossLevel);
         world().StepFrames(3, kFrame);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames) {
-        for (int i = 0; i < maxFrames && !pred(); ++i) world().Step(kFrame);
-        return pred();
     }
     BossGameplay_Manager& Manager() { return *BossGameplay_Manager::Instance.get(); }
     platform::GameObject* Named(const std::string& name) {
@@ -79,7 +67,6 @@ protected:
         parent->SetRotation(platform::Quaternion::LookRotation(to - from));
         m.StartAimButtonPointerUp();
     }
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
 };
 
 TEST_F(BossLevelTest, TheSceneHoldsItsFightAtCreation) {
