@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "battle/merge/merger.h"
 #include "boss/boss_gameplay_arrows_pool.h"
@@ -15,6 +16,8 @@
 #include "boss/boss_gameplay_ui_manager.h"
 #include "content/tests/fight_fixture.h"
 #include "content/templates/level_canvas.h"
+#include "framework/flow/game_manager.h"
+#include "level_ui/controls/ui_buy_button.h"
 #include "framework/config/game_data_object.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
@@ -32,6 +35,8 @@ class BossLevelTest : public fight_testing::FightTest {
 protected:
     void SetUp() override {
         FightTest::SetUp();
+        root->logsOptions.logsEnabled = true;
+        root->logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
         world().scenes().LoadScene(kBossLevel);
         world().StepFrames(3, kFrame);
     }
@@ -45,6 +50,10 @@ protected:
     }
     // Presses the level's start, then the fight's once it shows.
     void StartFight() {
+        PressFightStart();
+        ASSERT_TRUE(Manager()._gameplayStarted);
+    }
+    void PressFightStart() {
         ASSERT_TRUE(StepUntil([&] { return Named(content::kStartButtonName) != nullptr; }, 120));
         // The board this level's player brings: a few archers of the region's end.
         auto* board = Keldrath_Game::Merger::Instance.get();
@@ -54,7 +63,11 @@ protected:
         ASSERT_TRUE(platform::ui::Click(*Named(content::kStartButtonName)));
         ASSERT_TRUE(StepUntil([&] { return Named("FightButton") != nullptr; }, 400)) << "the fight's start shows";
         ASSERT_TRUE(platform::ui::Click(*Named("FightButton")));
-        ASSERT_TRUE(Manager()._gameplayStarted);
+    }
+    int LogLines(std::string_view fragment) {
+        int n = 0;
+        for (const auto& e : world().log().Entries()) n += e.message.find(fragment) != std::string::npos;
+        return n;
     }
     // One volley aimed straight at the boss's trunk.
     void AimedVolley() {
@@ -113,6 +126,67 @@ TEST_F(BossLevelTest, AFightWithoutVolleysIsLostAtTheLastTowerAndPaysHalfTheRewa
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + paid);
     ASSERT_TRUE(StepUntil([&] { return Named("BossLoseScreen") != nullptr; }, 200));
     EXPECT_NE(Named("RestartButton"), nullptr);
+}
+
+TEST_F(BossLevelTest, TheFightsStartIsHeardByTheBoardStageButtonWhichHides) {
+    platform::GameObject* holder = Named(content::kPitButtonName);
+    ASSERT_NE(holder, nullptr);
+    auto* pit = holder->GetComponent<Keldrath_Game::UI::UIBuyPitButton>();
+    int changes = 0;
+    BossGameplay_Manager::OnStageChange.Add([&] { ++changes; });
+    PressFightStart();
+    ASSERT_TRUE(Manager()._gameplayStarted);
+    EXPECT_EQ(changes, 1);
+    pit->button->SetActive(true);
+    Manager().SetStage(BossGameplay_Manager::GameStage::Play);
+    EXPECT_FALSE(pit->button->activeSelf()) << "the button hears the stage";
+}
+
+TEST_F(BossLevelTest, WithoutALobbyTheOpeningShowRunsOnceOnTheLevelsStart) {
+    PressFightStart();
+    ASSERT_TRUE(Manager()._gameplayStarted);
+    if (auto* gm = Template::Managers::GameManager::Instance.get())
+        gm->GameStateChange(Template::Managers::GameStage::Game);
+    BossGameplay_UIManager::Instance->OnBossSceneShowed();
+    EXPECT_EQ(LogLines("OnBossSceneShowed"), 1);
+}
+
+TEST_F(BossLevelTest, ABoardWithoutAFigureForItsArchersKeepsTheFightWaiting) {
+    BossGameplay_Manager& m = Manager();
+    auto data = std::make_shared<Template::Scriptable::GameDataObject>();
+    data->bossUnits = {};
+    m.gameData = data;
+    PressFightStart();
+    EXPECT_FALSE(m._gameplayStarted);
+    EXPECT_EQ(m.Stage(), BossGameplay_Manager::GameStage::Merge);
+    EXPECT_GE(LogLines("no figure for an archer of level 3"), 1);
+    EXPECT_GE(LogLines("the fight waits"), 1);
+}
+
+TEST_F(BossLevelTest, AMainFigurePastTheAuthoredAimPointsTakesTheLast) {
+    BossGameplay_Manager& m = Manager();
+    ASSERT_GE(m._aimCameraTransform.size(), 2u);
+    m._aimCameraTransform.resize(2);
+    StartFight();
+    ASSERT_GE(m._MainPlayer->_level, 3);
+    EXPECT_EQ(m.GetMainAimCameraTransform.get(), m._aimCameraTransform.back().get());
+}
+
+TEST_F(BossLevelTest, ALossOrbitsTheBossWithoutAMidSpineAroundItsRoot) {
+    StartFight();
+    BossGameplay_Manager& m = Manager();
+    BossGameplay_Boss* boss = m._bossGameplayBosses.front().get();
+    boss->_middleSpineTransform = nullptr;
+    // Far from the world's origin, where an orbit without a centre would go.
+    boss->transform().SetPosition(boss->transform().position() + platform::Vector3{0, 0, 40});
+    while (!m._bossGameplayTowers.empty()) m.DestroyTower(*m._bossGameplayTowers.front(), *boss);
+    ASSERT_TRUE(m._levelIsFinished);
+    ASSERT_FALSE(m._playerWin);
+    world().StepFrames(240, kFrame);
+    platform::Vector3 d = m._bossGameplayCameraController->mainCameraParentTransform()->position() -
+                          boss->transform().position();
+    d.y = 0;
+    EXPECT_NEAR(d.Magnitude(), 30, 3);
 }
 
 }  // namespace

@@ -218,6 +218,9 @@ platform::Routine UIBuyPitButton::WaitForBoard() {
     listeners_.Add(board, board->buyButtonActiveChanged, [this] { ChangeButtonStatus(); });
     if (auto* follow = Template::CameraFollow::Instance.get())
         listeners_.Add(follow, follow->CameraModeChanged, [this] { ChangeButtonStatus(); });
+    else if (platform::Event<>* stage = MergeLinks::bossStageChanged ? MergeLinks::bossStageChanged() : nullptr)
+        // The fight's stage event outlives this scene's canvas: the listener goes with the button.
+        stage->Add(this, [this] { ChangeButtonStatus(); });
     if (auto* texts = Localization::LocalizationManager::Instance.get())
         listeners_.Add(texts, texts->OnChangeLanguage, [this](int) { UpdateButton(); });
     listeners_.AddRewarded(*this, [this] { UpdateButton(); });
