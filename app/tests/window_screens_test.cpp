@@ -39,7 +39,10 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/window/png_file.h"
 #include "platform/window/tests/window_fixture.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "services/tests/consent_answers.h"
+#include "shop/offers/ui_hero_window.h"
+#include "shop/store/in_app_products_list.h"
 
 namespace {
 
@@ -343,6 +346,25 @@ TEST_F(WindowScreensTest, LessonWindow) {
     lesson->gameObject().SetActive(true);
     Frames(60);
     CheckAllSizes("lesson");
+}
+
+// A hero offered on sale: its name, the sale price and the old one beside it, and the close button once it
+// shows.
+TEST_F(WindowScreensTest, HeroOfferOnSale) {
+    OpenWindow(540, 960);
+    Boot(true);
+    ToMergePhase();
+    auto* window = UI::UIHeroWindow::Instance.get();
+    auto* heroes = Heroes::HeroesManager::Instance.get();
+    ASSERT_TRUE(window && heroes);
+    window->Show(heroes->GetHeroByID(1), true, InAppProductsList::heroItem1Sale._productID, nullptr, nullptr, true);
+    Frames(60 * 3);
+    ASSERT_TRUE(window->buyButtonText && window->buyButtonTextSale);
+    EXPECT_EQ(window->buyButtonText->text(), "$4.99");
+    // The old price: 4.99 x 1.5 in the number format, two decimals.
+    EXPECT_EQ(window->buyButtonTextSale->text(), "7.49");
+    EXPECT_TRUE(window->closeButton && window->closeButton->activeInHierarchy());
+    CheckAllSizes("hero_sale");
 }
 
 }  // namespace
