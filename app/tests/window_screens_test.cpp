@@ -15,6 +15,9 @@
 #include <string>
 
 #include "content/game_content.h"
+#include "lobby/chest/lobby_chest_opener.h"
+#include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
+#include "lobby/config/lobby_lobby_data_so.h"
 #include "content/scenes/dev_panel.h"
 #include "content/templates/level_canvas.h"
 #include "content/ui_look.h"
@@ -295,6 +298,43 @@ TEST_F(WindowScreensTest, DeveloperPanel) {
     platform::Transform* panel = canvas->transform().Find(content::kDevPanelName);
     ASSERT_TRUE(panel && panel->gameObject().activeSelf());
     CheckAllSizes("dev_panel");
+}
+
+TEST_F(WindowScreensTest, DeveloperPanelHeroReveal) {
+    dev_ = true;
+    OpenWindow(540, 960);
+    Boot(true);
+    ToMergePhase();
+    platform::GameObject* canvas = world().Find(content::kDevCanvasName);
+    ASSERT_NE(canvas, nullptr);
+    Click(*canvas->transform().Find(content::kDevButtonName));
+    platform::Transform* buy = canvas->transform().Find(std::string(content::kDevPanelName) + "/Buy Hero");
+    ASSERT_NE(buy, nullptr);
+    Click(*buy);
+    ASSERT_TRUE(FramesUntil([] { return Lobby::Lobby_ChestOpener::Instance && Lobby::Lobby_ChestOpener::Instance->IsShowing(); }, 30));
+    Frames(60);
+    CheckAllSizes("hero_reveal");
+}
+
+TEST_F(WindowScreensTest, ChestReveal) {
+    OpenWindow(540, 960);
+    Boot(true);
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    ASSERT_FALSE(lobbyData->allChests.empty());
+    Lobby::ProgressionReward chest(lobbyData->allChests.back());
+    Lobby::Lobby_ChestOpener::Reveal(world(), Lobby::Lobby_ChestOpener::PrepareChest(chest, lobbyData.get()));
+    ASSERT_TRUE(FramesUntil([] { return Lobby::Lobby_ChestOpener::Instance && Lobby::Lobby_ChestOpener::Instance->IsShowing(); }, 30));
+    Frames(150);
+    CheckAllSizes("chest_waiting");
+    // A click opens it; the cards and the close button follow.
+    PushClick({270, 480}, true);
+    Frame();
+    PushClick({270, 480}, false);
+    const std::size_t cards = chest.ChestRewards().size();
+    Frames(static_cast<int>(60 * (2.5 + static_cast<double>(cards))));
+    ASSERT_TRUE(Lobby::Lobby_ChestOpener::Instance->uiRewardSpawner->closeButton->activeInHierarchy());
+    CheckAllSizes("chest_cards");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

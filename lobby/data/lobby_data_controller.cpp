@@ -402,9 +402,10 @@ void Lobby_DataController::TakeReward(const ProgressionReward& reward, bool upda
     Save();
 }
 
-void Lobby_DataController::AddChestReward(const ProgressionReward& chestReward) {
+void Lobby_DataController::AddChestReward(const ProgressionReward& chestReward, const std::function<void()>& mark) {
     for (int i = 0; i < chestReward.count; ++i)
         for (const ProgressionReward& card : chestReward.ChestRewards()) Grant(card, false);
+    if (mark) mark();
     Save();
 }
 
