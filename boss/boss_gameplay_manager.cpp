@@ -406,6 +406,7 @@ void BossGameplay_Manager::PlayerWin() {
         _bossGameplayCameraController->IncreaseOffset();
     }
     if (_bossGameplayCameraController) _bossGameplayCameraController->BossIsDead();
+    WarnIfRewardUnfetched();
     ReportLevelEnd(true);
     if (auto* ui = _bossGameplayUIManager.get()) ui->ShowWinScreen();
 }
@@ -432,10 +433,17 @@ void BossGameplay_Manager::Lose() {
     SlowMotion(false);
     StopCopyRotation();
     _bossGameplayPlayerInput->LevelFailed();
+    WarnIfRewardUnfetched();
     ReportLevelEnd(false);
     if (auto* ui = _bossGameplayUIManager.get()) ui->ShowFailScreen();
     if (_bossGameplayCameraController) _bossGameplayCameraController->LevelFailed();
     if (auto* audio = audioManager::Instance.get()) audio->ActivateBowLoad(false);
+}
+
+void BossGameplay_Manager::WarnIfRewardUnfetched() const {
+    const BossGameplay_LevelSettings* settings = _levelSettings.get();
+    if (settings && !settings->fetched)
+        Print::LogWarning("BossGameplay_Manager: the fight ended before the level's reward was fetched; it pays nothing");
 }
 
 void BossGameplay_Manager::SetLastBossKillArrow(BossGameplay_Arrow* arrow) {

@@ -241,6 +241,8 @@ private:
     void ReportLevelEnd(bool won);
     [[nodiscard]] std::string LevelName() const;
     void Lose();
+    // The end pays from the reward the settings fetched; without it the payment is empty.
+    void WarnIfRewardUnfetched() const;
     AudioLoopContainer audioAmbience_;
     bool created_ = false;
 };

@@ -115,6 +115,8 @@ void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::
     entry.text = Label(holder, "Count", "0");
 }
 
+}  // namespace
+
 // The multiplier dial: the pointer swings from its start angle (20 degrees)
 // to 180 and back, so every variant's sectors cover 0 to 190 degrees.
 void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next) {
@@ -161,6 +163,8 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     });
     logic->nextBtn = &next;
 }
+
+namespace {
 
 // The coin drawer of the level canvas: bursts fly under it, over the screens.
 Lobby::Lobby_UIRewardCoinsDrawer& BuildCoinDrawer(platform::RectTransform& root) {

@@ -1,8 +1,10 @@
 #pragma once
 
 namespace platform {
+class GameObject;
+class RectTransform;
 class World;
-}
+}  // namespace platform
 
 namespace content {
 
@@ -35,5 +37,7 @@ inline constexpr const char* kAbilityButtonName = "AbilityButton";
 
 // The level canvas the level driver creates at a level's start.
 void RegisterLevelCanvas(platform::World& world);
+// The win screen's multiplier dial under `roulette`; `next` shows once it paid.
+void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next);
 
 }  // namespace content

@@ -18,6 +18,9 @@
 #include "content/templates/level_canvas.h"
 #include "framework/flow/game_manager.h"
 #include "level_ui/controls/ui_buy_button.h"
+#include "level_ui/level_end/ui_roulette_chance.h"
+#include "level_ui/level_end/ui_roulette_logic.h"
+#include "platform/ui/text.h"
 #include "framework/config/game_data_object.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
@@ -64,6 +67,21 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Named("FightButton") != nullptr; }, 400)) << "the fight's start shows";
         ASSERT_TRUE(platform::ui::Click(*Named("FightButton")));
     }
+    // A fight whose first volley kills the boss; the win screen's dial shows
+    // with the chance given.
+    void WinTheFight(float rouletteChance) {
+        StartFight();
+        BossGameplay_Manager& m = Manager();
+        BossGameplay_UIManager::Instance->_winObject->GetComponent<Keldrath_Game::UI::UIRouletteChance>()->chance =
+            rouletteChance;
+        m._bossGameplayBosses.front()->_currentHealthPoints = 0.5f;
+        ASSERT_TRUE(StepUntil([&] { return m._aimingPhaze; }, 300)) << "the main figure gets ready";
+        AimedVolley();
+        EXPECT_TRUE(m._SlowMotionOn);
+        ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 3000));
+        EXPECT_TRUE(m._playerWin);
+        EXPECT_FALSE(m._SlowMotionOn);
+    }
     int LogLines(std::string_view fragment) {
         int n = 0;
         for (const auto& e : world().log().Entries()) n += e.message.find(fragment) != std::string::npos;
@@ -93,26 +111,48 @@ TEST_F(BossLevelTest, TheSceneHoldsItsFightAtCreation) {
 }
 
 TEST_F(BossLevelTest, TheMainArrowsKillWinsAtTheLastLandingAndTheWinIsPaidOnce) {
-    StartFight();
-    BossGameplay_Manager& m = Manager();
-    m._bossGameplayBosses.front()->_currentHealthPoints = 0.5f;
+    const int coins = root->main.saves->GetInt(Prefs::Points);
     const int completed = root->main.saves->GetInt(Prefs::CompletedLevels);
-    ASSERT_TRUE(StepUntil([&] { return m._aimingPhaze; }, 300)) << "the main figure gets ready";
-    AimedVolley();
-    EXPECT_TRUE(m._SlowMotionOn);
-    ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 3000));
-    EXPECT_TRUE(m._playerWin);
-    EXPECT_FALSE(m._SlowMotionOn);
+    WinTheFight(0);
+    BossGameplay_Manager& m = Manager();
     ASSERT_TRUE(StepUntil([&] { return Named("NextButton") && Named("BossWinScreen"); }, 200));
     EXPECT_EQ(root->main.saves->GetInt(Prefs::CompletedLevels), completed + 1);
-    const int coins = root->main.saves->GetInt(Prefs::Points);
     const int reward = m.LevelSettings()->cachedReward.coinsCount;
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward) << "paid as the screen shows";
     ASSERT_TRUE(platform::ui::Click(*Named("NextButton")));
-    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward) << "and not again";
     world().StepFrames(120, kFrame);
     EXPECT_FALSE(BossGameplay_Manager::Instance) << "the next scene";
     EXPECT_FLOAT_EQ(world().time().timeScale, 1);
     EXPECT_FLOAT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+TEST_F(BossLevelTest, TheWinScreensDialOffersTheLevelsCoinsByTheSettingsMultiplier) {
+    const int coins = root->main.saves->GetInt(Prefs::Points);
+    WinTheFight(1);
+    BossGameplay_Manager& m = Manager();
+    ASSERT_TRUE(StepUntil([&] { return Named("Roulette") != nullptr; }, 200));
+    EXPECT_EQ(Named("NextButton"), nullptr);
+    const int reward = m.LevelSettings()->cachedReward.coinsCount;
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+    world().StepFrames(2, kFrame);
+    auto* logic = Named("Dial")->GetComponent<Keldrath_Game::UI::UIRouletteLogic>();
+    const std::string shown = std::to_string(static_cast<int>(m.LevelSettings()->Multiply() * reward));
+    EXPECT_TRUE(logic->text->text().starts_with(shown + " ")) << logic->text->text();
+    ASSERT_TRUE(StepUntil([&] { return Named("NoThanks") != nullptr; }, 60 * 10));
+    ASSERT_TRUE(platform::ui::Click(*Named("NoThanks")));
+    ASSERT_TRUE(StepUntil([&] { return Named("NextButton") != nullptr; }, 120));
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+}
+
+TEST_F(BossLevelTest, AFightThatEndsBeforeItsRewardWasFetchedSaysSo) {
+    StartFight();
+    BossGameplay_Manager& m = Manager();
+    m.LevelSettings()->fetched = false;
+    BossGameplay_Boss* boss = m._bossGameplayBosses.front().get();
+    while (!m._bossGameplayTowers.empty()) m.DestroyTower(*m._bossGameplayTowers.front(), *boss);
+    EXPECT_EQ(LogLines("before the level's reward was fetched"), 1);
 }
 
 TEST_F(BossLevelTest, AFightWithoutVolleysIsLostAtTheLastTowerAndPaysHalfTheReward) {

@@ -28,13 +28,13 @@ const Pinned kAt30 = {"first_levels_30.jsonl", {"e02967f1080d8745", "6fe7ee500c0
 // level and the level after it.
 const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"f5daffe14ddc6670", "1c59c6e53b4e5629", "d9235546bd108037"}};
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"04e501f334e18ac2", "2e4583f5951c12ba", "e695adaf69faefb4"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"4d1036fa24083e3c", "2732d744f4b6d4a3", "d2571db067c87e56"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606764c3034e", "3414f18c846a90d5"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"4d1036fa24083e3c", "2732d744f4b6d4a3", "8415a5a59692f88f"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606764c3034e", "016a395d6bfd5eea"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"cab52864a9d12c86"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7aa438e71904d7f5"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"1d6fa397274e9a95"}};
 
 constexpr const char* kHowToUpdate =
