@@ -14,7 +14,12 @@
 #include <map>
 #include <string>
 
+#include "battle/merge/board_cells.h"
+#include "battle/merge/merger.h"
 #include "content/game_content.h"
+#include "content/palette.h"
+#include "content/templates/board_look.h"
+#include "content/testing/scripted_player.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
 #include "lobby/config/lobby_lobby_data_so.h"
@@ -34,6 +39,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/math/contrast.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -43,7 +49,6 @@
 #include "platform/window/png_file.h"
 #include "platform/window/tests/window_fixture.h"
 #include "lobby/heroes/heroes_manager.h"
-#include "services/tests/consent_answers.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/store/in_app_products_list.h"
 
@@ -58,12 +63,23 @@ struct Box {
 
 class WindowScreensTest : public platform::testing::WindowTest {
 protected:
-    void Boot(bool returning) {
-        if (returning) services_testing::StoreConsentAnswers(world());
+    // The game in a window over a data folder holding the saves kept under
+    // tests/saves/<save> (none: a new player's first start).
+    void Open(const char* save) {
+        if (save) {
+            // The world reads its data folder when it is made: make it again over the saves.
+            world_.reset();
+            for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KELDRATH_WINDOW_TEST_SAVES) / save))
+                std::filesystem::copy_file(file.path(), dataDir_ / file.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            platform::WorldOptions options;
+            options.dataDir = dataDir_;
+            options.echoLog = false;
+            world_ = std::make_unique<platform::World>(options);
+        }
+        OpenWindow(540, 960);
         content::RegisterGameContent(world());
-        auto data = Template::Scriptable::GameDataObject::GetData();
-        if (returning) data->main.saves->SetPref(Prefs::TutorEnd, true);
-        data->devBuild = dev_;
+        Template::Scriptable::GameDataObject::GetData()->devBuild = dev_;
     }
     template <class Pred>
     bool FramesUntil(Pred pred, int maxFrames) {
@@ -236,23 +252,81 @@ protected:
 };
 
 TEST_F(WindowScreensTest, Consent) {
-    OpenWindow(540, 960);
-    Boot(false);
+    Open(nullptr);
     world().scenes().LoadScene(content::kBootScene);
     Frames(150);
     CheckAllSizes("consent");
 }
 
-TEST_F(WindowScreensTest, MergePhase) {
-    OpenWindow(540, 960);
-    Boot(true);
+// The merge phase with an archer held over an equal one: the cells show
+// which are free and which taken, and the marker under the held archer shows
+// the cell it would drop on.
+TEST_F(WindowScreensTest, MergePhaseWithAnArcherHeldOverADropTarget) {
+    Open("returning");
     ToMergePhase();
+    Keldrath_Game::Merger& board = *Keldrath_Game::Merger::Instance;
+    platform::GameObject* holder = world().Find(content::kBoardCellsName);
+    ASSERT_NE(holder, nullptr);
+    const auto& cells = *holder->GetComponent<Keldrath_Game::BoardCells>();
+    const auto tileColour = [&](int x, int z) {
+        const platform::Renderer* tile = cells.TileAt(x, z);
+        return tile ? tile->ShownColor() : platform::Color::Black();
+    };
+    // The saved board: three archers on the first row, the second row free.
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(tileColour(x, 0), content::Palette::cellTaken) << x;
+        EXPECT_EQ(tileColour(x, 1), content::Palette::cellFree) << x;
+    }
+    const platform::Vector2 from = content::testing::ScriptedPlayer::CellToScreen({0, 0});
+    const platform::Vector2 over = content::testing::ScriptedPlayer::CellToScreen({1, 0}, 0);
+    PushClick(from, true);
+    Frames(6);
+    PushDrag(over);
+    Frames(60);
+    ASSERT_NE(board.SelectedUnit(), nullptr);
+    EXPECT_EQ(board.GetRoundedPos(), (platform::Vector2Int{1, 0}));
+    // The held archer has left its cell; the marker has turned to the drop colour.
+    EXPECT_EQ(tileColour(0, 0), content::Palette::cellFree);
+    const platform::Color marker = board.cellSelect->ShownColor();
+    EXPECT_NEAR(marker.g, content::Palette::dropTarget.g, 0.05f);
+    EXPECT_NEAR(marker.a, 1, 0.05f);
     CheckAllSizes("merge");
+    PushClick(over, false);
+    Frames(2);
+}
+
+// A board without a free cell: Buy is greyed and says why; a merge frees a
+// cell, and Buy sells again.
+TEST_F(WindowScreensTest, FullBoardSaysSoOnBuy) {
+    Open("full_board");
+    ToMergePhase();
+    platform::Transform* buy = Find(content::kBuyButtonName);
+    ASSERT_NE(buy, nullptr);
+    platform::Transform* note = buy->Find(content::kBoardFullName);
+    ASSERT_NE(note, nullptr);
+    const auto* button = buy->gameObject().GetComponent<platform::Button>();
+    EXPECT_TRUE(note->gameObject().activeInHierarchy());
+    EXPECT_FALSE(button->IsInteractable());
+    const auto* caption = note->gameObject().GetComponentInChildren<platform::Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Board full");
+    CheckAllSizes("full_board");
+
+    // The two level-1 archers of the saved board merge.
+    const platform::Vector2 from = content::testing::ScriptedPlayer::CellToScreen({0, 0});
+    const platform::Vector2 onto = content::testing::ScriptedPlayer::CellToScreen({2, 1}, 0);
+    PushClick(from, true);
+    Frames(6);
+    PushDrag(onto);
+    Frames(40);
+    PushClick(onto, false);
+    Frames(10);
+    EXPECT_FALSE(note->gameObject().activeInHierarchy());
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 TEST_F(WindowScreensTest, WinWithRoulette) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     Template::Managers::UIManager::Instance->Win();
@@ -261,8 +335,7 @@ TEST_F(WindowScreensTest, WinWithRoulette) {
 }
 
 TEST_F(WindowScreensTest, Lose) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     Template::Managers::UIManager::Instance->Loose();
@@ -271,8 +344,7 @@ TEST_F(WindowScreensTest, Lose) {
 }
 
 TEST_F(WindowScreensTest, OptionsOpenAndCloseWithEscape) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::Transform* options = Find("OptionsWindow");
     ASSERT_NE(options, nullptr);
@@ -287,8 +359,7 @@ TEST_F(WindowScreensTest, OptionsOpenAndCloseWithEscape) {
 
 TEST_F(WindowScreensTest, DeveloperPanel) {
     dev_ = true;
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::GameObject* canvas = world().Find(content::kDevCanvasName);
     ASSERT_NE(canvas, nullptr);
@@ -302,8 +373,7 @@ TEST_F(WindowScreensTest, DeveloperPanel) {
 
 TEST_F(WindowScreensTest, DeveloperPanelHeroReveal) {
     dev_ = true;
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::GameObject* canvas = world().Find(content::kDevCanvasName);
     ASSERT_NE(canvas, nullptr);
@@ -317,8 +387,7 @@ TEST_F(WindowScreensTest, DeveloperPanelHeroReveal) {
 }
 
 TEST_F(WindowScreensTest, ChestReveal) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
     ASSERT_FALSE(lobbyData->allChests.empty());
@@ -338,8 +407,7 @@ TEST_F(WindowScreensTest, ChestReveal) {
 }
 
 TEST_F(WindowScreensTest, Aiming) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     ASSERT_TRUE(FramesUntil([] {
@@ -360,9 +428,7 @@ TEST_F(WindowScreensTest, Aiming) {
 }
 
 TEST_F(WindowScreensTest, KeyRoom) {
-    OpenWindow(540, 960);
-    Boot(true);
-    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::KeysCount, 3);
+    Open("three_keys");
     ToMergePhase();
     StartFight();
     auto* ui = Template::Managers::UIManager::Instance.get();
@@ -378,8 +444,7 @@ TEST_F(WindowScreensTest, KeyRoom) {
 
 // The window a lesson opens over the level when a feature unlocks.
 TEST_F(WindowScreensTest, LessonWindow) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::Transform* lesson = Find(content::kMapOpenWindowName);
     ASSERT_NE(lesson, nullptr);
@@ -391,8 +456,7 @@ TEST_F(WindowScreensTest, LessonWindow) {
 // A hero offered on sale: its name, the sale price and the old one beside it, and the close button once it
 // shows.
 TEST_F(WindowScreensTest, HeroOfferOnSale) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     auto* window = UI::UIHeroWindow::Instance.get();
     auto* heroes = Heroes::HeroesManager::Instance.get();

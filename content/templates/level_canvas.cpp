@@ -414,6 +414,11 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     buy->rewardedButton.rewardedIcon = &look::Fill(Rect(buyRect, "AdIcon", {110, 25}, {44, 44}), Palette::textOnLight);
     buy->rewardedButton.ticketIcon = &look::Fill(Rect(buyRect, "TicketIcon", {110, 25}, {44, 44}), Palette::textOnLight);
     buy->startBattle = &start;
+    // Over the button while the board has no free cell: why Buy is greyed.
+    platform::RectTransform& full = Plate(buyRect, kBoardFullName, {0, 96}, {300, 64});
+    look::Caption(full, "Caption", "board_full", {}, {290, 60});
+    full.gameObject().SetActive(false);
+    buy->fullNote = &full.gameObject();
     platform::Ref<Keldrath_Game::UI::UIBuyButton> buyRef(buy);
     buyButton->onClick.AddListener([buyRef] {
         if (auto* b = buyRef.get()) b->OnClicked();

@@ -13,6 +13,8 @@ inline constexpr const char* kLevelCanvasTemplate = "LevelCanvas";
 inline constexpr const char* kStartButtonName = "StartButton";
 // The merge phase's controls under the level canvas.
 inline constexpr const char* kBuyButtonName = "BuyButton";
+// The note over the buy button while the board has no free cell.
+inline constexpr const char* kBoardFullName = "BoardFull";
 inline constexpr const char* kPitButtonName = "BuyPitButton";
 inline constexpr const char* kStorageButtonName = "StorageButton";
 inline constexpr const char* kStorageWindowName = "StorageWindow";

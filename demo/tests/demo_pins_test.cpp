@@ -22,20 +22,20 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"d6fa4d4ed5c6116e", "92ad7ea5f703a236", "7af371d219609892"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"e02967f1080d8745", "6fe7ee500c092893", "a2c1334dc0ab0d47"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"8cbe73f656b4380f", "76ae46865e8f1857", "8140aa5f3c625cda"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"d794de2582ce6994", "89271858e17bdeb3", "0b3ce51973166689"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"f5daffe14ddc6670", "1c59c6e53b4e5629", "d9235546bd108037"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"04e501f334e18ac2", "2e4583f5951c12ba", "e695adaf69faefb4"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"4d1036fa24083e3c", "2732d744f4b6d4a3", "8415a5a59692f88f"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e568eb0197bf4f71", "b18c606764c3034e", "016a395d6bfd5eea"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"83a75318d39b7f72", "3b63a07ea57fd41a", "13d46c63479073e2"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"034762aa5ea06f59", "1e33e947f58f51ad", "a0d84e15015f5e52"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"5f8d9939f7e36377", "86e78f25bb77e815", "9c21d1354deba242"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"35db8431c1367c88", "cdee415ef3184658", "360ba8f4cca21c53"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"4d1036fa24083e3c"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"5f8d9939f7e36377"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7aa438e71904d7f5"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"1d6fa397274e9a95"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"f38a72da4fb52218"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"0de8f3f19e459594"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
