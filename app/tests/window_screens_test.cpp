@@ -20,7 +20,13 @@
 #include "content/palette.h"
 #include "content/templates/board_look.h"
 #include "content/testing/scripted_player.h"
+#include "content/scenes/time_chests_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
+#include "lobby/chest/lobby_ui_time_chests_window.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_ui_manager.h"
+#include "platform/io/clock.h"
+#include "platform/ui/canvas_scaler.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "content/scenes/dev_panel.h"
@@ -404,6 +410,33 @@ TEST_F(WindowScreensTest, ChestReveal) {
     Frames(static_cast<int>(60 * (2.5 + static_cast<double>(cards))));
     ASSERT_TRUE(Lobby::Lobby_ChestOpener::Instance->uiRewardSpawner->closeButton->activeInHierarchy());
     CheckAllSizes("chest_cards");
+}
+
+TEST_F(WindowScreensTest, TimedChests) {
+    Open("returning");
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    platform::GameObject& lobby = world().CreateObject("Lobby");
+    auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();
+    controller->Init(Template::Scriptable::GameDataObject::GetData()->main.saves.get(), lobbyData.get(), nullptr);
+    auto* hub = lobby.AddComponent<Lobby::Lobby_UIManager>();
+    auto& inventory = controller->Data().inventoryData;
+    // A waiting wood chest and a ready bronze one; no silver.
+    for (const auto& chest : lobbyData->allChests)
+        if (chest->chestType != Lobby::ProgressionReward::EChestType::Silver &&
+            chest->chestType != Lobby::ProgressionReward::EChestType::Gold &&
+            chest->chestType != Lobby::ProgressionReward::EChestType::Legendary)
+            ASSERT_TRUE(inventory.AddChest(*chest, *lobbyData));
+    for (auto& c : inventory.chestsTime)
+        if (c.chestType == Lobby::ProgressionReward::EChestType::Bronze)
+            c.SetNewEndTime(world().clock().UtcNow().ToString("G"));
+    platform::Canvas& canvas = platform::ui::CreateCanvas("LobbyCanvas", 100);
+    content::look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
+    Lobby::Lobby_UITimeChestsWindow& window = content::AddTimeChestsWindow(canvas.rectTransform());
+    window.Init(*controller, *hub);
+    (void)window.Show();
+    Frames(90);
+    CheckAllSizes("time_chests");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

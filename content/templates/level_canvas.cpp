@@ -359,10 +359,18 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
 
     (void)BuildChestRoom(root, screens);
 
-    platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
-    look::Fill(chestWindow, Palette::panel);
+    // The won timed chest's pop-up leaves the level canvas to outlive the
+    // level, so it draws through a canvas of its own.
+    platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 340});
+    auto* chestCanvas = chestWindow.gameObject().AddComponent<platform::Canvas>();
+    chestCanvas->sortingOrder = kCounterSortingOrder + 1;
+    look::FitWindow(*chestWindow.gameObject().AddComponent<platform::CanvasScaler>());
     auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
-    window->text = Label(chestWindow, "Text", "", {}, {460, 260});
+    platform::RectTransform& chestPanel = Rect(chestWindow, "Background", {}, {500, 340});
+    window->background = &look::Fill(chestPanel, Palette::panel);
+    platform::RectTransform& chestIcon = Rect(chestWindow, "Icon", {0, 50}, {150, 150});
+    window->icon = &look::Fill(chestIcon, Palette::icon);
+    window->text = Label(chestWindow, "Text", "", {0, -100}, {460, 90});
     chestWindow.gameObject().SetActive(false);
     screens.getTimingChestAnimateWindow = window;
 

@@ -22,20 +22,20 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"8cbe73f656b4380f", "76ae46865e8f1857", "8140aa5f3c625cda"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"d794de2582ce6994", "89271858e17bdeb3", "0b3ce51973166689"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"2351040daacb35a9", "771e974e0969f785", "8140aa5f3c625cda"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"553d6c8f9c0c9fbe", "240a54184e7ea89d", "0b3ce51973166689"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"83a75318d39b7f72", "3b63a07ea57fd41a", "13d46c63479073e2"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"034762aa5ea06f59", "1e33e947f58f51ad", "a0d84e15015f5e52"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"5f8d9939f7e36377", "86e78f25bb77e815", "9c21d1354deba242"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"35db8431c1367c88", "cdee415ef3184658", "360ba8f4cca21c53"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"83a75318d39b7f72", "85f9952580a0ba84", "5a4cd62642b60d78"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"034762aa5ea06f59", "c1dad202d61e8b1f", "edaabb71cfbeac8c"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f5582fa8d4849105", "2aa82eb1ddebdea9", "5118b4280c305a22"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"fb5a0772023b0176", "cd078b9e1f346cb4", "2e84f8cde7183ffb"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"5f8d9939f7e36377"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"f5582fa8d4849105"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"f38a72da4fb52218"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"0de8f3f19e459594"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d5b9fcffd1b76cce"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"69eab2488765e6e6"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
