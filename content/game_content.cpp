@@ -11,8 +11,6 @@
 #include "boss/boss_links.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
-#include "content/scenes/chest_opening_scene.h"
-#include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
@@ -121,7 +119,10 @@ void RegisterFirstRegion(platform::World& world) {
     const auto& levels = plan->regions.front().levels;
     for (std::size_t i = 0; i < levels.size(); ++i) {
         LevelLayout layout;
-        layout.enemyArchers = 2 + static_cast<int>(i / 3);
+        // Three at least: a row of three shooters reaches each of the player's
+        // three starting archers, where two leave the last of them standing
+        // for many turns.
+        layout.enemyArchers = std::max(3, 2 + static_cast<int>(i / 3));
         // Enemy archers gain a level every third level after the first three,
         // up to level 3: each level doubles an archer's health and arrows, and
         // the region's end already brings five of them and its specials.
@@ -132,12 +133,14 @@ void RegisterFirstRegion(platform::World& world) {
         // rider to a row of five; archers of the third level there left a
         // board that no longer grows up to 19 turns of stragglers.
         if (levels[i] == "Level 10") layout.enemyLevel = 2;
-        // The first levels open with misses while the player learns to aim;
-        // the enemy grows surer level by level up to 45 (the region's last levels
-        // already bring heroes and giants); the fourth waits to be attacked.
-        layout.fight.missingCount = i == 0 ? 3 : (i < 3 ? 2 : 1);
-        layout.fight.hitChange = std::min(45, 25 + 4 * static_cast<int>(i));
-        layout.fight.neutral = i == 3;
+        // The first levels open with misses while the player learns to aim.
+        // Then the enemy must beat a player who does not aim within a couple of
+        // dozen turns: the first two levels' archers throw one arrow each, so
+        // they hit most often; later rows throw more and grow surer up to 65.
+        // Every enemy attacks: one that waits to be hurt never ends the fight
+        // of a player who cannot reach it.
+        layout.fight.missingCount = i == 0 ? 2 : 1;
+        layout.fight.hitChange = i < 2 ? 70 : std::min(65, 55 + 2 * static_cast<int>(i));
         layout.script = ScriptOf(levels[i]);
         AddFeatures(i, layout);
         // The bomb's own level and the next one keep magic chests.
@@ -212,8 +215,6 @@ void RegisterGameContent(platform::World& world) {
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
     RegisterBossTemplates(world);
-    RegisterChestOpening(world);
-    RegisterTimeChestSlot(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     RegisterBonusScenes(world);

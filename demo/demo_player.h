@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "demo/bonus_rules.h"
-#include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
-#include "demo/time_chests_rules.h"
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/screen.h"
@@ -228,8 +226,6 @@ private:
     };
     DragHand dragHand_;
     HeroOfferRules heroOffers_;
-    ChestRevealRules chestReveal_;
-    TimeChestsRules timeChests_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

@@ -35,7 +35,7 @@ void BattleTimeOut::Update() {
         }
     }
     Bastion* side = level->turn == LevelManager::Turn::Player ? Keldrath_Game::Gameplay::Bastion::Of(level->Player()) : Keldrath_Game::Gameplay::Bastion::Of(level->Enemy());
-    if (level->turn == LevelManager::Turn::Player && side && !side->IsThrowed) turnStart_ = now;
+    if (level->turn == LevelManager::Turn::Player && side && WaitsForThePlayer(*level, *side)) turnStart_ = now;
 
     if (now - turnStart_ > turnSeconds)
         Give(std::string(level->turn == LevelManager::Turn::Player ? "the player's" : "the enemy's") +
@@ -45,6 +45,14 @@ void BattleTimeOut::Update() {
         Give("the battle passed " + std::to_string(maxTurns) + " turns");
     else if (turnsSinceFall_ > maxTurnsWithoutFall)
         Give("no archer fell in " + std::to_string(maxTurnsWithoutFall) + " turns");
+}
+
+bool BattleTimeOut::WaitsForThePlayer(const LevelManager& level, Bastion& player) {
+    if (!player.IsThrowed) return true;
+    // Where the turns pass by hand (the mount levels), the turn goes on after
+    // the volley has ended: the player still steps or ends it.
+    const BastionMans* mans = player.GetMans();
+    return !level.IsAutoTurns && mans && mans->isNextTurn;
 }
 
 int BattleTimeOut::Standing() const {

@@ -4,14 +4,20 @@
 
 #include "platform/core/component.h"
 
+namespace Template::Managers {
+class LevelManager;
+}
+
 namespace Keldrath_Game::Gameplay {
+
+class Bastion;
 
 // Ends a battle that can no longer end by itself as a loss: a volley that
 // never reports its end, a side that never fires (no archers, no arrows),
 // or turns that pass for ever without an archer falling (two last archers
 // that keep missing each other). The player's own turn
-// waits for the player as long as it takes; only after the player has fired
-// does its clock run.
+// waits for the player as long as it takes; only while the player's volley
+// flies does its clock run.
 class BattleTimeOut final : public platform::Component {
 public:
     // Game seconds a turn may last once its side has nothing left to decide.
@@ -37,6 +43,7 @@ private:
     int turnsSinceFall_ = 0;
     bool timedOut_ = false;
 
+    [[nodiscard]] static bool WaitsForThePlayer(const Template::Managers::LevelManager& level, Bastion& player);
     [[nodiscard]] int Standing() const;
     void Give(const std::string& why);
 };

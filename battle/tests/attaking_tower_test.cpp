@@ -80,7 +80,9 @@ TEST_F(AttakingTowerTest, ZapsAtTheFirstVolleyThenEveryFourth) {
 
 TEST_F(AttakingTowerTest, AimsAtTheFirstOfTheWeakest) {
     auto& units = EnemyMans().Arrowmans;
-    ASSERT_GE(units.size(), 2u);
+    // The row's far two: the laser's line to either passes no other archer.
+    while (units.size() > 2) units.back()->Death();
+    ASSERT_EQ(units.size(), 2u);
     for (auto& u : units) u->GetData()->health = 5;
     units[0]->GetData()->health = 9;
     AttakingTower& tower = Tower(false);

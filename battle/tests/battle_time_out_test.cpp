@@ -49,11 +49,23 @@ protected:
 };
 
 TEST_F(BattleTimeOutTest, ThePlayerMayThinkAsLongAsItLikes) {
-    ASSERT_EQ(level->turn, LevelManager::Turn::Player);
-    ASSERT_FALSE(Keldrath_Game::Gameplay::Bastion::Of(level->Player())->IsThrowed);
-    world().StepSeconds(90);
-    EXPECT_EQ(GameManager::GameStage, GameStage::Game);
-    EXPECT_FALSE(timeOut->timedOut());
+    struct Row {
+        const char* name;
+        bool turnsByHand, fired, volleyOver;
+    };
+    // A mount level's turn goes on after the volley: the player steps or ends it.
+    for (const Row row : {Row{"before the volley", false, false, false},
+                          Row{"after the volley where the turns pass by hand", true, true, true}}) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(level->turn, LevelManager::Turn::Player);
+        auto* player = Keldrath_Game::Gameplay::Bastion::Of(level->Player());
+        level->IsAutoTurns = !row.turnsByHand;
+        player->IsThrowed = row.fired;
+        player->GetMans()->isNextTurn = row.volleyOver;
+        world().StepSeconds(90);
+        EXPECT_EQ(GameManager::GameStage, GameStage::Game);
+        EXPECT_FALSE(timeOut->timedOut());
+    }
 }
 
 TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
@@ -74,6 +86,8 @@ TEST_F(BattleTimeOutTest, AStalledTurnEndsTheLevelAsALoss) {
             level->ManualNextTurn();
             ASSERT_EQ(level->turn, LevelManager::Turn::Enemy);
         } else {
+            // Its volley still flies, in a level whose turns pass by hand too.
+            level->IsAutoTurns = false;
             Keldrath_Game::Gameplay::Bastion::Of(level->Player())->IsThrowed = true;
         }
         world().StepSeconds(timeOut->turnSeconds - 1);

@@ -2,6 +2,7 @@
 // the win check, neutral enemies.
 #include "battle/bastion/battle_hooks.h"
 #include "battle/tests/battle_fixture.h"
+#include "content/scenes/level_scene.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/core/random.h"
 
@@ -115,10 +116,16 @@ TEST_F(EnemyTurnTest, ExtraTargetsMustFallTooWhenTheyCount) {
     EXPECT_TRUE(Won());
 }
 
-// The fourth level's enemy is neutral.
+// A level whose enemy is authored neutral.
 class NeutralEnemyTest : public EnemyTurnTest {
 protected:
-    Template::Managers::LevelManager& Start() { return StartBattle(plan().regions.front().levels[3]); }
+    Template::Managers::LevelManager& Start() {
+        content::LevelLayout layout;
+        layout.fight.neutral = true;
+        world().scenes().Register("Neutral Level",
+                                  [layout](platform::Scene& scene) { content::BuildLevelScene(scene, layout); });
+        return StartBattle("Neutral Level");
+    }
 };
 
 TEST_F(NeutralEnemyTest, SitsOutUntilHurtThenFires) {

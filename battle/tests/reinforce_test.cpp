@@ -482,11 +482,12 @@ TEST_F(ReinforceTest, TheCarpetFliesItsPathUnderTheCutSceneAndFallsWithItsLastRi
     EXPECT_FALSE(holder.activeSelf());
     EXPECT_EQ(riders[0]->transform().parent(), &holder.transform());
     BeginFight();
+    const std::size_t regulars = Regulars().size();
     float ended = -1, t = 0;
     fixer->OnEndAnimation.Add([&] { ended = t; });
     level->ManualNextTurn();
     ASSERT_TRUE(flight->Init());
-    EXPECT_EQ(Regulars().size(), 4u);
+    EXPECT_EQ(Regulars().size(), regulars + riders.size());
     for (; t < 6.5f; t += flow_testing::kFrame) world().Step(flow_testing::kFrame);
     EXPECT_TRUE(holder.activeSelf());
     // 19.9 m at 5 m/s after the first frame, which does not advance.

@@ -24,8 +24,18 @@ EnemyAim EnemyAimFor(const AimLayout& l) {
     const float dir = (l.targetMinX + l.targetMaxX) / 2 < l.shooterX ? -1.0f : 1.0f;
     const float nearEdge = dir < 0 ? l.targetMaxX : l.targetMinX;
     const float farEdge = dir < 0 ? l.targetMinX : l.targetMaxX;
-    const float rNear = std::fabs(nearEdge - l.shooterX);
-    const float rFar = std::fabs(farEdge - l.shooterX);
+    const float rowNear = std::fabs(nearEdge - l.shooterX);
+    const float rowFar = std::fabs(farEdge - l.shooterX);
+    // The middle archer's arrow lands where the row's end archers' arrows
+    // still come down inside the target row.
+    float rNear = rowNear + l.shooterHalfSpread;
+    float rFar = rowFar - l.shooterHalfSpread;
+    const float band = std::min(l.minBand, rowFar - rowNear);
+    if (rFar - rNear < band) {
+        const float middle = (rowNear + rowFar) / 2;
+        rNear = middle - band / 2;
+        rFar = middle + band / 2;
+    }
     const float drop = l.shooterY - l.targetY;
     const float vyMid = LevelShotSpeed((rNear + rFar) / 2, l.g);
     // Longer flights at higher vy: the x band must land inside the row at
@@ -47,9 +57,12 @@ EnemyAim EnemyAimFor(const AimLayout& l) {
     aim.hit.minUp = vyLo;
     aim.hit.maxUp = vyHi;
     // The miss boxes: every force short of the row's near edge or past its far edge.
+    // Every arrow of a missing volley, the end archers' too, lands clear of the row.
+    const float shortOf = rowNear - l.shooterHalfSpread;
+    const float pastOf = rowFar + l.shooterHalfSpread;
     const platform::Vector2 shortBand =
-        speedBand(std::max(0.0f, rNear - l.missFar), std::max(0.0f, rNear - l.missNear), vyLo, vyHi);
-    const platform::Vector2 longBand = speedBand(rFar + l.missNear, rFar + l.missFar, vyLo, vyHi);
+        speedBand(std::max(0.0f, shortOf - l.missFar), std::max(0.0f, shortOf - l.missNear), vyLo, vyHi);
+    const platform::Vector2 longBand = speedBand(pastOf + l.missNear, pastOf + l.missFar, vyLo, vyHi);
     aim.miss.MinMissingMinRange = {dir * shortBand.x, vyLo};
     aim.miss.MinMissingMaxRange = {dir * shortBand.y, vyHi};
     aim.miss.MaxMissingMinRange = {dir * longBand.x, vyLo};

@@ -48,6 +48,7 @@ Trajectory& AddArc(platform::Scene& scene, Bastion& side, const char* name, cons
 
 struct Row {
     float minX = 0, maxX = 0, y = 0, midX = 0;
+    int count = 0;
 };
 
 // The row of a side's archers as authored under its persons.
@@ -68,6 +69,7 @@ Row ArcherRow(Bastion& side) {
         ++n;
     }
     row.midX = n > 0 ? sum / static_cast<float>(n) : 0.0f;
+    row.count = n;
     return row;
 }
 
@@ -108,6 +110,9 @@ void AddFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& p
     const Row targets = ArcherRow(player);
     ballistics::AimLayout aimLayout;
     aimLayout.shooterX = shooters.midX;
+    aimLayout.shooterHalfSpread = std::max(shooters.maxX - shooters.midX, shooters.midX - shooters.minX);
+    // One spacing of the player's row.
+    if (targets.count > 1) aimLayout.minBand = (targets.maxX - targets.minX) / static_cast<float>(targets.count - 1);
     aimLayout.shooterY = shooters.y + kLaunchHeight;
     aimLayout.targetMinX = targets.minX - kBodyHalfWidth;
     aimLayout.targetMaxX = targets.maxX + kBodyHalfWidth;
@@ -118,6 +123,9 @@ void AddFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& p
     enemy.options.hitChange = layout.hitChange;
     enemy.options.missingCount = layout.missingCount;
     enemy.missings = enemyAim.miss;
+    // The player's archers stand in one line across the field: a spread lane
+    // of the enemy's arrows stays within a body of it.
+    if (BastionMans* m = enemy.GetMans()) m->maxSide = kBodyHalfWidth;
     enemy.nature = layout.neutral ? Keldrath_Game::Gameplay::Enemy_Bastion::EnemyNature::Neutral
                                   : Keldrath_Game::Gameplay::Enemy_Bastion::EnemyNature::Aggressive;
 

@@ -192,9 +192,13 @@ TEST_F(LessonTest, SecondLevelGuideReaimsOnceAtTwoArchersLeft) {
     content::testing::ScriptedPlayer player(world());
     ASSERT_TRUE(player.Tap(content::kStartButtonName));
     world().StepSeconds(1.3f);
-    // Two enemy archers, seen in the player's view: the guide re-aims, once.
     ASSERT_EQ(CameraFollow::Instance->GetMode(), CameraFollow::CameraMode::Player);
-    ASSERT_LE(Enemy().GetMans()->Arrowmans.size(), 2u);
+    // The row's third archer stands: the first aim stays.
+    ASSERT_EQ(Enemy().GetMans()->Arrowmans.size(), 3u);
+    EXPECT_FALSE(tutor.add);
+    // Two enemy archers left, seen in the player's view: the guide re-aims, once.
+    Enemy().GetMans()->Arrowmans.front()->Death();
+    world().Step(kFrame);
     EXPECT_TRUE(tutor.add);
     EXPECT_EQ(tutor.force1, ShootTutorial::kSecondReaimForce);
     EXPECT_NEAR((tutor.line->GetDots().front()->position() - Trajectory::PointAt(Player().GetTrajectoryOffcet(),

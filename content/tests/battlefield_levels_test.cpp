@@ -32,13 +32,14 @@ TEST_F(FightTest, LevelsWithBattlefieldObjectsPlayToTheirEnd) {
     struct Case {
         const char* level;
         const char* what;
-        // The later levels' enemies outrank the starting archers: they end either way.
+        // The starting archers win the tower level; the later levels' rows
+        // outrank them, and those end either way.
         bool won;
     };
     const Case cases[] = {
         {"Level 2", "tower", true},
-        {"Level 3", "balloon", true},
-        {"Level 4", "castle", true},
+        {"Level 3", "balloon", false},
+        {"Level 4", "castle", false},
         {"Level 6", "laser", false},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,7 @@ protected:
         platform::Transform* button =
             GameManager::Canvas->transform().Find(std::string("AbilityRow/") + content::kAbilityButtonName);
         ASSERT_NE(button, nullptr);
-        for (int turn = 0; turn < 14 && !Ended(); ++turn) {
+        for (int turn = 0; turn < 30 && !Ended(); ++turn) {
             ASSERT_TRUE(StepUntil([&] { return PlayersTurn() || Ended(); }, 3000));
             if (Ended()) break;
             if (!run.fired && button->gameObject().activeInHierarchy()) {

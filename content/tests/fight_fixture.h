@@ -126,8 +126,11 @@ protected:
             const platform::Vector2 f{p.maxForce.x * p.XOrt * std::cos(r), p.maxForce.y * p.YOrt * std::sin(r)};
             return content::ballistics::Range(f, drop, g);
         };
-        // The range grows with the drag's angle up to the top of the curve.
+        // The range grows with the drag's angle up to the top of the curve; a
+        // point nearer than the flattest arc reaches is hit from above it.
         float lo = 25, hi = 45;
+        const bool steep = land(lo) > range;
+        if (steep) lo = 85;
         for (int i = 0; i < 40; ++i) {
             const float mid = (lo + hi) / 2;
             (land(mid) < range ? lo : hi) = mid;

@@ -85,6 +85,11 @@ TEST_F(FightTest, DifficultyRecordWrittenAtElevenAndReadByTheNextLevel) {
 // fallen by then) both compare the player's army with the enemy's whole army.
 TEST_F(FightTest, TheEnemyAsTheExpectedArmyCountsAtTheStartAndAtTheEnd) {
     saves().SetPref(Prefs::CompletedLevels, 11);
+    // A board of two against the row of three: the armies differ.
+    saves().SetPref(Prefs::Saves, std::string(R"({"units":[{"pos":{"x":0,"y":0},"level":1,"nation":0},)"
+                                              R"({"pos":{"x":1,"y":0},"level":1,"nation":0}],"storage":[],)"
+                                              R"("openedNationUnits":[0],"openNationTutor":[0],)"
+                                              R"("isStorageTutorialComplete":false})"));
     auto tuning = DynamicDifficultObject::Load();
     tuning->perfectArmyIsEnemy = true;
     tuning->perfectArmyModifiers.leftPercent = tuning->perfectArmyModifiers.rightPercent = 0;  // no dead zone

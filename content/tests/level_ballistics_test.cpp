@@ -1,7 +1,8 @@
-// The level builder's ballistics: every hitting force lands in the target
-// row, every miss force short of it or past it.
+// The level builder's ballistics: every arrow of a hitting volley lands in
+// the target row, every arrow of a missing one short of it or past it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/scenes/level_ballistics.h"
@@ -34,18 +35,37 @@ TEST(LevelBallistics, BoxesLandWhereTheySay) {
     toRight.targetMaxX = 13.3f;
     AimLayout narrow = toLeft;
     narrow.targetMinX = -10.3f;  // a single archer
-    for (const AimLayout& l : {toLeft, toRight, narrow}) {
+    // A row of three shooting the one force: its end archers' arrows land
+    // 1.5 before and past the middle one's.
+    AimLayout row = toLeft;
+    row.shooterHalfSpread = 1.5f;
+    AimLayout rowToRight = toRight;
+    rowToRight.shooterHalfSpread = 1.5f;
+    // Six shooters against three archers: no force keeps every arrow on the
+    // row; the middle one's lands within one spacing about its middle.
+    AimLayout wide = toLeft;
+    wide.shooterHalfSpread = 3.75f;
+    for (const AimLayout& l : {toLeft, toRight, narrow, row, rowToRight, wide}) {
         const EnemyAim aim = EnemyAimFor(l);
         const float drop = l.shooterY - l.targetY;
         const float dir = l.targetMinX < l.shooterX ? -1.0f : 1.0f;
+        const float width = l.targetMaxX - l.targetMinX;
+        const bool fits = 2 * l.shooterHalfSpread <= width - std::min(l.minBand, width);
+        const float middle = (l.targetMinX + l.targetMaxX) / 2;
         for (float a : {0.0f, 0.5f, 1.0f})
             for (float b : {0.0f, 0.5f, 1.0f}) {
                 const V hit{aim.hit.minForward + (aim.hit.maxForward - aim.hit.minForward) * a,
                             aim.hit.minUp + (aim.hit.maxUp - aim.hit.minUp) * b};
                 EXPECT_EQ(hit.x < 0, dir < 0);
                 const float land = l.shooterX + dir * Range(hit, drop, l.g);
-                EXPECT_GE(land, l.targetMinX - 1e-3f);
-                EXPECT_LE(land, l.targetMaxX + 1e-3f);
+                if (fits) {
+                    for (float end : {-l.shooterHalfSpread, l.shooterHalfSpread}) {
+                        EXPECT_GE(land + end, l.targetMinX - 1e-3f);
+                        EXPECT_LE(land + end, l.targetMaxX + 1e-3f);
+                    }
+                } else {
+                    EXPECT_LE(std::fabs(land - middle), l.minBand / 2 + 1e-3f);
+                }
                 const auto at = [&](V lo, V hi) {
                     return V{lo.x + (hi.x - lo.x) * a, lo.y + (hi.y - lo.y) * b};
                 };
@@ -55,8 +75,9 @@ TEST(LevelBallistics, BoxesLandWhereTheySay) {
                     l.shooterX + dir * Range(at(aim.miss.MaxMissingMinRange, aim.miss.MaxMissingMaxRange), drop, l.g);
                 const float nearEdge = dir < 0 ? l.targetMaxX : l.targetMinX;
                 const float farEdge = dir < 0 ? l.targetMinX : l.targetMaxX;
-                EXPECT_GE(dir * (nearEdge - shortLand), l.missNear - 1e-3f);
-                EXPECT_GE(dir * (longLand - farEdge), l.missNear - 1e-3f);
+                // Every arrow of a missing volley, the end archers' too.
+                EXPECT_GE(dir * (nearEdge - shortLand) - l.shooterHalfSpread, l.missNear - 1e-3f);
+                EXPECT_GE(dir * (longLand - farEdge) - l.shooterHalfSpread, l.missNear - 1e-3f);
             }
     }
 }

@@ -22,20 +22,20 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"2351040daacb35a9", "771e974e0969f785", "8140aa5f3c625cda"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"553d6c8f9c0c9fbe", "240a54184e7ea89d", "0b3ce51973166689"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"4053f1696d1bbb00", "ad155985817c1813", "9569af50e9fb4dfb"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"bfbfd55fa0e2cf02", "df9d59a643d8cff6", "3d3e90be6ff4d3f0"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"83a75318d39b7f72", "85f9952580a0ba84", "5a4cd62642b60d78"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"034762aa5ea06f59", "c1dad202d61e8b1f", "edaabb71cfbeac8c"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f5582fa8d4849105", "2aa82eb1ddebdea9", "5118b4280c305a22"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"fb5a0772023b0176", "cd078b9e1f346cb4", "2e84f8cde7183ffb"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3fa364d7525eb09c", "6d44ba3636421642", "c10abac6c7a60498"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"5f724769cbae4f8d", "15313f1b7771e3a7", "753428903d8c48b7"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a3ea12fdc7091361", "8929762a0e356532", "12ca1955456131c5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8679c59786a5d8f5", "a15b1df53b26e5cd", "9bbf590c082ab9e1"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"f5582fa8d4849105"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a3ea12fdc7091361"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d5b9fcffd1b76cce"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"69eab2488765e6e6"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a08f95bb9c753a2c"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"40f47c30fee04b37"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

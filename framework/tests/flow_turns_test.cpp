@@ -51,14 +51,14 @@ TEST_F(FlowTurnsTest, BattleStartCollectsBothArmiesThenFiresTheEvents) {
     EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Player())->GetMans()->Arrowmans.size(),
               3u);
     EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Enemy())->GetMans()->Arrowmans.size(),
-              2u);
+              3u);
     // A second start (a tutorial after the button) lists no archer twice.
     Level().InitMans();
     EXPECT_EQ(events, (std::vector<std::string>{"change", "battle"}));
     EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Player())->GetMans()->Arrowmans.size(),
               3u);
     EXPECT_EQ(Keldrath_Game::Gameplay::Bastion::Of(Level().Enemy())->GetMans()->Arrowmans.size(),
-              2u);
+              3u);
 }
 
 TEST_F(FlowTurnsTest, TurnsAlternateAndOnlyTheSideToPlayIsEnabled) {

@@ -34,7 +34,9 @@ TEST_F(StrikeEffectsTest, BoltsKillTheCertainNumberThenByChance) {
                          Case{"no chance: only the certain kills", 3, 1, 0, 2, false, 1},
                          Case{"a god-mode archer still dies", 2, 1, 0, 1, true, 1},
                          Case{"a missing bolt strikes nobody", 3, 2, 0, 1, false, 1},
-                         Case{"a sure chance takes everybody", 3, 1, 1, 1, false, 3}}) {
+                         // Each chance strike picks anew among the standing: with one
+                         // left it cannot miss.
+                         Case{"a sure chance takes the one left", 2, 1, 1, 1, false, 2}}) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
