@@ -18,13 +18,7 @@ const platform::ObjectTemplate* BossGameplay_ArrowsPool::Template() const {
     const platform::ObjectTemplate* Name::Template() const {             \
         return _bossGameplayManager ? _bossGameplayManager->field : nullptr; \
     }
-KELDRATH_BOSS_POOL(BossGameplay_BigArrowsPool, _bigArrowTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_SpearPool, _spearTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_BigSpearPool, _bigSpearTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_ForkPool, _forkTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_AxePool, _axeTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_HammersPool, _hammerTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_MagicOrbPool, _magicOrbTemplate)
+KELDRATH_BOSS_POOLS(KELDRATH_BOSS_POOL)
 #undef KELDRATH_BOSS_POOL
 
 void BossGameplay_ArrowsPool::Initialize(BossGameplay_Manager& manager) {

@@ -37,16 +37,20 @@ private:
     std::deque<platform::Ref<BossGameplay_Arrow>> _arrowQueue;
 };
 
-#define KELDRATH_BOSS_POOL(Name, field)                                                     \
-    class Name final : public BossGameplay_ArrowsPool {                                     \
-    protected:                                                                              \
-        [[nodiscard]] const platform::ObjectTemplate* Template() const override;            \
+// Each pool of a projectile kind: its class and the manager's template it spawns.
+#define KELDRATH_BOSS_POOLS(X)                                 \
+    X(BossGameplay_BigArrowsPool, _bigArrowTemplate)           \
+    X(BossGameplay_SpearPool, _spearTemplate)                  \
+    X(BossGameplay_BigSpearPool, _bigSpearTemplate)            \
+    X(BossGameplay_ForkPool, _forkTemplate)                    \
+    X(BossGameplay_AxePool, _axeTemplate)                      \
+    X(BossGameplay_HammersPool, _hammerTemplate)               \
+    X(BossGameplay_MagicOrbPool, _magicOrbTemplate)
+
+#define KELDRATH_BOSS_POOL(Name, field)                                          \
+    class Name final : public BossGameplay_ArrowsPool {                          \
+    protected:                                                                   \
+        [[nodiscard]] const platform::ObjectTemplate* Template() const override; \
     };
-KELDRATH_BOSS_POOL(BossGameplay_BigArrowsPool, _bigArrowTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_SpearPool, _spearTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_BigSpearPool, _bigSpearTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_ForkPool, _forkTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_AxePool, _axeTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_HammersPool, _hammerTemplate)
-KELDRATH_BOSS_POOL(BossGameplay_MagicOrbPool, _magicOrbTemplate)
+KELDRATH_BOSS_POOLS(KELDRATH_BOSS_POOL)
 #undef KELDRATH_BOSS_POOL

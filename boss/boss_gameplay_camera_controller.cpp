@@ -112,6 +112,20 @@ void BossGameplay_CameraController::StartBattleButtonPressed() {
                                .SetLink(parent->gameObject());
 }
 
+void BossGameplay_CameraController::TweenFieldOfView(float to) {
+    platform::Camera* c = camera_.get();
+    if (!c) return;
+    _fovTween.Kill();
+    platform::Ref<platform::Camera> cam(c);
+    _fovTween = platform::Tween::To([cam] { return cam ? cam->fieldOfView : 0.0f; },
+                                    [cam](float v) {
+                                        if (cam) cam->fieldOfView = v;
+                                    },
+                                    to, 0.5f)
+                    .SetEase(platform::Ease::InOutQuad)
+                    .SetLink(c->gameObject());
+}
+
 void BossGameplay_CameraController::OnAimStart() {
     BossGameplay_Manager* manager = _bossGameplayManager.get();
     platform::Transform* parent = _mainCameraParentTransform.get();
@@ -121,17 +135,7 @@ void BossGameplay_CameraController::OnAimStart() {
     _startBattleRotTween.Kill();
     _onAimStartLocalPosition = main->transform().InverseTransformPoint(parent->position());
     _onAimStartLocalAngles = main->transform().eulerAngles() - parent->eulerAngles();
-    if (platform::Camera* c = camera_.get()) {
-        _fovTween.Kill();
-        platform::Ref<platform::Camera> cam(c);
-        _fovTween = platform::Tween::To([cam] { return cam ? cam->fieldOfView : 0.0f; },
-                                        [cam](float v) {
-                                            if (cam) cam->fieldOfView = v;
-                                        },
-                                        manager->AimCameraFOV(), 0.5f)
-                        .SetEase(platform::Ease::InOutQuad)
-                        .SetLink(c->gameObject());
-    }
+    TweenFieldOfView(manager->AimCameraFOV());
 }
 
 void BossGameplay_CameraController::OnAimUpdate() {
@@ -150,17 +154,7 @@ void BossGameplay_CameraController::OnAimStop() {
     BossGameplay_Manager* manager = _bossGameplayManager.get();
     platform::Transform* parent = _mainCameraParentTransform.get();
     if (!manager || !parent) return;
-    if (platform::Camera* c = camera_.get()) {
-        _fovTween.Kill();
-        platform::Ref<platform::Camera> cam(c);
-        _fovTween = platform::Tween::To([cam] { return cam ? cam->fieldOfView : 0.0f; },
-                                        [cam](float v) {
-                                            if (cam) cam->fieldOfView = v;
-                                        },
-                                        _defaultFOV, 0.5f)
-                        .SetEase(platform::Ease::InOutQuad)
-                        .SetLink(c->gameObject());
-    }
+    TweenFieldOfView(_defaultFOV);
     _smoothFollowPercent = 0;
     _smoothFollowPercentTween.Kill();
     _smoothFollowPercentTween = platform::Tween::Float(0, 1, manager->FollowSmoothDuration(), [this](float v) { _smoothFollowPercent = v; })
@@ -248,17 +242,7 @@ void BossGameplay_CameraController::LevelFailed() {
     if (!manager) return;
     _startBattlePosTween.Kill();
     _startBattleRotTween.Kill();
-    if (platform::Camera* c = camera_.get()) {
-        _fovTween.Kill();
-        platform::Ref<platform::Camera> cam(c);
-        _fovTween = platform::Tween::To([cam] { return cam ? cam->fieldOfView : 0.0f; },
-                                        [cam](float v) {
-                                            if (cam) cam->fieldOfView = v;
-                                        },
-                                        _defaultFOV, 0.5f)
-                        .SetEase(platform::Ease::InOutQuad)
-                        .SetLink(c->gameObject());
-    }
+    TweenFieldOfView(_defaultFOV);
     StopChase();
     if (!orbit_) orbit_ = manager->StartCoroutine(Orbit());
 }

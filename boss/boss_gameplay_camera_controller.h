@@ -62,6 +62,8 @@ private:
     void CreateCameraParent();
     void MoveParentTo(platform::Transform& view, platform::TweenHandle& move, platform::TweenHandle& turn);
     void Shake(float duration, float strength, int vibrato, bool linear);
+    // Half a second to the field of view, replacing any tween still running.
+    void TweenFieldOfView(float to);
     void StopChase();
     platform::Routine BoardView();
     platform::Routine Chase();

@@ -147,17 +147,17 @@ platform::Routine BossGameplay_Manager::LevelStartReport() {
 }
 
 std::string BossGameplay_Manager::LevelName() const {
-    std::string name;
-    if (auto* settings = _levelSettings.get()) {
-        name = settings->gameObject().name;
-        for (std::size_t at; (at = name.find("(Clone)")) != std::string::npos;) name.erase(at, 7);
-        // The copy's suffix leaves a blank before it.
-        while (!name.empty() && name.back() == ' ') name.pop_back();
-        while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-    }
-    if (name.empty())
-        if (platform::Scene* scene = world().scenes().GetActiveScene()) name = scene->name();
-    return name;
+    platform::Scene* scene = world().scenes().GetActiveScene();
+    return ReportedLevelName(_levelSettings ? _levelSettings->gameObject().name : std::string(),
+                             scene ? scene->name() : std::string());
+}
+
+std::string BossGameplay_Manager::ReportedLevelName(std::string objectName, const std::string& sceneName) {
+    for (std::size_t at; (at = objectName.find("(Clone)")) != std::string::npos;) objectName.erase(at, 7);
+    // The copy's suffix leaves a blank before it.
+    while (!objectName.empty() && objectName.back() == ' ') objectName.pop_back();
+    while (!objectName.empty() && objectName.front() == ' ') objectName.erase(objectName.begin());
+    return objectName.empty() ? sceneName : objectName;
 }
 
 int BossGameplay_Manager::FightSeconds() const {
@@ -264,6 +264,8 @@ void BossGameplay_Manager::StartBattleButtonPressed() {
         Print::LogWarning("BossGameplay_Manager: no figure stands for the board's archers; the fight waits");
         return;
     }
+    // The board's buttons hear the fight begin.
+    SetStage(GameStage::Play);
     _gameplayStarted = true;
     if (GameManager* gm = GameManager::Instance.get()) gm->GameStateChange(Template::Managers::GameStage::Game);
     if (_bossGameplayCameraController) _bossGameplayCameraController->StartBattleButtonPressed();
@@ -404,6 +406,7 @@ void BossGameplay_Manager::PlayerWin() {
         _bossGameplayCameraController->IncreaseOffset();
     }
     if (_bossGameplayCameraController) _bossGameplayCameraController->BossIsDead();
+    WarnIfRewardUnfetched();
     ReportLevelEnd(true);
     if (auto* ui = _bossGameplayUIManager.get()) ui->ShowWinScreen();
 }
@@ -430,10 +433,17 @@ void BossGameplay_Manager::Lose() {
     SlowMotion(false);
     StopCopyRotation();
     _bossGameplayPlayerInput->LevelFailed();
+    WarnIfRewardUnfetched();
     ReportLevelEnd(false);
     if (auto* ui = _bossGameplayUIManager.get()) ui->ShowFailScreen();
     if (_bossGameplayCameraController) _bossGameplayCameraController->LevelFailed();
     if (auto* audio = audioManager::Instance.get()) audio->ActivateBowLoad(false);
+}
+
+void BossGameplay_Manager::WarnIfRewardUnfetched() const {
+    const BossGameplay_LevelSettings* settings = _levelSettings.get();
+    if (settings && !settings->fetched)
+        Print::LogWarning("BossGameplay_Manager: the fight ended before the level's reward was fetched; it pays nothing");
 }
 
 void BossGameplay_Manager::SetLastBossKillArrow(BossGameplay_Arrow* arrow) {
@@ -472,9 +482,9 @@ void BossGameplay_Manager::SetLockStage(bool isLock) {
     if (isLock) {
         if (gameStage == GameStage::MergeLock) return;
         oldStage = gameStage;
-        gameStage = GameStage::MergeLock;
+        SetStage(GameStage::MergeLock);
     } else {
-        gameStage = oldStage;
+        SetStage(oldStage);
     }
 }
 

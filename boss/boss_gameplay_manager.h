@@ -217,6 +217,9 @@ public:
     void SlowMotion(bool on);
     // Whole unscaled seconds since the scene's creation, halves to even.
     [[nodiscard]] int FightSeconds() const;
+    // The level's name in the start and end reports: the settings object's
+    // name without its copy suffix, else the scene's.
+    [[nodiscard]] static std::string ReportedLevelName(std::string objectName, const std::string& sceneName);
 
     // ---- the army (board archers become figures) ----
     [[nodiscard]] const std::vector<Template::Scriptable::GameDataObject::ArcherHolder>& _playerTemplates() const;
@@ -238,6 +241,8 @@ private:
     void ReportLevelEnd(bool won);
     [[nodiscard]] std::string LevelName() const;
     void Lose();
+    // The end pays from the reward the settings fetched; without it the payment is empty.
+    void WarnIfRewardUnfetched() const;
     AudioLoopContainer audioAmbience_;
     bool created_ = false;
 };

@@ -36,6 +36,9 @@ void InstallBossLinks() {
         }
         return MergeLinks::BossStage::Play;
     };
+    MergeLinks::bossStageChanged = []() -> platform::Event<>* {
+        return BossGameplay_Manager::Instance ? &BossGameplay_Manager::OnStageChange : nullptr;
+    };
     MergeLinks::bossCollectionView = [](bool collectionView) {
         if (auto* boss = BossGameplay_Manager::Instance.get()) boss->ChangeCameraToCollectionView(collectionView);
     };

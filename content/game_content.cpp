@@ -11,6 +11,8 @@
 #include "boss/boss_links.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
+#include "content/scenes/chest_opening_scene.h"
+#include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
@@ -215,6 +217,8 @@ void RegisterGameContent(platform::World& world) {
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
     RegisterBossTemplates(world);
+    RegisterChestOpening(world);
+    RegisterTimeChestSlot(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     RegisterBonusScenes(world);

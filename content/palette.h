@@ -33,6 +33,12 @@ struct Palette {
     // The two sides of a fight: power labels, health bars, hit flashes.
     static constexpr platform::Color playerSide = Hex(0x5AA0FF);
     static constexpr platform::Color enemySide = Hex(0xFF7468);
+    // The merge board's cells on the grey floor: free, taken by an archer, and
+    // the marker under a held archer where it may drop and where it may not.
+    static constexpr platform::Color cellFree = Hex(0xC9D6E8);
+    static constexpr platform::Color cellTaken = Hex(0x2A2F3A);
+    static constexpr platform::Color dropTarget = Hex(0x49D66B);
+    static constexpr platform::Color dropBlocked = Hex(0xF0493C);
 
     // The text colour of the two that reads better on `background`.
     [[nodiscard]] static platform::Color TextOn(const platform::Color& background);

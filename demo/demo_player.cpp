@@ -398,6 +398,10 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
     };
     if (heroOffers_.Step(screen, tap)) return true;
+    // A chest reveal: opened, watched and closed.
+    if (chestReveal_.Step(screen, tap)) return true;
+    // The timed chests, when the lobby's button shows its badge.
+    if (timeChests_.Step(screen, tap)) return true;
     // A new-feature window covers the screen until a tap anywhere; its prompt says so.
     if (const ScreenElement* prompt = screen.Find("tap to continue")) {
         Tap(prompt->center(), "feature");

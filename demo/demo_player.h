@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "demo/bonus_rules.h"
+#include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
+#include "demo/time_chests_rules.h"
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/screen.h"
@@ -226,6 +228,8 @@ private:
     };
     DragHand dragHand_;
     HeroOfferRules heroOffers_;
+    ChestRevealRules chestReveal_;
+    TimeChestsRules timeChests_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

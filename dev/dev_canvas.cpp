@@ -18,7 +18,12 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "framework/save/prefs.h"
 #include "level_ui/counters/ui_money_display.h"
+#include "lobby/chest/lobby_chest_opener.h"
+#include "lobby/config/lobby_lobby_data_so.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/data/progression_reward.h"
 #include "lobby/heroes/hero_data.h"
+#include "lobby/lobby_manager.h"
 #include "lobby/heroes/heroes_list_object.h"
 #include "lobby/heroes/heroes_manager.h"
 #include "lobby/skins/bastion_skins_manager.h"
@@ -53,6 +58,16 @@ bool Contains(const std::vector<int>& list, int value) {
 }
 
 }  // namespace
+
+Lobby::Lobby_DataController& DevCanvas::LobbyData() {
+    if (Lobby::Lobby_DataController* lobby = Lobby::Lobby_Manager::GetLobby_DataController()) return *lobby;
+    auto* own = gameObject().GetComponent<Lobby::Lobby_DataController>();
+    if (!own) own = gameObject().AddComponent<Lobby::Lobby_DataController>();
+    auto& root = GameManager::GameData;
+    const std::string name = root && !root->main.lobbyData.empty() ? root->main.lobbyData : "LobbyData";
+    own->Init(Saves(), Lobby::Lobby_LobbyDataSO::Get(name).get(), nullptr);
+    return *own;
+}
 
 Scriptable::LevelsRegionsData* DevCanvas::Plan() const {
     if (levels) return levels.get();
@@ -192,10 +207,11 @@ void DevCanvas::BuyHero() {
     if (!heroes || !heroes->allHeroes) return;
     for (const auto& hero : heroes->allHeroes->HeroDatas()) {
         if (!hero || !hero->CanBeOwned() || heroes->HasHero(hero->ID())) continue;
-        heroes->GetSavedHeroData(hero->ID()).have = true;
-        heroes->Save();
-        heroes->OnHeroAddedEvent();
+        // Granted and saved first, then shown as the new hero it is.
+        const Lobby::ProgressionReward reward(hero, true);
+        LobbyData().TakeReward(reward, false);
         Print::Log("DevCanvas: hero " + std::to_string(hero->ID()) + " added");
+        Lobby::Lobby_ChestOpener::Reveal(world(), reward);
         gameObject().SetActive(false);
         return;
     }

@@ -13,6 +13,10 @@ class InputField;
 class Text;
 }  // namespace platform
 
+namespace Lobby {
+class Lobby_DataController;
+}
+
 namespace Keldrath_Game {
 
 namespace Scriptable {
@@ -75,6 +79,8 @@ public:
 
 private:
     [[nodiscard]] Scriptable::LevelsRegionsData* Plan() const;
+    // The lobby's data controller, else one of the panel's own on the same record.
+    [[nodiscard]] Lobby::Lobby_DataController& LobbyData();
 };
 
 }  // namespace Keldrath_Game

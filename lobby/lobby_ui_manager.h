@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -13,6 +15,11 @@ class GameObject;
 }  // namespace platform
 
 namespace Lobby {
+
+class Lobby_ChestOpener;
+class Lobby_DataController;
+class Lobby_UIWindow;
+struct ProgressionReward;
 
 // The lobby's screen hub: its canvases, the battle start and the shop's opening.
 class Lobby_UIManager : public platform::Component {
@@ -37,6 +44,30 @@ public:
         lastShopPlacement = placement;
         OnOpenShop.Raise(placement);
     }
+
+    // The chest reveal, once its scene has loaded.
+    [[nodiscard]] Lobby_ChestOpener* ChestOpener() const noexcept;
+    // Grant and reveal: the chest's copy as the reveal shows it is granted
+    // with the caller's `afterTake` (which marks the chest taken without a
+    // save of its own) in one save, then revealed, waiting for a tap when
+    // `waitForTap`. An archer or hero is only shown: its caller grants it.
+    void OpenChest(const ProgressionReward& reward, Lobby_UIWindow* window, std::function<void()> afterTake,
+                   bool waitForTap);
+    // Reveal only: the caller granted and saved `shown` (a copy from
+    // Lobby_ChestOpener::PrepareChest) with its mark; `before` holds the
+    // balances from before that grant.
+    void OpenChest(const ProgressionReward& shown, Lobby_UIWindow* window, bool waitForTap,
+                   std::optional<std::pair<int, int>> before = std::nullopt);
+    // Grants every card of the chest, `count` times, runs `mark`, and saves once.
+    void TakeChestRewards(const ProgressionReward& chest, const std::function<void()>& mark = {});
+    // A shop grant: the reward `count` times and the lobby's change event,
+    // nothing of the progression tracks.
+    void AddReward(const ProgressionReward& reward);
+
+private:
+    [[nodiscard]] Lobby_DataController* ChestDataController();
+    void Reveal(const ProgressionReward& shown, Lobby_UIWindow* window, bool waitForTap,
+                std::optional<std::pair<int, int>> before);
 };
 
 }  // namespace Lobby

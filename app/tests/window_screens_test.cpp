@@ -14,7 +14,21 @@
 #include <map>
 #include <string>
 
+#include "battle/merge/board_cells.h"
+#include "battle/merge/merger.h"
 #include "content/game_content.h"
+#include "content/palette.h"
+#include "content/templates/board_look.h"
+#include "content/testing/scripted_player.h"
+#include "content/scenes/time_chests_window.h"
+#include "lobby/chest/lobby_chest_opener.h"
+#include "lobby/chest/lobby_ui_time_chests_window.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_ui_manager.h"
+#include "platform/io/clock.h"
+#include "platform/ui/canvas_scaler.h"
+#include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
+#include "lobby/config/lobby_lobby_data_so.h"
 #include "content/scenes/dev_panel.h"
 #include "content/templates/level_canvas.h"
 #include "content/ui_look.h"
@@ -31,6 +45,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/math/contrast.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -39,7 +54,9 @@
 #include "platform/ui/ui_builder.h"
 #include "platform/window/png_file.h"
 #include "platform/window/tests/window_fixture.h"
-#include "services/tests/consent_answers.h"
+#include "lobby/heroes/heroes_manager.h"
+#include "shop/offers/ui_hero_window.h"
+#include "shop/store/in_app_products_list.h"
 
 namespace {
 
@@ -52,12 +69,23 @@ struct Box {
 
 class WindowScreensTest : public platform::testing::WindowTest {
 protected:
-    void Boot(bool returning) {
-        if (returning) services_testing::StoreConsentAnswers(world());
+    // The game in a window over a data folder holding the saves kept under
+    // tests/saves/<save> (none: a new player's first start).
+    void Open(const char* save) {
+        if (save) {
+            // The world reads its data folder when it is made: make it again over the saves.
+            world_.reset();
+            for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KELDRATH_WINDOW_TEST_SAVES) / save))
+                std::filesystem::copy_file(file.path(), dataDir_ / file.path().filename(),
+                                           std::filesystem::copy_options::overwrite_existing);
+            platform::WorldOptions options;
+            options.dataDir = dataDir_;
+            options.echoLog = false;
+            world_ = std::make_unique<platform::World>(options);
+        }
+        OpenWindow(540, 960);
         content::RegisterGameContent(world());
-        auto data = Template::Scriptable::GameDataObject::GetData();
-        if (returning) data->main.saves->SetPref(Prefs::TutorEnd, true);
-        data->devBuild = dev_;
+        Template::Scriptable::GameDataObject::GetData()->devBuild = dev_;
     }
     template <class Pred>
     bool FramesUntil(Pred pred, int maxFrames) {
@@ -230,23 +258,81 @@ protected:
 };
 
 TEST_F(WindowScreensTest, Consent) {
-    OpenWindow(540, 960);
-    Boot(false);
+    Open(nullptr);
     world().scenes().LoadScene(content::kBootScene);
     Frames(150);
     CheckAllSizes("consent");
 }
 
-TEST_F(WindowScreensTest, MergePhase) {
-    OpenWindow(540, 960);
-    Boot(true);
+// The merge phase with an archer held over an equal one: the cells show
+// which are free and which taken, and the marker under the held archer shows
+// the cell it would drop on.
+TEST_F(WindowScreensTest, MergePhaseWithAnArcherHeldOverADropTarget) {
+    Open("returning");
     ToMergePhase();
+    Keldrath_Game::Merger& board = *Keldrath_Game::Merger::Instance;
+    platform::GameObject* holder = world().Find(content::kBoardCellsName);
+    ASSERT_NE(holder, nullptr);
+    const auto& cells = *holder->GetComponent<Keldrath_Game::BoardCells>();
+    const auto tileColour = [&](int x, int z) {
+        const platform::Renderer* tile = cells.TileAt(x, z);
+        return tile ? tile->ShownColor() : platform::Color::Black();
+    };
+    // The saved board: three archers on the first row, the second row free.
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(tileColour(x, 0), content::Palette::cellTaken) << x;
+        EXPECT_EQ(tileColour(x, 1), content::Palette::cellFree) << x;
+    }
+    const platform::Vector2 from = content::testing::ScriptedPlayer::CellToScreen({0, 0});
+    const platform::Vector2 over = content::testing::ScriptedPlayer::CellToScreen({1, 0}, 0);
+    PushClick(from, true);
+    Frames(6);
+    PushDrag(over);
+    Frames(60);
+    ASSERT_NE(board.SelectedUnit(), nullptr);
+    EXPECT_EQ(board.GetRoundedPos(), (platform::Vector2Int{1, 0}));
+    // The held archer has left its cell; the marker has turned to the drop colour.
+    EXPECT_EQ(tileColour(0, 0), content::Palette::cellFree);
+    const platform::Color marker = board.cellSelect->ShownColor();
+    EXPECT_NEAR(marker.g, content::Palette::dropTarget.g, 0.05f);
+    EXPECT_NEAR(marker.a, 1, 0.05f);
     CheckAllSizes("merge");
+    PushClick(over, false);
+    Frames(2);
+}
+
+// A board without a free cell: Buy is greyed and says why; a merge frees a
+// cell, and Buy sells again.
+TEST_F(WindowScreensTest, FullBoardSaysSoOnBuy) {
+    Open("full_board");
+    ToMergePhase();
+    platform::Transform* buy = Find(content::kBuyButtonName);
+    ASSERT_NE(buy, nullptr);
+    platform::Transform* note = buy->Find(content::kBoardFullName);
+    ASSERT_NE(note, nullptr);
+    const auto* button = buy->gameObject().GetComponent<platform::Button>();
+    EXPECT_TRUE(note->gameObject().activeInHierarchy());
+    EXPECT_FALSE(button->IsInteractable());
+    const auto* caption = note->gameObject().GetComponentInChildren<platform::Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Board full");
+    CheckAllSizes("full_board");
+
+    // The two level-1 archers of the saved board merge.
+    const platform::Vector2 from = content::testing::ScriptedPlayer::CellToScreen({0, 0});
+    const platform::Vector2 onto = content::testing::ScriptedPlayer::CellToScreen({2, 1}, 0);
+    PushClick(from, true);
+    Frames(6);
+    PushDrag(onto);
+    Frames(40);
+    PushClick(onto, false);
+    Frames(10);
+    EXPECT_FALSE(note->gameObject().activeInHierarchy());
+    EXPECT_TRUE(button->IsInteractable());
 }
 
 TEST_F(WindowScreensTest, WinWithRoulette) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     Template::Managers::UIManager::Instance->Win();
@@ -255,8 +341,7 @@ TEST_F(WindowScreensTest, WinWithRoulette) {
 }
 
 TEST_F(WindowScreensTest, Lose) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     Template::Managers::UIManager::Instance->Loose();
@@ -265,8 +350,7 @@ TEST_F(WindowScreensTest, Lose) {
 }
 
 TEST_F(WindowScreensTest, OptionsOpenAndCloseWithEscape) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::Transform* options = Find("OptionsWindow");
     ASSERT_NE(options, nullptr);
@@ -281,8 +365,7 @@ TEST_F(WindowScreensTest, OptionsOpenAndCloseWithEscape) {
 
 TEST_F(WindowScreensTest, DeveloperPanel) {
     dev_ = true;
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::GameObject* canvas = world().Find(content::kDevCanvasName);
     ASSERT_NE(canvas, nullptr);
@@ -294,9 +377,70 @@ TEST_F(WindowScreensTest, DeveloperPanel) {
     CheckAllSizes("dev_panel");
 }
 
+TEST_F(WindowScreensTest, DeveloperPanelHeroReveal) {
+    dev_ = true;
+    Open("returning");
+    ToMergePhase();
+    platform::GameObject* canvas = world().Find(content::kDevCanvasName);
+    ASSERT_NE(canvas, nullptr);
+    Click(*canvas->transform().Find(content::kDevButtonName));
+    platform::Transform* buy = canvas->transform().Find(std::string(content::kDevPanelName) + "/Buy Hero");
+    ASSERT_NE(buy, nullptr);
+    Click(*buy);
+    ASSERT_TRUE(FramesUntil([] { return Lobby::Lobby_ChestOpener::Instance && Lobby::Lobby_ChestOpener::Instance->IsShowing(); }, 30));
+    Frames(60);
+    CheckAllSizes("hero_reveal");
+}
+
+TEST_F(WindowScreensTest, ChestReveal) {
+    Open("returning");
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    ASSERT_FALSE(lobbyData->allChests.empty());
+    Lobby::ProgressionReward chest(lobbyData->allChests.back());
+    Lobby::Lobby_ChestOpener::Reveal(world(), Lobby::Lobby_ChestOpener::PrepareChest(chest, lobbyData.get()));
+    ASSERT_TRUE(FramesUntil([] { return Lobby::Lobby_ChestOpener::Instance && Lobby::Lobby_ChestOpener::Instance->IsShowing(); }, 30));
+    Frames(150);
+    CheckAllSizes("chest_waiting");
+    // A click opens it; the cards and the close button follow.
+    PushClick({270, 480}, true);
+    Frame();
+    PushClick({270, 480}, false);
+    const std::size_t cards = chest.ChestRewards().size();
+    Frames(static_cast<int>(60 * (2.5 + static_cast<double>(cards))));
+    ASSERT_TRUE(Lobby::Lobby_ChestOpener::Instance->uiRewardSpawner->closeButton->activeInHierarchy());
+    CheckAllSizes("chest_cards");
+}
+
+TEST_F(WindowScreensTest, TimedChests) {
+    Open("returning");
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    platform::GameObject& lobby = world().CreateObject("Lobby");
+    auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();
+    controller->Init(Template::Scriptable::GameDataObject::GetData()->main.saves.get(), lobbyData.get(), nullptr);
+    auto* hub = lobby.AddComponent<Lobby::Lobby_UIManager>();
+    auto& inventory = controller->Data().inventoryData;
+    // A waiting wood chest and a ready bronze one; no silver.
+    for (const auto& chest : lobbyData->allChests)
+        if (chest->chestType != Lobby::ProgressionReward::EChestType::Silver &&
+            chest->chestType != Lobby::ProgressionReward::EChestType::Gold &&
+            chest->chestType != Lobby::ProgressionReward::EChestType::Legendary)
+            ASSERT_TRUE(inventory.AddChest(*chest, *lobbyData));
+    for (auto& c : inventory.chestsTime)
+        if (c.chestType == Lobby::ProgressionReward::EChestType::Bronze)
+            c.SetNewEndTime(world().clock().UtcNow().ToString("G"));
+    platform::Canvas& canvas = platform::ui::CreateCanvas("LobbyCanvas", 100);
+    content::look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
+    Lobby::Lobby_UITimeChestsWindow& window = content::AddTimeChestsWindow(canvas.rectTransform());
+    window.Init(*controller, *hub);
+    (void)window.Show();
+    Frames(90);
+    CheckAllSizes("time_chests");
+}
+
 TEST_F(WindowScreensTest, Aiming) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     StartFight();
     ASSERT_TRUE(FramesUntil([] {
@@ -317,9 +461,7 @@ TEST_F(WindowScreensTest, Aiming) {
 }
 
 TEST_F(WindowScreensTest, KeyRoom) {
-    OpenWindow(540, 960);
-    Boot(true);
-    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::KeysCount, 3);
+    Open("three_keys");
     ToMergePhase();
     StartFight();
     auto* ui = Template::Managers::UIManager::Instance.get();
@@ -335,14 +477,31 @@ TEST_F(WindowScreensTest, KeyRoom) {
 
 // The window a lesson opens over the level when a feature unlocks.
 TEST_F(WindowScreensTest, LessonWindow) {
-    OpenWindow(540, 960);
-    Boot(true);
+    Open("returning");
     ToMergePhase();
     platform::Transform* lesson = Find(content::kMapOpenWindowName);
     ASSERT_NE(lesson, nullptr);
     lesson->gameObject().SetActive(true);
     Frames(60);
     CheckAllSizes("lesson");
+}
+
+// A hero offered on sale: its name, the sale price and the old one beside it, and the close button once it
+// shows.
+TEST_F(WindowScreensTest, HeroOfferOnSale) {
+    Open("returning");
+    ToMergePhase();
+    auto* window = UI::UIHeroWindow::Instance.get();
+    auto* heroes = Heroes::HeroesManager::Instance.get();
+    ASSERT_TRUE(window && heroes);
+    window->Show(heroes->GetHeroByID(1), true, InAppProductsList::heroItem1Sale._productID, nullptr, nullptr, true);
+    Frames(60 * 3);
+    ASSERT_TRUE(window->buyButtonText && window->buyButtonTextSale);
+    EXPECT_EQ(window->buyButtonText->text(), "$4.99");
+    // The old price: 4.99 x 1.5 in the number format, two decimals.
+    EXPECT_EQ(window->buyButtonTextSale->text(), "7.49");
+    EXPECT_TRUE(window->closeButton && window->closeButton->activeInHierarchy());
+    CheckAllSizes("hero_sale");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace Keldrath_Game {
 
 KELDRATH_STATIC_RESET(MergeLinks) {
     MergeLinks::bossStage = nullptr;
+    MergeLinks::bossStageChanged = nullptr;
     MergeLinks::bossCollectionView = nullptr;
     MergeLinks::battleTabOpened = nullptr;
     MergeLinks::moveDownPanel = nullptr;

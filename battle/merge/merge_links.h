@@ -35,6 +35,8 @@ struct MergeLinks {
     enum class BossStage { Merge, MergeLock, Play };
     // None outside a boss scene.
     static inline std::function<std::optional<BossStage>()> bossStage;
+    // The event raised at each change of that stage; none outside a boss scene.
+    static inline std::function<platform::Event<>*()> bossStageChanged;
     // The boss scene's camera between its merge and collection views.
     static inline std::function<void(bool collectionView)> bossCollectionView;
 

@@ -535,7 +535,7 @@ void Merger::Move() {
         }
         const ArrowmanData* there = GetUnitOver();
         const bool fits = !there || (there->level == held->level && there->nation == held->nation);
-        target = fits ? platform::Color{0, 1, 0, 1} : platform::Color{1, 0, 0, 1};
+        target = fits ? cellSelectFits : cellSelectBlocked;
     }
     const platform::Color next = platform::Color::Lerp(markerColor_, target, platform::Mathf::Clamp01(3 * dt));
     if (next == markerColor_) return;

@@ -109,6 +109,9 @@ public:
     platform::Ref<platform::Transform> persons;
     platform::Ref<platform::Transform> superheropoint;
     platform::Ref<platform::Renderer> cellSelect;
+    // The marker's colours over a cell the held archer may drop on, and over one it may not.
+    platform::Color cellSelectFits{0, 1, 0, 1};
+    platform::Color cellSelectBlocked{1, 0, 0, 1};
     platform::Ref<platform::ParticleSystem> particles;
     platform::Ref<CostList> costList;
     platform::Ref<platform::GameObject> mergingPlane;
@@ -218,6 +221,8 @@ public:
     [[nodiscard]] platform::Vector2Int GetRoundedPos() const;
     [[nodiscard]] Gameplay::ArrowmanData* GetUnitOver() const;
     [[nodiscard]] const std::vector<platform::Vector2Int>& Cells();
+    // No archer of the board stands on the cell (a held archer has left its own).
+    [[nodiscard]] bool IsFree(platform::Vector2Int cell) const;
     // The board root: the parent of the grid.
     [[nodiscard]] platform::Transform* BoardRoot() const;
 
@@ -241,7 +246,6 @@ private:
     void DropTween(Gameplay::ArrowmanData& unit, platform::Vector2Int cell);
     void RemoveMissing();
     void RemoveFromPoses(const Gameplay::ArrowmanData* unit);
-    [[nodiscard]] bool IsFree(platform::Vector2Int cell) const;
     void FreeCells(std::vector<platform::Vector2Int>& out);
     [[nodiscard]] bool IsMergeLesson() const;
     [[nodiscard]] const MergetPit* Pit() const;

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include <optional>
+
+#include "battle/merge/board_cells.h"
 #include "battle/merge/cost_list.h"
 #include "battle/tests/merge_fixture.h"
 #include "framework/config/skin_object.h"
 #include "lobby/quests/quest_events_service.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
 
 namespace merge_testing {
 namespace {
@@ -256,6 +260,39 @@ TEST_F(MergeTest, ExtensionOfferTurnsOnWithHighArchersAndOffAtTheNextPit) {
     board().NextPit();
     EXPECT_EQ(board().CurrentPit(), 2);
     EXPECT_GE(changes, 4);
+}
+
+// The drawn cells follow the board: one tile a cell of the current stage,
+// taken where an archer stands, and none once the fight has the board.
+TEST_F(MergeTest, CellTilesFollowTheStageTheArchersAndTheFight) {
+    Start();
+    ClearBoard();
+    Place({1, 1}, 2);
+    player().Step(1);
+    const auto* cells = world().FindObjectOfType<Keldrath_Game::BoardCells>();
+    ASSERT_NE(cells, nullptr);
+    const auto shown = [&](int x, int z) -> std::optional<platform::Color> {
+        const platform::Renderer* tile = cells->TileAt(x, z);
+        if (!tile) return std::nullopt;
+        return tile->ShownColor();
+    };
+    ASSERT_TRUE(shown(1, 1) && shown(0, 0));
+    EXPECT_NE(*shown(1, 1), *shown(0, 0));
+    const platform::Color taken = *shown(1, 1), free = *shown(0, 0);
+    EXPECT_FALSE(shown(3, 0)) << "past the first stage";
+    board().NextPit();
+    player().Step(1);
+    for (int x = 0; x <= 3; ++x)
+        for (int z = 0; z <= 1; ++z) {
+            ASSERT_TRUE(shown(x, z)) << x << "," << z;
+            EXPECT_EQ(*shown(x, z), x == 1 && z == 1 ? taken : free) << x << "," << z;
+        }
+    board().SetEnabled(false);
+    player().Step(1);
+    EXPECT_FALSE(shown(1, 1));
+    board().SetEnabled(true);
+    player().Step(1);
+    EXPECT_TRUE(shown(1, 1));
 }
 
 TEST_F(MergeTest, PurchasesGoToAFreeCellElseToTheStorage) {

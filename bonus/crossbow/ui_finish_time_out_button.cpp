@@ -4,7 +4,6 @@
 #include "bonus/frame/bonus_rewards.h"
 #include "bonus/frame/rewarded_for.h"
 #include "framework/popups/ad_calls.h"
-#include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
@@ -20,18 +19,7 @@ void UIFinishTimeOutButton::Activate() {
     gameObject().SetActive(true);
     if (_button) _button->gameObject().SetActive(true);
     _adsRewardOn = false;
-    auto* saves = Saves();
-    const int tickets = saves ? saves->GetInt(Prefs::RewardSkips) : 0;
-    if (tickets <= 0) {
-        Show(_adsIcon, true);
-        Show(_skipitIcon, false);
-        const Template::AdCalls* ads = Template::AdCalls::Installed();
-        if (_button) _button->SetInteractable(ads && ads->RewardedIsReady());
-    } else {
-        Show(_skipitIcon, true);
-        Show(_adsIcon, false);
-        _bySkipIts = true;
-    }
+    if (ShowTicketOrAd(_skipitIcon, _adsIcon, _button)) _bySkipIts = true;
 }
 
 void UIFinishTimeOutButton::ButtonPressed() {
@@ -40,10 +28,7 @@ void UIFinishTimeOutButton::ButtonPressed() {
     Show(_noThanksButton, false);
     if (_bySkipIts) {
         answered_ = true;
-        if (auto* saves = Saves()) {
-            (void)saves->AddToPref(Prefs::RewardSkips, PrefValue(-1));
-            (void)saves->Save();
-        }
+        SpendTicket();
         GetReward();
         return;
     }

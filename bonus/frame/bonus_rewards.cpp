@@ -5,9 +5,12 @@
 #include <string>
 
 #include "framework/config/game_data_object.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
 
 namespace BonusLevel {
 
@@ -37,6 +40,26 @@ Template::Scriptable::AbstractSavesDataObject* Saves() {
 std::int32_t PlayedBonuses() {
     auto* saves = Saves();
     return saves ? saves->GetInt(Prefs::PlayedBonusesCount) : 0;
+}
+
+bool ShowTicketOrAd(const platform::Ref<platform::GameObject>& ticketIcon,
+                    const platform::Ref<platform::GameObject>& adIcon, const platform::Ref<platform::Button>& button) {
+    auto* saves = Saves();
+    const bool byTicket = saves && saves->GetInt(Prefs::RewardSkips) > 0;
+    if (ticketIcon) ticketIcon->SetActive(byTicket);
+    if (adIcon) adIcon->SetActive(!byTicket);
+    if (!byTicket && button) {
+        const Template::AdCalls* ads = Template::AdCalls::Installed();
+        button->SetInteractable(ads && ads->RewardedIsReady());
+    }
+    return byTicket;
+}
+
+void SpendTicket() {
+    if (auto* saves = Saves()) {
+        (void)saves->AddToPref(Prefs::RewardSkips, PrefValue(-1));
+        (void)saves->Save();
+    }
 }
 
 }  // namespace BonusLevel

@@ -4,6 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ref.h"
+
+namespace platform {
+class Button;
+class GameObject;
+}  // namespace platform
+
 namespace Template::Scriptable {
 class AbstractSavesDataObject;
 }
@@ -24,5 +31,13 @@ namespace BonusLevel {
 [[nodiscard]] Template::Scriptable::AbstractSavesDataObject* Saves();
 // Saved PlayedBonusesCount (0 without a store).
 [[nodiscard]] std::int32_t PlayedBonuses();
+
+// An offer paid with an ad-skip ticket while the player holds one, else with a rewarded ad: shows the
+// matching icon, and without a ticket the button takes presses only while an ad is ready.
+// True when a ticket pays.
+bool ShowTicketOrAd(const platform::Ref<platform::GameObject>& ticketIcon,
+                    const platform::Ref<platform::GameObject>& adIcon, const platform::Ref<platform::Button>& button);
+// Spends one ad-skip ticket, saved at once.
+void SpendTicket();
 
 }  // namespace BonusLevel

@@ -4,7 +4,6 @@
 #include "bonus/frame/multiplier_wheel.h"
 #include "bonus/frame/rewarded_for.h"
 #include "framework/popups/ad_calls.h"
-#include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 
@@ -14,26 +13,11 @@ void Show(const platform::Ref<platform::GameObject>& o, bool state) {
     if (o) o->SetActive(state);
 }
 
-bool AdReady() {
-    const Template::AdCalls* ads = Template::AdCalls::Installed();
-    return ads && ads->RewardedIsReady();
-}
-
 }  // namespace
 
 void UIFinishShootButton::Activate() {
     gameObject().SetActive(true);
-    auto* saves = BonusLevel::Saves();
-    const int tickets = saves ? saves->GetInt(Prefs::RewardSkips) : 0;
-    if (tickets <= 0) {
-        Show(_skipitIcon, false);
-        Show(_adsIcon, true);
-        if (_button) _button->SetInteractable(AdReady());
-    } else {
-        Show(_skipitIcon, true);
-        Show(_adsIcon, false);
-        _bySkipIts = true;
-    }
+    if (BonusLevel::ShowTicketOrAd(_skipitIcon, _adsIcon, _button)) _bySkipIts = true;
 }
 
 void UIFinishShootButton::ButtonPressed() {
@@ -42,15 +26,11 @@ void UIFinishShootButton::ButtonPressed() {
     if (wheel) wheel->Stop();
     gameObject().SetActive(false);
     Show(_noThanksButton, false);
-    auto* saves = BonusLevel::Saves();
     if (_bySkipIts) {
         Show(_nextButton, true);
         // A ticket is spent only on a wheel that pays.
         if (!wheel || !wheel->CanPay()) return;
-        if (saves) {
-            (void)saves->AddToPref(Prefs::RewardSkips, PrefValue(-1));
-            (void)saves->Save();
-        }
+        BonusLevel::SpendTicket();
         GetReward();
         return;
     }

@@ -142,6 +142,12 @@ TEST_F(BossFightRulesTest, TheReportedTimeIsWholeUnscaledSecondsHalvesToEven) {
     EXPECT_EQ(m.FightSeconds(), 4);
 }
 
+TEST_F(BossFightRulesTest, TheReportsNameTheLevelWithoutTheCopySuffixElseByItsScene) {
+    for (auto [object, expected] : {std::pair{"Level Boss 1", "Level Boss 1"}, {"Level Boss 1(Clone)", "Level Boss 1"},
+                                    {"Level Boss 1 (Clone)", "Level Boss 1"}, {"(Clone)", "Scene"}, {"", "Scene"}})
+        EXPECT_EQ(BossGameplay_Manager::ReportedLevelName(object, "Scene"), expected) << object;
+}
+
 TEST_F(BossFightRulesTest, TheTowerCounterAndTheLossCoins) {
     EXPECT_EQ(BossGameplay_UIManager::CounterText(2, 3), "2/3");
     EXPECT_FLOAT_EQ(BossGameplay_UIManager::CounterFill(2, 3), 1.0f / 3);

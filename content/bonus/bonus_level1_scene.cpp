@@ -136,16 +136,6 @@ platform::GameObject& BuildCrossbow(platform::Scene& scene, platform::RectTransf
     return bow;
 }
 
-platform::GameObject& WithLeave(platform::GameObject& button, Loader::LoaderManagerBase& loader) {
-    auto* leave = button.AddComponent<UIFinishButton>();
-    leave->loader = &loader;
-    const platform::Ref<UIFinishButton> ref(leave);
-    button.GetComponent<platform::Button>()->onClick.AddListener([ref] {
-        if (ref) ref->QuitBonusLevel();
-    });
-    return button;
-}
-
 }  // namespace
 
 void RegisterCrossbowTemplates(platform::World& world) {
@@ -157,16 +147,9 @@ void RegisterCrossbowTemplates(platform::World& world) {
 void BuildBonusLevel1(platform::Scene& scene) {
     platform::GameObject& cameraObject = AddCameraAndServices(scene, {0, 1.8f, -3.2f}, {9, 0, 0});
     (void)cameraObject;
-    platform::GameObject& ground = scene.CreateObject("Ground");
-    ground.transform().SetPosition({0, -0.05f, 18});
-    Box(ground, {8, 0.1f, 44}, {0.28f, 0.42f, 0.24f, 1});
-    ground.AddComponent<platform::BoxCollider>()->SetSize({8, 0.1f, 44});
+    AddGround(scene, 18, {8, 0.1f, 44}, {0.28f, 0.42f, 0.24f, 1});
 
-    auto gameData = Template::Scriptable::GameDataObject::GetData();
-    auto* loader = scene.CreateObject("BonusLoader").AddComponent<Loader::LoaderManagerBase>();
-    loader->gameData = gameData;
-    loader->regions = gameData->main.levelsData;
-    loader->fader = &scene_parts::AddFader();
+    auto* loader = &AddBonusLoader(scene);
 
     platform::Canvas& canvas = AddCanvas("BonusCanvas");
     platform::RectTransform& root = canvas.rectTransform();
@@ -267,9 +250,7 @@ void BuildBonusLevel1(platform::Scene& scene) {
     ui->_shootButton = &shoot;
     platform::GameObject* next = nullptr;
     platform::GameObject* noThanks = nullptr;
-    BuildLeaveButtons(finalRect, next, noThanks, {0, -380}, {0, -520});
-    WithLeave(*next, *loader);
-    WithLeave(*noThanks, *loader);
+    BuildLeaveButtons(finalRect, *loader, next, noThanks, {0, -380}, {0, -520});
     shoot._nextButton = next;
     shoot._noThanksButton = noThanks;
     ui->_noThanksButton = noThanks;

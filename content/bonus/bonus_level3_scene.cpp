@@ -118,16 +118,6 @@ void BuildEnemy(platform::GameObject& crowd, int index, platform::Vector3 at,
     enemy->axe.axe = &axe;
 }
 
-platform::GameObject& WithLeave(platform::GameObject& button, Loader::LoaderManagerBase& loader) {
-    auto* leave = button.AddComponent<UIFinishButton>();
-    leave->loader = &loader;
-    const platform::Ref<UIFinishButton> ref(leave);
-    button.GetComponent<platform::Button>()->onClick.AddListener([ref] {
-        if (ref) ref->QuitBonusLevel();
-    });
-    return button;
-}
-
 }  // namespace
 
 void RegisterCrowdTemplates(platform::World& world) {
@@ -136,16 +126,9 @@ void RegisterCrowdTemplates(platform::World& world) {
 
 void BuildBonusLevel3(platform::Scene& scene) {
     platform::GameObject& cameraObject = AddCameraAndServices(scene, {0, 0, 0}, {0, 0, 0});
-    platform::GameObject& ground = scene.CreateObject("Ground");
-    ground.transform().SetPosition({0, -0.05f, 15});
-    Box(ground, {30, 0.1f, 50}, {0.35f, 0.45f, 0.25f, 1});
-    ground.AddComponent<platform::BoxCollider>()->SetSize({30, 0.1f, 50});
+    AddGround(scene, 15, {30, 0.1f, 50}, {0.35f, 0.45f, 0.25f, 1});
 
-    auto gameData = Template::Scriptable::GameDataObject::GetData();
-    auto* loader = scene.CreateObject("BonusLoader").AddComponent<Loader::LoaderManagerBase>();
-    loader->gameData = gameData;
-    loader->regions = gameData->main.levelsData;
-    loader->fader = &scene_parts::AddFader();
+    auto* loader = &AddBonusLoader(scene);
 
     platform::GameObject& managerObject = scene.CreateObject("BonusLevel3_Manager");
     auto* manager = managerObject.AddComponent<BonusLevel3_Manager>();
@@ -245,9 +228,7 @@ void BuildBonusLevel3(platform::Scene& scene) {
     screen->shootButton = &shootButton;
     platform::GameObject* next = nullptr;
     platform::GameObject* noThanks = nullptr;
-    BuildLeaveButtons(finalRect, next, noThanks, {0, -380}, {0, -520});
-    WithLeave(*next, *loader);
-    WithLeave(*noThanks, *loader);
+    BuildLeaveButtons(finalRect, *loader, next, noThanks, {0, -380}, {0, -520});
     shootButton._nextButton = next;
     shootButton._noThanksButton = noThanks;
     screen->nextButton = next;

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "bonus/frame/multiplier_wheel.h"
+#include "bonus/frame/ui_finish_button.h"
 #include "bonus/frame/ui_finish_shoot_button.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/cross_scene_fader.h"
+#include "framework/flow/loader_manager_base.h"
 #include "content/scenes/scene_parts.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "platform/animation/animation.h"
@@ -11,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"
@@ -122,14 +127,45 @@ UIFinishShootButton& BuildShootButton(platform::RectTransform& parent, platform:
     return *shoot;
 }
 
-void BuildLeaveButtons(platform::RectTransform& parent, platform::GameObject*& next, platform::GameObject*& noThanks,
-                       platform::Vector2 nextAt, platform::Vector2 noThanksAt) {
+namespace {
+
+void LeaveThrough(platform::GameObject& button, Loader::LoaderManagerBase& loader) {
+    auto* leave = button.AddComponent<UIFinishButton>();
+    leave->loader = &loader;
+    const platform::Ref<UIFinishButton> ref(leave);
+    button.GetComponent<platform::Button>()->onClick.AddListener([ref] {
+        if (ref) ref->QuitBonusLevel();
+    });
+}
+
+}  // namespace
+
+void BuildLeaveButtons(platform::RectTransform& parent, Loader::LoaderManagerBase& loader, platform::GameObject*& next,
+                       platform::GameObject*& noThanks, platform::Vector2 nextAt, platform::Vector2 noThanksAt) {
     platform::Button& nextButton = ButtonWith(parent, "NextButton", "Next", nextAt);
     platform::Button& noThanksButton = ButtonWith(parent, "NoThanks", "No thanks", noThanksAt, {420, 100}, kQuietButton);
     next = &nextButton.gameObject();
     noThanks = &noThanksButton.gameObject();
     next->SetActive(false);
     noThanks->SetActive(false);
+    LeaveThrough(*next, loader);
+    LeaveThrough(*noThanks, loader);
+}
+
+Loader::LoaderManagerBase& AddBonusLoader(platform::Scene& scene) {
+    auto gameData = Template::Scriptable::GameDataObject::GetData();
+    auto* loader = scene.CreateObject("BonusLoader").AddComponent<Loader::LoaderManagerBase>();
+    loader->gameData = gameData;
+    loader->regions = gameData->main.levelsData;
+    loader->fader = &scene_parts::AddFader();
+    return *loader;
+}
+
+void AddGround(platform::Scene& scene, float z, platform::Vector3 size, platform::Color color) {
+    platform::GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.05f, z});
+    Box(ground, size, color);
+    ground.AddComponent<platform::BoxCollider>()->SetSize(size);
 }
 
 }  // namespace content::bonus_parts

@@ -19,6 +19,9 @@ class Transform;
 }  // namespace platform
 
 class UIFinishShootButton;
+namespace Loader {
+class LoaderManagerBase;
+}
 namespace BonusLevel {
 class MultiplierWheel;
 }
@@ -57,8 +60,12 @@ platform::Canvas& AddCanvas(const std::string& name);
 void BuildWheel(BonusLevel::MultiplierWheel& wheel, platform::RectTransform& rect);
 // The shoot button with its ticket and ad icons, and the way out ("No thanks", "Next").
 UIFinishShootButton& BuildShootButton(platform::RectTransform& parent, platform::Vector2 at);
-// The next and no-thanks buttons of a final screen, both back to the level flow.
-void BuildLeaveButtons(platform::RectTransform& parent, platform::GameObject*& next, platform::GameObject*& noThanks,
-                       platform::Vector2 nextAt, platform::Vector2 noThanksAt);
+// The next and no-thanks buttons of a final screen, both back to the level flow through the loader.
+void BuildLeaveButtons(platform::RectTransform& parent, Loader::LoaderManagerBase& loader, platform::GameObject*& next,
+                       platform::GameObject*& noThanks, platform::Vector2 nextAt, platform::Vector2 noThanksAt);
+// The loader that takes a bonus scene back to the level flow, over the game's regions.
+Loader::LoaderManagerBase& AddBonusLoader(platform::Scene& scene);
+// A flat, solid ground centred at z.
+void AddGround(platform::Scene& scene, float z, platform::Vector3 size, platform::Color color);
 
 }  // namespace content::bonus_parts

@@ -1,8 +1,3 @@
-#include "content/scenes/boss_scene.h"
-
-#include <memory>
-#include <string>
-
 #include "battle/bastion/player_bastion.h"
 #include "boss/boss_gameplay_aim_button.h"
 #include "boss/boss_gameplay_boss.h"
@@ -13,8 +8,11 @@
 #include "boss/boss_gameplay_tower.h"
 #include "boss/boss_gameplay_ui_manager.h"
 #include "boss/boss_level_manager.h"
+#include "content/scenes/boss_scene.h"
 #include "content/templates/boss_templates.h"
+#include "content/templates/level_canvas.h"
 #include "framework/level_end/ui_manager.h"
+#include "level_ui/level_end/ui_roulette_chance.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
@@ -37,6 +35,8 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
+#include <memory>
+#include <string>
 
 namespace content {
 
@@ -288,10 +288,10 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
     counter.gameObject().SetActive(false);
     ui->_counter = &counter.gameObject();
 
-    platform::RectTransform& win = Panel(rect, "BossWinScreen", {}, {900, 900});
-    Label(win, "Title", "VICTORY", {0, 300}, {800, 120}, 96);
-    Label(win, "Note", "The boss has fallen", {0, 150}, {800, 80}, 44);
-    platform::Button& next = CaptionButton(win, "NextButton", "NEXT", {0, -280}, {420, 150});
+    platform::RectTransform& win = Panel(rect, "BossWinScreen", {}, {900, 1150});
+    Label(win, "Title", "VICTORY", {0, 470}, {800, 120}, 96);
+    Label(win, "Note", "The boss has fallen", {0, 370}, {800, 80}, 44);
+    platform::Button& next = CaptionButton(win, "NextButton", "NEXT", {0, -470}, {420, 150});
     platform::Ref<platform::Button> nextRef(&next);
     next.onClick.AddListener([nextRef] {
         auto* screens = Template::Managers::UIManager::Instance.get();
@@ -299,6 +299,14 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
         screens->OnNextButtonCalculations();
         screens->BossLevelNext(nextRef.get());
     });
+    // The level's reward is paid as the screen shows; the dial may multiply it.
+    next.gameObject().SetActive(false);
+    platform::RectTransform& roulette = platform::ui::CreateRect("Roulette", win, {0, 0}, {600, 600});
+    roulette.gameObject().SetActive(false);
+    auto* chance = win.gameObject().AddComponent<Keldrath_Game::UI::UIRouletteChance>();
+    chance->roulett = &roulette.gameObject();
+    chance->next = &next.gameObject();
+    BuildRoulette(roulette, next.gameObject());
     win.gameObject().SetActive(false);
     ui->_winObject = &win.gameObject();
 

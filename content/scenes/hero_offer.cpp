@@ -22,6 +22,8 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "shop/offers/ui_get_hero_tutorial.h"
+#include "content/palette.h"
+#include "content/ui_look.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
 
@@ -29,21 +31,20 @@ namespace content {
 
 namespace {
 
-// The window's colours by role: a dark panel under light texts, the buy
-// button light under dark text.
-constexpr platform::Color kShade{0, 0, 0, 0.6f};
-constexpr platform::Color kPanel{0x23 / 255.0f, 0x2A / 255.0f, 0x3B / 255.0f, 1};
-constexpr platform::Color kPrimaryButton{0xF2 / 255.0f, 0xB6 / 255.0f, 0x32 / 255.0f, 1};
-constexpr platform::Color kSecondaryButton{0x2E / 255.0f, 0x64 / 255.0f, 0xA8 / 255.0f, 1};
-constexpr platform::Color kIcon{0xFF / 255.0f, 0xD2 / 255.0f, 0x4A / 255.0f, 1};
-constexpr platform::Color kTextOnDark{0xF4 / 255.0f, 0xF4 / 255.0f, 0xF6 / 255.0f, 1};
-constexpr platform::Color kTextOnLight{0x16 / 255.0f, 0x18 / 255.0f, 0x1D / 255.0f, 1};
+constexpr platform::Color kShade = Palette::shade;
+constexpr platform::Color kPanel = Palette::panel;
+constexpr platform::Color kPrimaryButton = Palette::primaryButton;
+constexpr platform::Color kSecondaryButton = Palette::secondaryButton;
+constexpr platform::Color kIcon = Palette::icon;
+constexpr platform::Color kTextOnDark = Palette::textOnDark;
+constexpr platform::Color kTextOnLight = Palette::textOnLight;
 
 platform::Text& Caption(platform::RectTransform& parent, const std::string& name, const std::string& text,
                         platform::Vector2 at, platform::Color color = kTextOnDark, platform::Vector2 size = {400, 60}) {
     auto* label = platform::ui::CreateRect(name, parent, at, size).gameObject().AddComponent<platform::Text>();
     label->SetText(text);
     label->color = color;
+    label->fontSize = look::kTextSize;
     label->alignment = platform::TextAnchor::MiddleCenter;
     label->raycastTarget = false;
     return *label;

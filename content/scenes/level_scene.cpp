@@ -57,6 +57,7 @@
 #include "weapons/bomb/bomb_adder.h"
 #include "weapons/magic/magic_chest.h"
 #include "weapons/magic/magic_manager.h"
+#include "content/templates/board_look.h"
 #include "weapons/smooth_look_at.h"
 #include "weapons/super_weapon_manager.h"
 #include "weapons/effects/reviver.h"
@@ -237,6 +238,9 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::GameObject& marker = scene.CreateObject("CellSelect", &grid.transform());
     marker.transform().SetLocalPosition({0, 0.01f, 0});
     board->cellSelect = marker.AddComponent<platform::MeshRenderer>();
+    // The grid stands at the archers' origin, a unit's origin height above the
+    // floor; the podium's slab lies on the floor, 0.1 thick.
+    DressMergeBoard(*board, (0.1f - kUnitOriginHeight) / kCellSize);
     // Open storage: a wide surface so a held archer follows the pointer anywhere.
     platform::GameObject& plane = scene.CreateObject("MergingPlane", &grid.transform());
     plane.layer = platform::LayerMask::NameToLayer("ArrowsPlayer");
@@ -289,7 +293,8 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
 std::vector<CameraFollow::ModeData> CameraModes() {
     // In mode order: Merge, Player, Arrow, EnemyArrow, PlayerGlobalView, MergeView.
     return {
-        {"Merge", {-12.5f, 12, -8}, {35, 0, 0}, {}, {}, {}, 1, 1},
+        // Close over the board, so its cells and archers read on a phone.
+        {"Merge", {-12.25f, 9.5f, -4.5f}, {42, 0, 0}, {}, {}, {}, 1, 1},
         {"Player", {-8, 10, -8}, {20, 10, 0}, {}, {}, {}, 1, 1},
         {"Arrow", {0, 10, -8}, {15, 0, 0}, {0, 3, 0}, {}, {6, 0, 0}, 1, 1},
         {"EnemyArrow", {4, 10, -8}, {20, -10, 0}, {-4, 4, 0}, {}, {}, 1, 1},

@@ -115,6 +115,8 @@ void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::
     entry.text = Label(holder, "Count", "0");
 }
 
+}  // namespace
+
 // The multiplier dial: the pointer swings from its start angle (20 degrees)
 // to 180 and back, so every variant's sectors cover 0 to 190 degrees.
 void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next) {
@@ -161,6 +163,8 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     });
     logic->nextBtn = &next;
 }
+
+namespace {
 
 // The coin drawer of the level canvas: bursts fly under it, over the screens.
 Lobby::Lobby_UIRewardCoinsDrawer& BuildCoinDrawer(platform::RectTransform& root) {
@@ -355,10 +359,18 @@ void BuildOffers(platform::RectTransform& root, UIManager& screens) {
 
     (void)BuildChestRoom(root, screens);
 
-    platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 300});
-    look::Fill(chestWindow, Palette::panel);
+    // The won timed chest's pop-up leaves the level canvas to outlive the
+    // level, so it draws through a canvas of its own.
+    platform::RectTransform& chestWindow = Rect(root, "TimeChestWindow", {}, {500, 340});
+    auto* chestCanvas = chestWindow.gameObject().AddComponent<platform::Canvas>();
+    chestCanvas->sortingOrder = kCounterSortingOrder + 1;
+    look::FitWindow(*chestWindow.gameObject().AddComponent<platform::CanvasScaler>());
     auto* window = chestWindow.gameObject().AddComponent<UI::GetTimeChestAnimateWindow>();
-    window->text = Label(chestWindow, "Text", "", {}, {460, 260});
+    platform::RectTransform& chestPanel = Rect(chestWindow, "Background", {}, {500, 340});
+    window->background = &look::Fill(chestPanel, Palette::panel);
+    platform::RectTransform& chestIcon = Rect(chestWindow, "Icon", {0, 50}, {150, 150});
+    window->icon = &look::Fill(chestIcon, Palette::icon);
+    window->text = Label(chestWindow, "Text", "", {0, -100}, {460, 90});
     chestWindow.gameObject().SetActive(false);
     screens.getTimingChestAnimateWindow = window;
 
@@ -410,6 +422,11 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     buy->rewardedButton.rewardedIcon = &look::Fill(Rect(buyRect, "AdIcon", {110, 25}, {44, 44}), Palette::textOnLight);
     buy->rewardedButton.ticketIcon = &look::Fill(Rect(buyRect, "TicketIcon", {110, 25}, {44, 44}), Palette::textOnLight);
     buy->startBattle = &start;
+    // Over the button while the board has no free cell: why Buy is greyed.
+    platform::RectTransform& full = Plate(buyRect, kBoardFullName, {0, 96}, {300, 64});
+    look::Caption(full, "Caption", "board_full", {}, {290, 60});
+    full.gameObject().SetActive(false);
+    buy->fullNote = &full.gameObject();
     platform::Ref<Keldrath_Game::UI::UIBuyButton> buyRef(buy);
     buyButton->onClick.AddListener([buyRef] {
         if (auto* b = buyRef.get()) b->OnClicked();

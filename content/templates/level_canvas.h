@@ -1,8 +1,10 @@
 #pragma once
 
 namespace platform {
+class GameObject;
+class RectTransform;
 class World;
-}
+}  // namespace platform
 
 namespace content {
 
@@ -11,6 +13,8 @@ inline constexpr const char* kLevelCanvasTemplate = "LevelCanvas";
 inline constexpr const char* kStartButtonName = "StartButton";
 // The merge phase's controls under the level canvas.
 inline constexpr const char* kBuyButtonName = "BuyButton";
+// The note over the buy button while the board has no free cell.
+inline constexpr const char* kBoardFullName = "BoardFull";
 inline constexpr const char* kPitButtonName = "BuyPitButton";
 inline constexpr const char* kStorageButtonName = "StorageButton";
 inline constexpr const char* kStorageWindowName = "StorageWindow";
@@ -35,5 +39,7 @@ inline constexpr const char* kAbilityButtonName = "AbilityButton";
 
 // The level canvas the level driver creates at a level's start.
 void RegisterLevelCanvas(platform::World& world);
+// The win screen's multiplier dial under `roulette`; `next` shows once it paid.
+void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "battle/merge/merger.h"
 #include "boss/boss_gameplay_arrows_pool.h"
@@ -13,39 +14,34 @@
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_player.h"
 #include "boss/boss_gameplay_ui_manager.h"
-#include "content/game_content.h"
+#include "content/tests/fight_fixture.h"
 #include "content/templates/level_canvas.h"
+#include "framework/flow/game_manager.h"
+#include "level_ui/controls/ui_buy_button.h"
+#include "level_ui/level_end/ui_roulette_chance.h"
+#include "level_ui/level_end/ui_roulette_logic.h"
+#include "platform/ui/text.h"
 #include "framework/config/game_data_object.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
-#include "platform/tests/world_fixture.h"
 #include "platform/ui/ui_builder.h"
-#include "services/tests/consent_answers.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+using fight_testing::kFrame;
 constexpr const char* kBossLevel = "Level Boss 1";
 
-class BossLevelTest : public platform::testing::WorldTest {
+class BossLevelTest : public fight_testing::FightTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        services_testing::StoreConsentAnswers(world());
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        root->main.startByTap = false;
-        root->main.saves->SetPref(Prefs::TutorEnd, true);
+        FightTest::SetUp();
+        root->logsOptions.logsEnabled = true;
+        root->logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
         world().scenes().LoadScene(kBossLevel);
         world().StepFrames(3, kFrame);
-    }
-    template <class Pred>
-    bool StepUntil(Pred pred, int maxFrames) {
-        for (int i = 0; i < maxFrames && !pred(); ++i) world().Step(kFrame);
-        return pred();
     }
     BossGameplay_Manager& Manager() { return *BossGameplay_Manager::Instance.get(); }
     platform::GameObject* Named(const std::string& name) {
@@ -57,6 +53,10 @@ protected:
     }
     // Presses the level's start, then the fight's once it shows.
     void StartFight() {
+        PressFightStart();
+        ASSERT_TRUE(Manager()._gameplayStarted);
+    }
+    void PressFightStart() {
         ASSERT_TRUE(StepUntil([&] { return Named(content::kStartButtonName) != nullptr; }, 120));
         // The board this level's player brings: a few archers of the region's end.
         auto* board = Keldrath_Game::Merger::Instance.get();
@@ -66,7 +66,26 @@ protected:
         ASSERT_TRUE(platform::ui::Click(*Named(content::kStartButtonName)));
         ASSERT_TRUE(StepUntil([&] { return Named("FightButton") != nullptr; }, 400)) << "the fight's start shows";
         ASSERT_TRUE(platform::ui::Click(*Named("FightButton")));
-        ASSERT_TRUE(Manager()._gameplayStarted);
+    }
+    // A fight whose first volley kills the boss; the win screen's dial shows
+    // with the chance given.
+    void WinTheFight(float rouletteChance) {
+        StartFight();
+        BossGameplay_Manager& m = Manager();
+        BossGameplay_UIManager::Instance->_winObject->GetComponent<Keldrath_Game::UI::UIRouletteChance>()->chance =
+            rouletteChance;
+        m._bossGameplayBosses.front()->_currentHealthPoints = 0.5f;
+        ASSERT_TRUE(StepUntil([&] { return m._aimingPhaze; }, 300)) << "the main figure gets ready";
+        AimedVolley();
+        EXPECT_TRUE(m._SlowMotionOn);
+        ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 3000));
+        EXPECT_TRUE(m._playerWin);
+        EXPECT_FALSE(m._SlowMotionOn);
+    }
+    int LogLines(std::string_view fragment) {
+        int n = 0;
+        for (const auto& e : world().log().Entries()) n += e.message.find(fragment) != std::string::npos;
+        return n;
     }
     // One volley aimed straight at the boss's trunk.
     void AimedVolley() {
@@ -79,7 +98,6 @@ protected:
         parent->SetRotation(platform::Quaternion::LookRotation(to - from));
         m.StartAimButtonPointerUp();
     }
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
 };
 
 TEST_F(BossLevelTest, TheSceneHoldsItsFightAtCreation) {
@@ -93,26 +111,48 @@ TEST_F(BossLevelTest, TheSceneHoldsItsFightAtCreation) {
 }
 
 TEST_F(BossLevelTest, TheMainArrowsKillWinsAtTheLastLandingAndTheWinIsPaidOnce) {
-    StartFight();
-    BossGameplay_Manager& m = Manager();
-    m._bossGameplayBosses.front()->_currentHealthPoints = 0.5f;
+    const int coins = root->main.saves->GetInt(Prefs::Points);
     const int completed = root->main.saves->GetInt(Prefs::CompletedLevels);
-    ASSERT_TRUE(StepUntil([&] { return m._aimingPhaze; }, 300)) << "the main figure gets ready";
-    AimedVolley();
-    EXPECT_TRUE(m._SlowMotionOn);
-    ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 3000));
-    EXPECT_TRUE(m._playerWin);
-    EXPECT_FALSE(m._SlowMotionOn);
+    WinTheFight(0);
+    BossGameplay_Manager& m = Manager();
     ASSERT_TRUE(StepUntil([&] { return Named("NextButton") && Named("BossWinScreen"); }, 200));
     EXPECT_EQ(root->main.saves->GetInt(Prefs::CompletedLevels), completed + 1);
-    const int coins = root->main.saves->GetInt(Prefs::Points);
     const int reward = m.LevelSettings()->cachedReward.coinsCount;
+    ASSERT_GT(reward, 0);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward) << "paid as the screen shows";
     ASSERT_TRUE(platform::ui::Click(*Named("NextButton")));
-    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward) << "and not again";
     world().StepFrames(120, kFrame);
     EXPECT_FALSE(BossGameplay_Manager::Instance) << "the next scene";
     EXPECT_FLOAT_EQ(world().time().timeScale, 1);
     EXPECT_FLOAT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+TEST_F(BossLevelTest, TheWinScreensDialOffersTheLevelsCoinsByTheSettingsMultiplier) {
+    const int coins = root->main.saves->GetInt(Prefs::Points);
+    WinTheFight(1);
+    BossGameplay_Manager& m = Manager();
+    ASSERT_TRUE(StepUntil([&] { return Named("Roulette") != nullptr; }, 200));
+    EXPECT_EQ(Named("NextButton"), nullptr);
+    const int reward = m.LevelSettings()->cachedReward.coinsCount;
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+    world().StepFrames(2, kFrame);
+    auto* logic = Named("Dial")->GetComponent<Keldrath_Game::UI::UIRouletteLogic>();
+    const std::string shown = std::to_string(static_cast<int>(m.LevelSettings()->Multiply() * reward));
+    EXPECT_TRUE(logic->text->text().starts_with(shown + " ")) << logic->text->text();
+    ASSERT_TRUE(StepUntil([&] { return Named("NoThanks") != nullptr; }, 60 * 10));
+    ASSERT_TRUE(platform::ui::Click(*Named("NoThanks")));
+    ASSERT_TRUE(StepUntil([&] { return Named("NextButton") != nullptr; }, 120));
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + reward);
+}
+
+TEST_F(BossLevelTest, AFightThatEndsBeforeItsRewardWasFetchedSaysSo) {
+    StartFight();
+    BossGameplay_Manager& m = Manager();
+    m.LevelSettings()->fetched = false;
+    BossGameplay_Boss* boss = m._bossGameplayBosses.front().get();
+    while (!m._bossGameplayTowers.empty()) m.DestroyTower(*m._bossGameplayTowers.front(), *boss);
+    EXPECT_EQ(LogLines("before the level's reward was fetched"), 1);
 }
 
 TEST_F(BossLevelTest, AFightWithoutVolleysIsLostAtTheLastTowerAndPaysHalfTheReward) {
@@ -126,6 +166,67 @@ TEST_F(BossLevelTest, AFightWithoutVolleysIsLostAtTheLastTowerAndPaysHalfTheRewa
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + paid);
     ASSERT_TRUE(StepUntil([&] { return Named("BossLoseScreen") != nullptr; }, 200));
     EXPECT_NE(Named("RestartButton"), nullptr);
+}
+
+TEST_F(BossLevelTest, TheFightsStartIsHeardByTheBoardStageButtonWhichHides) {
+    platform::GameObject* holder = Named(content::kPitButtonName);
+    ASSERT_NE(holder, nullptr);
+    auto* pit = holder->GetComponent<Keldrath_Game::UI::UIBuyPitButton>();
+    int changes = 0;
+    BossGameplay_Manager::OnStageChange.Add([&] { ++changes; });
+    PressFightStart();
+    ASSERT_TRUE(Manager()._gameplayStarted);
+    EXPECT_EQ(changes, 1);
+    pit->button->SetActive(true);
+    Manager().SetStage(BossGameplay_Manager::GameStage::Play);
+    EXPECT_FALSE(pit->button->activeSelf()) << "the button hears the stage";
+}
+
+TEST_F(BossLevelTest, WithoutALobbyTheOpeningShowRunsOnceOnTheLevelsStart) {
+    PressFightStart();
+    ASSERT_TRUE(Manager()._gameplayStarted);
+    if (auto* gm = Template::Managers::GameManager::Instance.get())
+        gm->GameStateChange(Template::Managers::GameStage::Game);
+    BossGameplay_UIManager::Instance->OnBossSceneShowed();
+    EXPECT_EQ(LogLines("OnBossSceneShowed"), 1);
+}
+
+TEST_F(BossLevelTest, ABoardWithoutAFigureForItsArchersKeepsTheFightWaiting) {
+    BossGameplay_Manager& m = Manager();
+    auto data = std::make_shared<Template::Scriptable::GameDataObject>();
+    data->bossUnits = {};
+    m.gameData = data;
+    PressFightStart();
+    EXPECT_FALSE(m._gameplayStarted);
+    EXPECT_EQ(m.Stage(), BossGameplay_Manager::GameStage::Merge);
+    EXPECT_GE(LogLines("no figure for an archer of level 3"), 1);
+    EXPECT_GE(LogLines("the fight waits"), 1);
+}
+
+TEST_F(BossLevelTest, AMainFigurePastTheAuthoredAimPointsTakesTheLast) {
+    BossGameplay_Manager& m = Manager();
+    ASSERT_GE(m._aimCameraTransform.size(), 2u);
+    m._aimCameraTransform.resize(2);
+    StartFight();
+    ASSERT_GE(m._MainPlayer->_level, 3);
+    EXPECT_EQ(m.GetMainAimCameraTransform.get(), m._aimCameraTransform.back().get());
+}
+
+TEST_F(BossLevelTest, ALossOrbitsTheBossWithoutAMidSpineAroundItsRoot) {
+    StartFight();
+    BossGameplay_Manager& m = Manager();
+    BossGameplay_Boss* boss = m._bossGameplayBosses.front().get();
+    boss->_middleSpineTransform = nullptr;
+    // Far from the world's origin, where an orbit without a centre would go.
+    boss->transform().SetPosition(boss->transform().position() + platform::Vector3{0, 0, 40});
+    while (!m._bossGameplayTowers.empty()) m.DestroyTower(*m._bossGameplayTowers.front(), *boss);
+    ASSERT_TRUE(m._levelIsFinished);
+    ASSERT_FALSE(m._playerWin);
+    world().StepFrames(240, kFrame);
+    platform::Vector3 d = m._bossGameplayCameraController->mainCameraParentTransform()->position() -
+                          boss->transform().position();
+    d.y = 0;
+    EXPECT_NEAR(d.Magnitude(), 30, 3);
 }
 
 }  // namespace

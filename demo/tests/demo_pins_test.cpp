@@ -22,20 +22,20 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"4053f1696d1bbb00", "ad155985817c1813", "9569af50e9fb4dfb"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"bfbfd55fa0e2cf02", "df9d59a643d8cff6", "3d3e90be6ff4d3f0"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"52c1002bfe60e18d", "5779a56064ab0a96", "c34e8d1fa933c678"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"1962b49936de3498", "f96c42a447e16619", "7ccd5c6eab7d96b3"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3fa364d7525eb09c", "6d44ba3636421642", "c10abac6c7a60498"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"5f724769cbae4f8d", "15313f1b7771e3a7", "753428903d8c48b7"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a3ea12fdc7091361", "8929762a0e356532", "12ca1955456131c5"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8679c59786a5d8f5", "a15b1df53b26e5cd", "9bbf590c082ab9e1"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"84d5d9b2da6ac890", "70c48113fd561521", "b290f272b27c21ad"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"2b736a9522cb6ba6", "bcb5ae71545296e6", "7f5a0d1a6875c5db"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"445608e0ae848359", "abad2c0053c2fc57", "2ea1990391ca27c0"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"11be5d8f903354d2", "87b142118581e290", "0ce90295839d0e4c"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a3ea12fdc7091361"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"445608e0ae848359"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a08f95bb9c753a2c"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"40f47c30fee04b37"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"6fac315a01035146"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"54641d3bb9ef74d8"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

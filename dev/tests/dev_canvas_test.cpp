@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -264,8 +265,21 @@ TEST_F(DevCanvasTest, MessageShowsTheAlertAndItsButtonLogs) {
     EXPECT_FALSE(world().log().Contains("Button pressed"));
     EXPECT_TRUE(platform::AlertDialog::PressPositive());
     EXPECT_FALSE(platform::AlertDialog::Current());
+    // The window presses the button between frames; its action runs in the next frame.
+    EXPECT_FALSE(world().log().Contains("Button pressed"));
+    world().Step(1.0f / 60);
     EXPECT_TRUE(world().log().Contains("Button pressed"));
     EXPECT_FALSE(platform::AlertDialog::PressPositive());
+}
+
+TEST_F(DevCanvasTest, AnAlertButtonThatThrowsIsCaughtInsideTheFrame) {
+    int after = 0;
+    platform::AlertDialog::Show("t", "m", "OK", [] { throw std::runtime_error("button failed"); });
+    EXPECT_NO_THROW(EXPECT_TRUE(platform::AlertDialog::PressPositive()));
+    world().dispatcher().Post([&after] { ++after; });
+    EXPECT_NO_THROW(world().Step(1.0f / 60));
+    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(world().log().Contains("button failed"));
 }
 
 // The level scene with the real content, with and without devBuild.

@@ -94,6 +94,7 @@ TEST_F(RegistrationsTest, TheHooksOfTheLowerLayersAreFilledAtStartUpAndEmptyInAN
         {"hero health", [] { return bool(BattleHooks::selectedHeroHealth); }},
         {"enemy killed", [] { return BattleHooks::EnemyKilled.Count() > 0; }},
         {"boss stage", [] { return bool(MergeLinks::bossStage); }},
+        {"boss stage changed", [] { return bool(MergeLinks::bossStageChanged); }},
         {"boss collection view", [] { return bool(MergeLinks::bossCollectionView); }},
         {"battle tab", [] { return bool(MergeLinks::battleTabOpened); }},
         {"panel down", [] { return bool(MergeLinks::moveDownPanel); }},

@@ -117,8 +117,10 @@ void UIBuyButton::UpdateButton() {
     const int coins = Saves().GetInt(Prefs::Points);
     const int price = Price(*board);
     // With more than one nation a full board still sells: the archer goes to the storage.
-    const bool canTake = board->OpenedNationsCount() > 1 || board->IsCanPlaceUnit();
+    const bool free = board->IsCanPlaceUnit();
+    const bool canTake = board->OpenedNationsCount() > 1 || free;
     platform::Button* self = _button ? _button.get() : rewardedButton.button.get();
+    if (auto* note = fullNote.get(); note && note->activeSelf() == free) note->SetActive(!free);
     if (canTake && coins >= price) {
         SetLabel(::UI::UIMoneyDisplay::FormatNumber(price) + kCoinIcon);
         if (self) self->SetInteractable(true);
@@ -218,6 +220,9 @@ platform::Routine UIBuyPitButton::WaitForBoard() {
     listeners_.Add(board, board->buyButtonActiveChanged, [this] { ChangeButtonStatus(); });
     if (auto* follow = Template::CameraFollow::Instance.get())
         listeners_.Add(follow, follow->CameraModeChanged, [this] { ChangeButtonStatus(); });
+    else if (platform::Event<>* stage = MergeLinks::bossStageChanged ? MergeLinks::bossStageChanged() : nullptr)
+        // The fight's stage event outlives this scene's canvas: the listener goes with the button.
+        stage->Add(this, [this] { ChangeButtonStatus(); });
     if (auto* texts = Localization::LocalizationManager::Instance.get())
         listeners_.Add(texts, texts->OnChangeLanguage, [this](int) { UpdateButton(); });
     listeners_.AddRewarded(*this, [this] { UpdateButton(); });

@@ -95,6 +95,8 @@ public:
     platform::Ref<platform::Text> text;
     platform::Ref<platform::Button> startBattle;
     RewardedButton rewardedButton;
+    // Shown while the board has no free cell (optional).
+    platform::Ref<platform::GameObject> fullNote;
 
     Template::Scriptable::TicketsRewardedData* ticketsData = nullptr;
     platform::Ref<Gameplay::Bastion> player;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "battle/merge/archer_grant.h"
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "framework/config/arena_item_object.h"
@@ -345,31 +346,7 @@ void Lobby_DataController::AddGems(int count, bool updateCounter) {
 }
 
 void Lobby_DataController::AddUnit(const ProgressionReward& reward) {
-    using Keldrath_Game::Merger;
-    using Keldrath_Game::SaveLoad;
-    if (Merger* board = Merger::Instance.get()) {
-        if (board->IsCanPlaceUnit()) {
-            board->AddUnit(true, reward.archerLevel, reward.unitNation);
-        } else {
-            auto unit = std::make_shared<SaveLoad::Unit>();
-            unit->level = reward.archerLevel;
-            unit->nation = reward.unitNation;
-            board->UnitStorage().AddUnit(unit);
-        }
-        return;
-    }
-    // No board in this scene: the archer waits in the stored board record's
-    // storage, where the next board finds it.
-    Store* store = saveData_ ? saveData_ : GameStore();
-    if (!store) return;
-    auto record = SaveLoad::Parse(store->GetString(Prefs::Saves));
-    if (!record) record = std::make_shared<SaveLoad::SaveData>();
-    auto unit = std::make_shared<SaveLoad::Unit>();
-    unit->level = reward.archerLevel;
-    unit->nation = reward.unitNation;
-    record->storage->push_back(unit);
-    (void)store->SetPref(Prefs::Saves, PrefValue(SaveLoad::ToJson(*record)));
-    (void)store->Save();
+    Keldrath_Game::GrantArcher(saveData_ ? saveData_ : GameStore(), reward.archerLevel, reward.unitNation);
 }
 
 void Lobby_DataController::AddMagic(const ProgressionReward& reward) {
@@ -425,9 +402,10 @@ void Lobby_DataController::TakeReward(const ProgressionReward& reward, bool upda
     Save();
 }
 
-void Lobby_DataController::AddChestReward(const ProgressionReward& chestReward) {
+void Lobby_DataController::AddChestReward(const ProgressionReward& chestReward, const std::function<void()>& mark) {
     for (int i = 0; i < chestReward.count; ++i)
         for (const ProgressionReward& card : chestReward.ChestRewards()) Grant(card, false);
+    if (mark) mark();
     Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,7 +201,9 @@ public:
 
     // Grants (every one saves the lobby record at its end where it says so).
     void TakeReward(const ProgressionReward& reward, bool updateCounter);
-    void AddChestReward(const ProgressionReward& chestReward);
+    // Every card `count` times, then `mark` (a caller's note that the chest
+    // is taken), then one save: a closed game keeps both or neither.
+    void AddChestReward(const ProgressionReward& chestReward, const std::function<void()>& mark = {});
     void AddMoney(int count, bool updateCounter);
     void AddGems(int count, bool updateCounter);
     // On the board when it has a free cell, else into its storage; without a

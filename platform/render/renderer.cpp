@@ -36,6 +36,15 @@ Color Renderer::EffectiveColor(const std::string& property) const {
     return materials_.empty() || !materials_.front() ? Color::White() : materials_.front()->GetColor(property);
 }
 
+Color Renderer::ShownColor() const {
+    static const std::string kBase = "_BaseColor", kColor = "_Color";
+    if (block_.HasColor(kBase)) return block_.GetColor(kBase);
+    if (block_.HasColor(kColor)) return block_.GetColor(kColor);
+    const Material* m = materials_.empty() ? nullptr : materials_.front().get();
+    if (m && m->HasProperty(kBase)) return m->GetColor(kBase);
+    return m ? m->GetColor(kColor) : Color::White();
+}
+
 Bounds Renderer::bounds() const {
     const Transform& t = transform();
     Bounds b(t.TransformPoint(localBounds.center), Vector3{});

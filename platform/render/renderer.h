@@ -36,6 +36,9 @@ public:
     [[nodiscard]] bool HasPropertyBlock() const { return !block_.isEmpty(); }
     // The colour seen for a property: the block's override, else the material's.
     [[nodiscard]] Color EffectiveColor(const std::string& property = "_Color") const;
+    // The colour a person sees: "_BaseColor" where the block or the material
+    // sets one (lit materials colour through it), else "_Color".
+    [[nodiscard]] Color ShownColor() const;
 
     [[nodiscard]] Bounds bounds() const;
     [[nodiscard]] bool isVisible() const;

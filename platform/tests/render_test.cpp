@@ -53,6 +53,28 @@ TEST_F(RenderTest, RendererOwnMaterialLeavesTheSharedOneAlone) {
     EXPECT_EQ(shared->color(), Color::Red());
 }
 
+// What the window draws: a lit colour before a plain one, a renderer's own
+// block before its material, white without either.
+TEST_F(RenderTest, ShownColorPrefersTheBaseColourAndTheBlock) {
+    auto* r = world().CreateObject("r").AddComponent<MeshRenderer>();
+    EXPECT_EQ(r->ShownColor(), Color::White());
+    auto plain = std::make_shared<Material>();
+    plain->SetColor(Color::Red());
+    r->SetSharedMaterial(plain);
+    EXPECT_EQ(r->ShownColor(), Color::Red());
+    auto lit = std::make_shared<Material>();
+    lit->SetColor("_BaseColor", Color::Blue());
+    r->SetSharedMaterial(lit);
+    EXPECT_EQ(r->ShownColor(), Color::Blue());
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Green());
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(r->ShownColor(), Color::Green());
+    block.SetColor("_BaseColor", Color::Black());
+    r->SetPropertyBlock(block);
+    EXPECT_EQ(r->ShownColor(), Color::Black());
+}
+
 TEST_F(RenderTest, ParticleSystemEndsAndRunsItsStopAction) {
     struct Case {
         ParticleSystemStopAction action;

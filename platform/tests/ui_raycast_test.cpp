@@ -143,5 +143,29 @@ TEST_F(UIRaycastTest, PointerOverUIFollowsTheInputStep) {
     EXPECT_FALSE(es->IsPointerOverGameObject());  // outside a frame: tested now
 }
 
+// The pointer's hits are kept while it stays still with nothing pressed; a press raycasts afresh, so a
+// control that moved under the still pointer takes it.
+TEST_F(UIRaycastTest, AStillPointerKeepsItsHitsUntilAPressFindsWhatMoved) {
+    Button& button = AddButton("button", {200, 200}, {100, 100});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    MoveTo({500, 500});
+    UIEvents& events = world().Module<UIEvents>();
+    world().Step(1.0f / 60);
+    EXPECT_FALSE(events.IsPointerOverGameObject(-1));
+
+    button.rectTransform()->SetAnchoredPosition({500, 500});
+    Press({500, 500});
+    Release();
+    EXPECT_EQ(clicks, 1);
+
+    // Moved away while the pointer stays: the next press misses it.
+    button.rectTransform()->SetAnchoredPosition({200, 200});
+    world().Step(1.0f / 60);
+    Press({500, 500});
+    Release();
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
 }  // namespace platform::testing

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/static_reset.h"
+#include "platform/core/world.h"
 
 namespace platform {
 
@@ -24,7 +25,14 @@ bool AlertDialog::PressPositive() {
     // The callback may show the next dialog.
     auto callback = std::move(shown->onPositive);
     shown.reset();
-    if (callback) callback();
+    if (!callback) return true;
+    // The window presses the button while it reads its events, outside the
+    // frame: the callback waits for the frame's service point, where a throw
+    // is caught and the game's state is between steps.
+    if (World* world = World::TryCurrent())
+        world->dispatcher().Post(std::move(callback));
+    else
+        callback();
     return true;
 }
 

@@ -23,8 +23,9 @@ public:
                      std::function<void()> onPositive);
     // The dialog on screen, if any.
     [[nodiscard]] static const std::optional<Shown>& Current() noexcept;
-    // Presses the positive button: closes the dialog, then runs its callback.
-    // False when no dialog is shown.
+    // Presses the positive button: closes the dialog and hands its callback to
+    // the world's dispatcher, so it runs inside the next frame (at once
+    // without a world). False when no dialog is shown.
     static bool PressPositive();
     static void Dismiss() noexcept;
 };

@@ -196,6 +196,10 @@ void UIEvents::ProcessPointer() {
     const bool released = input.GetMouseButtonUp(0);
 
     PointerEventData& p = pointer_;
+    // A pointer that stays where it was, with no press, release or scroll, keeps what it was over: most
+    // frames of a played level raycast nothing new.
+    const bool still = hasPosition_ && position == p.position && !pressed && !released &&
+                       input.mouseScrollDelta().SqrMagnitude() == 0.0f && hitsRaycast_;
     p.pointerId = touch ? input.GetTouch(0).fingerId : -1;
     p.button = PointerEventData::InputButton::Left;
     p.delta = hasPosition_ && !(touch && pressed) ? position - p.position : Vector2{};
@@ -204,8 +208,11 @@ void UIEvents::ProcessPointer() {
     p.used = false;
     hasPosition_ = true;
 
-    hits_.clear();
-    if (processing()) RaycastAll(p, hits_);
+    if (!still || !processing()) {
+        hits_.clear();
+        if (processing()) RaycastAll(p, hits_);
+    }
+    hitsRaycast_ = processing();
     hitsFrame_ = world().time().frameCount;
     if (!processing()) return;
 

@@ -101,6 +101,8 @@ private:
     bool selecting_ = false;
     std::vector<RaycastResult> hits_;
     int hitsFrame_ = -1;
+    // hits_ came from a raycast at the pointer's position (not cleared while events were off).
+    bool hitsRaycast_ = false;
     int canvasSerial_ = 0;
     std::vector<std::pair<Ref<Canvas>, int>> canvasOrder_;
     Scratch<Canvas> canvasScratch_;

@@ -213,7 +213,7 @@ void WorldDrawer::DrawCamera(const Camera& camera, int width, int height) {
 }
 
 void WorldDrawer::DrawBox(const Renderer& r, const Eye& eye) {
-    const Color base = r.EffectiveColor();
+    const Color base = r.ShownColor();
     if (base.a <= 0.002f) return;
     const Transform& t = r.transform();
     const Vector3 c = r.localBounds.center, e = r.localBounds.extents;

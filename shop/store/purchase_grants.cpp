@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "battle/merge/archer_grant.h"
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "framework/config/game_data_object.h"
@@ -80,20 +81,7 @@ void PayPackReward(Saves& saves, const ShopSettingsSO& settings, const ShopSetti
             break;
         }
         case RewardType::Gems: AddClamped(saves, Prefs::Gems, reward._gemsAmount); break;
-        case RewardType::Unit: {
-            Keldrath_Game::Merger* board = Keldrath_Game::Merger::Instance.get();
-            if (!board) break;
-            if (board->IsCanPlaceUnit()) {
-                board->AddUnit(true, reward._unitLevel, reward._unitNation);
-            } else {
-                auto unit = std::make_shared<Keldrath_Game::SaveLoad::Unit>();
-                unit->pos = {0, 0};
-                unit->level = reward._unitLevel;
-                unit->nation = reward._unitNation;
-                board->UnitStorage().AddUnit(unit);
-            }
-            break;
-        }
+        case RewardType::Unit: Keldrath_Game::GrantArcher(&saves, reward._unitLevel, reward._unitNation); break;
         case RewardType::LaserTower:
             if (auto* skins = Keldrath_Game::BastionSkinsManager::Instance.get()) {
                 skins->AddSkin(skins->ArchersTowerID(), false);

@@ -1,0 +1,222 @@
+// One frame of a boss volley: "Level Boss 1" built, the fight started, 30
+// projectiles in flight in slow motion (each thrown again once it lands), the
+// boss walking to its tower, three towers standing and the camera chasing the
+// volley; one World::Step of exactly one physics step (0.002 s). Beside it the
+// same bodies in bare Bullet, and the scene's creation (1600 projectiles).
+#include <benchmark/benchmark.h>
+
+#include <btBulletDynamicsCommon.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "battle/merge/merger.h"
+#include "boss/boss_gameplay_arrow.h"
+#include "boss/boss_gameplay_arrows_pool.h"
+#include "boss/boss_gameplay_boss.h"
+#include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_player.h"
+#include "content/game_content.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigidbody.h"
+#include "scratch_folder.h"
+
+// Every allocation of the process is counted: a step of the volley must make none.
+// (GCC takes the replaced pair below for a mismatch wherever it inlines them.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kFlying = 30;
+
+std::unique_ptr<platform::World> NewWorld(const ScratchFolder& folder, const char* name) {
+    platform::WorldOptions o;
+    o.dataDir = folder.Fresh(name);
+    o.echoLog = false;
+    o.seed = 3;
+    auto world = std::make_unique<platform::World>(o);
+    content::RegisterGameContent(*world);
+    Template::Scriptable::GameDataObject::GetData()->main.startByTap = false;
+    return world;
+}
+
+struct Volley {
+    std::unique_ptr<platform::World> world;
+    std::vector<platform::Ref<BossGameplay_Arrow>> arrows;
+    BossGameplay_Manager* manager = nullptr;
+    long landed = 0;
+    long stepAllocations = 0;
+
+    explicit Volley(const ScratchFolder& folder) {
+        world = NewWorld(folder, "volley");
+        world->scenes().LoadScene("Level Boss 1");
+        world->StepFrames(3, 1.0f / 60);
+        manager = BossGameplay_Manager::Instance.get();
+        if (auto* board = Keldrath_Game::Merger::Instance.get())
+            for (int i = 0; i < 6; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
+        world->StepFrames(5, 1.0f / 60);
+        manager->StartBattleButtonPressed();
+        // The boss on its way: past its first wait and walking.
+        world->StepSeconds(4, 1.0f / 60);
+        manager->SlowMotion(true);
+        BossGameplay_Player& main = *manager->_MainPlayer;
+        for (int i = 0; i < kFlying; ++i) {
+            BossGameplay_Arrow* a = manager->PoolOf(0).GetFreeArrow();
+            arrows.emplace_back(a);
+            Throw(i, main);
+        }
+        manager->_lastBossKillArrow = arrows.front();
+    }
+
+    // Spread over the field so that some rise, some come down and some land.
+    void Throw(int i, BossGameplay_Player& owner) {
+        BossGameplay_Arrow* a = arrows[static_cast<std::size_t>(i)].get();
+        if (!a) return;
+        if (a->_CurrentState != BossGameplay_Arrow::State::Default) a->ResetProjectile();
+        platform::Transform& bow = owner.transform();
+        a->SpawnInLongbow(owner, bow, bow, false);
+        const float spread = static_cast<float>(i % 10 - 5) * 0.01f;
+        a->Shoot(platform::Vector3{spread, 0.02f + static_cast<float>(i % 3) * 0.01f, 1}.Normalized(), false);
+    }
+
+    void Frame() {
+        const long before = allocations.load(std::memory_order_relaxed);
+        world->Step(world->time().fixedDeltaTime / world->time().timeScale);
+        stepAllocations += allocations.load(std::memory_order_relaxed) - before;
+        for (int i = 0; i < kFlying; ++i) {
+            BossGameplay_Arrow* a = arrows[static_cast<std::size_t>(i)].get();
+            if (a && a->_CurrentState == BossGameplay_Arrow::State::Flying) continue;
+            ++landed;
+            Throw(i, *manager->_MainPlayer);
+        }
+        // The volley's count never runs out, so the fight stays in slow motion.
+        manager->_playersShooted = 1000;
+    }
+};
+
+void BM_BossVolleyFrame(benchmark::State& state) {
+    const ScratchFolder folder("boss_bench");
+    Volley volley(folder);
+    for (int i = 0; i < 200; ++i) volley.Frame();
+    volley.landed = 0;
+    volley.stepAllocations = 0;
+    for (auto _ : state) volley.Frame();
+    // Inside World::Step only: throwing the landed ones again is the bench's own doing.
+    state.counters["allocations_per_step"] =
+        benchmark::Counter(static_cast<double>(volley.stepAllocations) / static_cast<double>(state.iterations()));
+    state.counters["landed_per_frame"] =
+        benchmark::Counter(static_cast<double>(volley.landed) / static_cast<double>(state.iterations()));
+    state.counters["live_objects"] = static_cast<double>(volley.world->objectCount());
+    state.counters["boss_state"] = static_cast<double>(volley.manager->_bossGameplayBosses.front()->_currentState);
+}
+BENCHMARK(BM_BossVolleyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same bodies in bare Bullet: the boss's six kinematic bones, three
+// towers of eight kinematic parts, the field, 30 thin trigger projectiles with
+// Bullet's own continuous detection; one step of 0.002 s.
+struct RawVolley {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<btRigidBody*> arrows;
+
+    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, bool kinematic, bool trigger) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        auto body = std::make_unique<btRigidBody>(info);
+        if (kinematic) {
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+            body->setActivationState(DISABLE_DEACTIVATION);
+        }
+        if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        world.addRigidBody(body.get());
+        btRigidBody* raw = body.get();
+        bodies.push_back(std::move(body));
+        return raw;
+    }
+
+    RawVolley() {
+        world.setGravity({0, 0, 0});
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(200, 0.5f, 110)));
+        Add(shapes.back().get(), {0, -0.5f, 120}, 0, false, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 2.5f, 1)));
+        for (int i = 0; i < 6; ++i) Add(shapes.back().get(), {static_cast<float>(i - 3), 2.5f + i, 60}, 20, true, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.9f, 1)));
+        for (float x : {-16.0f, 2.0f, 20.0f})
+            for (int i = 0; i < 8; ++i) Add(shapes.back().get(), {x + (i % 2) * 2 - 1, 0.9f + (i / 4) * 1.75f, 30}, 1, true, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.04f, 0.04f, 0.5f)));
+        for (int i = 0; i < kFlying; ++i) {
+            btRigidBody* a = Add(shapes.back().get(), {0, 0, 0}, 0.1f, false, true);
+            a->setCcdMotionThreshold(0.04f);
+            a->setCcdSweptSphereRadius(0.04f);
+            a->setActivationState(DISABLE_DEACTIVATION);
+            arrows.push_back(a);
+            Launch(i);
+        }
+    }
+
+    void Launch(int i) {
+        btRigidBody* a = arrows[static_cast<std::size_t>(i)];
+        btTransform t = btTransform::getIdentity();
+        t.setOrigin({static_cast<float>(i % 10 - 5) * 0.3f, 6, 1});
+        a->setWorldTransform(t);
+        a->setLinearVelocity({static_cast<float>(i % 10 - 5) * 5, 10, 500});
+    }
+
+    void Step() {
+        world.stepSimulation(0.002f, 0, 0.002f);
+        for (int i = 0; i < kFlying; ++i)
+            if (arrows[static_cast<std::size_t>(i)]->getWorldTransform().getOrigin().z() > 90) Launch(i);
+    }
+
+    ~RawVolley() {
+        for (auto& b : bodies) world.removeRigidBody(b.get());
+    }
+};
+
+void BM_RawBulletBossVolley(benchmark::State& state) {
+    RawVolley volley;
+    for (int i = 0; i < 200; ++i) volley.Step();
+    for (auto _ : state) volley.Step();
+}
+BENCHMARK(BM_RawBulletBossVolley)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The boss scene's creation: its pools make 8 × 200 projectiles.
+void BM_BossSceneCreation(benchmark::State& state) {
+    const ScratchFolder folder("boss_bench_creation");
+    for (auto _ : state) {
+        auto world = NewWorld(folder, "creation");
+        world->scenes().LoadScene("Level Boss 1");
+        world->Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_BossSceneCreation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
