@@ -12,6 +12,7 @@
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
 #include "content/scenes/chest_opening_scene.h"
+#include "content/scenes/glory_road_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
@@ -219,6 +220,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterBossTemplates(world);
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);
+    RegisterGloryRoadStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     RegisterBonusScenes(world);

@@ -20,7 +20,9 @@
 #include "content/palette.h"
 #include "content/templates/board_look.h"
 #include "content/testing/scripted_player.h"
+#include "content/scenes/glory_road_window.h"
 #include "content/scenes/time_chests_window.h"
+#include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/chest/lobby_ui_time_chests_window.h"
 #include "lobby/data/lobby_data_controller.h"
@@ -437,6 +439,25 @@ TEST_F(WindowScreensTest, TimedChests) {
     (void)window.Show();
     Frames(90);
     CheckAllSizes("time_chests");
+}
+
+TEST_F(WindowScreensTest, GloryRoad) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 20);
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    platform::GameObject& lobby = world().CreateObject("Lobby");
+    auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();
+    controller->Init(Template::Scriptable::GameDataObject::GetData()->main.saves.get(), lobbyData.get(), nullptr);
+    auto* hub = lobby.AddComponent<Lobby::Lobby_UIManager>();
+    platform::Canvas& canvas = platform::ui::CreateCanvas("LobbyCanvas", 100);
+    content::look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
+    Lobby::Lobby_UIGloryRoadWindow& window = content::AddGloryRoadWindow(canvas.rectTransform());
+    window.Init(*hub, *controller, Template::Scriptable::GameDataObject::GetData());
+    (void)window.Show();
+    Frames(90);
+    ASSERT_FALSE(window.items.empty());
+    CheckAllSizes("glory_road");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

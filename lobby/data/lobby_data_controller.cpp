@@ -398,7 +398,13 @@ void Lobby_DataController::Grant(const ProgressionReward& reward, bool updateCou
 }
 
 void Lobby_DataController::TakeReward(const ProgressionReward& reward, bool updateCounter) {
+    TakeReward(reward, updateCounter, {});
+}
+
+void Lobby_DataController::TakeReward(const ProgressionReward& reward, bool updateCounter,
+                                      const std::function<void()>& mark) {
     for (int i = 0; i < reward.count; ++i) Grant(reward, updateCounter);
+    if (mark) mark();
     Save();
 }
 

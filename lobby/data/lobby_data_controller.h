@@ -201,6 +201,8 @@ public:
 
     // Grants (every one saves the lobby record at its end where it says so).
     void TakeReward(const ProgressionReward& reward, bool updateCounter);
+    // The same with `mark` (a caller's note that the step is taken) run before the one save.
+    void TakeReward(const ProgressionReward& reward, bool updateCounter, const std::function<void()>& mark);
     // Every card `count` times, then `mark` (a caller's note that the chest
     // is taken), then one save: a closed game keeps both or neither.
     void AddChestReward(const ProgressionReward& chestReward, const std::function<void()>& mark = {});
