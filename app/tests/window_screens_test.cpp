@@ -8,12 +8,16 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "battle/bastion/aim_drag.h"
+#include "battle/bastion/battle_time_out.h"
+#include "battle/bastion/player_bastion.h"
 #include "battle/merge/board_cells.h"
 #include "battle/merge/merger.h"
 #include "content/game_content.h"
@@ -342,11 +346,40 @@ TEST_F(WindowScreensTest, WinWithRoulette) {
     CheckAllSizes("win");
 }
 
+// Lost as a person loses it: every volley pulled a tenth of the way, until the
+// enemy's volleys have felled the player's archers.
 TEST_F(WindowScreensTest, Lose) {
     Open("returning");
     ToMergePhase();
     StartFight();
-    Template::Managers::UIManager::Instance->Loose();
+    auto* level = GameManager::CurrentLevel.get();
+    auto* player = dynamic_cast<Keldrath_Game::Gameplay::Player_Bastion*>(level->Player());
+    ASSERT_NE(player, nullptr);
+    const auto fighting = [] { return GameManager::GameStage == GameStage::Game; };
+    const auto playersTurn = [&] {
+        return level->turn == Template::Managers::LevelManager::Turn::Player && !player->IsThrowed;
+    };
+    const float r = 40 * platform::Mathf::Deg2Rad;
+    const platform::Vector2 weak{0.1f * player->maxForce.x * player->XOrt * std::cos(r),
+                                 0.1f * player->maxForce.y * player->YOrt * std::sin(r)};
+    const platform::Vector2 from{300, 500};
+    for (int turn = 0; turn < 40 && fighting(); ++turn) {
+        // The enemy's turns need no pictures.
+        for (int i = 0; i < 60 * 60 && fighting() && !playersTurn(); ++i) world().Step(1.0f / 60);
+        if (!fighting()) break;
+        const platform::Vector2 to =
+            from + Keldrath_Game::Gameplay::AimDrag::DragFor(weak, player->forceSence, player->XOrt, player->YOrt,
+                                                             player->maxForce);
+        PushClick(from, true);
+        Frame();
+        PushDrag(to);
+        Frames(60);
+        PushClick(to, false);
+        Frames(2);
+    }
+    ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::EndWait; }, 60 * 30));
+    ASSERT_FALSE(GameManager::Instance->lastSendedData.Result());
+    EXPECT_FALSE(level->GetComponent<Keldrath_Game::Gameplay::BattleTimeOut>()->timedOut());
     Frames(180);
     CheckAllSizes("lose");
 }
