@@ -17,6 +17,7 @@
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
+#include "content/scenes/map_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/boss_templates.h"
@@ -25,6 +26,7 @@
 #include "content/templates/special_units.h"
 #include "content/templates/weapon_templates.h"
 #include "framework/config/game_data_object.h"
+#include "framework/constants/constants.h"
 #include "framework/levels/levels_regions_data.h"
 #include "level_ui/level_ui_links.h"
 #include "level_ui/tutorials/shoot_tutorial.h"
@@ -168,6 +170,85 @@ void RegisterFirstRegion(platform::World& world) {
     world.scenes().Register(Keldrath_Game::Bomb::BombTutorialAdd::kDemoScene, level_scripts::BuildBombDemoScene);
 }
 
+// The enemy's row of a later region: archers of the region's nation, the
+// special units first.
+std::vector<std::string> NationRow(int count, int level, EUnitNation nation, std::vector<std::string> special) {
+    const auto data = Template::Scriptable::GameDataObject::GetData();
+    for (int i = static_cast<int>(special.size()); i < count; ++i) {
+        const UnitTemplate* unit = data->GetUnit(std::max(1, level - i / 2), nation, true);
+        special.push_back(unit ? unit->prefab : "Archer");
+    }
+    special.resize(static_cast<std::size_t>(count));
+    return special;
+}
+
+// The levels of the regions after the first, ten each: the region's nation
+// on the enemy's side, a row that grows from three archers to five and a
+// level every few levels, the battlefield's pieces spread over them (a tower,
+// balloons, a gate, the laser tower, a stone thrower, moving bastions), and a
+// hero's intro on each of the region's hard levels.
+void RegisterLaterRegions(platform::World& world) {
+    const auto plan = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
+    if (!plan) return;
+    for (std::size_t r = 1; r < plan->regions.size(); ++r) {
+        const auto& region = plan->regions[r];
+        const EUnitNation nation = region.nationType;
+        const auto& hard = region.additionalHardLevels;
+        int hardSeen = 0;
+        for (std::size_t i = 0; i < region.levels.size(); ++i) {
+            const std::string& name = region.levels[i];
+            if (world.scenes().Exists(name)) continue;
+            LevelLayout layout;
+            layout.enemyArchers = 3 + static_cast<int>(i / 4);
+            layout.enemyLevel = std::min(3, 1 + static_cast<int>((i + 2 * (r - 1)) / 4));
+            layout.fight.missingCount = i == 0 ? 2 : 1;
+            layout.fight.hitChange = std::min(45, 30 + 2 * static_cast<int>(i) + 2 * static_cast<int>(r));
+            BattlefieldFeatures& f = layout.features;
+            std::vector<std::string> special;
+            std::function<void(LevelParts&)> script;
+            switch (i % 10) {
+                case 1:
+                    f.enemyTower = true;
+                    f.towerLayers = 1;
+                    break;
+                case 2:
+                    f.balloons = 1;
+                    f.keyPoints = true;
+                    break;
+                case 3:
+                    f.castle = true;
+                    special.assign(2, kMountedArcher);
+                    break;
+                case 4: special = {kAxeThrower}; break;
+                case 5: f.laserTower = true; break;
+                case 6: special = {kStoneThrower}; break;
+                case 7: script = level_scripts::MovingBastions; break;
+                case 9: special = {kDragonArcher}; break;
+                default: break;
+            }
+            layout.enemyUnits = NationRow(layout.enemyArchers, layout.enemyLevel, nation, special);
+            if (f.balloons > 0) layout.balloonRider = NationRow(1, layout.enemyLevel, nation, {}).front();
+            const bool isHard = std::any_of(hard.begin(), hard.end(), [&](const auto& h) { return h.level == name; });
+            if (isHard) {
+                // The hero stands for the row's strongest archer.
+                layout.enemyLevel = std::max(1, layout.enemyLevel - 1);
+                layout.enemyUnits = NationRow(layout.enemyArchers, layout.enemyLevel, nation, special);
+                const int hero = hardSeen++ % 2 == 0 ? kHammerHeroId : kMageHeroId;
+                script = [hero, rest = script](LevelParts& p) {
+                    if (hero == kHammerHeroId) {
+                        level_scripts::HardIntroLanding(p, hero);
+                    } else {
+                        level_scripts::HardIntroDoors(p, hero);
+                    }
+                    if (rest) rest(p);
+                };
+            }
+            layout.script = script;
+            world.scenes().Register(name, [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
+        }
+    }
+}
+
 // The plan as this build plays it: a boss only with a scene, replays only of
 // levels with scenes. A region whose boss has no scene is finished on its last
 // level and goes to the region choice, not to a boss that would load nothing.
@@ -223,7 +304,9 @@ void RegisterGameContent(platform::World& world) {
     RegisterGloryRoadStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
+    RegisterLaterRegions(world);
     RegisterBonusScenes(world);
+    world.scenes().Register(std::string(Constants::MapSceneName), BuildMapScene);
     KeepPlayablePlan(world);
 }
 

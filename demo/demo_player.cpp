@@ -422,6 +422,17 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     }
     // After a tap a lesson asked for, watch what it shows next.
     if (tutorialTapAt_ >= 0 && screen.time - tutorialTapAt_ < kLessonGoesOn) return true;
+    // The world map, over the level while a region is chosen.
+    {
+        bool busy = false;
+        if (const auto tap = map_.Next(screen, busy)) {
+            if (const std::string line = map_.TakeTravel(); !line.empty() && onMap) onMap(line);
+            Tap(tap->at, tap->rule);
+            Applied(screen, tap->rule);
+            return true;
+        }
+        if (busy) return true;
+    }
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);
@@ -571,6 +582,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
         if (levelOpen_) {
             level_.result = next ? LevelReport::Result::Won : LevelReport::Result::Lost;
             level_.endTime = screen.time;
+            if (next) map_.SetFrom(level_.level);
         }
         phase_ = Phase::End;
     } else if (phase_ == Phase::Merge && !start && !next && !restart) {

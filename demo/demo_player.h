@@ -16,6 +16,7 @@
 #include "demo/time_chests_rules.h"
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
+#include "demo/map_rules.h"
 #include "demo/screen.h"
 
 namespace demo {
@@ -94,6 +95,8 @@ public:
     std::function<void(const LevelReport&)> onLevel;
     // Called once a purchase has gone through: what was bought and its price as shown.
     std::function<void(const std::string& label, const std::string& price)> onPurchase;
+    // Called once per conquest on the world map, with its travel line.
+    std::function<void(const std::string&)> onMap;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -203,6 +206,7 @@ private:
     Aim aim_;
     Flight flight_;
     BossRules boss_;
+    MapRules map_;
     float nextProbe_ = 0;
     // The aim: always the full pull (a weak pull scatters the volley), the
     // throw's length set by the drag's angle. `aimU_` runs from the shortest

@@ -226,6 +226,7 @@ RunResult Run(RunOptions o) {
         player.onPurchase = [&](const std::string& label, const std::string& price) {
             Print(o.out, "purchase: " + label + " " + price);
         };
+        player.onMap = [&](const std::string& line) { Print(o.out, line); };
         player.onLevel = [&](const LevelReport& report) {
             result.levels.push_back(report);
             Print(o.out, LevelLine(report, MillisecondsSince(levelWall)));

@@ -14,6 +14,7 @@
 #include "platform/math/mathf.h"
 #include "platform/math/quaternion.h"
 #include "platform/render/camera.h"
+#include "platform/render/outline_highlight.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -283,6 +284,9 @@ void ReadScreen(platform::World& world, Screen& out) {
         s.middle = {m.x, m.y};
         static const std::string kColor = "_Color";
         s.color = renderer->EffectiveColor(kColor);
+        const auto* outline = object.GetComponent<platform::OutlineHighlight>();
+        s.outlined = outline && outline->enabled();
+        s.outlineColor = outline ? outline->outlineColor : platform::Color{0, 0, 0, 1};
     }
 
     out.elements.resize(elementCount);

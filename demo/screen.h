@@ -42,6 +42,8 @@ struct ScreenSprite {
     platform::Vector2 middle;
     float depth = 0;             // distance in front of the camera
     platform::Color color{1, 1, 1, 1};  // the colour it is drawn in (the game greys its fallen)
+    bool outlined = false;               // an outline is drawn round it
+    platform::Color outlineColor{0, 0, 0, 1};
 };
 
 // Everything the demo player may look at in one frame.

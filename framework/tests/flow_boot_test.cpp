@@ -111,6 +111,14 @@ TEST_F(FlowBootTest, BootFaderFadesOutInTheLevelAndRemovesItself) {
 // level of all, and the save keeps its progress.
 class FlowBootMissingSceneTest : public FlowBootTest {
 protected:
+    // The region's boss has no scene; nor, with `noLevels`, have its levels.
+    void UnbuiltBoss(int region, bool noLevels) {
+        auto& r = Template::Scriptable::GameDataObject::GetData()->main.levelsData->regions[static_cast<std::size_t>(region)];
+        r.haveBoss = true;
+        r.bossLevel = "Level Boss Unbuilt";
+        if (noLevels)
+            for (std::size_t i = 0; i < r.levels.size(); ++i) r.levels[i] = "Unbuilt " + std::to_string(i + 1);
+    }
     void BootIntoRegionsBossLevel(int region) {
         mapData progress;
         progress.curRegionNumber = region;
@@ -129,11 +137,13 @@ protected:
 
 TEST_F(FlowBootMissingSceneTest, BootsTheSavedRegionsFirstLevel) {
     world().scenes().Register("Level 11", [](platform::Scene& s) { s.CreateObject("Eleven"); });
+    UnbuiltBoss(1, false);
     BootIntoRegionsBossLevel(1);
     EXPECT_EQ(scene, "Level 11");
 }
 
 TEST_F(FlowBootMissingSceneTest, BootsTheFirstLevelWhenTheRegionHasNoScene) {
+    UnbuiltBoss(1, true);
     BootIntoRegionsBossLevel(1);
     EXPECT_EQ(scene, "Level 1");
 }

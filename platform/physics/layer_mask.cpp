@@ -37,7 +37,11 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
     "ARROW",             // 24
     "GROUND",            // 25
     "NoArrows",          // 26: what the crowd's aiming ray passes through (fallen clothing)
-    "", "", "", "", "",
+    "mapObjects",        // 27: the world map's rewards and hero, tapped
+    "MapRegions",        // 28: the world map's region lands, touched to choose one
+    "",
+    "MapGround",         // 30: the world map's ground under a drag; the map's drag tests for 30
+    "",
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/render/debug_draw.h"
 #include "platform/render/light.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/outline_highlight.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
@@ -188,6 +189,8 @@ void WorldDrawer::DrawCamera(const Camera& camera, int width, int height) {
             DrawTrail(*trail, eye);
         } else {
             DrawBox(*s.renderer, eye);
+            if (auto* outline = s.renderer->GetComponent<OutlineHighlight>(); outline && outline->enabled())
+                DrawOutline(*s.renderer, *outline, eye);
         }
     }
     glDisable(GL_BLEND);
@@ -270,6 +273,18 @@ void WorldDrawer::DrawLine(const LineRenderer& line, const Eye& eye) {
                    Lerp(line.startColor, line.endColor, t1), eye);
         prev = next;
     }
+    ++counts_.lines;
+}
+
+void WorldDrawer::DrawOutline(const Renderer& r, const OutlineHighlight& outline, const Eye& eye) {
+    // A ribbon round the top of the bounds, a little outside them.
+    const Bounds b = r.bounds();
+    const float w = std::max(0.15f, 0.2f * outline.outlineWidth);
+    const Vector3 lo = b.min() - Vector3{w, 0, w}, hi = b.max() + Vector3{w, 0, w};
+    const float y = hi.y + 0.02f;
+    const Vector3 corners[] = {{lo.x, y, lo.z}, {hi.x, y, lo.z}, {hi.x, y, hi.z}, {lo.x, y, hi.z}};
+    for (int i = 0; i < 4; ++i)
+        DrawRibbon(corners[i], corners[(i + 1) % 4], w, w, outline.outlineColor, outline.outlineColor, eye);
     ++counts_.lines;
 }
 

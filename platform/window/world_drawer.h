@@ -14,6 +14,7 @@ class Camera;
 class Canvas;
 class Light;
 class LineRenderer;
+class OutlineHighlight;
 class ParticleSystem;
 class Renderer;
 class TrailRenderer;
@@ -69,6 +70,7 @@ private:
     void DrawCamera(const Camera& camera, int width, int height);
     void DrawBox(const Renderer& r, const Eye& eye);
     void DrawLine(const LineRenderer& line, const Eye& eye);
+    void DrawOutline(const Renderer& r, const OutlineHighlight& outline, const Eye& eye);
     void DrawTrail(const TrailRenderer& trail, const Eye& eye);
     void DrawRibbon(const Vector3& a, const Vector3& b, float wa, float wb, const Color& ca, const Color& cb,
                     const Eye& eye);

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/scenes/map_scene.h"
+#include "content/tests/fight_fixture.h"
+#include "framework/constants/constants.h"
+#include "framework/levels/levels_regions_data.h"
+#include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "world_map/figures/map_boss.h"
+#include "world_map/figures/map_hero.h"
+#include "world_map/input/map_interactive.h"
+#include "world_map/manager/map_manager.h"
+#include "world_map/regions/map_region.h"
+#include "world_map/screens/map_fight_button_ui.h"
+#include "world_map/screens/map_attack_region_button_ui.h"
+#include "world_map/screens/map_ui_manager.h"
+
+namespace {
+
+using fight_testing::FightTest;
+using Keldrath_Game::Scriptable::LevelsRegionsData;
+
+class MapSceneTest : public FightTest {
+protected:
+    LevelsRegionsData& Plan() { return *root->main.levelsData; }
+    mapManager* Map() { return mapManager::MapManager.get(); }
+    // A finished first region: its last level won.
+    void AtTheRegionChoice() {
+        mapData record;
+        record.curLevelNumber = Plan().regions.front().LevelsCount() - 1;
+        record.finishRegion = true;
+        Plan().SetMapData(record);
+        saves().SetPref(Prefs::CompletedLevels, 13);
+        ASSERT_TRUE(Plan().IsRegionSelect());
+    }
+    void LoadChoice() {
+        world().scenes().LoadScene(Plan().GetCurrentLevel());
+        ASSERT_TRUE(StepUntil([&] { return Map() && Map()->myState == mapManager::State::chooseRegion; }, 900));
+    }
+    // A finger going down and up on the middle of a region's land.
+    void TouchRegion(int region) {
+        regionSerialize* r = Map()->RegionAt(region);
+        platform::Camera* cam = Map()->camParent->GetCamera();
+        const platform::Vector3 p = cam->WorldToScreenPoint(r->regionMesh->bounds().center);
+        Tap({p.x, p.y});
+        for (int i = 0; i < 3; ++i) world().Step(fight_testing::kFrame);
+    }
+    void PressAttack() { platform::ui::Click(Map()->uiManager->attackButton->gameObject()); }
+    std::vector<int> Highlighted() {
+        std::vector<int> out;
+        for (int n = 0; n < static_cast<int>(Map()->mapRegions.size()); ++n)
+            if (Map()->mapRegions[static_cast<std::size_t>(n)].myMapRegion->Highlighted()) out.push_back(n);
+        return out;
+    }
+    mapData Saved() { return LevelsRegionsData::MapDataFromJson(saves().GetString(Prefs::MapData)).value_or(mapData{}); }
+};
+
+// The authored map against the plan, and every way of conquering it: from
+// each region reached, some neighbour still to take can be beaten by the
+// hero arriving there, until every region is open.
+TEST_F(MapSceneTest, EveryConquestOrderOfTheMapLeavesANeighbourTheHeroBeats) {
+    world().scenes().LoadScene(std::string(Constants::MapSceneName));
+    world().Step(fight_testing::kFrame);
+    ASSERT_TRUE(Map());
+    auto& regions = Map()->mapRegions;
+    ASSERT_EQ(static_cast<int>(regions.size()), Plan().RegionsCount());
+    for (int n = 0; n < Plan().RegionsCount(); ++n)
+        EXPECT_EQ(static_cast<int>(regions[static_cast<std::size_t>(n)].regionPoints.size()),
+                  Plan().regions[static_cast<std::size_t>(n)].LevelsCount())
+            << n;
+    const std::vector<int> points = Map()->PointCounts();
+    struct State {
+        int current;
+        std::vector<std::int32_t> open;
+    };
+    std::vector<State> todo = {{0, {}}};
+    int finished = 0, decoysLost = 0;
+    while (!todo.empty()) {
+        State s = todo.back();
+        todo.pop_back();
+        if (static_cast<int>(s.open.size()) == Plan().RegionsCount() - 1) {
+            ++finished;  // the last region: its end starts the replays
+            continue;
+        }
+        mapData at;
+        at.curRegionNumber = s.current;
+        at.curLevelNumber = points[static_cast<std::size_t>(s.current)] - 1;
+        at.openRegions = s.open;
+        const int hero = mapHero::LevelOf(at, false, 0, points);
+        bool any = false;
+        for (const mapRegionSerialize& entry : regions[static_cast<std::size_t>(s.current)].attackRegions) {
+            const int target = entry.myMapRegion->arrNumb;
+            if (std::count(s.open.begin(), s.open.end(), target) || target == s.current) continue;
+            mapBoss* boss = regions[static_cast<std::size_t>(target)].boss.get();
+            ASSERT_TRUE(boss) << "region " << target << " has no boss";
+            if (!mapHero::Wins(hero, boss->myHealth)) {
+                ++decoysLost;
+                continue;
+            }
+            any = true;
+            State next{target, s.open};
+            next.open.push_back(s.current);
+            todo.push_back(next);
+        }
+        EXPECT_TRUE(any) << "nothing the hero beats from region " << s.current;
+    }
+    EXPECT_GE(finished, 1);
+    EXPECT_GE(decoysLost, 1);  // a neighbour too strong for the hero is part of the map
+}
+
+// The region choice through the screen: the won first region colours, the
+// neighbours light up, a decoy beats the hero, the other neighbour falls,
+// the record moves on before the opening animation, and FIGHT loads its
+// first level.
+TEST_F(MapSceneTest, TheRegionChoiceLosesToADecoyThenConquersAndFightLoadsTheNextRegion) {
+    AtTheRegionChoice();
+    LoadChoice();
+    EXPECT_TRUE(Map()->Shown());
+    EXPECT_EQ(Highlighted(), (std::vector<int>{1, 2}));
+    // The choice is saved as it stands: a restart comes back to the same map fight.
+    EXPECT_TRUE(Saved().finishRegion);
+    EXPECT_EQ(Saved().curLevelNumber, Plan().regions.front().LevelsCount() - 1);
+    EXPECT_EQ(Saved().visibleRegions, (std::vector<std::int32_t>{0, 1, 2}));
+
+    TouchRegion(2);
+    EXPECT_EQ(Map()->regionToOpen, 2);
+    PressAttack();
+    EXPECT_EQ(Map()->myState, mapManager::State::bossBattle);
+    ASSERT_TRUE(StepUntil([&] { return Map()->myState == mapManager::State::chooseRegion; }, 60 * 30));
+    EXPECT_FALSE(Map()->hero->swordObj->activeSelf());  // the sword goes with the lost fight
+    EXPECT_EQ(Highlighted(), (std::vector<int>{1, 2}));
+
+    TouchRegion(1);
+    PressAttack();
+    ASSERT_TRUE(StepUntil([&] { return !Saved().finishRegion; }, 60 * 30));
+    const mapData saved = Saved();
+    EXPECT_EQ(saved.curRegionNumber, 1);
+    EXPECT_EQ(saved.curLevelNumber, 0);
+    EXPECT_EQ(saved.openRegions, (std::vector<std::int32_t>{0}));
+    EXPECT_FALSE(Plan().IsRegionSelect());
+    ASSERT_TRUE(StepUntil([&] { return Map()->uiManager->fightButton->gameObject().activeSelf(); }, 60 * 10));
+    platform::ui::Click(Map()->uiManager->fightButton->gameObject());
+    EXPECT_TRUE(StepUntil([&] { return ActiveScene() == Plan().regions[1].levels.front(); }, 300));
+}
+
+TEST_F(MapSceneTest, ABeatenBossRecordKeepsTheRegionChoiceWhileTheMapShowsIt) {
+    mapData record;
+    record.curLevelNumber = Plan().regions.front().LevelsCount() + 2;
+    record.finishRegion = true;
+    Plan().SetMapData(record);
+    saves().SetPref(Prefs::CompletedLevels, 14);
+    LoadChoice();
+    EXPECT_EQ(Map()->myMapData.curLevelNumber, Plan().regions.front().LevelsCount() - 1);
+    EXPECT_EQ(Saved().curLevelNumber, Plan().regions.front().LevelsCount() + 2);
+    EXPECT_TRUE(Plan().IsRegionSelect());
+}
+
+}  // namespace
