@@ -703,7 +703,7 @@ void mapManager::RecordPickup(const MapItemCords& cords) {
 
 void mapManager::BackToBattle() {
     if (isMapFight()) return;
-    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->SwitchPage(Keldrath_Game::UI::UIBottomPanel::kBattleTab);
+    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->SwitchPage(Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX);
     if (overLevel_) HideScene();
 }
 
