@@ -410,7 +410,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     }
     if (FollowDragHand(screen)) return true;
     // A boss fight's start and aim (its aim hint is no lesson's hand).
-    if (phase_ == Phase::Fight && !EndShows(screen) && bossRules()) return true;
+    // (The map's FIGHT is the map's own, not a boss fight's start.)
+    if (phase_ == Phase::Fight && !EndShows(screen) && !MapRules::Shows(screen) && bossRules()) return true;
     // A tutorial hand points at what to press.
     for (const auto& e : screen.elements) {
         if (!ContainsWord(e.name, "hand") && !ContainsWord(e.name, "finger")) continue;

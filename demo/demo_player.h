@@ -84,9 +84,12 @@ public:
     // apart from Step so that a replay, where the input comes from elsewhere,
     // reports the same levels at the same frames.
     void Observe(const Screen& screen) { SeeLevel(screen); }
-    // The runner names the scene of the level in progress (the player itself sees only the screen).
+    // The runner names the scene of the level in progress (the player itself
+    // sees only the screen): the last one named before its end, so a level
+    // reached through the world map is named after the level, not the scene
+    // the map showed over.
     void NameScene(const std::string& scene) {
-        if (levelOpen_ && level_.scene.empty()) level_.scene = scene;
+        if (levelOpen_ && level_.result == LevelReport::Result::Unfinished) level_.scene = scene;
     }
     // Closes the level in progress (the run is ending); reports it when it had begun.
     void Finish(const Screen& screen);

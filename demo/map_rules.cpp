@@ -6,9 +6,12 @@ namespace demo {
 
 namespace {
 
+// The map's own controls hang under its screens' holder: a boss level's
+// start button is named "FightButton" too.
 const ScreenElement* Named(const Screen& screen, std::string_view name) {
-    const ScreenElement* e = screen.FindNamed(name);
-    return e && e->interactable ? e : nullptr;
+    for (const ScreenElement& e : screen.elements)
+        if (e.name == name && e.parent == "MapScreens" && e.interactable) return &e;
+    return nullptr;
 }
 
 }  // namespace

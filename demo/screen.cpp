@@ -20,6 +20,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -101,6 +102,7 @@ struct Projection {
     float size = 0;     // half height: orthographic, or per metre of distance
     float aspect = 1;
     float width = 0, height = 0;
+    float farPlane = 0;
 
     explicit Projection(const platform::Camera& camera) {
         const platform::Transform& t = camera.transform();
@@ -111,6 +113,7 @@ struct Projection {
         aspect = camera.aspect();
         width = static_cast<float>(camera.pixelWidth());
         height = static_cast<float>(camera.pixelHeight());
+        farPlane = camera.farClipPlane;
     }
     [[nodiscard]] platform::Vector3 ToScreen(const platform::Vector3& world) const {
         const platform::Vector3 local = inverse * (world - position);
@@ -230,6 +233,8 @@ void ReadScreen(platform::World& world, Screen& out) {
     platform::Camera* camera = ownWorld ? nullptr : platform::Camera::main();
     static thread_local std::vector<std::pair<platform::GameObject*, platform::Renderer*>> drawn;
     drawn.clear();
+    static thread_local std::vector<std::pair<std::size_t, const platform::RectTransform*>> inWorld;
+    inWorld.clear();
 
     world.ForEachObject(
         [&](platform::GameObject& object) {
@@ -249,7 +254,12 @@ void ReadScreen(platform::World& world, Screen& out) {
                 e.parent = up ? up->gameObject().name : std::string();
                 e.text.clear();
                 AppendLabels(object, e.text, isControl ? 3 : 0);
-                e.rect = ScreenRect(*rt);
+                // A world-space canvas (a figure's badge) is placed once the camera is known.
+                const platform::Canvas* root = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
+                if (root->renderMode == platform::Canvas::RenderMode::WorldSpace)
+                    inWorld.emplace_back(elementCount, rt);
+                else
+                    e.rect = ScreenRect(*rt);
                 e.interactable = isControl && control->IsInteractable();
                 order.emplace_back(SortingOf(*canvas), elementCount);
                 ++elementCount;
@@ -266,7 +276,7 @@ void ReadScreen(platform::World& world, Screen& out) {
         if (!camera) break;
         platform::GameObject& object = *where;
         const platform::Vector3 p = projection->ToScreen(object.transform().position());
-        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
+        if (p.z <= 0 || p.z > projection->farPlane || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
             p.y > static_cast<float>(out.height))
             continue;
         if (spriteCount == out.sprites.size()) out.sprites.emplace_back();
@@ -289,11 +299,34 @@ void ReadScreen(platform::World& world, Screen& out) {
         s.outlineColor = outline ? outline->outlineColor : platform::Color{0, 0, 0, 1};
     }
 
+    // What a world-space canvas shows lies where the camera sees it; behind
+    // the camera or off the screen it is not on the screen at all.
+    bool dropped = false;
+    for (const auto& [index, rt] : inWorld) {
+        platform::Vector2 q[4];
+        bool seen = camera && platform::RectTransformUtility::ScreenCorners(*rt, camera, q);
+        if (seen) {
+            float x0 = q[0].x, x1 = x0, y0 = q[0].y, y1 = y0;
+            for (const auto& c : q) {
+                x0 = std::min(x0, c.x);
+                x1 = std::max(x1, c.x);
+                y0 = std::min(y0, c.y);
+                y1 = std::max(y1, c.y);
+            }
+            seen = x1 > 0 && y1 > 0 && x0 < static_cast<float>(out.width) && y0 < static_cast<float>(out.height);
+            out.elements[index].rect = platform::Rect::MinMaxRect(x0, y0, x1, y1);
+        }
+        if (!seen) {
+            std::erase_if(order, [i = index](const auto& o) { return o.second == i; });
+            dropped = true;
+        }
+    }
+
     out.elements.resize(elementCount);
     out.sprites.resize(spriteCount);
     // Higher sorting orders draw on top; inside one order the hierarchy decides.
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    bool sorted = true;
+    bool sorted = !dropped;
     for (std::size_t i = 0; i < order.size(); ++i) sorted = sorted && order[i].second == i;
     if (!sorted) {
         std::vector<ScreenElement> drawn;

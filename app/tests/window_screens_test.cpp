@@ -46,16 +46,19 @@
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "framework/camera/camera_follow.h"
 #include "framework/flow/level_manager.h"
+#include "framework/levels/levels_regions_data.h"
 #include "content/templates/tap_tutors.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/math/contrast.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include "platform/window/png_file.h"
@@ -63,6 +66,10 @@
 #include "lobby/heroes/heroes_manager.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/store/in_app_products_list.h"
+#include "world_map/input/map_interactive.h"
+#include "world_map/manager/map_manager.h"
+#include "world_map/screens/map_attack_region_button_ui.h"
+#include "world_map/screens/map_ui_manager.h"
 
 namespace {
 
@@ -154,8 +161,11 @@ protected:
         Frames(3);
     }
 
+    // Where the rectangle lies in the window's pixels; a world-space canvas's
+    // as the main camera sees it (an empty box when it cannot).
     static Box ScreenBox(const platform::RectTransform& rt) {
-        const auto c = rt.GetWorldCorners();
+        platform::Vector2 c[4];
+        if (!platform::RectTransformUtility::ScreenCorners(rt, platform::Camera::main(), c)) return {0, 0, 0, 0};
         Box b{1e9f, 1e9f, -1e9f, -1e9f};
         for (const auto& p : c) b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
         return b;
@@ -221,6 +231,10 @@ protected:
         for (platform::Text* t : world().FindObjectsOfType<platform::Text>()) {
             if (!Shown(*t) || t->text().empty() || !t->rectTransform()) continue;
             const Box b = ScreenBox(*t->rectTransform());
+            // A badge over a figure out of the camera's view is not on the screen.
+            if (platform::RectTransformUtility::OnWorldSpaceCanvas(*t->rectTransform()) &&
+                (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= w || b.y0 >= h))
+                continue;
             const float scale = t->rectTransform()->rect().width > 0 ? (b.x1 - b.x0) / t->rectTransform()->rect().width : 1;
             const std::string name = at + ": text \"" + t->text() + "\" (" + t->gameObject().name + ")";
             EXPECT_GE(t->fontSize * scale, 11.5f) << name;
@@ -556,6 +570,37 @@ TEST_F(WindowScreensTest, HeroOfferOnSale) {
     EXPECT_EQ(window->buyButtonTextSale->text(), "7.49");
     EXPECT_TRUE(window->closeButton && window->closeButton->activeInHierarchy());
     CheckAllSizes("hero_sale");
+}
+
+// The world map over the level after the first region's boss: the won
+// region coloured, the neighbours outlined under the prompt; then the chosen
+// region's name and phrase with "Attack".
+TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
+    Open("returning");
+    auto root = Template::Scriptable::GameDataObject::GetData();
+    auto& plan = *root->main.levelsData;
+    mapData record;
+    const auto& first = plan.regions.front();
+    record.curLevelNumber = first.HaveBoss() ? first.LevelsCount() + 2 : first.LevelsCount() - 1;
+    record.finishRegion = true;
+    plan.SetMapData(record);
+    (void)root->main.saves->SetPref(Prefs::CompletedLevels, 14);
+    ASSERT_TRUE(plan.IsRegionSelect());
+    world().scenes().LoadScene(plan.GetCurrentLevel());
+    const auto map = [] { return mapManager::MapManager.get(); };
+    ASSERT_TRUE(FramesUntil([&] { return map() && map()->myState == mapManager::State::chooseRegion; }, 900));
+    Frames(60);
+    CheckAllSizes("map_choice");
+    const std::vector<int> choices = map()->RegionsToChoose();
+    ASSERT_FALSE(choices.empty());
+    // A finger going down on the first outlined region's land.
+    regionSerialize* target = map()->RegionAt(choices.front());
+    ASSERT_TRUE(target && target->regionMesh);
+    const platform::Vector3 p = map()->camParent->GetCamera()->WorldToScreenPoint(target->regionMesh->bounds().center);
+    map()->interactive->SendRaycastToRegion({p.x, p.y});
+    Frames(90);
+    ASSERT_TRUE(map()->uiManager->attackButton->gameObject().activeInHierarchy());
+    CheckAllSizes("map_attack");
 }
 
 }  // namespace

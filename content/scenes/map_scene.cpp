@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/scenes/scene_parts.h"
+#include "content/ui_look.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/levels/levels_regions_data.h"
@@ -27,6 +28,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -65,8 +67,9 @@ using platform::RectTransform;
 using platform::Vector2;
 using platform::Vector3;
 
-// Far from every battlefield: nothing of a level meets it.
-constexpr Vector3 kMapOrigin{1000, 0, 0};
+// Far from every battlefield, past a level camera's far plane (1000): no
+// level meets it or sees it while the map is hidden.
+constexpr Vector3 kMapOrigin{4000, 0, 0};
 constexpr float kLandHeight = 4;
 constexpr float kLandSize = 12;
 constexpr int kGroundLayer = 30;
@@ -89,10 +92,6 @@ platform::MeshRenderer& Box(GameObject& o, Vector3 size, Vector3 center, Color c
     r->localBounds = platform::Bounds(center, size);
     r->SetSharedMaterial(Paint(material, color));
     return *r;
-}
-
-void SetLayerRecursively(GameObject& o, int layer) {
-    o.ForEachInHierarchy([layer](GameObject& g) { g.layer = layer; });
 }
 
 // Idle, walk, attack (a strike at the middle of each swing), win, lose,
@@ -126,13 +125,14 @@ mapUILookAt& Badge(GameObject& figure, float height, platform::Text*& text) {
     auto* canvas = badge.AddComponent<platform::Canvas>();
     canvas->renderMode = platform::Canvas::RenderMode::WorldSpace;
     auto& rect = *badge.AddComponent<RectTransform>();
-    rect.SetSizeDelta({2, 0.8f});
+    rect.SetSizeDelta({2.8f, 1.3f});
     auto* back = badge.AddComponent<platform::Image>();
     back->color = {0.1f, 0.1f, 0.15f, 0.85f};
     back->raycastTarget = false;
-    RectTransform& label = platform::ui::CreateRect("BadgeText", rect, {}, {2, 0.8f});
+    // World units: a metre-high level read over a figure the map camera sees from afar.
+    RectTransform& label = platform::ui::CreateRect("BadgeText", rect, {}, {2.8f, 1.3f});
     text = label.gameObject().AddComponent<platform::Text>();
-    text->fontSize = 0.5f;
+    text->fontSize = 1.0f;
     text->color = Color::White();
     text->alignment = platform::TextAnchor::MiddleCenter;
     text->raycastTarget = false;
@@ -157,7 +157,7 @@ const std::array<RegionPlan, kMapRegionCount> kRegions = {{
     {"Highlands", {0, 0, 0}, {0.36f, 0.62f, 0.30f, 1}, 0, {1, 2}},
     {"Fjords", {15, 0, 0}, {0.55f, 0.66f, 0.76f, 1}, 11, {2, 3}},
     {"Rainforest", {7.5f, 0, 15}, {0.18f, 0.48f, 0.24f, 1}, 21, {3, 4}},
-    {"Caucasus", {22.5f, 0, 15}, {0.58f, 0.46f, 0.34f, 1}, 31, {4}},
+    {"Caucasus", {27.5f, 0, 15}, {0.58f, 0.46f, 0.34f, 1}, 31, {4}},
     {"Desert", {15, 0, 30}, {0.86f, 0.76f, 0.50f, 1}, 41, {}},
 }};
 
@@ -307,7 +307,7 @@ void BuildRegions(Built& b, const std::shared_ptr<platform::Material>& won) {
         ahead = ahead * (1.0f / static_cast<float>(p.attacks.size() + 1));
         region.lastViewPoint = &Child(root, std::string("View ") + p.key, ahead + Vector3{0, kLandHeight, 0}).transform();
         region.refCamThisRegion = &Rig(root, std::string("CamThis ") + p.key, p.at, {0, 15, -9}, {58, 0, 0}, false);
-        region.refCamNextRegion = &Rig(root, std::string("CamNext ") + p.key, ahead, {0, 34, -19}, {62, 0, 0}, false);
+        region.refCamNextRegion = &Rig(root, std::string("CamNext ") + p.key, ahead, {0, 36, -16}, {66, 0, 0}, false);
         // The fogged region's name.
         GameObject& fogName = Child(land, "FogName", {0, kLandHeight + 0.5f, 0});
         region.warFogRegionName = &fogName.transform();
@@ -410,6 +410,7 @@ void BuildHero(Built& b) {
 void BuildScreens(Built& b, platform::Scene& scene) {
     mapManager& manager = *b.manager;
     platform::Canvas& canvas = platform::ui::CreateCanvas("MapCanvas", 40);
+    look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
     auto& rootRect = *canvas.GetComponent<RectTransform>();
     auto* ui = canvas.gameObject().AddComponent<mapUIManager>();
     RectTransform& holder = platform::ui::CreateRect("MapScreens", rootRect, {}, {1080, 1920});
@@ -417,13 +418,13 @@ void BuildScreens(Built& b, platform::Scene& scene) {
     ui->data = Template::Scriptable::GameDataObject::GetData()->main.levelsData;
 
     // The prompt and the selected region over a dark band, so they read over any land.
-    platform::Image& chooseBand = Panel(holder, "ChooseBand", {0, 720}, {1000, 150}, {0.05f, 0.07f, 0.12f, 0.8f});
+    platform::Image& chooseBand = Panel(holder, "ChooseBand", {0, 840}, {1000, 150}, {0.05f, 0.07f, 0.12f, 0.8f});
     auto& chooseRect = *chooseBand.gameObject().GetComponent<RectTransform>();
     auto* choose = chooseBand.gameObject().AddComponent<mapSelectTextUI>();
     choose->selectText = &Label(chooseRect, "ChooseText", "Choose a region to attack", {}, {980, 130}, 58);
     ui->selectText = choose;
 
-    platform::Image& selectedBand = Panel(holder, "SelectedBand", {0, 690}, {1000, 230}, {0.05f, 0.07f, 0.12f, 0.8f});
+    platform::Image& selectedBand = Panel(holder, "SelectedBand", {0, 800}, {1000, 230}, {0.05f, 0.07f, 0.12f, 0.8f});
     auto& selectedRect = *selectedBand.gameObject().GetComponent<RectTransform>();
     auto* selected = selectedBand.gameObject().AddComponent<mapSelectTextUI>();
     selected->selectText = &Label(selectedRect, "RegionName", "", {0, 50}, {980, 100}, 72);
@@ -461,6 +462,7 @@ void BuildScreens(Built& b, platform::Scene& scene) {
 
     // The reward window over the map screens.
     platform::Canvas& windowCanvas = platform::ui::CreateCanvas("MapRewardWindow", 46);
+    look::FitWindow(*windowCanvas.GetComponent<platform::CanvasScaler>());
     auto& windowRect = *windowCanvas.GetComponent<RectTransform>();
     auto* window = windowCanvas.gameObject().AddComponent<Map::MapItems::MapGetItemUI>();
     window->holder = &windowCanvas;
@@ -476,6 +478,7 @@ void BuildScreens(Built& b, platform::Scene& scene) {
 
     // The pick-up lesson: a dark mask and a hand over the coin.
     platform::Canvas& lessonCanvas = platform::ui::CreateCanvas("MapTutorialCanvas", 44);
+    look::FitWindow(*lessonCanvas.GetComponent<platform::CanvasScaler>());
     auto& lessonRect = *lessonCanvas.GetComponent<RectTransform>();
     auto* tutorial = lessonCanvas.gameObject().AddComponent<Map::MapItems::MapTutorial>();
     tutorial->canvas = &lessonCanvas;
@@ -508,7 +511,7 @@ void BuildMapScene(platform::Scene& scene) {
     manager->loader = loader;
     manager->winLevelMaterial = Paint("WonPodium", {1, 0.82f, 0.3f, 1});
     manager->warFogBossMaterial = Paint("FoggedBoss", {0.25f, 0.25f, 0.27f, 1});
-    manager->cameraBounds = {{kMapOrigin.x - 8, kMapOrigin.x + 30}, {kMapOrigin.z - 12, kMapOrigin.z + 32}};
+    manager->cameraBounds = {{kMapOrigin.x - 8, kMapOrigin.x + 34}, {kMapOrigin.z - 12, kMapOrigin.z + 32}};
 
     Built b;
     b.manager = manager;

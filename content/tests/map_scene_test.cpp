@@ -31,10 +31,13 @@ class MapSceneTest : public FightTest {
 protected:
     LevelsRegionsData& Plan() { return *root->main.levelsData; }
     mapManager* Map() { return mapManager::MapManager.get(); }
-    // A finished first region: its last level won.
+    // A finished first region: its boss beaten (the record its win leaves),
+    // or without a boss its last level won.
     void AtTheRegionChoice() {
         mapData record;
-        record.curLevelNumber = Plan().regions.front().LevelsCount() - 1;
+        const auto& first = Plan().regions.front();
+        record.curLevelNumber = first.HaveBoss() ? first.LevelsCount() + 2 : first.LevelsCount() - 1;
+        choiceLevel = record.curLevelNumber;
         record.finishRegion = true;
         Plan().SetMapData(record);
         saves().SetPref(Prefs::CompletedLevels, 13);
@@ -59,6 +62,7 @@ protected:
             if (Map()->mapRegions[static_cast<std::size_t>(n)].myMapRegion->Highlighted()) out.push_back(n);
         return out;
     }
+    int choiceLevel = 0;
     mapData Saved() { return LevelsRegionsData::MapDataFromJson(saves().GetString(Prefs::MapData)).value_or(mapData{}); }
 };
 
@@ -126,7 +130,7 @@ TEST_F(MapSceneTest, TheRegionChoiceLosesToADecoyThenConquersAndFightLoadsTheNex
     EXPECT_EQ(Highlighted(), (std::vector<int>{1, 2}));
     // The choice is saved as it stands: a restart comes back to the same map fight.
     EXPECT_TRUE(Saved().finishRegion);
-    EXPECT_EQ(Saved().curLevelNumber, Plan().regions.front().LevelsCount() - 1);
+    EXPECT_EQ(Saved().curLevelNumber, choiceLevel);
     EXPECT_EQ(Saved().visibleRegions, (std::vector<std::int32_t>{0, 1, 2}));
 
     TouchRegion(2);

@@ -22,20 +22,23 @@ struct Pinned {
     std::vector<std::string> hashes;  // after each of its three levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"52c1002bfe60e18d", "5779a56064ab0a96", "c34e8d1fa933c678"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"1962b49936de3498", "f96c42a447e16619", "7ccd5c6eab7d96b3"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"24c85395ea522d52", "6849afa39d259b8e", "db9218d106ab8b54"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"31b09566ce7dfa5d", "f7944152264ce5fa", "38d089ba820f0829"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"84d5d9b2da6ac890", "70c48113fd561521", "b290f272b27c21ad"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"2b736a9522cb6ba6", "bcb5ae71545296e6", "7f5a0d1a6875c5db"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"445608e0ae848359", "abad2c0053c2fc57", "2ea1990391ca27c0"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"11be5d8f903354d2", "87b142118581e290", "0ce90295839d0e4c"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c52c3ad0d7a65be3", "28d823447d80006e"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a8c04b9e8d8e6fdc", "ccc2e996dcdccf11", "42a9a6ea8cbf9566"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"a8f204860713beb7", "fca135e453931713", "ee3ed27f9efd9ac0"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"445608e0ae848359"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a8c04b9e8d8e6fdc"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"6fac315a01035146"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"54641d3bb9ef74d8"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"6063f3cbe7044258"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"0807c35660523060"}};
+// From the same save: the boss level, the world map's fight after it (a lost
+// attack, a conquest, FIGHT) and the next region's first level.
+const Pinned kMapFight = {"map_fight_60.jsonl", {"6063f3cbe7044258", "692f969d42435448"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -99,6 +102,10 @@ TEST(DemoPinsTest, TheHeroBoughtOnTheLevelAfterItsLoanEndsInItsPinnedState) {
 TEST(DemoPinsTest, TheBossLevelEndsInItsPinnedStatesAtBothFrameRates) {
     EXPECT_EQ(Replay(kBossAt60, "i"), kBossAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kBossAt30, "j"), kBossAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
+    EXPECT_EQ(Replay(kMapFight, "k"), kMapFight.hashes) << kHowToUpdate;
 }
 
 }  // namespace

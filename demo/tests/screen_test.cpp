@@ -1,6 +1,9 @@
 // What the screen reader sees of a small world built for the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "demo/screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -92,6 +95,50 @@ TEST_F(ScreenTest, ControlsLabelsAndSpritesAsAPersonSeesThem) {
     EXPECT_GT(screen.sprites[0].middle.y, 960 + 10);
     EXPECT_FLOAT_EQ(screen.sprites[0].color.g, 0.5f);
     EXPECT_NE(screen.Describe().find("* BuyButton"), std::string::npos);
+}
+
+// A badge on a world-space canvas is read where the camera shows it, in
+// pixels; behind the camera or past its far plane (where the hidden world map
+// stands while a level plays) nothing of it is on the screen, nor of a figure.
+TEST_F(ScreenTest, WorldSpaceBadgesAndFiguresAreReadThroughTheCamera) {
+    platform::GameObject& eye = world().CreateObject("Eye");
+    eye.tag = "MainCamera";
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<platform::Camera>();
+    struct Case {
+        const char* name;
+        platform::Vector3 at;
+        bool seen;
+    };
+    const Case cases[] = {{"Near", {0, 0, 0}, true}, {"Behind", {0, 0, -20}, false}, {"PastFar", {0, 0, 1200}, false}};
+    for (const Case& c : cases) {
+        platform::GameObject& holder = world().CreateObject(std::string(c.name) + "Badge");
+        holder.transform().SetPosition(c.at);
+        auto* canvas = holder.AddComponent<platform::Canvas>();
+        canvas->renderMode = platform::Canvas::RenderMode::WorldSpace;
+        auto& rect = *holder.AddComponent<platform::RectTransform>();
+        rect.SetSizeDelta({2, 1});
+        auto& label = platform::ui::CreateRect(c.name, rect, {}, {2, 1});
+        label.gameObject().AddComponent<platform::Text>()->SetText(c.name);
+        platform::GameObject& figure = world().CreateObject(std::string(c.name) + "Figure");
+        figure.transform().SetPosition(c.at);
+        figure.AddComponent<platform::MeshRenderer>();
+    }
+    world().Step(1.0f / 60);
+
+    demo::Screen screen;
+    demo::ReadScreen(world(), screen);
+    for (const Case& c : cases) {
+        const demo::ScreenElement* e = screen.FindNamed(c.name);
+        EXPECT_EQ(e != nullptr, c.seen) << c.name;
+        const bool figure = std::any_of(screen.sprites.begin(), screen.sprites.end(),
+                                        [&](const demo::ScreenSprite& s) { return s.name == std::string(c.name) + "Figure"; });
+        EXPECT_EQ(figure, c.seen) << c.name;
+        if (!e || !c.seen) continue;
+        EXPECT_NEAR(e->center().x, 540, 1);
+        EXPECT_NEAR(e->center().y, 960, 1);
+        EXPECT_GT(e->rect.width, 50);  // two metres ten metres away, not two pixels
+    }
 }
 
 }  // namespace

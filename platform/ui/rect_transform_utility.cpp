@@ -4,6 +4,8 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
@@ -38,6 +40,31 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rec
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, local)) return false;
     return rect.rect().Contains(local);
+}
+
+bool RectTransformUtility::OnWorldSpaceCanvas(const RectTransform& rect) {
+    for (const Transform* t = &rect.transform(); t; t = t->parent())
+        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
+            if (c->isActiveAndEnabled()) return c->rootCanvas()->renderMode == Canvas::RenderMode::WorldSpace;
+    return false;
+}
+
+bool RectTransformUtility::ScreenCorners(const RectTransform& rect, const Camera* camera, Vector2 (&out)[4]) {
+    const auto corners = rect.GetWorldCorners();
+    const bool world = OnWorldSpaceCanvas(rect);
+    if (world && !camera) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!world) {
+            out[i] = {corners[i].x, corners[i].y};
+            continue;
+        }
+        // Past the far plane the camera draws nothing of the world, and a
+        // canvas there (the hidden map's badges seen from a level) neither.
+        const Vector3 s = camera->WorldToScreenPoint(corners[i]);
+        if (s.z <= 0 || s.z > camera->farClipPlane) return false;
+        out[i] = {s.x, s.y};
+    }
+    return true;
 }
 
 }  // namespace platform

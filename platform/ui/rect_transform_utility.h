@@ -5,6 +5,7 @@
 
 namespace platform {
 
+class Camera;
 class RectTransform;
 
 // Conversions between screen points (pixels, origin bottom-left) and UI
@@ -20,6 +21,16 @@ public:
                                                                  Vector2& localPoint);
     [[nodiscard]] static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint);
     [[nodiscard]] static Vector2 WorldToScreenPoint(const Vector3& worldPoint) { return {worldPoint.x, worldPoint.y}; }
+
+    // Whether the rectangle stands on a world-space canvas (a figure's badge):
+    // its units are world units, not pixels.
+    [[nodiscard]] static bool OnWorldSpaceCanvas(const RectTransform& rect);
+    // The rectangle's corners in screen pixels (bottom-left, top-left,
+    // top-right, bottom-right). A world-space canvas is seen through `camera`,
+    // the one that draws it; a screen-space canvas is laid out in pixels and
+    // needs none. False when a corner lies behind the camera or past
+    // its far plane, or a world-space rectangle has no camera.
+    [[nodiscard]] static bool ScreenCorners(const RectTransform& rect, const Camera* camera, Vector2 (&out)[4]);
 };
 
 }  // namespace platform

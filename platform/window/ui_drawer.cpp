@@ -14,6 +14,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/rich_text.h"
 #include "platform/ui/text.h"
 #include "platform/window/gl.h"
@@ -92,11 +93,7 @@ bool UiDrawer::Project(const Vector3& world, Vector2& screen) const {
 
 bool UiDrawer::Corners(const Graphic& g, Vector2 (&out)[4]) const {
     const RectTransform* rt = g.rectTransform();
-    if (!rt) return false;
-    const auto corners = rt->GetWorldCorners();
-    for (int i = 0; i < 4; ++i)
-        if (!Project(corners[static_cast<std::size_t>(i)], out[i])) return false;
-    return true;
+    return rt && RectTransformUtility::ScreenCorners(*rt, camera_, out);
 }
 
 void UiDrawer::Collect(Transform& t, const Canvas& root, Clip clip, int order) {

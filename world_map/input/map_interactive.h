@@ -13,7 +13,7 @@ class mapInput;
 // Turns a finger going down on a highlighted region into its number.
 class mapInteractive final : public platform::Component {
 public:
-    int myLM = 1 << 27;
+    int myLM = 1 << 28;  // "MapRegions"
     platform::Event<int> OnTouchRegNumbReturn;
     platform::Ref<mapInput> myInput;
     platform::Ref<platform::Camera> myCam;
