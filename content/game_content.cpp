@@ -11,6 +11,7 @@
 #include "boss/boss_links.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
+#include "content/scenes/battle_pass_window.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
 #include "content/scenes/time_chests_window.h"
@@ -302,6 +303,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);
     RegisterGloryRoadStep(world);
+    RegisterBattlePassStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);

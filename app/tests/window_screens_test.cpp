@@ -24,7 +24,10 @@
 #include "content/palette.h"
 #include "content/templates/board_look.h"
 #include "content/testing/scripted_player.h"
+#include "content/scenes/battle_pass_window.h"
 #include "content/scenes/glory_road_window.h"
+#include "lobby/tracks/lobby_buy_battle_pass_window.h"
+#include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
@@ -505,6 +508,35 @@ TEST_F(WindowScreensTest, GloryRoad) {
     Frames(90);
     ASSERT_FALSE(window.items.empty());
     CheckAllSizes("glory_road");
+}
+
+TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 12);
+    ToMergePhase();
+    auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    platform::GameObject& lobby = world().CreateObject("Lobby");
+    auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();
+    controller->Init(Template::Scriptable::GameDataObject::GetData()->main.saves.get(), lobbyData.get(), nullptr);
+    // Past the first two steps; the first one's free reward taken.
+    auto& pass = controller->Data().battlePassRoadData;
+    const auto* season = lobbyData->GetSeasonByID(pass.ActualSeason());
+    ASSERT_TRUE(season && season->normal.size() > 2);
+    pass.scores = season->normal[1].scores + 5;
+    pass.TakePass(season->normal[0].scores, false);
+    auto* hub = lobby.AddComponent<Lobby::Lobby_UIManager>();
+    platform::Canvas& canvas = platform::ui::CreateCanvas("LobbyCanvas", 100);
+    content::look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
+    Lobby::Lobby_UIBattlePassWindow& window = content::AddBattlePassWindow(canvas.rectTransform());
+    window.Init(*hub, *controller, Template::Scriptable::GameDataObject::GetData());
+    ASSERT_TRUE(window.Show());
+    Frames(90);
+    ASSERT_FALSE(window.items.empty());
+    CheckAllSizes("battle_pass");
+    Click(window.buyBattlePassButton->transform());
+    Frames(60);
+    ASSERT_TRUE(window.buyBattlePassWindow->gameObject().activeSelf());
+    CheckAllSizes("battle_pass_buy");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

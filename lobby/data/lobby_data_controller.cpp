@@ -440,7 +440,8 @@ bool Lobby_DataController::IsCanGetRewardHBattlePass(const Lobby_LobbyDataSO& lo
     const auto& pass = Data().battlePassRoadData;
     const auto* season = lobbyData.GetSeasonByID(pass.ActualSeason());
     if (!season) return false;
-    for (std::size_t i = 0; i + 1 < season->normal.size(); ++i) {
+    // Every free step, the last one too; the premium lane stays out.
+    for (std::size_t i = 0; i < season->normal.size(); ++i) {
         const int threshold = season->normal[i].scores;
         if (pass.scores >= threshold && !pass.IsTakedNormal(threshold)) return true;
     }

@@ -158,7 +158,7 @@ TEST_F(LobbyRecordTest, TimedChestsOnePerTypeAndTheirBadges) {
     EXPECT_EQ(inventory.chestsTime[0].chestID, 3);
 }
 
-TEST_F(LobbyRecordTest, TheBattlePassBadgeLooksAtReachedFreeStepsButTheLast) {
+TEST_F(LobbyRecordTest, TheBattlePassBadgeLooksAtEveryReachedFreeStepTheLastToo) {
     Lobby_DataController& c = Controller();
     auto& pass = c.Data().battlePassRoadData;
     struct Case {
@@ -168,7 +168,7 @@ TEST_F(LobbyRecordTest, TheBattlePassBadgeLooksAtReachedFreeStepsButTheLast) {
     };
     const Case cases[] = {
         {7, 500, {}, false}, {8, 19, {}, false}, {8, 20, {}, true},
-        {8, 60, {20}, true}, {8, 500, {20, 60}, false},
+        {8, 60, {20}, true}, {8, 500, {20, 60}, true}, {8, 500, {20, 60, 120}, false},
     };
     for (const Case& k : cases) {
         SetCompleted(k.completed);

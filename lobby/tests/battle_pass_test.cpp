@@ -1,0 +1,204 @@
+// The battle pass: its cells by reach, take and premium pass, the next-reward
+// widget's walk, takes granted and marked in one save, the premium purchase.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_content.h"
+#include "content/scenes/battle_pass_window.h"
+#include "content/scenes/chest_opening_scene.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "framework/save/prefs.h"
+#include "lobby/config/lobby_lobby_data_so.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_links.h"
+#include "lobby/lobby_ui_manager.h"
+#include "lobby/tracks/lobby_buy_battle_pass_window.h"
+#include "lobby/tracks/lobby_ui_battle_pass_window.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/world.h"
+#include "platform/tests/world_fixture.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace {
+
+using Lobby::Lobby_BattlePassFinalChest;
+using Lobby::Lobby_UIBattlePassItem;
+using Lobby::Lobby_UIBattlePassWindow;
+using Lobby::ProgressionReward;
+using State = Lobby::Lobby_BattlepassSubItem::EBattlePassItemState;
+using Template::Managers::GameManager;
+
+std::vector<ProgressionReward> Coins(std::initializer_list<int> thresholds) {
+    std::vector<ProgressionReward> steps;
+    for (int t : thresholds) {
+        ProgressionReward r;
+        r.scores = t;
+        r.coinsCount = 100;
+        steps.push_back(r);
+    }
+    return steps;
+}
+
+TEST(BattlePassNextReward, WalksToTheFirstUntakenReachedStepOrTheOneAhead) {
+    const auto steps = Coins({5, 10, 20});
+    struct Case {
+        int points;
+        std::vector<int> taken;
+        int step;
+        float fill;
+        int goal;
+    };
+    const std::vector<Case> cases = {
+        {2, {}, 0, 0.4f, 5},           // before the first step
+        {7, {}, 0, 1, 5},              // the first step reached, untaken
+        {7, {5}, 1, 0.4f, 5},          // taken: the step ahead
+        {12, {5, 10}, 2, 0.2f, 10},    // the marker's step
+        {30, {5, 10, 20}, 2, 1, 10},   // all taken past the last: the last, full, 10/10
+    };
+    for (const Case& c : cases) {
+        const auto shown = Lobby_BattlePassFinalChest::Walk(c.points, steps, [&](int t) {
+            return std::find(c.taken.begin(), c.taken.end(), t) != c.taken.end();
+        });
+        EXPECT_EQ(shown.step, c.step) << c.points;
+        EXPECT_FLOAT_EQ(shown.fill, c.fill) << c.points;
+        EXPECT_EQ(shown.goal, c.goal) << c.points;
+    }
+}
+
+class BattlePassTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        content::RegisterGameContent(world());
+        root = Template::Scriptable::GameDataObject::GetData();
+        GameManager::GameData = root;
+        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        (void)saves().SetPref(Prefs::CompletedLevels, 8);
+        world().scenes().LoadScene(content::kChestOpeningScene, platform::LoadSceneMode::Additive);
+        platform::GameObject& lobby = world().CreateObject("Lobby");
+        controller = lobby.AddComponent<Lobby::Lobby_DataController>();
+        hub = lobby.AddComponent<Lobby::Lobby_UIManager>();
+        canvas = &platform::ui::CreateCanvas("LobbyCanvas");
+    }
+    // A season of three coin steps (5, 10, 20) whose premium lane has `passSteps` steps.
+    Lobby_UIBattlePassWindow& Open(int points, std::size_t passSteps = 3) {
+        Template::Scriptable::SeasonDataObject season;
+        season.season = 1;
+        season.normal = Coins({5, 10, 20});
+        season.pass = Coins({0, 0, 0});
+        season.pass.resize(passSteps);
+        lobbyData->seasons = {season};
+        controller->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+        auto& pass = controller->Data().battlePassRoadData;
+        pass.playerSeason = 1;
+        pass.isRandomSeason = false;
+        pass.levelMultiplyRowID = 0;
+        pass.scores = points;
+        Lobby_UIBattlePassWindow& window = content::AddBattlePassWindow(canvas->rectTransform());
+        window.Init(*hub, *controller, root);
+        (void)window.Show();
+        return window;
+    }
+    Lobby_UIBattlePassItem& Step(Lobby_UIBattlePassWindow& w, int i) {
+        return *dynamic_cast<Lobby_UIBattlePassItem*>(w.items[static_cast<std::size_t>(i)].get());
+    }
+    Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
+
+    std::shared_ptr<Template::Scriptable::GameDataObject> root;
+    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
+    Lobby::Lobby_DataController* controller = nullptr;
+    Lobby::Lobby_UIManager* hub = nullptr;
+    platform::Canvas* canvas = nullptr;
+};
+
+TEST_F(BattlePassTest, CellsByReachedTakenAndPassOwned) {
+    struct Case {
+        int points;
+        bool takenFree, takenPass, owned;
+        State free, premium;
+    };
+    const std::vector<Case> cases = {
+        {4, false, false, true, State::Locked, State::Locked},      // unreached
+        {5, false, false, false, State::CanGrab, State::Locked},    // reached, no pass
+        {5, false, false, true, State::CanGrab, State::CanGrab},
+        {5, true, false, true, State::Taked, State::CanGrab},
+        {5, true, true, true, State::Taked, State::Taked},
+    };
+    for (const Case& c : cases) {
+        (void)saves().SetPref(Prefs::PremiumBattlePass, c.owned);
+        Lobby_UIBattlePassWindow& w = Open(c.points);
+        auto& pass = controller->Data().battlePassRoadData;
+        pass.takedItems.clear();
+        if (c.takenFree) pass.TakePass(5, false);
+        if (c.takenPass) pass.TakePass(5, true);
+        w.UpdateList();
+        const std::string at = std::to_string(c.points) + (c.owned ? " owned" : "") + (c.takenFree ? " free" : "") +
+                               (c.takenPass ? " pass" : "");
+        EXPECT_EQ(Step(w, 0).normalItem->State(), c.free) << at;
+        EXPECT_EQ(Step(w, 0).passItem->State(), c.premium) << at;
+        platform::Destroy(&w.gameObject());
+        world().Step(1.0f / 60);
+    }
+}
+
+TEST_F(BattlePassTest, ReachedStepsNumbersTheMarkersStepAndAShortPremiumLane) {
+    Lobby_UIBattlePassWindow& w = Open(12, 2);
+    ASSERT_EQ(w.items.size(), 3u);
+    EXPECT_EQ(Step(w, 1).levelText->text(), "2");
+    EXPECT_TRUE(Step(w, 1).levelBackgroundActive->activeSelf());
+    EXPECT_FALSE(Step(w, 2).levelBackgroundActive->activeSelf());
+    int clamped = 0;
+    EXPECT_FLOAT_EQ(Lobby_UIBattlePassWindow::CalculatePercent(2, 12, w.GetRewards(), clamped), 0.2f);
+    // The premium lane has two steps: the third's cell is empty and stays locked.
+    (void)saves().SetPref(Prefs::PremiumBattlePass, true);
+    controller->Data().battlePassRoadData.scores = 25;
+    w.CalculateScores();
+    w.UpdateList();
+    EXPECT_EQ(Step(w, 2).passItem->State(), State::Locked);
+    EXPECT_TRUE(Step(w, 2).passItem->empty);
+    EXPECT_EQ(Step(w, 1).passItem->State(), State::CanGrab);
+}
+
+TEST_F(BattlePassTest, ATakeGrantsAndMarksInOneSaveAndTheBadgeSeesTheLastStep) {
+    Lobby_UIBattlePassWindow& w = Open(25);
+    const int coins = saves().GetInt(Prefs::Points);
+    for (int i = 0; i < 2; ++i) w.Take(Step(w, i).reward, false);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), coins + 200);
+    EXPECT_NE(saves().GetString(Prefs::LobbyData).find("\"scores\":10,\"normalTaked\":true"), std::string::npos);
+    // Only the last free step is left: the badge still lights for it.
+    EXPECT_TRUE(controller->IsCanGetRewardHBattlePass(*lobbyData));
+    w.Take(Step(w, 2).reward, false);
+    EXPECT_FALSE(controller->IsCanGetRewardHBattlePass(*lobbyData));
+}
+
+TEST_F(BattlePassTest, ThePremiumPassIsBoughtThroughTheStoreAndOpensThePremiumCells) {
+    Lobby_UIBattlePassWindow& w = Open(6);
+    std::string asked;
+    Lobby::LobbyLinks::Get().localPrice = [](platform::Text& label, const std::string&) { label.SetText("$3.99"); };
+    Lobby::LobbyLinks::Get().purchase = [&](const std::string& id, std::function<void(bool)> done) {
+        asked = id;
+        (void)saves().SetPref(Prefs::PremiumBattlePass, true);  // the shop's grant
+        done(true);
+    };
+    w.OpenBuyBattlePassWindow();
+    EXPECT_EQ(w.buyBattlePassWindow->_costText->text(), "$3.99");
+    EXPECT_EQ(Step(w, 0).passItem->State(), State::Locked);
+    w.buyBattlePassWindow->OnPremiumBattlePassPressed();
+    EXPECT_EQ(asked, Lobby_UIBattlePassWindow::kPremiumProduct);
+    EXPECT_EQ(Step(w, 0).passItem->State(), State::CanGrab);
+    EXPECT_FALSE(w.buyBattlePassButton->interactable());
+    EXPECT_FALSE(w.buyBattlePassWindow->Show());  // owned: nothing to buy
+}
+
+}  // namespace
