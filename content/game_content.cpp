@@ -39,6 +39,7 @@
 #include "shop/shop_links.h"
 #include "weapons/bomb/bomb_tutorial_add.h"
 #include "weapons/weapons_links.h"
+#include "world_map/map_links.h"
 
 namespace content {
 
@@ -277,6 +278,7 @@ void InstallGameLinks() {
     Lobby::InstallLobbyLinks();
     InstallArenaLinks();
     InstallBossLinks();
+    InstallMapLinks();
     InstallBonusLinks();
     // A touch on the privacy window is not a touch on the level.
     static const bool windowsLinked = [] {

@@ -10,11 +10,13 @@
 #include "content/tests/fight_fixture.h"
 #include "framework/constants/constants.h"
 #include "framework/levels/levels_regions_data.h"
+#include "lobby/lobby_links.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "world_map/figures/map_boss.h"
 #include "world_map/figures/map_hero.h"
+#include "world_map/input/map_input.h"
 #include "world_map/input/map_interactive.h"
 #include "world_map/manager/map_manager.h"
 #include "world_map/regions/map_region.h"
@@ -164,6 +166,39 @@ TEST_F(MapSceneTest, ABeatenBossRecordKeepsTheRegionChoiceWhileTheMapShowsIt) {
     EXPECT_EQ(Map()->myMapData.curLevelNumber, Plan().regions.front().LevelsCount() - 1);
     EXPECT_EQ(Saved().curLevelNumber, Plan().regions.front().LevelsCount() + 2);
     EXPECT_TRUE(Plan().IsRegionSelect());
+}
+
+// The lobby's map tab through the slots the map fills: showing puts the map
+// camera in front (the window and the screen reader follow Camera::main) and
+// its input on; hiding gives the level back; with no map loaded both do
+// nothing.
+TEST_F(MapSceneTest, TheLobbysMapSlotsShowAndHideTheMapOverALevel) {
+    const auto& links = Lobby::LobbyLinks::Get();
+    ASSERT_TRUE(links.showMap && links.hideMap);
+    links.showMap();
+    links.hideMap();  // nothing loaded yet
+
+    world().scenes().LoadScene(Plan().GetCurrentLevel());
+    ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 120));
+    for (int i = 0; i < 30; ++i) world().Step(fight_testing::kFrame);
+    ASSERT_FALSE(Map()->Shown());
+    platform::Camera* levelCamera = platform::Camera::main();
+    ASSERT_NE(levelCamera, nullptr);
+    platform::Camera* mapCamera = Map()->camParent->GetCamera();
+    EXPECT_NE(levelCamera, mapCamera);
+
+    for (int round = 0; round < 2; ++round) {  // a second showing as the first
+        links.showMap();
+        world().Step(fight_testing::kFrame);
+        EXPECT_TRUE(Map()->Shown()) << round;
+        EXPECT_EQ(platform::Camera::main(), mapCamera) << round;
+        EXPECT_TRUE(Map()->myInput->enabled()) << round;
+        links.hideMap();
+        world().Step(fight_testing::kFrame);
+        EXPECT_FALSE(Map()->Shown()) << round;
+        EXPECT_EQ(platform::Camera::main(), levelCamera) << round;
+        EXPECT_FALSE(Map()->myInput->enabled()) << round;
+    }
 }
 
 }  // namespace

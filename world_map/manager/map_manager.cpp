@@ -237,12 +237,7 @@ void mapManager::Start() {
 // ---- showing and hiding ----
 
 void mapManager::ShowOverLevel() {
-    // Over the level: its camera and screens go while the map shows.
-    platform::Camera* main = platform::Camera::main();
-    if (main && main != MapCamera()) {
-        levelCamera_ = main;
-        main->SetEnabled(false);
-    }
+    // Over the level: its screens go while the map shows (its camera goes in ShowScene).
     hiddenCanvases_.clear();
     if (auto* screens = Template::Managers::UIManager::Instance.get())
         for (platform::Canvas* c : screens->gameObject().GetComponentsInChildren<platform::Canvas>(true))
@@ -257,6 +252,13 @@ void mapManager::ShowOverLevel() {
 void mapManager::ShowScene() {
     if (shown_) return;
     shown_ = true;
+    // The level's camera steps aside, through the tab bar too: the window and
+    // the screen reader draw and read what Camera::main sees.
+    platform::Camera* main = platform::Camera::main();
+    if (main && main != MapCamera()) {
+        levelCamera_ = main;
+        main->SetEnabled(false);
+    }
     if (mapInput* in = myInput.get()) in->SetEnabled(true);
     if (mapUIManager* ui = uiManager.get()) {
         ui->ActiveUI(true);
@@ -292,9 +294,10 @@ void mapManager::HideScene() {
         if (auto* window = ui->getItemUI.get()) window->CloseNow();
         ui->ActiveUI(false);
     }
+    if (platform::Camera* c = levelCamera_.get()) c->SetEnabled(true);
+    levelCamera_ = nullptr;
     if (overLevel_) {
         overLevel_ = false;
-        if (platform::Camera* c = levelCamera_.get()) c->SetEnabled(true);
         for (auto& c : hiddenCanvases_)
             if (platform::Canvas* canvas = c.get()) canvas->SetEnabled(true);
         hiddenCanvases_.clear();
