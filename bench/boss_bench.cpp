@@ -121,6 +121,8 @@ void BM_BossVolleyFrame(benchmark::State& state) {
     volley.stepAllocations = 0;
     for (auto _ : state) volley.Frame();
     // Inside World::Step only: throwing the landed ones again is the bench's own doing.
+    // What a step allocates comes from its landings: the landing sound's
+    // routine, the reset and re-arm delays, now and then an effect's ring.
     state.counters["allocations_per_step"] =
         benchmark::Counter(static_cast<double>(volley.stepAllocations) / static_cast<double>(state.iterations()));
     state.counters["landed_per_frame"] =

@@ -204,15 +204,26 @@ bool Animator::FireEvents(int layer, const State& s, float from, float to, bool 
     const unsigned gen = generation_;
     const float length = s.data->clip.length;
     const bool loop = s.data->clip.isLooping();
-    // Copied: a message may rebind the controller.
-    const std::vector<AnimationEvent> events = s.events;
     const int firstLoop = loop ? std::max(0, static_cast<int>(std::floor(from))) : 0;
     const int lastLoop = loop ? static_cast<int>(std::floor(to)) : 0;
+    const auto due = [&](int k, const AnimationEvent& e) {
+        const float at = static_cast<float>(k) + (length > 0 ? e.time / length : 0.0f);
+        return (inclusive ? at >= from : at > from) && at <= to;
+    };
+    // Most steps fire nothing: the list is copied (a message may rebind the
+    // controller) only for a step that fires.
+    bool any = false;
+    for (int k = firstLoop; k <= lastLoop && !any; ++k)
+        for (const AnimationEvent& e : s.events)
+            if (due(k, e)) {
+                any = true;
+                break;
+            }
+    if (!any) return true;
+    const std::vector<AnimationEvent> events = s.events;
     for (int k = firstLoop; k <= lastLoop; ++k) {
         for (const AnimationEvent& e : events) {
-            const float at = static_cast<float>(k) + (length > 0 ? e.time / length : 0.0f);
-            const bool after = inclusive ? at >= from : at > from;
-            if (!after || at > to) continue;
+            if (!due(k, e)) continue;
             gameObject().SendMessage(e.functionName);
             eventFired.Raise(e);
             if (gen != generation_ || !isActiveAndEnabled()) return false;

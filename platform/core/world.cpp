@@ -168,17 +168,28 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
         Deactivate(c);
 }
 
+void World::CollectActivity(GameObject& o, bool above, std::vector<GameObject*>& activated,
+                            std::vector<GameObject*>& deactivated) {
+    const bool now = above && o.activeSelf_;
+    if (now != o.activeInHierarchy_) (now ? activated : deactivated).push_back(&o);
+    o.activeInHierarchy_ = now;
+    for (Transform* t : o.transform().children()) CollectActivity(t->gameObject(), now, activated, deactivated);
+}
+
 void World::RefreshActivity(GameObject& root, bool /*wasActive*/) {
-    std::vector<GameObject*> activated, deactivated;
+    if (activityDepth_ == activityLists_.size()) activityLists_.push_back(std::make_unique<ActivityLists>());
+    ActivityLists& lists = *activityLists_[activityDepth_];
+    struct Level {
+        std::size_t& depth;
+        ~Level() { --depth; }
+    } level{++activityDepth_};
+    std::vector<GameObject*>& activated = lists.activated;
+    std::vector<GameObject*>& deactivated = lists.deactivated;
+    activated.clear();
+    deactivated.clear();
     const Transform* parent = root.transform().parent();
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy() : !root.prototype_;
-    std::function<void(GameObject&, bool)> visit = [&](GameObject& o, bool above) {
-        const bool now = above && o.activeSelf_;
-        if (now != o.activeInHierarchy_) (now ? activated : deactivated).push_back(&o);
-        o.activeInHierarchy_ = now;
-        for (Transform* t : o.transform().children()) visit(t->gameObject(), now);
-    };
-    visit(root, parentActive);
+    CollectActivity(root, parentActive, activated, deactivated);
     for (GameObject* o : deactivated) {
         for (const auto& c : o->components_) {
             routines_.StopAll(c.get());

@@ -166,6 +166,9 @@ private:
     void DestroyComponentNow(Component& c);
     void FreeObject(GameObject& object);
     void RunPhase(FramePhase phase);
+    // The objects below `o` whose activity in the hierarchy changes.
+    static void CollectActivity(GameObject& o, bool above, std::vector<GameObject*>& activated,
+                                std::vector<GameObject*>& deactivated);
     void FixedStep();
     void RunStarts();
     void ProcessDestroys();
@@ -174,6 +177,14 @@ private:
 
     WorldOptions options_;
     World* previous_ = nullptr;
+    // Lists kept for RefreshActivity, one pair per nesting level (an object's
+    // activation may switch others): a pooled object switched on or off
+    // allocates nothing.
+    struct ActivityLists {
+        std::vector<GameObject*> activated, deactivated;
+    };
+    std::vector<std::unique_ptr<ActivityLists>> activityLists_;
+    std::size_t activityDepth_ = 0;
     Time time_;
     Log log_;
     Dispatcher dispatcher_;

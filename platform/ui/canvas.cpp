@@ -9,9 +9,12 @@
 namespace platform {
 
 Canvas* Canvas::parentCanvas() const {
+    // Read every frame by each canvas: walks the components without a list of them.
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->isActiveAndEnabled()) return c;
+        for (const auto& component : t->gameObject().components())
+            if (auto* c = Component::As<Canvas>(component.get());
+                c && !component->IsPendingDestroy() && c->isActiveAndEnabled())
+                return c;
     return nullptr;
 }
 
