@@ -1,5 +1,6 @@
 #include "boss/boss_links.h"
 
+#include "battle/bastion/player_bastion.h"
 #include "battle/merge/merge_links.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
@@ -8,6 +9,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/tutorials/storage_tutor.h"
+#include "lobby/lobby_links.h"
 #include "weapons/ui/ui_weapon_enabler.h"
 
 void InstallBossLinks() {
@@ -23,6 +25,14 @@ void InstallBossLinks() {
         return Template::Managers::BossLevelReward{static_cast<int>(settings->RewardCoins()),
                                                    static_cast<int>(settings->RewardGems()),
                                                    settings->battlePassPoints, settings->Multiply()};
+    };
+    // The lobby over the boss scene: the fight's presence and its bastion, which carries the skins.
+    Lobby::LobbyLinks& lobby = Lobby::LobbyLinks::Get();
+    lobby.bossFightPresent = [] { return static_cast<bool>(BossGameplay_Manager::Instance); };
+    lobby.bossBastion = []() -> platform::GameObject* {
+        auto* boss = BossGameplay_Manager::Instance.get();
+        auto* bastion = boss ? boss->PlayerBastion() : nullptr;
+        return bastion ? &bastion->gameObject() : nullptr;
     };
     // The merge board of the boss scene follows the fight's stage and camera.
     using Keldrath_Game::MergeLinks;

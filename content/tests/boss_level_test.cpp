@@ -18,6 +18,7 @@
 #include "content/templates/level_canvas.h"
 #include "framework/flow/game_manager.h"
 #include "level_ui/controls/ui_buy_button.h"
+#include "lobby/lobby_links.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
 #include "platform/ui/text.h"
@@ -227,6 +228,18 @@ TEST_F(BossLevelTest, ALossOrbitsTheBossWithoutAMidSpineAroundItsRoot) {
                           boss->transform().position();
     d.y = 0;
     EXPECT_NEAR(d.Magnitude(), 30, 3);
+}
+
+TEST_F(BossLevelTest, TheLobbyFindsTheFightAndItsBastionOnlyWhileTheBossSceneIsLoaded) {
+    Lobby::LobbyLinks& lobby = Lobby::LobbyLinks::Get();
+    ASSERT_TRUE(lobby.bossFightPresent && lobby.bossBastion);
+    EXPECT_TRUE(lobby.bossFightPresent());
+    ASSERT_NE(Manager().PlayerBastion(), nullptr);
+    EXPECT_EQ(lobby.bossBastion(), &Manager().PlayerBastion()->gameObject());
+    world().scenes().LoadScene("Level 1");
+    world().StepFrames(3, kFrame);
+    EXPECT_FALSE(lobby.bossFightPresent());
+    EXPECT_EQ(lobby.bossBastion(), nullptr);
 }
 
 }  // namespace
