@@ -3,6 +3,7 @@
 #include "demo/crossbow_rules.h"
 #include "demo/crowd_rules.h"
 #include "demo/demo_player.h"
+#include "demo/rope_rules.h"
 
 namespace demo {
 
@@ -10,6 +11,7 @@ bool IsBonusScene(std::string_view scene) { return scene.rfind("BonusLevel", 0) 
 
 std::unique_ptr<BonusRules> MakeBonusRules(std::string_view scene) {
     if (scene == "BonusLevel1") return std::make_unique<CrossbowRules>();
+    if (scene == "BonusLevel2") return std::make_unique<RopeRules>();
     if (scene == "BonusLevel3") return std::make_unique<CrowdRules>();
     return nullptr;
 }

@@ -155,7 +155,7 @@ void BuildKeySlots(platform::RectTransform& counter, int slots) {
     platform::RectTransform& fronts = Rect(counter, "Forward", {}, {300, 100});
     platform::RectTransform& backs = Rect(counter, "Backward", {}, {300, 100});
     for (int i = 0; i < slots; ++i) {
-        const platform::Vector2 at{-80.0f + 80.0f * static_cast<float>(i), 0};
+        const platform::Vector2 at{80.0f * (static_cast<float>(i) - static_cast<float>(slots - 1) / 2), 0};
         ImageOn(fronts, "Slot " + std::to_string(i + 1), at, {60, 60}, Palette::panelInset);
         ImageOn(backs, "Key " + std::to_string(i + 1), at, {60, 60})->gameObject().SetActive(false);
     }
@@ -176,6 +176,14 @@ void RegisterChestRoomTemplates(platform::World& world) {
 }
 
 platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Managers::UIManager& screens) {
+    platform::GameObject& room =
+        BuildChestRoom(root, ChestRoomSetup{{screens.winUI.get(), screens.coinsAdd.get()}, nullptr,
+                                            Template::Managers::UIManager::kKeysForChestRoom});
+    screens.chestWindow = &room;
+    return room;
+}
+
+platform::GameObject& BuildChestRoom(platform::RectTransform& root, const ChestRoomSetup& setup) {
     platform::RectTransform& chestRoom = Rect(root, "ChestRoom");
     platform::ui::Stretch(chestRoom);
     platform::GameObject& roomObject = chestRoom.gameObject();
@@ -191,7 +199,8 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Ma
     platform::GameObject& room3D = BuildRoom3D(roomObject);
     room3D.SetActive(false);
     enter->objectsToActive = {&room3D};
-    enter->objectsToDisable = {screens.winUI, screens.coinsAdd};
+    for (platform::GameObject* o : setup.hide) enter->objectsToDisable.emplace_back(o);
+    enter->notBaseLevelCamera = setup.sceneCamera;
 
     auto* ui = roomObject.AddComponent<UIChestsOpener>();
     ui->generator = room3D.GetComponent<ChestsGenerator>();
@@ -204,7 +213,7 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Ma
     platform::RectTransform& counterRect = Rect(chestRoom, "RoomKeyCounter", {0, 700}, {300, 100});
     auto* counter = counterRect.gameObject().AddComponent<Keldrath_Game::UI::UIKeyCounter>();
     counter->enableCounter = true;
-    BuildKeySlots(counterRect, Template::Managers::UIManager::kKeysForChestRoom);
+    BuildKeySlots(counterRect, setup.slots);
     ui->counter = &counterRect.gameObject();
     ui->generator->counter = counter;
 
@@ -232,7 +241,6 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, Template::Ma
         (std::string(name) == "NoThanks" ? ui->noThanks : ui->next) = &leave->gameObject();
     }
     roomObject.SetActive(false);
-    screens.chestWindow = &roomObject;
     return roomObject;
 }
 

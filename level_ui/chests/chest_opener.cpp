@@ -27,7 +27,13 @@ void ChestOpener::Awake() {
         updateListener_ = gm->OnUpdate.Add([self = platform::Ref<ChestOpener>(this)] {
             if (self) self->Step(self->world().time().deltaTime);
         });
+    } else {
+        ownStep_ = true;
     }
+}
+
+void ChestOpener::Update() {
+    if (ownStep_) Step(world().time().deltaTime);
 }
 
 void ChestOpener::Start() {

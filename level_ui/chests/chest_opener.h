@@ -41,10 +41,13 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Where no game manager steps the room (a bonus scene), it steps itself.
+    void Update() override;
 
 private:
     platform::Ref<Template::Managers::GameManager> updateSource_;
     platform::ListenerId updateListener_ = 0;
+    bool ownStep_ = false;
 };
 
 }  // namespace Keldrath_Game::UI::Chests
