@@ -45,9 +45,11 @@ bool RopeRules::Act(const Screen& screen, std::deque<GestureStep>& plan, std::st
             rule = what;
             return true;
         }
-    if (const ScreenElement* aim = Pressable(screen, "AimButton"); aim && !released_) return Aim(screen, *aim, plan, rule);
-    if (holding_ && !released_) {
-        // The aim button went while held: that let the arrow go.
+    const ScreenElement* cross = screen.FindNamed("CrossH");
+    if (const ScreenElement* aim = Pressable(screen, "AimButton"); aim && cross && !released_)
+        return Aim(screen, *aim, plan, rule);
+    if (holding_ && !released_ && !cross) {
+        // The crosshair went while held: that let the arrow go.
         Lift(plan);
         released_ = true;
         rule = "bonus let go";
@@ -58,6 +60,12 @@ bool RopeRules::Act(const Screen& screen, std::deque<GestureStep>& plan, std::st
 
 bool RopeRules::Aim(const Screen& screen, const ScreenElement& button, std::deque<GestureStep>& plan,
                     std::string& rule) {
+    // The hint goes with a press the button took; else press again.
+    if (holding_ && screen.FindNamed("AimHintText")) {
+        Lift(plan);
+        rule = "bonus aim";
+        return true;
+    }
     if (!holding_) {
         finger_ = button.center();
         plan.push_back({0, InputEvent::Kind::Down, finger_});
@@ -108,16 +116,25 @@ bool RopeRules::Steer(const Screen& screen, std::deque<GestureStep>& plan, std::
         rule = "bonus steer";
         return true;
     }
-    // The arrow climbs while the finger moves up, and holds its height while it rests.
-    const float dy = ring->middle.y - arrow->middle.y;
-    const float move = std::clamp(dy * 0.05f, -6.0f, 6.0f);
-    finger_.y += move;
-    if (finger_.y < 10 || finger_.y > static_cast<float>(screen.height) - 10) {
+
+    // The arrow climbs while the finger moves up and holds its height while
+    // it rests: one stroke a look, as long as the height to make up. Heights
+    // are read from the screen as a level view of 60 degrees shows them (a
+    // point's offset from the middle times its depth); a finger's pixel
+    // moves the arrow about a 27th of what a pixel spans at depth 1.
+    const float height = static_cast<float>(screen.height);
+    const float mid = height / 2;
+    const float rise = (ring->middle.y - mid) * ring->depth - (arrow->middle.y - mid) * arrow->depth;
+    const float stroke = std::clamp(1.4f * rise / (0.866f * 27), -height / 4, height / 4);
+    if (finger_.y + stroke < 10 || finger_.y + stroke > height - 10) {
         Lift(plan);
         finger_ = Middle(screen);
         plan.push_back({0, InputEvent::Kind::Down, finger_});
         holding_ = true;
-    } else {
+    }
+    constexpr int kFrames = 15;
+    for (int i = 0; i < kFrames; ++i) {
+        finger_.y += stroke / kFrames;
         plan.push_back({0, InputEvent::Kind::Move, finger_});
     }
     rule = "bonus steer";

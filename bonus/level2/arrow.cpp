@@ -76,7 +76,7 @@ void Arrow::Shoot(const Vector3& /*camDirection*/) {
     }
     _startShootHeight = transform().position().y;
     if (platform::Transform* spin = _parentTransform.get())
-        _parentRotateTween = platform::Tween::LocalRotate(*spin, Vector3{-360, 0, 0}, 2, platform::RotateMode::FastBeyond360)
+        _parentRotateTween = platform::Tween::LocalRotate(*spin, Vector3{0, 0, -360}, 2, platform::RotateMode::FastBeyond360)
                                  .SetEase(platform::Ease::Linear)
                                  .SetLoops(-1, platform::LoopType::Restart)
                                  .SetLink(gameObject());

@@ -28,7 +28,8 @@ public:
     static constexpr int LAYER_TOWER = 22;   // the keys, which the aim ray looks for
     static constexpr int LAYER_GROUND = 25;  // the tower: the flight ends on it
 
-    platform::Ref<platform::Transform> _parentTransform;    // spins about the arrow's axis in flight
+    // Spins about the arrow's own axis in flight (its z: the figure lies along it).
+    platform::Ref<platform::Transform> _parentTransform;
     platform::Ref<platform::Transform> _endPointTransform;  // the tail, where the rope is tied
     platform::Ref<platform::TrailRenderer> _trailRenderer;
     platform::Ref<platform::Collider> _trigger;

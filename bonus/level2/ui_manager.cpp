@@ -32,10 +32,10 @@ void UIManager::AimReadyEvent() {
 }
 
 void UIManager::StartAimButtonPointerDown() {
-    if (aiming_ || !_aimButton || !_aimButton->activeInHierarchy()) return;
+    if (aiming_ || !_bonusLevel2Manager || !_aimButton || !_aimButton->activeInHierarchy()) return;
     aiming_ = true;
     SetShown(_tutorial, false);
-    if (_bonusLevel2Manager) _bonusLevel2Manager->StartAimButtonPointerDown();
+    _bonusLevel2Manager->StartAimButtonPointerDown();
 }
 
 void UIManager::StartAimButtonPointerUp() {

@@ -117,7 +117,7 @@ MainPlayer& BuildArcher(platform::Scene& scene) {
     Box(Child(spin, "RopeArrowHead", {0, 0, 0.45f}), {0.1f, 0.1f, 0.12f}, {0.6f, 0.6f, 0.65f, 1});
     arrow->_parentTransform = &spin.transform();
     arrow->_endPointTransform = &Child(arrowObject, "Tail", {0, 0, -0.4f}).transform();
-    arrow->_flySpeed = 6;
+    arrow->_flySpeed = 4.5f;
     arrow->_dragSens = 900;
     arrow->_dragLerp = 8;
     arrow->_rotationSpeed = 6;
@@ -141,6 +141,12 @@ void BuildBonusLevel2(platform::Scene& scene) {
     manager->reward = 100;
     manager->_rewardMultiplier = {1, 1.2f, 1.4f, 1.6f};
     manager->_ropeThickness = 0.03f;
+    manager->_followSmoothDuration = 0.6f;
+    manager->_followArrowPositionSpeed = 8;
+    manager->_followArrowRotationSpeed = 8;
+    // Nearly level with the arrow: the rings ahead show their heights true.
+    manager->_followArrowCameraOffset = {1.0f, 0.15f, -2.6f};
+    manager->_followArrowCameraLookAtOffset = {0, 0.15f, 2.5f};
     // The rope sags to four fifths in its middle, and the wave's share eases in and out.
     manager->_ropeFinalCurve = platform::AnimationCurve({{0, 1, 0, 0}, {0.5f, 0.8f, 0, 0}, {1, 1, 0, 0}});
     manager->_ropeFinalTwistCurve = platform::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -150,7 +156,7 @@ void BuildBonusLevel2(platform::Scene& scene) {
     dragCamera->SetEnabled(false);  // it only turns touches into points
     manager->_dragInputCamera = dragCamera;
     platform::GameObject& aim = scene.CreateObject("AimCameraPoint");
-    aim.transform().SetPosition({0.35f, kFlightHeight + 0.35f, -1.9f});
+    aim.transform().SetPosition({0.75f, kFlightHeight + 0.75f, -2.3f});
     manager->_aimCameraTransform = &aim.transform();
     platform::GameObject& finish = scene.CreateObject("FinishCameraPoint");
     finish.transform().SetPosition({-9, 7.5f, 11});
@@ -191,6 +197,9 @@ void BuildBonusLevel2(platform::Scene& scene) {
     Panel(cross, "CrossH", {}, {80, 8}, kGold).raycastTarget = false;
     Panel(cross, "CrossV", {}, {8, 80}, kGold).raycastTarget = false;
     ui->_crosshair = &cross.gameObject();
+    // Shown when the archer is ready, not in the frame before the mode starts.
+    for (platform::GameObject* o : {&hint.gameObject(), &steer.gameObject(), &aimButton.gameObject(), &cross.gameObject()})
+        o->SetActive(false);
 
     // The key-chest room of the level screens: a slot for each key held
     // before (at most two) and one for each cannon's.

@@ -8,6 +8,7 @@
 #include "framework/config/game_data_object.h"
 #include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/loader_manager_base.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "content/scenes/scene_parts.h"
 #include "level_ui/counters/ui_money_display.h"
 #include "platform/animation/animation.h"
@@ -95,7 +96,11 @@ platform::Canvas& AddCanvas(const std::string& name) {
     platform::Image& back = Panel(root, "Coins", {-300, 880}, {360, 100});
     auto* coins = back.gameObject().AddComponent<UI::UIMoneyDisplay>();
     Label(*back.rectTransform(), "CoinsCaption", "COINS", {-110, 0}, {120, 60}, 28);
-    coins->counterT = &Label(*back.rectTransform(), "Count", "0", {50, 0}, {220, 90}, 48, kGold);
+    // The saved balance from the first frame, before the counter's start writes it.
+    auto data = Template::Scriptable::GameDataObject::GetData();
+    auto* saves = data ? data->main.saves.get() : nullptr;
+    const std::string balance = std::to_string(saves ? saves->GetInt(Prefs::Points) : 0);
+    coins->counterT = &Label(*back.rectTransform(), "Count", balance, {50, 0}, {220, 90}, 48, kGold);
     coins->center = back.rectTransform();
     return canvas;
 }
