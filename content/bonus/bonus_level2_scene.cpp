@@ -134,7 +134,10 @@ void RegisterRopeTemplates(platform::World& world) {
 
 void BuildBonusLevel2(platform::Scene& scene) {
     platform::GameObject& cameraObject = AddCameraAndServices(scene, {3.5f, 7, -7}, {18, -20, 0});
-    AddGround(scene, 10, {30, 0.1f, 60}, {0.35f, 0.45f, 0.25f, 1});
+    platform::GameObject& ground = scene.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.05f, 10});
+    Box(ground, {30, 0.1f, 60}, {0.35f, 0.45f, 0.25f, 1});
+    ground.AddComponent<platform::BoxCollider>()->SetSize({30, 0.1f, 60});
 
     platform::GameObject& managerObject = scene.CreateObject("BonusLevel2Manager");
     auto* manager = managerObject.AddComponent<BonusLevel2Manager>();
