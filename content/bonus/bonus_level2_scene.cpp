@@ -134,10 +134,7 @@ void RegisterRopeTemplates(platform::World& world) {
 
 void BuildBonusLevel2(platform::Scene& scene) {
     platform::GameObject& cameraObject = AddCameraAndServices(scene, {3.5f, 7, -7}, {18, -20, 0});
-    platform::GameObject& ground = scene.CreateObject("Ground");
-    ground.transform().SetPosition({0, -0.05f, 10});
-    Box(ground, {30, 0.1f, 60}, {0.35f, 0.45f, 0.25f, 1});
-    ground.AddComponent<platform::BoxCollider>()->SetSize({30, 0.1f, 60});
+    AddGround(scene, 10, {30, 0.1f, 60}, {0.35f, 0.45f, 0.25f, 1});
 
     platform::GameObject& managerObject = scene.CreateObject("BonusLevel2Manager");
     auto* manager = managerObject.AddComponent<BonusLevel2Manager>();
@@ -162,8 +159,9 @@ void BuildBonusLevel2(platform::Scene& scene) {
     aim.transform().SetPosition({0.75f, kFlightHeight + 0.75f, -2.3f});
     manager->_aimCameraTransform = &aim.transform();
     platform::GameObject& finish = scene.CreateObject("FinishCameraPoint");
-    finish.transform().SetPosition({-9, 7.5f, 11});
-    finish.transform().SetEulerAngles({12, 90, 0});
+    // Behind the row and beside it: the caught keys' rings face the view.
+    finish.transform().SetPosition({-4.5f, 7.2f, 2});
+    finish.transform().SetEulerAngles({9, 22, 0});
     manager->_finishCameraTransform = &finish.transform();
 
     manager->_mainPlayer = &BuildArcher(scene);
