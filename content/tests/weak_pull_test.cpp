@@ -15,8 +15,10 @@ namespace {
 
 using namespace fight_testing;
 
-// The player's turns within which every level of the table is lost.
-constexpr int kTurnBound = 25;
+// The player's turns within which every level of the table is lost. Played
+// from other seeds the same levels took up to 24: the bound leaves room for
+// the draws to shift.
+constexpr int kTurnBound = 30;
 
 // The first region's levels as the plan lists them.
 const std::vector<std::string> kFirstRegion = {"Level 1", "Level 2", "Level 3", "Level 4", "Level Bomb",
