@@ -14,6 +14,7 @@
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
 #include "demo/time_chests_rules.h"
+#include "demo/track_rules.h"
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/map_rules.h"
@@ -237,6 +238,8 @@ private:
     HeroOfferRules heroOffers_;
     ChestRevealRules chestReveal_;
     TimeChestsRules timeChests_;
+    TrackRules battlePass_{TrackRules::kBattlePass};
+    TrackRules gloryRoad_{TrackRules::kGloryRoad};
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

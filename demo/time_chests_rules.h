@@ -26,6 +26,7 @@ public:
 
 private:
     float lastTapAt_ = -1;
+    float closedAt_ = -1;
 };
 
 }  // namespace demo

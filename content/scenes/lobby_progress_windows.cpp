@@ -1,0 +1,92 @@
+#include "content/scenes/lobby_progress_windows.h"
+
+#include <functional>
+#include <string>
+
+#include "content/palette.h"
+#include "content/scenes/battle_pass_window.h"
+#include "content/scenes/glory_road_window.h"
+#include "content/scenes/time_chests_window.h"
+#include "content/ui_look.h"
+#include "lobby/chest/lobby_ui_time_chests_window.h"
+#include "lobby/lobby_ui_manager.h"
+#include "lobby/tracks/lobby_buy_battle_pass_window.h"
+#include "lobby/tracks/lobby_ui_battle_pass_window.h"
+#include "lobby/tracks/lobby_ui_glory_road_window.h"
+#include "lobby/ui/lobby_progress_windows.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+constexpr platform::Vector2 kButton{300, 120};
+
+// A button of the main screen with its caption and its badge (off until its window's data lights it).
+platform::Button& Opener(platform::RectTransform& parent, const std::string& name, const std::string& caption,
+                         float x, float y, platform::GameObject*& badge, std::function<void()> open) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, {x, y}, kButton);
+    rect.gameObject().AddComponent<platform::Image>();
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    look::Write(rect, "Caption", caption, {}, {kButton.x - 8, kButton.y - 8}).raycastTarget = false;
+    look::Paint(*button, Palette::secondaryButton);
+    const std::string badgeName = name.substr(0, name.size() - std::string("Button").size()) + "Badge";
+    platform::RectTransform& mark = platform::ui::CreateRect(badgeName, rect, {kButton.x / 2 - 14, kButton.y / 2 - 14}, {34, 34});
+    look::Fill(mark, Palette::enemySide).raycastTarget = false;
+    mark.gameObject().SetActive(false);
+    badge = &mark.gameObject();
+    button->onClick.AddListener(std::move(open));
+    return *button;
+}
+
+}  // namespace
+
+Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas, platform::RectTransform& mainScreen,
+                                                 Lobby::Lobby_UIManager& hub) {
+    auto* windows = canvas.gameObject().AddComponent<Lobby::Lobby_ProgressWindows>();
+    windows->hub = &hub;
+    Lobby::Lobby_UITimeChestsWindow& timeChests = AddTimeChestsWindow(canvas);
+    Lobby::Lobby_UIBattlePassWindow& battlePass = AddBattlePassWindow(canvas);
+    Lobby::Lobby_UIGloryRoadWindow& gloryRoad = AddGloryRoadWindow(canvas);
+    windows->timeChests = &timeChests;
+    windows->battlePass = &battlePass;
+    windows->gloryRoad = &gloryRoad;
+
+    const platform::Ref<Lobby::Lobby_UITimeChestsWindow> chestsRef(&timeChests);
+    const platform::Ref<Lobby::Lobby_UIBattlePassWindow> passRef(&battlePass);
+    const platform::Ref<Lobby::Lobby_UIGloryRoadWindow> roadRef(&gloryRoad);
+    platform::GameObject* badge = nullptr;
+    platform::Button& chests = Opener(mainScreen, "TimeChestsButton", "Chests", -330, -330, badge, [chestsRef] {
+        if (chestsRef) (void)chestsRef->Show();
+    });
+    auto* chestsBadge = chests.gameObject().AddComponent<Lobby::Lobby_TimeChestsButtonIndicator>();
+    chestsBadge->indicator = badge;
+    windows->timeChestsBadge = chestsBadge;
+    // The won chest's pop-up flies into this button; it shows from the level timed chests open.
+    chests.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBoss>();
+
+    platform::Button& pass = Opener(mainScreen, "BattlePassButton", "Pass", 0, -330, badge, [passRef] {
+        if (passRef) (void)passRef->Show();
+    });
+    windows->battlePassBadge = badge;
+    pass.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();
+
+    platform::Button& road = Opener(mainScreen, "GloryRoadButton", "Glory", 330, -330, badge, [roadRef] {
+        if (roadRef) (void)roadRef->Show();
+    });
+    auto* roadBadge = road.gameObject().AddComponent<Lobby::Lobby_GloryRoadButtonIndicator>();
+    roadBadge->indicator = badge;
+    windows->gloryRoadBadge = roadBadge;
+    road.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelGloryWindow>();
+
+    windows->nextReward = &AddNextRewardWidget(mainScreen, 0, 230);
+    windows->nextReward->gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();
+    return *windows;
+}
+
+}  // namespace content
