@@ -17,6 +17,9 @@
 #include "world_map/figures/map_boss.h"
 #include "world_map/figures/map_hero.h"
 #include "world_map/input/map_input.h"
+#include "world_map/items/map_get_item_ui.h"
+#include "world_map/items/map_item.h"
+#include "world_map/items/map_tutorial.h"
 #include "world_map/input/map_interactive.h"
 #include "world_map/manager/map_manager.h"
 #include "world_map/regions/map_region.h"
@@ -56,6 +59,13 @@ protected:
         const platform::Vector3 p = cam->WorldToScreenPoint(r->regionMesh->bounds().center);
         Tap({p.x, p.y});
         for (int i = 0; i < 3; ++i) world().Step(fight_testing::kFrame);
+    }
+    // A finger's tap, as the window and the demo player give it.
+    void Finger(platform::Vector2 at) {
+        world().input().BeginTouch(0, at);
+        world().Step(fight_testing::kFrame);
+        world().input().EndTouch(0, at);
+        for (int i = 0; i < 2; ++i) world().Step(fight_testing::kFrame);
     }
     void PressAttack() { platform::ui::Click(Map()->uiManager->attackButton->gameObject()); }
     std::vector<int> Highlighted() {
@@ -156,6 +166,31 @@ TEST_F(MapSceneTest, TheRegionChoiceLosesToADecoyThenConquersAndFightLoadsTheNex
     EXPECT_TRUE(StepUntil([&] { return ActiveScene() == Plan().regions[1].levels.front(); }, 300));
 }
 
+// A restart (the level scene loaded again) during the choice comes back to
+// the same map fight; one during the conquest's animation, after the record
+// moved on, starts the new region's first level.
+TEST_F(MapSceneTest, ARestartReturnsToTheChoiceOrAfterTheConquestToTheNewRegion) {
+    AtTheRegionChoice();
+    LoadChoice();
+    TouchRegion(2);
+    LoadChoice();
+    EXPECT_EQ(Highlighted(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Saved().finishRegion);
+    EXPECT_EQ(Saved().curLevelNumber, choiceLevel);
+
+    TouchRegion(1);
+    PressAttack();
+    ASSERT_TRUE(StepUntil([&] { return !Saved().finishRegion; }, 60 * 30));
+    ASSERT_FALSE(Map()->uiManager->fightButton->gameObject().activeSelf());  // the animation plays on
+    world().scenes().LoadScene(Plan().GetCurrentLevel());
+    world().Step(fight_testing::kFrame);
+    EXPECT_EQ(ActiveScene(), Plan().regions[1].levels.front());
+    EXPECT_FALSE(Plan().IsRegionSelect());
+    for (int i = 0; i < 120; ++i) world().Step(fight_testing::kFrame);
+    ASSERT_TRUE(Map());
+    EXPECT_FALSE(Map()->Shown());
+}
+
 TEST_F(MapSceneTest, ABeatenBossRecordKeepsTheRegionChoiceWhileTheMapShowsIt) {
     mapData record;
     record.curLevelNumber = Plan().regions.front().LevelsCount() + 2;
@@ -199,6 +234,52 @@ TEST_F(MapSceneTest, TheLobbysMapSlotsShowAndHideTheMapOverALevel) {
         EXPECT_EQ(platform::Camera::main(), levelCamera) << round;
         EXPECT_FALSE(Map()->myInput->enabled()) << round;
     }
+}
+
+// Through the map tab in the middle of the first region: the pick-up lesson
+// darkens the map and points at a coin, the tap on it collects that coin once
+// (its count paid, the pick-up saved), and neither the lesson nor the coin
+// comes back at the next showing or after a restart.
+TEST_F(MapSceneTest, TheLessonCollectsItsCoinOnceAndTheRewardStaysCollected) {
+    mapData record;
+    record.curLevelNumber = 5;
+    Plan().SetMapData(record);
+    saves().SetPref(Prefs::CompletedLevels, 5);
+    const auto& links = Lobby::LobbyLinks::Get();
+    world().scenes().LoadScene(Plan().GetCurrentLevel());
+    ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 120));
+    for (int i = 0; i < 30; ++i) world().Step(fight_testing::kFrame);
+    ASSERT_FALSE(Map()->haveRewards.empty());
+    links.showMap();
+    auto* lesson = Map()->pickupTutorial.get();
+    ASSERT_TRUE(lesson);
+    ASSERT_TRUE(StepUntil([&] { return lesson->hand && lesson->hand->gameObject().activeSelf(); }, 120));
+    Map::MapItems::MapItem* coin = lesson->item.get();
+    ASSERT_TRUE(coin);
+    const Map::MapItems::MapItemCords cords = coin->itemCoords;
+    for (int i = 0; i < 90; ++i) world().Step(fight_testing::kFrame);  // the camera's flight to the coin
+    const long pointsBefore = saves().GetInt(Prefs::Points);
+    const platform::Vector3 at = Map()->camParent->GetCamera()->WorldToScreenPoint(coin->transform().position());
+    Finger({at.x, at.y});
+    for (int i = 0; i < 60; ++i) world().Step(fight_testing::kFrame);
+    EXPECT_TRUE(saves().GetBool(Prefs::MapItemTutorShowed));
+    EXPECT_GT(saves().GetInt(Prefs::Points), pointsBefore);
+    const auto& picked = Saved().pickupedItems;
+    EXPECT_EQ(std::count(picked.begin(), picked.end(), cords), 1);
+    EXPECT_EQ(std::count(Map()->haveRewards.begin(), Map()->haveRewards.end(), cords), 0);
+    if (auto* window = Map()->uiManager->getItemUI.get()) window->CloseNow();
+
+    links.hideMap();
+    links.showMap();
+    for (int i = 0; i < 120; ++i) world().Step(fight_testing::kFrame);
+    EXPECT_FALSE(lesson->Running());
+    EXPECT_FALSE(lesson->hand->gameObject().activeSelf());
+    links.hideMap();
+
+    world().scenes().LoadScene(Plan().GetCurrentLevel());
+    ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 120));
+    for (int i = 0; i < 30; ++i) world().Step(fight_testing::kFrame);
+    EXPECT_EQ(std::count(Map()->haveRewards.begin(), Map()->haveRewards.end(), cords), 0);
 }
 
 }  // namespace
