@@ -2,7 +2,11 @@
 
 class Initer;
 
+namespace Heroes {
+class HeroesManager;
+}
 namespace platform {
+class GameObject;
 class Scene;
 class World;
 }  // namespace platform
@@ -24,6 +28,8 @@ void RegisterHeroOfferScenes(platform::World& world);
 // The offer window and the tutorial level's hand-out overlay of a level that
 // offers a hero, moved onto the level canvas at the scene's start.
 void AddHeroOfferControls(platform::Scene& scene, Initer& initer, UI::UIHeroesOffersManager& offers);
+// The roster of both heroes on `holder`: who stands beside the board, and in a boss fight as a figure.
+Heroes::HeroesManager& AddHeroes(platform::GameObject& holder);
 // The roster of both heroes and the level's hero offers with their controls.
 void AddHeroOffers(platform::Scene& scene, Initer& initer);
 

@@ -45,6 +45,12 @@ const std::array<NationLook, 6> kNations{{
     {EUnitNation::Egipt, "Egipt", {0.85f, 0.75f, 0.35f, 1}, Type::MagicOrb, Type::MagicOrb},
 }};
 
+// The heroes' figures, by their template names.
+const std::array<NationLook, 2> kHeroes{{
+    {EUnitNation::NoNation, kBossHammerHeroTemplate, {0.9f, 0.7f, 0.2f, 1}, Type::Hammer, Type::Hammer},
+    {EUnitNation::NoNation, kBossMageHeroTemplate, {0.6f, 0.35f, 0.9f, 1}, Type::MagicOrb, Type::MagicOrb},
+}};
+
 std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
     auto m = std::make_shared<platform::Material>("Standard", name);
     m->SetColor(color);
@@ -170,6 +176,9 @@ void RegisterBossTemplates(platform::World& world) {
         for (int level = 1; level <= kBossFigureLevels; ++level)
             world.templates().Register(BossFigureTemplate(look.nation, level),
                                        [look, level](platform::GameObject& root) { BuildFigure(root, look, level); });
+    // The heroes throw what they carry beside the board, in their own colours.
+    for (const NationLook& hero : kHeroes)
+        world.templates().Register(hero.name, [hero](platform::GameObject& root) { BuildFigure(root, hero, 1); });
     const platform::Color wood{0.55f, 0.4f, 0.25f, 1};
     world.templates().Register(kBossArrowTemplate, [wood](platform::GameObject& r) {
         BuildProjectile<BossGameplay_Arrow>(r, {0.08f, 0.08f, 1.0f}, wood);

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "battle/merge/merger.h"
+#include "battle/units/arrowman.h"
+#include "battle/units/arrowman_data.h"
 #include "boss/boss_gameplay_arrows_pool.h"
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_camera_controller.h"
@@ -16,8 +18,10 @@
 #include "boss/boss_gameplay_ui_manager.h"
 #include "content/tests/fight_fixture.h"
 #include "content/templates/level_canvas.h"
+#include "content/templates/special_units.h"
 #include "framework/flow/game_manager.h"
 #include "level_ui/controls/ui_buy_button.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_links.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
@@ -82,6 +86,31 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 3000));
         EXPECT_TRUE(m._playerWin);
         EXPECT_FALSE(m._SlowMotionOn);
+    }
+    // The hammer hero selected, lent or neither, its board unit kept or
+    // gone, then the fight's start: the hero figures it brought.
+    std::vector<BossGameplay_Player*> HeroFigures(bool select, bool lend, bool dropUnit, int& unitArrows) {
+        auto* heroes = Heroes::HeroesManager::Instance.get();
+        EXPECT_NE(heroes, nullptr);
+        if (!heroes) return {};
+        // A loan is for the level of the completed count it was made at (none at 0).
+        if (lend) root->main.saves->SetPref(Prefs::CompletedLevels, 13);
+        heroes->AddOneTryHero(lend ? heroes->GetHeroByID(content::kHammerHeroId) : nullptr);
+        if (select) heroes->SpawnBaseHero(content::kHammerHeroId);
+        world().StepFrames(5, kFrame);
+        auto* board = Keldrath_Game::Merger::Instance.get();
+        unitArrows = 0;
+        if (auto* unit = board ? board->SpawnedHero() : nullptr) {
+            if (auto* data = unit->gameObject().GetComponent<Keldrath_Game::Gameplay::ArrowmanData>())
+                unitArrows = data->arrowsCount;
+            if (dropUnit) world().Destroy(unit->gameObject());
+        }
+        world().StepFrames(2, kFrame);
+        PressFightStart();
+        std::vector<BossGameplay_Player*> found;
+        for (auto& p : Manager()._Players)
+            if (p && p->_isHero) found.push_back(p.get());
+        return found;
     }
     int LogLines(std::string_view fragment) {
         int n = 0;
@@ -240,6 +269,30 @@ TEST_F(BossLevelTest, TheLobbyFindsTheFightAndItsBastionOnlyWhileTheBossSceneIsL
     world().StepFrames(3, kFrame);
     EXPECT_FALSE(lobby.bossFightPresent());
     EXPECT_EQ(lobby.bossBastion(), nullptr);
+}
+
+TEST_F(BossLevelTest, TheSelectedHeroJoinsTheFightWithItsBoardUnitsProjectiles) {
+    int unitArrows = 0;
+    const auto figures = HeroFigures(true, false, false, unitArrows);
+    ASSERT_EQ(figures.size(), 1u);
+    ASSERT_GT(unitArrows, 0);
+    EXPECT_EQ(figures.front()->_arrowsCount, unitArrows);
+    EXPECT_EQ(LogLines("Hero arrows count: " + std::to_string(unitArrows)), 1);
+}
+
+TEST_F(BossLevelTest, ALentHeroWithoutASelectedOneBringsNoFigureAndSaysSo) {
+    int unitArrows = 0;
+    EXPECT_TRUE(HeroFigures(false, true, false, unitArrows).empty());
+    EXPECT_TRUE(Manager()._gameplayStarted);
+    EXPECT_EQ(LogLines("none is selected"), 1);
+}
+
+TEST_F(BossLevelTest, AHeroWhoseBoardUnitIsGoneThrowsOneProjectileAndSaysSo) {
+    int unitArrows = 0;
+    const auto figures = HeroFigures(true, false, true, unitArrows);
+    ASSERT_EQ(figures.size(), 1u);
+    EXPECT_EQ(figures.front()->_arrowsCount, 1);
+    EXPECT_EQ(LogLines("has no board unit"), 1);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ const Pinned kAt30 = {"first_levels_30.jsonl", {"31b09566ce7dfa5d", "f7944152264
 // level and the level after it.
 const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c52c3ad0d7a65be3", "28d823447d80006e"}};
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a8c04b9e8d8e6fdc", "ccc2e996dcdccf11", "42a9a6ea8cbf9566"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"a8f204860713beb7", "fca135e453931713", "ee3ed27f9efd9ac0"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a8c04b9e8d8e6fdc", "ccc2e996dcdccf11", "5709764cb62eea47"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"a8f204860713beb7", "fca135e453931713", "cf576bafa8ad25fd"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a8c04b9e8d8e6fdc"}};
 
