@@ -24,6 +24,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/clock.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -199,6 +200,32 @@ TEST_F(BattlePassTest, ThePremiumPassIsBoughtThroughTheStoreAndOpensThePremiumCe
     EXPECT_EQ(Step(w, 0).passItem->State(), State::CanGrab);
     EXPECT_FALSE(w.buyBattlePassButton->interactable());
     EXPECT_FALSE(w.buyBattlePassWindow->Show());  // owned: nothing to buy
+}
+
+TEST_F(BattlePassTest, AfterARestartATakenLaneStaysTakenAReachedOneTakeableAndThePassOwned) {
+    (void)saves().SetPref(Prefs::PremiumBattlePass, true);
+    Lobby_UIBattlePassWindow& w = Open(12);
+    // A season still running when the game starts again, the one the configuration then holds newest.
+    controller->Data().battlePassRoadData.playerSeason = 2;
+    controller->Data().battlePassRoadData.nextSeasonTime = world().clock().UtcNow().AddSeconds(86400.0 * 10).ToString("G");
+    w.Take(Step(w, 0).reward, false);
+    // The game closes here: a new world reads the files.
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), Lobby::Lobby_LobbyDataSO::Get("LobbyData").get(), nullptr);
+    const auto& pass = again->Data().battlePassRoadData;
+    EXPECT_EQ(pass.scores, 12);
+    EXPECT_TRUE(pass.IsTakedNormal(5));
+    EXPECT_FALSE(pass.IsTakedPass(5));
+    EXPECT_FALSE(pass.IsTakedNormal(10));
+    EXPECT_TRUE(root->main.saves->GetBool(Prefs::PremiumBattlePass));
 }
 
 }  // namespace

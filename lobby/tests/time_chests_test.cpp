@@ -252,4 +252,31 @@ TEST_F(TimeChestsTest, TheWonChestsPopUpFliesIntoTheMarkerOrEndsWithoutALobbyAnd
     }
 }
 
+TEST_F(TimeChestsTest, AfterARestartTheTakenChestIsGoneWithItsCardsAndTheWaitingOneKeepsItsRowAndEnd) {
+    Win(EChestType::Wood);
+    Win(EChestType::Bronze);
+    Template::Scriptable::TicketsRewardedData::Of(root.get())->AddTickets(1);
+    Open();
+    Slot(EChestType::Wood).OpenFullChest();
+    const int coins = saves().GetInt(Prefs::Points);
+    const auto bronze = controller->Data().inventoryData.chestsTime.front();
+    ASSERT_EQ(bronze.chestType, EChestType::Bronze);
+    // The game closes here, before any later save: a new world reads the files.
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), Lobby::Lobby_LobbyDataSO::Get("LobbyData").get(), nullptr);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins);
+    const auto& chests = again->Data().inventoryData.chestsTime;
+    ASSERT_EQ(chests.size(), 1u);  // the wood chest cannot be opened twice
+    EXPECT_EQ(chests.front().endTime, bronze.endTime);
+    EXPECT_EQ(chests.front().chestCounter, bronze.chestCounter);
+}
+
 }  // namespace
