@@ -7,7 +7,11 @@
 void InstallArenaLinks() {
     using ArenaView::ArenaViewManager;
     auto& links = Template::Managers::UIManager::Links;
-    links.arenaOpened = [] { return ArenaViewManager::IsLoaded() && ArenaViewManager::IsActive(); };
+    // Until an arena view is loaded the lobby's own arena page stands in.
+    links.arenaOpened = [standIn = links.arenaOpened] {
+        if (ArenaViewManager::IsLoaded()) return ArenaViewManager::IsActive();
+        return standIn && standIn();
+    };
     links.openArenaWindow = [](bool state) {
         if (!ArenaViewManager::IsLoaded()) return;
         if (auto* ui = ArenaViewManager::UIManager()) ui->OpenArenaWindow(state);

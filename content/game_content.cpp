@@ -19,6 +19,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/map_scene.h"
+#include "content/scenes/lobby_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
 #include "content/templates/boss_templates.h"
@@ -307,6 +308,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterGloryRoadStep(world);
     RegisterBattlePassStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
+    RegisterLobbyScene(world);
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);

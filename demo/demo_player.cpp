@@ -437,6 +437,13 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         }
         if (busy) return true;
     }
+    // The lobby: only its own rules apply there.
+    const auto lobbyTap = [this, &screen](Vector2 at, const char* rule) {
+        Tap(at, rule);
+        Applied(screen, rule);
+        idleUntil_ = screen.time + LobbyRules::kPageSettles;
+    };
+    if (lobby_.Step(screen, StartButton(screen) || WinNext(screen) || LoseRestart(screen), lobbyTap)) return true;
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);

@@ -18,6 +18,7 @@
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/map_rules.h"
+#include "demo/lobby_rules.h"
 #include "demo/screen.h"
 
 namespace demo {
@@ -59,7 +60,8 @@ struct LevelReport {
 // the merge phase, once the view stands still, merge equal archers by dragging
 // one onto the other, buy while the price shows it can pay, then start; in the
 // fight, on its turn, drag to aim until the dotted arc meets the enemy and
-// let go, correcting by where its last volley came down.
+// let go, correcting by where its last volley came down. In the lobby only
+// the lobby's rules apply (lobby_rules.h).
 class DemoPlayer {
 public:
     struct Options {
@@ -240,6 +242,7 @@ private:
     TimeChestsRules timeChests_;
     TrackRules battlePass_{TrackRules::kBattlePass};
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
+    LobbyRules lobby_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

@@ -259,6 +259,11 @@ void InstallLobbyLinks() {
         return bar && bar->MapIsOpened();
     };
     links.mapField = [] { return Keldrath_Game::UI::UIBottomPanel::MapSceneIsActive; };
+    // The arena tab's page: the arena's own view replaces this where it is loaded.
+    links.arenaOpened = [] {
+        auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+        return bar && bar->ActiveTabIndex() == Keldrath_Game::UI::UIBottomPanel::ARENA_INDEX;
+    };
     links.getTimeChest = GetTimeChest;
     links.showTimeChest = [](UIManager& ui) {
         const Lobby_LobbyDataSO* lobbyData = LobbyData();

@@ -1,17 +1,60 @@
 #include "lobby/lobby_manager.h"
 
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/level_end/ui_manager.h"
+#include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/quests/quests_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
+#include "platform/core/world.h"
 #include "platform/render/camera.h"
 
 namespace Lobby {
 
 KELDRATH_STATIC_RESET(Lobby_Manager) { Lobby_Manager::Instance = nullptr; }
 
-void Lobby_Manager::Awake() { Instance = this; }
+void Lobby_Manager::Awake() {
+    Instance = this;
+    if (!gameData) gameData = Template::Managers::GameManager::GameData;
+    if (Lobby_DataController* data = dataController.get()) {
+        auto* saves = gameData ? gameData->main.saves.get() : nullptr;
+        auto config = gameData ? Lobby_LobbyDataSO::Get(gameData->main.lobbyData.empty() ? "LobbyData"
+                                                                                          : gameData->main.lobbyData)
+                               : nullptr;
+        data->Init(saves, config.get(), nullptr);
+    }
+    // The hub waits for the level's quests.
+    if (QuestsSystem::QuestsManager::Instance) {
+        if (auto* hub = lobbyUIManager.get(); hub && dataController)
+            hub->Init(*dataController, gameData, QuestsSystem::QuestsManager::Instance.get());
+    } else {
+        StartCoroutine(InitHubWhenQuestsExist());
+    }
+    if (Lobby_DataController* data = dataController.get()) data->DisableFirstEnter();
+}
+
+platform::Routine Lobby_Manager::InitHubWhenQuestsExist() {
+    while (!QuestsSystem::QuestsManager::Instance) co_await platform::NextFrame();
+    if (auto* hub = lobbyUIManager.get(); hub && dataController && !hub->IsInited())
+        hub->Init(*dataController, gameData, QuestsSystem::QuestsManager::Instance.get());
+}
+
+void Lobby_Manager::Start() {
+    if (platform::Scene* scene = LobbyScene()) world().scenes().SetActiveScene(scene);
+    // The level waits in the lobby stage: the lobby's camera and screens take over from it.
+    using Template::Managers::GameManager;
+    if (GameManager::GameStage == Template::Managers::GameStage::Lobby)
+        if (auto* screens = Template::Managers::UIManager::Instance.get()) screens->MoveToLobby();
+}
+
+void Lobby_Manager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
 
 platform::Camera* Lobby_Manager::LobbyCamera() noexcept { return Instance ? Instance->lobbyCamera.get() : nullptr; }
 
@@ -26,5 +69,7 @@ Lobby_DataController* Lobby_Manager::GetLobby_DataController() noexcept {
 platform::Scene* Lobby_Manager::LobbyScene() noexcept {
     return Instance ? Instance->transform().root().gameObject().scene() : nullptr;
 }
+
+platform::Light* Lobby_Manager::Sun() noexcept { return Instance ? Instance->sun.get() : nullptr; }
 
 }  // namespace Lobby

@@ -1,25 +1,38 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class Camera;
+class Light;
 class Scene;
 }  // namespace platform
+namespace Template::Scriptable {
+class GameDataObject;
+}
 
 namespace Lobby {
 
 class Lobby_DataController;
 class Lobby_UIManager;
 
-// The lobby scene's root; the rest of the game reaches the lobby through its statics.
+// The lobby scene's root ("LobbyTab", added over the level by the tab bar):
+// it starts the lobby's parts in a fixed order and gives the rest of the
+// game static access to the lobby. Parts of the lobby that later work adds
+// (the income chest, the totem, the 3D selection, the ambient archers) are
+// skipped while absent.
 class Lobby_Manager : public platform::Component {
 public:
     static inline platform::Ref<Lobby_Manager> Instance;
 
-    // Authored.
+    // Authored; the running game's data when unset.
+    std::shared_ptr<Template::Scriptable::GameDataObject> gameData;
     platform::Ref<platform::Camera> lobbyCamera;
+    platform::Ref<platform::Light> sun;
     platform::Ref<Lobby_UIManager> lobbyUIManager;
     platform::Ref<Lobby_DataController> dataController;
 
@@ -28,8 +41,14 @@ public:
     [[nodiscard]] static Lobby_UIManager* LobbyUIManager() noexcept;
     [[nodiscard]] static Lobby_DataController* GetLobby_DataController() noexcept;
     [[nodiscard]] static platform::Scene* LobbyScene() noexcept;
+    [[nodiscard]] static platform::Light* Sun() noexcept;
 
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    platform::Routine InitHubWhenQuestsExist();
 };
 
 }  // namespace Lobby

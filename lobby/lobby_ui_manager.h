@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -8,42 +9,74 @@
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "lobby/quests/quests_manager.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class Canvas;
 class GameObject;
 }  // namespace platform
+namespace Template::Scriptable {
+class GameDataObject;
+}
+namespace UI {
+class UILevelVisual;
+}
 
 namespace Lobby {
 
 class Lobby_ChestOpener;
 class Lobby_DataController;
+class Lobby_LobbyDataSO;
+class Lobby_UIDisplayLevelText;
 class Lobby_UIWindow;
 struct ProgressionReward;
 
-// The lobby's screen hub: its canvases, the battle start and the shop's opening.
+// The hub of the lobby's screens: it sets up the lobby's widgets, starts the
+// battle, opens the shop and drives the tab bar's badges.
 class Lobby_UIManager : public platform::Component {
 public:
+    // Authored.
+    std::vector<platform::Ref<platform::GameObject>> buttonsHolder;
+    std::vector<platform::Ref<Lobby_UIWindow>> windows;
+    platform::Ref<platform::GameObject> vipChestButton, specialOfferButton, heroOfferButton;
+    platform::Ref<UI::UILevelVisual> levelProgress;
+    platform::Ref<Lobby_UIDisplayLevelText> levelDisplayText;
+    platform::Ref<platform::Canvas> baseGameUIElementsCanvas;
     std::vector<platform::Ref<platform::Canvas>> canvases;
-    platform::Event<> OnStartBattle;
-    // The shop window opened on a placement (0 coins, 1 gems, 2 bricks).
-    platform::Event<int> OnOpenShop;
-    int lastShopPlacement = -1;
 
+    platform::Ref<Lobby_UIWindow> lastOpenedWindow;
+    // Where the shop scrolls when its tab shows next (0 coins, 1 gems, 2 bricks); -1 none.
+    int ShopOpenPlacement = -1;
+    platform::Event<> OnStartBattle, OnOpenAnyWindow, OnAllWindowsClosed;
+    platform::Event<int> OnOpenShop;
+    platform::Event<> OnOpenIncomeChest;
+
+    [[nodiscard]] bool IsInited() const noexcept { return inited_; }
+    [[nodiscard]] Lobby_DataController* DataController() const noexcept { return dataController_.get(); }
+
+    void Init(Lobby_DataController& dataController, std::shared_ptr<Template::Scriptable::GameDataObject> gameData,
+              QuestsSystem::QuestsManager* questsManager);
+
+    // Hides the window (none: presses the battle tab) and remembers it.
+    void OpenOverlay(Lobby_UIWindow* window);
+    void OpenButtons();
+    void SetButtons(bool state);
+    // The lobby's start button: one finger only; the level takes over.
+    void StartBattle();
+    void PressStartButton();
+    void OpenIncomeChest();
+    void CloseAllWindows();
+    void OpenShop(int placement);
+    void OnCloseWindow();
+    // Any lobby progress waiting for the player (the battle tab's badge).
+    [[nodiscard]] bool OnChangeLobbyData();
+    void SetIconOnBottomPanel();
+    void SetMagicOnBottomPanel();
     // Enables (true) or disables every canvas of the lobby's screens.
     void DisableUI(bool state);
-    // The lobby's start-battle button.
-    void StartBattle() { OnStartBattle.Raise(); }
-    platform::Event<> OnOpenIncomeChest;
-    // The income chest window; it comes with the lobby screens.
-    void OpenIncomeChest() { OnOpenIncomeChest.Raise(); }
-    // The start button of the lobby.
-    void PressStartButton() { StartBattle(); }
-    // Opens the shop on a placement; the shop window comes with the shop.
-    void OpenShop(int placement) {
-        lastShopPlacement = placement;
-        OnOpenShop.Raise(placement);
-    }
+    void UpdateVIPChestButton();
+    void SetCounterOrder() {}
 
     // The chest reveal, once its scene has loaded.
     [[nodiscard]] Lobby_ChestOpener* ChestOpener() const noexcept;
@@ -64,10 +97,20 @@ public:
     // nothing of the progression tracks.
     void AddReward(const ProgressionReward& reward);
 
+    void OnDestroy() override;
+
 private:
+    void HideWindows(bool unlock);
     [[nodiscard]] Lobby_DataController* ChestDataController();
     void Reveal(const ProgressionReward& shown, Lobby_UIWindow* window, bool waitForTap,
                 std::optional<std::pair<int, int>> before);
+
+    bool inited_ = false;
+    platform::Ref<Lobby_DataController> dataController_;
+    std::shared_ptr<Template::Scriptable::GameDataObject> gameData_;
+    std::shared_ptr<Lobby_LobbyDataSO> lobbyData_;
+    platform::Ref<QuestsSystem::QuestsManager> questsManager_;
+    std::vector<platform::ListenerId> dataListeners_;
 };
 
 }  // namespace Lobby

@@ -33,6 +33,7 @@
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/chest/lobby_ui_time_chests_window.h"
 #include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
 #include "platform/io/clock.h"
 #include "platform/ui/canvas_scaler.h"
@@ -115,6 +116,12 @@ protected:
     void ToMergePhase() {
         world().scenes().LoadScene(content::kBootScene);
         ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 900));
+        Frames(120);
+    }
+    // The same from six completed levels on, where the level opens in the lobby.
+    void ToLobby() {
+        world().scenes().LoadScene(content::kBootScene);
+        ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::Lobby && Lobby::Lobby_Manager::Instance; }, 900));
         Frames(120);
     }
     void StartFight() {
@@ -494,7 +501,7 @@ TEST_F(WindowScreensTest, TimedChests) {
 TEST_F(WindowScreensTest, GloryRoad) {
     Open("returning");
     (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 20);
-    ToMergePhase();
+    ToLobby();
     auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
     platform::GameObject& lobby = world().CreateObject("Lobby");
     auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();
@@ -513,7 +520,7 @@ TEST_F(WindowScreensTest, GloryRoad) {
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
     Open("returning");
     (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 12);
-    ToMergePhase();
+    ToLobby();
     auto lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
     platform::GameObject& lobby = world().CreateObject("Lobby");
     auto* controller = lobby.AddComponent<Lobby::Lobby_DataController>();

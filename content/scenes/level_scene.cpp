@@ -1,6 +1,7 @@
 #include "content/scenes/level_scene.h"
 
 #include "content/palette.h"
+#include "lobby/quests/quests_manager.h"
 
 #include <algorithm>
 #include <array>
@@ -490,6 +491,8 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     // Every level may offer a hero: after a hard level's intro, and on the
     // level after a loan.
     AddHeroOffers(scene, *initer);
+    // The lobby's hub waits for the level's quests before it sets up its screens.
+    scene.CreateObject("Quests").AddComponent<QuestsSystem::QuestsManager>();
 
     if (layout.aimGuide) {
         auto* guide = player.gameObject().AddComponent<Keldrath_Game::TutorTrajectory>();

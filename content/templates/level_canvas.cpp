@@ -45,6 +45,8 @@
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout_element.h"
+#include "platform/ui/text_anchor.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/scrollbar.h"
@@ -70,6 +72,14 @@ using Template::Managers::UIManager;
 constexpr const char* kCoinBurstTemplate = "CoinBurst";
 // Above the level canvas (10) and below the storage window (15).
 constexpr int kCounterSortingOrder = 12;
+// The tab bar: a dark body, lighter tabs, the active one in the secondary
+// colour; light names on all three.
+constexpr platform::Color kBarColour = Palette::panel;
+constexpr platform::Color kTabColour = Palette::panelInset;
+constexpr platform::Color kActiveTabColour = Palette::secondaryButton;
+constexpr platform::Color kTabIconColour = Palette::icon;
+constexpr platform::Color kTabTextColour = Palette::textOnDark;
+constexpr platform::Color kBadgeColour = Palette::enemySide;
 
 platform::RectTransform& Rect(platform::RectTransform& parent, const std::string& name,
                               platform::Vector2 position = {}, platform::Vector2 size = {200, 80}) {
@@ -725,13 +735,67 @@ void BuildTutorials(platform::RectTransform& root, Initer& initer, platform::Gam
 }
 
 void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer& initer) {
-    platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -900}, {1080, 200});
+    using Bar = Keldrath_Game::UI::UIBottomPanel;
+    platform::RectTransform& panelRect = Rect(root, "BottomPanel", {0, -850}, {1080, 220});
     auto* nested = panelRect.gameObject().AddComponent<platform::Canvas>();
     nested->overrideSorting = true;
     nested->sortingOrder = 20;
-    auto* panel = panelRect.gameObject().AddComponent<Keldrath_Game::UI::UIBottomPanel>();
+    panelRect.gameObject().AddComponent<platform::GraphicRaycaster>();
+    auto* panel = panelRect.gameObject().AddComponent<Bar>();
     panel->canvas = nested;
-    panel->grid = &Rect(panelRect, "Grid", {}, {1080, 200});
+    panel->grid = &Rect(panelRect, "Grid", {}, {1080, 220});
+    panel->grid->gameObject().AddComponent<platform::Image>()->color = kBarColour;
+    // The highlight behind the active tab; its own canvas hides it while it moves.
+    platform::RectTransform& mark = Rect(*panel->grid, "ActiveTab", {}, {170, 210});
+    mark.SetAnchorMin({0, 0});
+    mark.SetAnchorMax({1, 1});
+    mark.SetOffsetMin({0, 0});
+    mark.SetOffsetMax({0, 0});
+    mark.gameObject().AddComponent<platform::Image>()->color = kActiveTabColour;
+    mark.gameObject().AddComponent<platform::Canvas>()->SetEnabled(false);
+    panel->_activeButtonRect = &mark;
+    static constexpr const char* names[Bar::kTabsCount] = {"Shop", "Magic", "Battle", "Skins", "Map", "Arena"};
+    for (int i = 0; i < Bar::kTabsCount; ++i) {
+        platform::RectTransform& tab =
+            Rect(*panel->grid, std::string(names[i]) + "Tab", {-450.0f + 180.0f * static_cast<float>(i), 0}, {170, 210});
+        tab.gameObject().AddComponent<platform::Image>()->color = kTabColour;
+        auto* button = tab.gameObject().AddComponent<platform::Button>();
+        const int index = i;
+        const platform::Ref<Bar> ref(panel);
+        button->onClick.AddListener(panel, [ref, index] {
+            if (Bar* bar = ref.get()) bar->TabPressed(index);
+        });
+        // Raised over the name while active, lowered onto it otherwise.
+        platform::RectTransform& icon = Rect(tab, "Icon", {0, 65}, {50, 50});
+        auto* iconImage = icon.gameObject().AddComponent<platform::Image>();
+        iconImage->color = kTabIconColour;
+        iconImage->sprite = names[i];
+        auto* name = Label(tab, "Name", names[i], {0, -72});
+        name->fontSize = content::look::kTextSize;
+        name->alignment = platform::TextAnchor::MiddleCenter;
+        name->color = kTabTextColour;
+        name->GetComponent<platform::RectTransform>()->SetSizeDelta({176, 56});
+        auto* slot = tab.gameObject().AddComponent<platform::LayoutElement>();
+        slot->SetMinWidth(170);
+        platform::RectTransform& badge = Rect(tab, "Badge", {60, 80}, {36, 36});
+        badge.gameObject().AddComponent<platform::Image>()->color = kBadgeColour;
+        badge.gameObject().SetActive(false);
+        auto& element = panel->_tabs[static_cast<std::size_t>(i)];
+        element._buttonRect = &tab;
+        element._iconRect = &icon;
+        element._name = name;
+        element._layoutElement = slot;
+        platform::Ref<platform::GameObject>* badges[Bar::kTabsCount] = {
+            &panel->shopWarningIcon, &panel->magicWarningIcon, &panel->battleWarningIcon,
+            &panel->skinWarningIcon, &panel->mapWarningIcon,   &panel->arenaWarningIcon};
+        *badges[i] = &badge.gameObject();
+        if (i == Bar::SKINS_INDEX) panel->skinsIcon = iconImage;
+        if (i == Bar::ARENA_INDEX) {
+            panel->arenaIcon = iconImage;
+            panel->arenaButtonPoint = &icon.transform();
+        }
+        if (i == Bar::BATTLE_INDEX) panel->battleButtonImages.emplace_back(iconImage);
+    }
     screens.bottomPanel = panel;
     initer.startables.emplace_back(panel);
 }
@@ -786,7 +850,9 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildTutorials(rect, *initer, restart);
         AddLevelEndExtras(root, *screens);
         BuildOptionsWindow(rect);
-        screens->disabledOnLobbyView = {&root.transform().Find("Counters")->gameObject(),
+        // The currency counters stay in the lobby; its own caption names the level there.
+        screens->disabledOnLobbyView = {&root.transform().Find("LevelText")->gameObject(),
+                                        &root.transform().Find("PowerCounter")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,
                                         &root.transform().Find(kBuyButtonName)->gameObject()};
         BuildTapTutors(rect, *initer);

@@ -89,21 +89,6 @@ Tutorials::TapTutorData& Window(RectTransform& root, const std::string& name, co
     return *data;
 }
 
-// A tab of the bottom bar; it takes presses only where its page exists.
-RectTransform& Tab(RectTransform& grid, const char* name, const std::string& caption, platform::Vector2 at,
-                   bool pageExists, std::function<void()> press) {
-    RectTransform& rect = Rect(grid, name, at, {200, 160});
-    rect.gameObject().AddComponent<platform::Image>();
-    auto* button = rect.gameObject().AddComponent<platform::Button>();
-    content::look::Paint(*button, content::Palette::secondaryButton);
-    button->SetInteractable(pageExists);
-    Caption(rect, "Caption", caption, {0, -40}).rectTransform()->SetSizeDelta({200, 60});
-    // The tab's drawn icon above its name.
-    content::look::Fill(Rect(rect, "Icon", {0, 30}, {70, 70}), content::Palette::icon).raycastTarget = false;
-    button->onClick.AddListener(std::move(press));
-    return rect;
-}
-
 RectTransform* Find(RectTransform& root, const std::string& path) {
     platform::Transform* t = root.transform().Find(path);
     return t ? t->gameObject().GetComponent<RectTransform>() : nullptr;
@@ -161,19 +146,9 @@ void BuildStorageLesson(RectTransform& root, platform::GameObject& holder, Inite
 }  // namespace
 
 void BuildTapTutors(RectTransform& root, Initer& initer) {
-    using Keldrath_Game::UI::UIBottomPanel;
-    const auto& scenes = root.world().scenes();
-    // Beside the bottom bar rather than in it: the bar's own canvas is
-    // switched off in the first levels, and its rows then lose their layout.
-    RectTransform& tabs = Rect(root, kTabsName, {0, -880}, {1080, 160});
-    RectTransform* mapTab = &Tab(tabs, kMapTabName, "Map", {250, 0}, scenes.Exists(std::string(Constants::MapSceneName)), [] {
-        if (auto* bar = UIBottomPanel::Instance.get()) bar->SwitchPage(UIBottomPanel::MAP_INDEX);
-    });
-    RectTransform* arenaTab = &Tab(tabs, kArenaTabName, "Arena", {440, 0},
-                                   scenes.Exists(std::string(Constants::ArenaViewSceneName)), [] {
-                                       if (auto* ui = Template::Managers::UIManager::Instance.get())
-                                           ui->OpenArenaWindow(true);
-                                   });
+    // The map and arena tutors point at the tab bar's own tabs.
+    RectTransform* mapTab = Find(root, std::string(kTabsName) + "/" + kMapTabName);
+    RectTransform* arenaTab = Find(root, std::string(kTabsName) + "/" + kArenaTabName);
 
     // The tutors stay on an object that is never hidden: their routines stop with it.
     RectTransform& holder = Rect(root, "TapTutors", {}, {10, 10});

@@ -10,7 +10,7 @@ namespace content {
 
 // The new-feature windows of the level canvas and the map and arena tabs
 // their hands end on.
-inline constexpr const char* kTabsName = "FeatureTabs";
+inline constexpr const char* kTabsName = "BottomPanel/Grid";
 inline constexpr const char* kMapTabName = "MapTab";
 inline constexpr const char* kArenaTabName = "ArenaTab";
 inline constexpr const char* kMapOpenWindowName = "MapOpenWindow";

@@ -21,6 +21,7 @@
 #include "content/game_content.h"
 #include "content/scenes/level_ballistics.h"
 #include "content/templates/level_canvas.h"
+#include "framework/tests/lobby_pass.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/flow/level_manager.h"
@@ -90,10 +91,11 @@ protected:
     void StartLevel(const std::string& scene) {
         world().scenes().LoadScene(scene);
         world().Step(kFrame);
-        ASSERT_TRUE(StepUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 300));
+        ASSERT_TRUE(lobby_testing::PassLobby(world()));
         platform::Transform* start = GameManager::Canvas->transform().Find(content::kStartButtonName);
         ASSERT_NE(start, nullptr);
         world().StepSeconds(0.8f);  // the start button pops in
+        lobby_testing::TapThroughFeatureWindows(world(), kAnchor);
         Tap(platform::ui::ScreenCenter(*start->gameObject().GetComponent<platform::RectTransform>()));
         ASSERT_TRUE(StepUntil([&] { return Level().gameStage == LevelManager::GameStage::Game; }, 10));
         // The battle opens with a sweep over the field.

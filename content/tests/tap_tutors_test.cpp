@@ -43,11 +43,17 @@ protected:
         UIManager::Links.arenaOpened = arenaOpened_;
         FightTest::TearDown();
     }
-    // Loads a level scene and lets its merge screen settle.
+    // Loads a level scene and lets its first screen settle: the merge screen,
+    // or from six completed levels the lobby, where the tabs are.
     void Load(const char* scene = "Level 3") {
         world().scenes().LoadScene(scene);
         world().Step(kFrame);
-        ASSERT_TRUE(StepUntil([] { return GameManager::GameStage == GameStage::StartWait && Merger::Instance; }, 300));
+        ASSERT_TRUE(StepUntil(
+            [] {
+                return (GameManager::GameStage == GameStage::StartWait || GameManager::GameStage == GameStage::Lobby) &&
+                       Merger::Instance;
+            },
+            300));
         world().StepSeconds(0.3f);
     }
     static platform::GameObject* UI(const std::string& path) {

@@ -1,4 +1,5 @@
-// The first three levels from a new save, and each bonus level with the
+// The first levels from a new save (six at 60 frames a second, past the
+// first lobby; three at 30), and each bonus level with the
 // levels around it from a prepared save, replayed from recordings kept with
 // the tests, end in pinned states. A change of the game's rules changes them
 // on purpose: then run scripts/pin and paste the hashes it prints here.
@@ -19,26 +20,28 @@ namespace {
 
 struct Pinned {
     const char* recording;
-    std::vector<std::string> hashes;  // after each of its three levels
+    std::vector<std::string> hashes;  // after each of its levels
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"24c85395ea522d52", "6849afa39d259b8e", "db9218d106ab8b54"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"31b09566ce7dfa5d", "f7944152264ce5fa", "38d089ba820f0829"}};
+const Pinned kAt60 = {"first_levels_60.jsonl",
+                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
+                        "c33c888c029d52f6", "d4d6e4e6338ab718"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c52c3ad0d7a65be3", "28d823447d80006e"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a8c04b9e8d8e6fdc", "ccc2e996dcdccf11", "5709764cb62eea47"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"a8f204860713beb7", "fca135e453931713", "cf576bafa8ad25fd"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "3628c17c6846c8af"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "00eca8132a7a9a79"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"8955ce9247652b10", "1ac80a358ce14cd0", "618e2d4ea82e9bc9"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ff6dc829649db9c4", "6b0af21b4076ac4c", "a99bc4d149bab010"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a8c04b9e8d8e6fdc"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"8955ce9247652b10"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"6063f3cbe7044258"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"0807c35660523060"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d271b6d0493c2118"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"e2e8e8dd53f587e9"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"6063f3cbe7044258", "692f969d42435448"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"d271b6d0493c2118", "3926eac6757a9401"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -75,7 +78,7 @@ std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
     return hashes;
 }
 
-TEST(DemoPinsTest, TheFirstThreeLevelsEndInThePinnedStates) {
+TEST(DemoPinsTest, TheFirstLevelsPastTheFirstLobbyEndInThePinnedStates) {
     EXPECT_EQ(Replay(kAt60, "a"), kAt60.hashes) << kHowToUpdate;
     // A second run in the same process starts like a new one.
     EXPECT_EQ(Replay(kAt60, "b"), kAt60.hashes) << kHowToUpdate;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow_fixture.h"
+#include "lobby_pass.h"
 #include "framework/config/config_assets.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/save/saves_data_object_json.h"
@@ -64,6 +65,7 @@ protected:
         ads->DeliverInitialized();
         world().Step(kFrame);
         ads->SetReady(platform::AdFormat::Interstitial, unit, true);
+        ASSERT_TRUE(lobby_testing::PassLobby(world()));
         startScene = ActiveSceneName();
     }
     // The win and the win screen with its roulette's payment.
@@ -149,7 +151,8 @@ TEST_F(LevelEndChainTest, WonLevelWalksTheChainInOrderToTheNextLevelWithTheSaveW
 
     // The ad closes: the level driver saves and loads the next level.
     ads->DeliverHidden(platform::AdFormat::Interstitial, unit);
-    ASSERT_TRUE(StepUntil([&] { return ActiveSceneName() == "Level 2"; }));
+    // The next level opens in the lobby, which is then the active scene.
+    ASSERT_TRUE(StepUntil([&] { return world().scenes().IsLoaded("Level 2"); }));
     EXPECT_EQ(FileInt(Prefs::CompletedLevels), 5);
     EXPECT_EQ(FileInt(Prefs::Points), 100 + rewardCoins);
     EXPECT_EQ(FileInt(Prefs::KeysCount), 0);

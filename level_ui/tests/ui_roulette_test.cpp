@@ -247,6 +247,9 @@ TEST_F(RouletteTest, ListenersOnTheTicketDataAndAdHooksStayFlatOverLevelsAndRest
     const std::size_t hiddenBefore = analytics->_onRewardedHidden.Count();
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
+        // Each win counts a level: set back, every round plays the same one,
+        // before the lobby (whose screen keeps the buy buttons off until Play).
+        (void)saves().SetPref(Prefs::CompletedLevels, 1);
         Win(1.0f);
         ASSERT_TRUE(logic->gameObject().activeInHierarchy());
         EXPECT_EQ(tickets->UpdateTickets.Count(), ticketsBefore + 1);

@@ -72,9 +72,7 @@ void UIHeroWindow::OnOfferSceneLoaded() {
     // Over the lobby the offer scene is the one shown: the battle tab goes
     // under it.
     if (!Lobby::Lobby_Manager::IsLoaded()) return;
-    if (auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get())
-        if (panel->activeTab != Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX)
-            panel->SwitchPage(Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX);
+    if (!Keldrath_Game::UI::UIBottomPanel::IsBattleOpened()) Keldrath_Game::UI::UIBottomPanel::OpenBattle();
     if (platform::Scene* scene = world().scenes().GetSceneByName(done)) world().scenes().SetActiveScene(scene);
 }
 

@@ -266,13 +266,14 @@ TEST_F(BattlefieldEffectsTest, TheStormSweepsTheRowAndEndsItsDemoFarFromThePlaye
     EXPECT_FALSE(ref);  // removed at the end of its travel
 }
 
-// The aim is a world point: with the bastions far out along x the storm's
-// target lies beside the player, the distance never comes, and only its
-// removal at the end of the travel gives the fight back.
+// The aim is a world point: with the player at the storm's reach along x
+// and the enemy far beyond, the target lies beside the player whatever the
+// storm's sideways draw, the distance never comes, and only its removal at
+// the end of the travel gives the fight back.
 TEST_F(BattlefieldEffectsTest, AStormThatNeverGetsFarStillGivesTheFightBackAtItsEnd) {
     Open();
-    Bastion::PlayerSide()->transform().SetPosition({140, 0, 0});
-    Bastion::EnemySide()->transform().SetPosition({170, 0, 0});
+    Bastion::PlayerSide()->transform().SetPosition({WeaponStorm::kTravelReach, 0, 0});
+    Bastion::EnemySide()->transform().SetPosition({2 * WeaponStorm::kTravelReach, 0, 0});
     world().CreateObject("Reserve", &enemy->BaseGroup()->transform()).AddComponent<Reinforce::GroupReinforceBase>();
     auto* storm = Spawn<WeaponStorm>("FireStormEffect");
     const platform::Ref<WeaponStorm> ref(storm);

@@ -706,7 +706,7 @@ void mapManager::RecordPickup(const MapItemCords& cords) {
 
 void mapManager::BackToBattle() {
     if (isMapFight()) return;
-    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->SwitchPage(Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX);
+    Keldrath_Game::UI::UIBottomPanel::OpenBattle();
     if (overLevel_) HideScene();
 }
 

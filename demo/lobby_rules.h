@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+#include "demo/screen.h"
+
+namespace demo {
+
+// The demo player's rules in the lobby: the screen over the level with the
+// tab bar and "Play", from six completed levels on. On the first lobby of a
+// run it opens the magic tab's weapons page and taps an opened weapon that is
+// not equipped; on any other tab it presses the battle tab; then Play.
+class LobbyRules {
+public:
+    using TapFn = std::function<void(platform::Vector2 at, const char* rule)>;
+
+    // Seconds a person waits for a tab's page to settle after a press.
+    static constexpr float kPageSettles = 0.6f;
+
+    // Whether the screen is the lobby: its Play button or its battle tab
+    // shows, and none of the level's own controls (`levelControls`).
+    [[nodiscard]] static bool Shows(const Screen& screen, bool levelControls);
+    // True when the lobby took this look (a tap planned).
+    bool Step(const Screen& screen, bool levelControls, const TapFn& tap);
+
+private:
+    enum class Weapons { NotYet, MagicOpened, WeaponsOpened, Done };
+    Weapons weapons_ = Weapons::NotYet;
+};
+
+}  // namespace demo
