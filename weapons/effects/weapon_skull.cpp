@@ -1,6 +1,7 @@
 #include "weapons/effects/weapon_skull.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "battle/bastion/bastion_mans.h"
 #include "battle/units/arrowman.h"
@@ -36,7 +37,11 @@ std::vector<platform::Renderer*> TintedRenderers(Arrowman& man) {
 
 void Tint(Arrowman& man, platform::Color color) {
     for (platform::Renderer* r : TintedRenderers(man)) {
-        platform::Material* material = r->material();
+        // The tween holds the unit's own copy of its material: the look given
+        // back within the tint's second (a one-volley poison, a death's swap)
+        // drops that copy from the renderer, which the tween used to write freed.
+        if (!r->material()) continue;
+        std::shared_ptr<platform::Material> material = r->sharedMaterial();
         platform::Tween::Color([material] { return material->color(); },
                                [material](platform::Color c) { material->SetColor(c); }, color, 1)
             .SetLink(r->gameObject());

@@ -110,6 +110,26 @@ TEST_F(SkullTest, TheLastVolleyLiftsThePoisonFromThePoisonedOnly) {
     }
 }
 
+// A poison lifted at the first volley, while the tint still runs: the unit's
+// own look comes back and stays as it was (the tint's copy is dropped, not
+// written after it is gone).
+TEST_F(SkullTest, ALookGivenBackDuringTheTintStaysAsItWas) {
+    KeepEnemies(1);
+    Arrowman& man = *EnemyMans().Arrowmans[0];
+    man.GetData()->health = 50;
+    const auto own = man.colorsData->rendererData.front().materials.front();
+    const platform::Color ownColor = own->color();
+    platform::Ref<WeaponSkull> skull(&Fire<WeaponSkull>("PoisonSkullEffect"));
+    skull->turns = 1;
+    skull->Active();
+    world().StepSeconds(0.3f);
+    Volley();
+    EXPECT_EQ(Look(man), own.get());
+    world().StepSeconds(1.0f);
+    EXPECT_EQ(Look(man), own.get());
+    EXPECT_EQ(own->color(), ownColor);
+}
+
 TEST_F(SkullTest, ASecondSkullReplacesTheFirstAndCountsItsPoisoned) {
     KeepEnemies(2);
     for (auto& m : EnemyMans().Arrowmans) m->GetData()->health = 50;
