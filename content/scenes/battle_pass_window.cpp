@@ -25,7 +25,8 @@ namespace {
 using Lobby::Lobby_BattlepassSubItem;
 using Lobby::Lobby_UIBattlePassItem;
 
-constexpr platform::Vector2 kStep{900, 300};
+// Seven steps fit the viewport: each shows 140 of its 280.
+constexpr platform::Vector2 kStep{900, 280};
 
 platform::Text& Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
                       platform::Vector2 at, platform::Vector2 size, float fontSize = look::kTextSize) {
@@ -53,7 +54,7 @@ platform::Button& ButtonOn(platform::RectTransform& parent, const std::string& n
 
 Lobby_BattlepassSubItem& Cell(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
                               const char* takeName) {
-    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, {330, 150});
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, {330, 136});
     auto* cell = rect.gameObject().AddComponent<Lobby_BattlepassSubItem>();
     cell->background = &look::Fill(rect, Palette::panelInset);
     cell->background->raycastTarget = false;
@@ -63,17 +64,18 @@ Lobby_BattlepassSubItem& Cell(platform::RectTransform& parent, const std::string
     platform::RectTransform& heroIcon = platform::ui::CreateRect("HeroIcon", rect, {-110, 15}, {90, 90});
     cell->heroImage = &look::Fill(heroIcon, Palette::playerSide);
     cell->heroImage->raycastTarget = false;
-    platform::RectTransform& strip = platform::ui::CreateRect("CaptionStrip", rect, {50, 15}, {220, 110});
+    platform::RectTransform& strip = platform::ui::CreateRect("CaptionStrip", rect, {50, 8}, {220, 108});
     look::Fill(strip, Palette::panel).raycastTarget = false;
-    cell->underImageText = &Label(strip, "Caption", "", {}, {214, 106});
+    cell->underImageText = &Label(strip, "Caption", "", {}, {214, 104});
     cell->count = &Label(rect, "Count", "", {-110, -50}, {90, 50});
     cell->lockImage = &Mark(rect, "Lock", {145, 55}, {30, 30}, Palette::enemySide);
     cell->okImage = &Mark(rect, "Taken", {145, 55}, {30, 30}, Palette::playerSide);
     cell->canTakeSelection = &Mark(rect, "CanTake", {0, -72}, {330, 6}, Palette::primaryButton);
     cell->heroUpgradeArrow = &Mark(rect, "HeroUpgrade", {-70, 55}, {26, 26}, Palette::primaryButton);
     cell->particles = &Mark(rect, "Sparkle", {145, -55}, {18, 18}, Palette::icon);
-    cell->darker = &Mark(rect, "Darker", {}, {330, 150}, Hex(0x000000, 0.45f));
-    platform::Button& take = ButtonOn(rect, takeName, "Take", {50, -45}, {200, 64}, Palette::primaryButton);
+    cell->darker = &Mark(rect, "Darker", {}, {330, 136}, Hex(0x000000, 0.45f));
+    // While the reward can be taken its button covers the caption; the icon still tells the kind.
+    platform::Button& take = ButtonOn(rect, takeName, "Take", {50, 8}, {226, 114}, Palette::primaryButton);
     cell->takeButton = &take.gameObject();
     take.gameObject().SetActive(false);
     return *cell;
@@ -110,7 +112,7 @@ void BuildStep(platform::GameObject& root) {
         if (ref) ref->TakePass();
     });
     step->moveToBuyBattlePass = &Mark(*step->passItem->gameObject().GetComponent<platform::RectTransform>(),
-                                      "PremiumLock", {}, {330, 150}, Hex(0x000000, 0.35f));
+                                      "PremiumLock", {}, {330, 136}, Hex(0x000000, 0.35f));
 }
 
 }  // namespace
@@ -170,9 +172,9 @@ Lobby::Lobby_UIBattlePassWindow& AddBattlePassWindow(platform::RectTransform& pa
     window->battlepassBlink = &Mark(*buy.rectTransform(), "Blink", {-110, 40}, {20, 20}, Palette::textOnLight);
     Label(main, "FreeLane", "Free", {-270, 470}, {330, 60});
     Label(main, "PremiumLane", "Premium", {270, 470}, {330, 60});
-    platform::RectTransform& viewport = platform::ui::CreateRect("Viewport", main, {0, -100}, {960, 1100});
+    platform::RectTransform& viewport = platform::ui::CreateRect("Viewport", main, {0, -125}, {960, 1150});
     viewport.gameObject().AddComponent<platform::RectMask2D>();
-    platform::RectTransform& content = platform::ui::CreateRect("Content", viewport, {}, {940, 1100});
+    platform::RectTransform& content = platform::ui::CreateRect("Content", viewport, {}, {940, 1150});
     content.SetAnchors({0.5f, 0}, {0.5f, 0});
     content.SetPivot({0.5f, 0});
     content.SetAnchoredPosition({0, 0});

@@ -84,11 +84,16 @@ void BuildSlot(platform::GameObject& root) {
         if (ref) ref->MinusOneHour();
     });
     platform::Button& ad = ButtonOn(buttons, "AdOpenButton", "Open now", {150, 0}, {280, 150}, Palette::primaryButton);
+    // The caption sits under the payment's mark.
+    ad.transform().GetChild(0).SetLocalPosition({0, -25, 0});
     slot->rewardedButton.button = &ad;
-    platform::RectTransform& adIcon = platform::ui::CreateRect("AdIcon", *ad.rectTransform(), {0, 50}, {40, 30});
-    slot->rewardedButton.rewardedIcon = &look::Fill(adIcon, Palette::textOnLight);
-    platform::RectTransform& ticketIcon = platform::ui::CreateRect("TicketIcon", *ad.rectTransform(), {0, 50}, {40, 30});
+    // What pays reads on the button: an ad, or a ticket while one is held.
+    platform::RectTransform& adIcon = platform::ui::CreateRect("AdIcon", *ad.rectTransform(), {0, 45}, {150, 44});
+    slot->rewardedButton.rewardedIcon = &look::Fill(adIcon, Palette::panel);
+    Label(adIcon, "Caption", "AD", {}, {146, 44});
+    platform::RectTransform& ticketIcon = platform::ui::CreateRect("TicketIcon", *ad.rectTransform(), {0, 45}, {150, 44});
     slot->rewardedButton.ticketIcon = &look::Fill(ticketIcon, Palette::secondaryButton);
+    Label(ticketIcon, "Caption", "TICKET", {}, {146, 44});
     ad.onClick.AddListener(slot, [ref] {
         if (ref) ref->OpenFullChest();
     });

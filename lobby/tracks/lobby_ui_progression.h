@@ -94,7 +94,12 @@ public:
         const platform::Ref<Item> step = items[static_cast<std::size_t>(i)];
         waitTween = world().Delay(kMarkerDelay, [markerRef, step] {
             if (!markerRef || !step) return;
-            if (platform::RectTransform* end = step->EndPoint()) markerRef->transform().SetPosition(end->transform().position());
+            // Placed in its parent's space, so a window resized later keeps it on its step.
+            if (platform::RectTransform* end = step->EndPoint()) {
+                platform::Transform& t = markerRef->transform();
+                t.SetLocalPosition(t.parent() ? t.parent()->InverseTransformPoint(end->transform().position())
+                                              : end->transform().position());
+            }
             platform::Tween::Scale(markerRef->transform(), 1.0f, 0.25f)
                 .SetTarget(&markerRef->transform())
                 .SetLink(markerRef->gameObject());
