@@ -75,6 +75,9 @@ struct Volley {
             for (int i = 0; i < 6; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
         world->StepFrames(5, 1.0f / 60);
         manager->StartBattleButtonPressed();
+        // The boss outlives the measured volleys: it walks and attacks through them.
+        for (auto& boss : manager->_bossGameplayBosses)
+            if (boss) boss->_healthPoints = boss->_currentHealthPoints = 1e9f;
         // The boss on its way: past its first wait and walking.
         world->StepSeconds(4, 1.0f / 60);
         manager->SlowMotion(true);
@@ -128,6 +131,7 @@ void BM_BossVolleyFrame(benchmark::State& state) {
     state.counters["landed_per_frame"] =
         benchmark::Counter(static_cast<double>(volley.landed) / static_cast<double>(state.iterations()));
     state.counters["live_objects"] = static_cast<double>(volley.world->objectCount());
+    // Not 6 (dead): the boss is on its way or at a tower.
     state.counters["boss_state"] = static_cast<double>(volley.manager->_bossGameplayBosses.front()->_currentState);
 }
 BENCHMARK(BM_BossVolleyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
