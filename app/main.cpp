@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "app/window_mode.h"
+#include "arena/match/arena_match_schedule.h"
 #include "content/consent_auto_accept.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
@@ -45,6 +46,8 @@ constexpr const char* kUsage =
     "  --seconds S        simulated seconds to run, then quit (--idle: default 10)\n"
     "  --frame-time S     seconds per frame (default 1/60)\n"
     "  --levels N         stop after N levels (not with --idle)\n"
+    "  --arena-every K    once the arena is open, an arena match after every K-th\n"
+    "                     completed level (default 3; 0: never)\n"
     "  --idle             run without a player\n"
     "  --record FILE      write the run's input as JSON lines\n"
     "  --replay FILE      feed the input of a recording instead of the player; a recording\n"
@@ -242,6 +245,10 @@ int main(int argc, char** argv) {
             // the clock would not advance.
             if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime >= FLT_MIN) || o.frameTime > 1)
                 return Fail("--frame-time needs a number from " + Short(FLT_MIN) + " to 1");
+        } else if (arg == "--arena-every") {
+            int k = 0;
+            if (!value(v) || !ParseNumber(v, k) || k < 0) return Fail("--arena-every needs a whole number >= 0");
+            Arena::ArenaMatchSchedule::every = k;
         } else if (arg == "--levels") {
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return Fail("--levels needs a whole number >= 1");

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "arena/arena_links.h"
+#include "arena/match/arena_match_schedule.h"
 #include "battle/battle_links.h"
 #include "battle/cutscene/cutscene_links.h"
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
+#include "content/arena/arena_scene.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
 #include "content/scenes/battle_pass_window.h"
@@ -312,6 +314,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);
+    world.scenes().Register(Arena::ArenaMatchSchedule::kScene, BuildArenaScene);
     world.scenes().Register(std::string(Constants::MapSceneName), BuildMapScene);
     KeepPlayablePlan(world);
 }

@@ -384,6 +384,7 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     };
     if (boss_.aiming()) return bossRules();
     if (screen.time < idleUntil_) return true;
+    if (screen.scene == ArenaRules::kScene) return ArenaAct(screen);
     if (IsBonusScene(screen.scene)) return BonusAct(screen);
 
     // A first start asks for consent.
@@ -495,6 +496,31 @@ bool DemoPlayer::BonusAct(const Screen& screen) {
     return true;
 }
 
+bool DemoPlayer::ArenaAct(const Screen& screen) {
+    std::deque<GestureStep> steps;
+    std::string rule;
+    if (!arena_.Act(screen, steps, rule)) return false;
+    for (const GestureStep& step : steps) plan_.push_back(step);
+    lastRule_ = rule;
+    return true;
+}
+
+void DemoPlayer::SeeArena(const Screen& screen) {
+    // Only a won level leads into a match, whether or not its end was seen.
+    if (levelOpen_) {
+        if (level_.result == LevelReport::Result::Unfinished) {
+            level_.result = LevelReport::Result::Won;
+            level_.endTime = screen.time;
+        }
+        long coins = 0;
+        if (ReadCoins(screen, coins)) level_.coinsAfter = coins;
+        if (onLevel) onLevel(level_);
+        levelOpen_ = false;
+        phase_ = Phase::End;
+    }
+    arena_.See(screen);
+}
+
 void DemoPlayer::SeeBonus(const Screen& screen) {
     if (bonusScene_ != screen.scene) {
         long coins = 0;
@@ -528,6 +554,11 @@ void DemoPlayer::SeeBonus(const Screen& screen) {
 }
 
 void DemoPlayer::SeeLevel(const Screen& screen) {
+    if (screen.scene == ArenaRules::kScene) {
+        SeeArena(screen);
+        return;
+    }
+    if (const std::string line = arena_.TakeLine(); !line.empty() && onArena) onArena(line);
     if (IsBonusScene(screen.scene)) {
         SeeBonus(screen);
         return;

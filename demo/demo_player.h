@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/arena_rules.h"
 #include "demo/bonus_rules.h"
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
@@ -103,6 +104,8 @@ public:
     std::function<void(const std::string& label, const std::string& price)> onPurchase;
     // Called once per conquest on the world map, with its travel line.
     std::function<void(const std::string&)> onMap;
+    // An arena match's line, once its scene is gone.
+    std::function<void(const std::string&)> onArena;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -167,6 +170,8 @@ private:
     bool MergeRules(const Screen& screen);
     bool StorageRules(const Screen& screen, const ScreenElement& close);
     bool FightRules(const Screen& screen, std::vector<InputEvent>& out);
+    bool ArenaAct(const Screen& screen);
+    void SeeArena(const Screen& screen);
     bool StepAim(const Screen& screen, std::vector<InputEvent>& out);
     void WatchFlight(const Screen& screen);
 
@@ -246,6 +251,7 @@ private:
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;
+    ArenaRules arena_;
     std::string bonusScene_;
     long lastLevel_ = 0;
 };

@@ -227,6 +227,11 @@ RunResult Run(RunOptions o) {
             Print(o.out, "purchase: " + label + " " + price);
         };
         player.onMap = [&](const std::string& line) { Print(o.out, line); };
+        player.onArena = [&](const std::string& line) {
+            ++result.arenaMatches;
+            Print(o.out, line + ", " + std::to_string(static_cast<long>(MillisecondsSince(levelWall))) + " ms");
+            levelWall = Clock::now();
+        };
         player.onLevel = [&](const LevelReport& report) {
             result.levels.push_back(report);
             Print(o.out, LevelLine(report, MillisecondsSince(levelWall)));
@@ -352,6 +357,7 @@ RunResult Run(RunOptions o) {
     std::snprintf(summary, sizeof summary, "summary: %zu levels, %d won, %d lost, %ld frames, %.1f s of game time, %.0f ms",
                   result.levels.size(), won, lost, result.frames, result.gameSeconds, result.wallMilliseconds);
     std::string line = summary;
+    if (result.arenaMatches > 0) line += ", " + std::to_string(result.arenaMatches) + " arena matches";
     for (std::size_t i = 0; i < played.size(); ++i)
         line += (i == 0 ? "; service failures played: " : ", ") + played[i].first + " " +
                 std::to_string(played[i].second) + (played[i].second == 1 ? " time" : " times");

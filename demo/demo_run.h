@@ -63,6 +63,7 @@ struct RunOptions {
 struct RunResult {
     int exitCode = 0;  // 0 every level ended, 1 stuck or a game error, 2 a bad replay or data folder
     std::vector<LevelReport> levels;
+    int arenaMatches = 0;  // finished or not, each once its scene is gone
     std::uint64_t stateHash = 0;
     std::string save;
     std::string error;

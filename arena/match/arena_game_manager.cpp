@@ -1,0 +1,326 @@
+#include "arena/match/arena_game_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "arena/data/arena_data_controller.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/loader_manager_base.h"
+#include "framework/log/print.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "platform/core/game_object.h"
+#include "platform/core/random.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/text.h"
+
+namespace Arena {
+
+namespace {
+
+using platform::Vector2;
+
+constexpr float kStep = 0.02f;        // the arcs' and predictions' step
+constexpr int kArcSteps = 200;        // four seconds of flight
+constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
+constexpr float kEnemyThinks = 1;     // the opponent's aim before it lets go
+constexpr float kMatchTimeScale = 1.5f;
+constexpr float kMatchFixedStep = 0.03f;
+constexpr const char* kNames[] = {"Ravenshot", "Brannoc", "Ysolde", "Tamsin_07", "Okko", "Hal the Bold",
+                                  "Merewen", "Kestrel", "Vardo", "Liss"};
+
+Vector2 Flat(const platform::Transform* t) {
+    if (!t) return {};
+    const auto p = t->position();
+    return {p.x, p.y};
+}
+
+void Show(platform::Text* text, const std::string& value) {
+    if (text) text->SetText(value);
+}
+
+void Active(platform::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+void ArenaGameManager::Awake() { Instance = platform::Ref<ArenaGameManager>(this); }
+
+void ArenaGameManager::Start() {
+    // The match runs faster and with a coarser physics step; the level after
+    // it must find the clock as it was.
+    auto& time = world().time();
+    keptTimeScale_ = time.timeScale;
+    keptFixedStep_ = time.fixedDeltaTime;
+    time.timeScale = kMatchTimeScale;
+    time.fixedDeltaTime = kMatchFixedStep;
+    matchStart_ = time.time;
+
+    if (record) record->UpdateData();
+    hard_ = record && record->Data().IsHardLevel();
+    playerHealth_.Init(100, 0);
+    enemyHealth_.Init(100, hard_ ? hardHealthBonus : 0);
+    const int name = world().random().Range(0, static_cast<int>(std::size(kNames)));
+    Show(enemyNameText.get(), kNames[name]);
+    state_ = State::Matchmaking;
+    stateTime_ = 0;
+    Active(matchmakingWindow.get(), true);
+    Active(endScreen.get(), false);
+    Active(exitButton.get(), false);
+    if (arrow) arrow->gameObject().SetActive(false);
+    Show(damageText.get(), "");
+    ShowHealth();
+}
+
+void ArenaGameManager::OnDestroy() {
+    auto& time = world().time();
+    time.timeScale = keptTimeScale_;
+    time.fixedDeltaTime = keptFixedStep_;
+    if (Instance.get() == this) Instance = {};
+}
+
+ArenaTargetBox ArenaGameManager::BodyOf(bool playerSide) const {
+    const Vector2 at = Flat(playerSide ? player.get() : enemy.get());
+    return {{at.x, at.y + 1}, {0.45f, 1}};
+}
+
+ArenaTargetBox ArenaGameManager::HeadOf(bool playerSide) const {
+    const Vector2 at = Flat(playerSide ? player.get() : enemy.get());
+    return {{at.x, at.y + 2.3f}, {0.3f, 0.3f}};
+}
+
+ArenaShot ArenaGameManager::ShotOf(bool byPlayer, float angle) const {
+    const Vector2 at = Flat(byPlayer ? player.get() : enemy.get());
+    ArenaShot shot;
+    shot.facing = byPlayer ? 1.0f : -1.0f;
+    shot.from = {at.x + 0.6f * shot.facing, at.y + 1.6f};
+    shot.angleDegrees = angle;
+    shot.speed = arrowSpeed;
+    shot.gravity = gravity;
+    return shot;
+}
+
+void ArenaGameManager::Update() {
+    const float dt = world().time().deltaTime;
+    stateTime_ += dt;
+    if (damageText && stateTime_ > 1.2f && state_ != State::PlayerFlight && state_ != State::EnemyFlight)
+        Show(damageText.get(), "");
+    switch (state_) {
+        case State::Matchmaking: {
+            const int left = static_cast<int>(std::ceil(countdownSeconds - stateTime_));
+            Show(countdownText.get(), std::to_string(std::max(left, 0)));
+            if (stateTime_ >= countdownSeconds) {
+                Active(matchmakingWindow.get(), false);
+                state_ = State::PlayerAim;
+                stateTime_ = 0;
+                Show(turnText.get(), "Your turn: drag up or down, let go to shoot");
+            }
+            break;
+        }
+        case State::PlayerAim:
+            PlayerAim();
+            break;
+        case State::EnemyAim:
+            if (waitAfterMiss_ > 0) {
+                waitAfterMiss_ -= dt;
+                break;
+            }
+            EnemyAim();
+            break;
+        case State::PlayerFlight:
+        case State::EnemyFlight:
+            Fly();
+            break;
+        case State::End:
+            break;
+    }
+}
+
+void ArenaGameManager::PlayerAim() {
+    platform::Input& input = world().input();
+    const float y = input.mousePosition().y;
+    if (input.GetMouseButtonDown(0)) {
+        pressing_ = true;
+        pressY_ = y;
+        pressAngle_ = aimAngle_;
+    }
+    if (!pressing_) return;
+    aimAngle_ = std::clamp(pressAngle_ + (y - pressY_) * dragDegreesPerPixel, minAngle, maxAngle);
+    char gauge[16];
+    std::snprintf(gauge, sizeof gauge, "%.0f\xC2\xB0", aimAngle_);
+    Show(gaugeText.get(), gauge);
+    DrawArc();
+    if (input.GetMouseButtonUp(0) || !input.GetMouseButton(0)) {
+        pressing_ = false;
+        if (arc) arc->SetPositionCount(0);
+        Show(gaugeText.get(), "");
+        Fire(true, aimAngle_);
+    }
+}
+
+void ArenaGameManager::DrawArc() {
+    const ArenaShot shot = ShotOf(true, aimAngle_);
+    const ArenaTargetBox body = BodyOf(false);
+    const ArenaTargetBox head = HeadOf(false);
+    const bool meets = shot.FirstHit(body, kStep, kArcSteps).has_value() || shot.FirstHit(head, kStep, kArcSteps).has_value();
+    if (meets != enemyAimed_) {
+        enemyAimed_ = meets;
+        if (platform::Renderer* r = enemyBody.get())
+            if (platform::Material* m = r->material()) m->SetColor(meets ? enemyAimedColor : enemyColor);
+    }
+    platform::LineRenderer* line = arc.get();
+    if (!line) return;
+    // Every fourth step of the flight, to the ground or the opponent.
+    Vector2 p = shot.from;
+    Vector2 v = shot.Velocity();
+    int n = 0;
+    line->SetPositionCount(kArcSteps / 4);
+    for (int i = 0; i < kArcSteps && n < kArcSteps / 4; ++i) {
+        p = p + v * kStep;
+        v.y -= shot.gravity * kStep;
+        if (i % 4 == 0) line->SetPosition(n++, {p.x, p.y, 0});
+        if (p.y < 0 || body.Contains(p) || head.Contains(p)) break;
+    }
+    line->SetPositionCount(n);
+}
+
+void ArenaGameManager::Fire(bool byPlayer, float angle) {
+    const ArenaShot shot = ShotOf(byPlayer, angle);
+    arrowPos_ = shot.from;
+    arrowVel_ = shot.Velocity();
+    arrowByPlayer_ = byPlayer;
+    if (byPlayer) ++shots_;
+    if (arrow) {
+        arrow->gameObject().SetActive(true);
+        arrow->SetPosition({arrowPos_.x, arrowPos_.y, 0});
+    }
+    if (platform::Renderer* r = enemyBody.get())
+        if (platform::Material* m = r->material()) m->SetColor(enemyColor);
+    enemyAimed_ = false;
+    state_ = byPlayer ? State::PlayerFlight : State::EnemyFlight;
+    stateTime_ = 0;
+}
+
+void ArenaGameManager::Fly() {
+    const float dt = world().time().deltaTime;
+    arrowPos_ = arrowPos_ + arrowVel_ * dt;
+    arrowVel_.y -= gravity * dt;
+    if (arrow) {
+        arrow->SetPosition({arrowPos_.x, arrowPos_.y, 0});
+        const float deg = std::atan2(arrowVel_.y, arrowVel_.x) * 57.29578f;
+        arrow->SetEulerAngles({0, 0, deg});
+    }
+    const bool targetPlayer = !arrowByPlayer_;
+    if (HeadOf(targetPlayer).Contains(arrowPos_)) return Landed(true, true);
+    if (BodyOf(targetPlayer).Contains(arrowPos_)) return Landed(true, false);
+    // Fallen short or far past the arena: a miss where it stopped.
+    if (arrowPos_.y < 0 || std::abs(arrowPos_.x) > 60 || stateTime_ > 8) Landed(false, false);
+}
+
+void ArenaGameManager::Landed(bool hit, bool head) {
+    const bool byPlayer = arrowByPlayer_;
+    if (hit && arrow) arrow->gameObject().SetActive(false);
+    if (hit) {
+        const float amount = head ? headDamage : bodyDamage;
+        char label[16];
+        std::snprintf(label, sizeof label, "-%.1f", amount);
+        Show(damageText.get(), label);
+        ArenaFighterHealth& target = byPlayer ? enemyHealth_ : playerHealth_;
+        const bool killed = target.Damage(amount);
+        ShowHealth();
+        if (killed) return Finish(byPlayer);
+    } else if (!byPlayer) {
+        ++enemyMisses_;
+    }
+    stateTime_ = 0;
+    if (byPlayer) {
+        // The player watches where its miss came down before the turn passes.
+        waitAfterMiss_ = hit ? 0 : kMissWait;
+        state_ = State::EnemyAim;
+        Show(turnText.get(), "Opponent's turn");
+    } else {
+        state_ = State::PlayerAim;
+        Show(turnText.get(), "Your turn: drag up or down, let go to shoot");
+    }
+}
+
+void ArenaGameManager::EnemyAim() {
+    if (stateTime_ < kEnemyThinks) return;
+    const ArenaShot base = ShotOf(false, 0);
+    const ArenaTargetBox body = BodyOf(true);
+    const float perfect = ArenaPerfectAngle(base.from, body.center, arrowSpeed, gravity).value_or(45.0f);
+    const float first = hard_ ? hardSpread : enemySpread;
+    const float spread = std::max(0.0f, first - enemySpreadPerMiss * static_cast<float>(enemyMisses_));
+    enemyAngle_ = perfect + world().random().Range(-1.0f, 1.0f) * spread;
+    Fire(false, enemyAngle_);
+}
+
+void ArenaGameManager::ShowHealth() {
+    const auto bar = [](platform::Transform* t, float ratio) {
+        if (!t) return;
+        auto s = t->localScale();
+        s.x = ratio;
+        t->SetLocalScale(s);
+    };
+    bar(playerBar.get(), playerHealth_.Ratio());
+    bar(enemyBar.get(), enemyHealth_.Ratio());
+    Show(playerHealthText.get(), std::to_string(static_cast<int>(std::ceil(playerHealth_.health))));
+    Show(enemyHealthText.get(), std::to_string(static_cast<int>(std::ceil(enemyHealth_.health))));
+}
+
+void ArenaGameManager::Finish(bool won) {
+    won_ = won;
+    state_ = State::End;
+    stateTime_ = 0;
+    if (arc) arc->SetPositionCount(0);
+    if (arrow) arrow->gameObject().SetActive(false);
+    std::int32_t after = 0;
+    std::int32_t streak = 0;
+    if (Arena_DataController* r = record.get()) {
+        // Another owner may have saved the record since the match began.
+        r->UpdateData();
+        auto& d = r->Data();
+        ratingBefore_ = d.ratingScores;
+        if (won) {
+            d.AddRating(ratingPoints);
+            d.AddWinStreak();
+        } else {
+            // The rating never goes below 0.
+            d.RemoveRating(std::min(ratingPoints, std::max(d.ratingScores, 0)));
+            d.BreakWinStreak();
+        }
+        after = d.ratingScores;
+        streak = d.winStreak;
+        r->Save();
+    }
+    if (won) {
+        auto data = Template::Scriptable::GameDataObject::GetData();
+        if (auto* saves = data ? data->main.saves.get() : nullptr) {
+            (void)saves->SetPref(Prefs::Gems, saves->GetInt(Prefs::Gems) + winGems);
+            (void)saves->Save();
+        }
+    }
+    Show(turnText.get(), "");
+    Show(resultText.get(), won ? "Victory!" : "Defeat");
+    Show(ratingText.get(), "Rating " + std::to_string(ratingBefore_) + " -> " + std::to_string(after));
+    Show(streakText.get(), "Win streak " + std::to_string(streak));
+    Active(endScreen.get(), true);
+    Active(exitButton.get(), true);
+}
+
+void ArenaGameManager::Exit() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (Loader::LoaderManagerBase* l = loader.get())
+        l->LoadSync();
+    else
+        Print::LogError("ArenaGameManager: no loader to leave the arena through");
+}
+
+}  // namespace Arena

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <string>
+
+#include "arena/match/arena_ballistics.h"
+#include "arena/match/arena_fighter_health.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/math/color.h"
+
+namespace platform {
+class GameObject;
+class LineRenderer;
+class Renderer;
+class Text;
+class Transform;
+}  // namespace platform
+namespace Loader {
+class LoaderManagerBase;
+}
+
+namespace Arena {
+
+class Arena_DataController;
+
+// Root of the "ArenaMode" scene: the duel from the matchmaking countdown to
+// the end screen. The player and the opponent shoot in turns; the player
+// aims by dragging vertically anywhere on the screen while the dotted arc
+// shows where the arrow goes (the opponent tints when it meets it), the
+// opponent aims at the flatter perfect angle with an error that shrinks with
+// each of its misses. Only the two death handlers write the arena record.
+class ArenaGameManager : public platform::Component {
+public:
+    static inline platform::Ref<ArenaGameManager> Instance;
+
+    enum class State { Matchmaking, PlayerAim, PlayerFlight, EnemyAim, EnemyFlight, End };
+
+    // Authored.
+    platform::Ref<platform::Transform> player;
+    platform::Ref<platform::Transform> enemy;
+    platform::Ref<platform::Renderer> enemyBody;
+    platform::Ref<platform::Transform> arrow;
+    platform::Ref<platform::LineRenderer> arc;
+    platform::Ref<platform::GameObject> matchmakingWindow;
+    platform::Ref<platform::Text> countdownText;
+    platform::Ref<platform::Text> enemyNameText;
+    platform::Ref<platform::Text> gaugeText;
+    platform::Ref<platform::Text> turnText;
+    platform::Ref<platform::Transform> playerBar;
+    platform::Ref<platform::Transform> enemyBar;
+    platform::Ref<platform::Text> playerHealthText;
+    platform::Ref<platform::Text> enemyHealthText;
+    platform::Ref<platform::Text> damageText;
+    platform::Ref<platform::GameObject> endScreen;
+    platform::Ref<platform::Text> resultText;
+    platform::Ref<platform::Text> ratingText;
+    platform::Ref<platform::Text> streakText;
+    platform::Ref<platform::GameObject> exitButton;
+    platform::Ref<Arena_DataController> record;
+    platform::Ref<Loader::LoaderManagerBase> loader;
+
+    float countdownSeconds = 3;
+    float arrowSpeed = 20;
+    float gravity = 9.81f;
+    float bodyDamage = 25;
+    float headDamage = 40;
+    // Degrees of drag per screen pixel, and the aim's bounds.
+    float dragDegreesPerPixel = 0.12f;
+    float minAngle = 5;
+    float maxAngle = 80;
+    // The opponent's error before its first shot, and what each miss takes off.
+    float enemySpread = 9;
+    float enemySpreadPerMiss = 3;
+    // Every fifth match of a streak is a hard one: the opponent stands more
+    // hits and aims its first arrow nearly true.
+    float hardHealthBonus = 120;
+    float hardSpread = 3;
+    std::int32_t ratingPoints = 10;
+    std::int32_t winGems = 5;
+    platform::Color enemyColor{0.7f, 0.25f, 0.2f, 1};
+    platform::Color enemyAimedColor{0.2f, 0.85f, 0.25f, 1};
+
+    [[nodiscard]] State state() const noexcept { return state_; }
+    [[nodiscard]] const ArenaFighterHealth& playerHealth() const noexcept { return playerHealth_; }
+    [[nodiscard]] const ArenaFighterHealth& enemyHealth() const noexcept { return enemyHealth_; }
+    [[nodiscard]] int shots() const noexcept { return shots_; }
+    [[nodiscard]] bool won() const noexcept { return won_; }
+    [[nodiscard]] bool hard() const noexcept { return hard_; }
+    // The player's aim, as the gauge shows it.
+    [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
+
+    // Leaves for the level flow once, however often the exit is pressed.
+    void Exit();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void PlayerAim();
+    void Fire(bool byPlayer, float angle);
+    void Fly();
+    void Landed(bool hit, bool head);
+    void EnemyAim();
+    void ShowHealth();
+    void DrawArc();
+    void Finish(bool won);
+    [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
+    [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
+    [[nodiscard]] ArenaTargetBox HeadOf(bool playerSide) const;
+
+    State state_ = State::Matchmaking;
+    float stateTime_ = 0;
+    ArenaFighterHealth playerHealth_;
+    ArenaFighterHealth enemyHealth_;
+    bool pressing_ = false;
+    float pressY_ = 0;
+    float pressAngle_ = 0;
+    float aimAngle_ = 30;
+    bool enemyAimed_ = false;
+    int shots_ = 0;
+    int enemyMisses_ = 0;
+    float enemyAngle_ = 0;
+    platform::Vector2 arrowPos_{};
+    platform::Vector2 arrowVel_{};
+    bool arrowByPlayer_ = false;
+    float waitAfterMiss_ = 0;
+    bool won_ = false;
+    bool hard_ = false;
+    bool leaving_ = false;
+    float keptTimeScale_ = 1;
+    float keptFixedStep_ = 0.02f;
+    float matchStart_ = 0;
+    std::int32_t ratingBefore_ = 0;
+};
+
+}  // namespace Arena

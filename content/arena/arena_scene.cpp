@@ -1,0 +1,118 @@
+#include "content/arena/arena_scene.h"
+
+#include "arena/data/arena_data_controller.h"
+#include "arena/match/arena_game_manager.h"
+#include "content/bonus/bonus_scene_parts.h"
+#include "framework/flow/loader_manager_base.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace content {
+
+namespace {
+
+using namespace bonus_parts;
+
+constexpr float kFighterX = 8;
+
+// A fighter standing at x: its body (what the arcs meet) and head.
+platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, float x, platform::Color color,
+                                     platform::Transform*& root) {
+    platform::GameObject& o = scene.CreateObject(name);
+    o.transform().SetPosition({x, 0, 0});
+    root = &o.transform();
+    platform::MeshRenderer& body = Box(Child(o, std::string(name) + "Body", {0, 1, 0}), {0.9f, 2, 0.6f}, color);
+    Box(Child(o, std::string(name) + "Head", {0, 2.3f, 0}), {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1});
+    Box(Child(o, std::string(name) + "Bow", {x < 0 ? 0.6f : -0.6f, 1.6f, 0}), {0.08f, 1.3f, 0.08f},
+        {0.45f, 0.3f, 0.15f, 1});
+    return body;
+}
+
+// A health bar over its side of the screen: a dark back, the fill scaled by the health left, the number.
+platform::Transform& HealthBar(platform::RectTransform& root, const char* name, float x, platform::Color color,
+                               platform::Text*& number) {
+    platform::Image& back = Panel(root, std::string(name) + "Back", {x, 700}, {420, 60});
+    platform::Image& fill = Panel(*back.rectTransform(), name, {}, {400, 44}, color);
+    fill.raycastTarget = false;
+    number = &Label(*back.rectTransform(), std::string(name) + "Text", "100", {}, {400, 60}, 40);
+    return fill.rectTransform()->transform();
+}
+
+}  // namespace
+
+void BuildArenaScene(platform::Scene& scene) {
+    AddCameraAndServices(scene, {0, 6, -34}, {4, 0, 0});
+    AddGround(scene, 0, {80, 0.1f, 20}, {0.62f, 0.52f, 0.36f, 1});
+    // The stands behind the field.
+    platform::GameObject& stands = scene.CreateObject("Stands");
+    stands.transform().SetPosition({0, 3, 8});
+    Box(stands, {60, 6, 1}, {0.35f, 0.3f, 0.28f, 1});
+
+    platform::GameObject& managerObject = scene.CreateObject("ArenaGameManager");
+    auto* manager = managerObject.AddComponent<Arena::ArenaGameManager>();
+    manager->record = managerObject.AddComponent<Arena::Arena_DataController>();
+    manager->loader = &AddBonusLoader(scene);
+
+    platform::Transform* player = nullptr;
+    platform::Transform* enemy = nullptr;
+    BuildFighter(scene, "ArenaPlayer", -kFighterX, {0.2f, 0.4f, 0.75f, 1}, player);
+    platform::MeshRenderer& enemyBody = BuildFighter(scene, "ArenaEnemy", kFighterX, manager->enemyColor, enemy);
+    manager->player = player;
+    manager->enemy = enemy;
+    manager->enemyBody = &enemyBody;
+
+    platform::GameObject& arrow = scene.CreateObject("ArenaArrow");
+    Box(Child(arrow, "ArenaArrowShaft"), {0.9f, 0.08f, 0.08f}, {0.95f, 0.9f, 0.75f, 1});
+    manager->arrow = &arrow.transform();
+
+    platform::GameObject& arcObject = scene.CreateObject("AimArc");
+    auto* arc = arcObject.AddComponent<platform::LineRenderer>();
+    arc->startWidth = arc->endWidth = 0.12f;
+    arc->startColor = arc->endColor = {1, 1, 1, 0.9f};
+    manager->arc = arc;
+
+    platform::Canvas& canvas = AddCanvas("ArenaCanvas");
+    platform::RectTransform& root = canvas.rectTransform();
+    platform::Text* number = nullptr;
+    manager->playerBar = &HealthBar(root, "PlayerHealth", -280, {0.25f, 0.55f, 0.95f, 1}, number);
+    manager->playerHealthText = number;
+    manager->enemyBar = &HealthBar(root, "EnemyHealth", 280, {0.85f, 0.3f, 0.25f, 1}, number);
+    manager->enemyHealthText = number;
+    platform::Image& turn = Panel(root, "TurnPanel", {0, 580}, {900, 90});
+    manager->turnText = &Label(*turn.rectTransform(), "TurnText", "", {}, {900, 90}, 36, kGold);
+    manager->gaugeText = &Label(root, "AimGauge", "", {-280, 460}, {240, 100}, 64, kGold);
+    manager->damageText = &Label(root, "DamageText", "", {0, 420}, {300, 100}, 64, {1, 0.45f, 0.4f, 1});
+
+    platform::Image& window = Panel(root, "MatchmakingWindow", {0, 0}, {900, 600});
+    platform::RectTransform& w = *window.rectTransform();
+    Label(w, "MatchmakingTitle", "Opponent found", {0, 220}, {800, 90}, 52, kGold);
+    Label(w, "PlayerName", "You", {-220, 60}, {360, 80}, 44);
+    Label(w, "VersusText", "vs", {0, 60}, {120, 80}, 44, kGold);
+    manager->enemyNameText = &Label(w, "EnemyName", "", {220, 60}, {360, 80}, 44);
+    manager->countdownText = &Label(w, "CountdownText", "3", {0, -140}, {200, 140}, 96, kGold);
+    manager->matchmakingWindow = &window.gameObject();
+
+    platform::Image& end = Panel(root, "ArenaEndScreen", {0, 0}, {900, 700});
+    platform::RectTransform& e = *end.rectTransform();
+    manager->resultText = &Label(e, "ResultText", "", {0, 200}, {800, 120}, 80, kGold);
+    manager->ratingText = &Label(e, "RatingText", "", {0, 60}, {800, 80}, 44);
+    manager->streakText = &Label(e, "StreakText", "", {0, -20}, {800, 80}, 44);
+    platform::Button& exit = ButtonWith(e, "ExitButton", "Exit", {0, -180});
+    const platform::Ref<Arena::ArenaGameManager> ref(manager);
+    exit.onClick.AddListener([ref] {
+        if (ref) ref->Exit();
+    });
+    manager->exitButton = &exit.gameObject();
+    manager->endScreen = &end.gameObject();
+    end.gameObject().SetActive(false);
+}
+
+}  // namespace content

@@ -1,0 +1,145 @@
+// The arena duel in its scene, played through the pointer: the arc that
+// tints the opponent, a won and a lost match into the record, a match left
+// before its end, the clock the level after finds.
+#include <gtest/gtest.h>
+
+#include "arena/data/arena_data_controller.h"
+#include "arena/match/arena_game_manager.h"
+#include "arena/match/arena_match_schedule.h"
+#include "content/tests/fight_fixture.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using namespace fight_testing;
+using Arena::ArenaGameManager;
+using State = ArenaGameManager::State;
+
+class ArenaMatchTest : public FightTest {
+protected:
+    void Load() {
+        GameManager::GameData = root;
+        world().scenes().LoadScene(Arena::ArenaMatchSchedule::kScene);
+        manager = world().FindObjectOfType<ArenaGameManager>();
+        ASSERT_NE(manager, nullptr);
+        world().Step(kFrame);
+    }
+    bool Aimed() {
+        const platform::Material* m = manager->enemyBody->material();
+        return m && m->color().g > 0.6f;
+    }
+    bool MyTurn() { return StepUntil([&] { return manager->state() == State::PlayerAim; }, 60 * 20); }
+    // Presses, drags by `dy` pixels a step until `stop` holds (or `steps` ran out), lets go.
+    template <class Stop>
+    void Drag(float dy, int steps, Stop stop) {
+        platform::Input& input = world().input();
+        platform::Vector2 at{540, 800};
+        input.SetPointer(at);
+        input.PressPointer();
+        world().Step(kFrame);
+        for (int i = 0; i < steps && !stop(); ++i) {
+            at.y += dy;
+            input.SetPointer(at);
+            world().Step(kFrame);
+        }
+        input.ReleasePointer();
+        world().Step(kFrame);
+    }
+    void ShootAimed() {
+        Drag(-5, 400, [&] { return Aimed(); });
+    }
+    void ShootOver() {
+        // Far above the flatter aim: the arrow flies past the opponent.
+        Drag(5, 300, [&] { return manager->aimAngle() >= 60; });
+    }
+    bool Over() { return StepUntil([&] { return manager->state() == State::End; }, 60 * 120); }
+    Arena::Arena_DataController::ArenaData Record() {
+        auto* probe = world().CreateObject("RecordProbe").AddComponent<Arena::Arena_DataController>();
+        probe->saveData = root->main.saves.get();
+        probe->Load();
+        return probe->Data();
+    }
+    ArenaGameManager* manager = nullptr;
+};
+
+TEST_F(ArenaMatchTest, AimingByTheArcWinsAndTheWinIsRecordedOnce) {
+    const int gems = saves().GetInt(Prefs::Gems);
+    Load();
+    EXPECT_EQ(world().time().timeScale, 1.5f);
+    while (manager->state() != State::End) {
+        ASSERT_TRUE(MyTurn() || manager->state() == State::End);
+        if (manager->state() == State::End) break;
+        // No drag yet: the opponent keeps its colour.
+        EXPECT_FALSE(Aimed());
+        ShootAimed();
+        ASSERT_TRUE(StepUntil([&] { return manager->state() != State::PlayerFlight; }, 60 * 10));
+    }
+    EXPECT_TRUE(manager->won());
+    EXPECT_TRUE(manager->enemyHealth().dead);
+    EXPECT_FALSE(manager->playerHealth().dead);
+    const auto record = Record();
+    EXPECT_EQ(record.roundsPlayed, 1);
+    EXPECT_EQ(record.winsPlayed, 1);
+    EXPECT_EQ(record.ratingScores, 10);
+    EXPECT_EQ(record.winStreak, 1);
+    EXPECT_EQ(saves().GetInt(Prefs::Gems), gems + manager->winGems);
+    ASSERT_TRUE(manager->exitButton->activeInHierarchy());
+    // Two presses while leaving: one load, then the level's clock.
+    manager->Exit();
+    manager->Exit();
+    for (int i = 0; i < 30; ++i) world().Step(kFrame);
+    EXPECT_EQ(world().FindObjectOfType<ArenaGameManager>(), nullptr);
+    EXPECT_EQ(world().time().timeScale, 1);
+    EXPECT_EQ(world().time().fixedDeltaTime, 0.02f);
+    EXPECT_EQ(Record().roundsPlayed, 1);
+}
+
+TEST_F(ArenaMatchTest, MissingEveryShotLosesWithTheRatingFlooredAndTheStreakBroken) {
+    Load();
+    const int gems = saves().GetInt(Prefs::Gems);
+    int shots = 0;
+    while (manager->state() != State::End && shots < 40) {
+        if (!MyTurn()) break;
+        ShootOver();
+        ++shots;
+    }
+    ASSERT_TRUE(Over());
+    EXPECT_FALSE(manager->won());
+    EXPECT_EQ(manager->enemyHealth().hitsTaken, 0);
+    const auto record = Record();
+    EXPECT_EQ(record.roundsPlayed, 1);
+    EXPECT_EQ(record.winsPlayed, 0);
+    EXPECT_EQ(record.ratingScores, 0);
+    EXPECT_EQ(record.winStreak, 0);
+    EXPECT_EQ(saves().GetInt(Prefs::Gems), gems);
+}
+
+TEST_F(ArenaMatchTest, AMatchLeftBeforeItsEndLeavesTheRecordAndTheClockAsTheyWere) {
+    Load();
+    // (A first load stores a new record; the match writes nothing more until a death.)
+    const std::string before = saves().GetString(Prefs::ArenaData);
+    ASSERT_TRUE(MyTurn());
+    ShootAimed();
+    world().scenes().LoadScene("Level 1");
+    for (int i = 0; i < 5; ++i) world().Step(kFrame);
+    EXPECT_EQ(saves().GetString(Prefs::ArenaData), before);
+    EXPECT_EQ(world().time().timeScale, 1);
+    EXPECT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
+    {
+        auto* c = world().CreateObject("Seed").AddComponent<Arena::Arena_DataController>();
+        c->saveData = root->main.saves.get();
+        c->Load();
+        c->Data().winStreak = 4;
+        c->Save();
+    }
+    Load();
+    EXPECT_TRUE(manager->hard());
+    EXPECT_EQ(manager->enemyHealth().maxHealth, 100 + manager->hardHealthBonus);
+}
+
+}  // namespace
