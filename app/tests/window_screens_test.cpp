@@ -15,6 +15,8 @@
 #include <map>
 #include <string>
 
+#include "arena/match/arena_game_manager.h"
+#include "arena/match/arena_match_schedule.h"
 #include "battle/bastion/aim_drag.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/player_bastion.h"
@@ -640,6 +642,46 @@ TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
     Frames(90);
     ASSERT_TRUE(map()->uiManager->attackButton->gameObject().activeInHierarchy());
     CheckAllSizes("map_attack");
+}
+
+// The arena duel: the matchmaking window with both names and the
+// countdown, a turn with the arc, the gauge, both health bars and a damage
+// label, and the end screen with its exit.
+TEST_F(WindowScreensTest, ArenaMatch) {
+    Open("returning");
+    world().scenes().LoadScene(Arena::ArenaMatchSchedule::kScene);
+    Frames(20);
+    auto* match = world().FindObjectOfType<Arena::ArenaGameManager>();
+    ASSERT_NE(match, nullptr);
+    CheckAllSizes("arena_matchmaking");
+    using State = Arena::ArenaGameManager::State;
+    const auto aimed = [&] { return match->enemyBody->material()->color().g > 0.6f; };
+    // Presses in the field and drags down until the arc meets the opponent.
+    const auto shoot = [&](bool check) {
+        platform::Vector2 at{270, 400};
+        PushClick(at, true);
+        Frame();
+        for (int i = 0; i < 200 && !aimed(); ++i) {
+            at.y -= 3;
+            PushDrag(at);
+            Frame();
+        }
+        if (check) CheckAllSizes("arena_turn");
+        PushClick(at, false);
+        Frame();
+    };
+    bool checked = false;
+    for (int turn = 0; turn < 12 && match->state() != State::End; ++turn) {
+        ASSERT_TRUE(FramesUntil([&] { return match->state() == State::PlayerAim || match->state() == State::End; },
+                                60 * 20));
+        if (match->state() == State::End) break;
+        // The turn is drawn once a hit has left its label on both bars.
+        shoot(!checked && match->enemyHealth().hitsTaken > 0 && match->playerHealth().hitsTaken > 0);
+        checked = checked || (match->enemyHealth().hitsTaken > 0 && match->playerHealth().hitsTaken > 0);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return match->state() == State::End; }, 60 * 20));
+    Frames(30);
+    CheckAllSizes("arena_end");
 }
 
 }  // namespace

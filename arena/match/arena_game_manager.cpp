@@ -29,6 +29,7 @@ constexpr float kStep = 0.02f;        // the arcs' and predictions' step
 constexpr int kArcSteps = 200;        // four seconds of flight
 constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
 constexpr float kEnemyThinks = 1;     // the opponent's aim before it lets go
+constexpr const char* kYourTurn = "Your turn: drag, then let go";
 constexpr float kMatchTimeScale = 1.5f;
 constexpr float kMatchFixedStep = 0.03f;
 constexpr const char* kNames[] = {"Ravenshot", "Brannoc", "Ysolde", "Tamsin_07", "Okko", "Hal the Bold",
@@ -74,7 +75,9 @@ void ArenaGameManager::Start() {
     Active(endScreen.get(), false);
     Active(exitButton.get(), false);
     if (arrow) arrow->gameObject().SetActive(false);
-    Show(damageText.get(), "");
+    ShowDamage("");
+    ShowGauge("");
+    ShowTurn("");
     ShowHealth();
 }
 
@@ -109,8 +112,6 @@ ArenaShot ArenaGameManager::ShotOf(bool byPlayer, float angle) const {
 void ArenaGameManager::Update() {
     const float dt = world().time().deltaTime;
     stateTime_ += dt;
-    if (damageText && stateTime_ > 1.2f && state_ != State::PlayerFlight && state_ != State::EnemyFlight)
-        Show(damageText.get(), "");
     switch (state_) {
         case State::Matchmaking: {
             const int left = static_cast<int>(std::ceil(countdownSeconds - stateTime_));
@@ -119,7 +120,7 @@ void ArenaGameManager::Update() {
                 Active(matchmakingWindow.get(), false);
                 state_ = State::PlayerAim;
                 stateTime_ = 0;
-                Show(turnText.get(), "Your turn: drag up or down, let go to shoot");
+                ShowTurn(kYourTurn);
             }
             break;
         }
@@ -154,12 +155,12 @@ void ArenaGameManager::PlayerAim() {
     aimAngle_ = std::clamp(pressAngle_ + (y - pressY_) * dragDegreesPerPixel, minAngle, maxAngle);
     char gauge[16];
     std::snprintf(gauge, sizeof gauge, "%.0f\xC2\xB0", aimAngle_);
-    Show(gaugeText.get(), gauge);
+    ShowGauge(gauge);
     DrawArc();
     if (input.GetMouseButtonUp(0) || !input.GetMouseButton(0)) {
         pressing_ = false;
         if (arc) arc->SetPositionCount(0);
-        Show(gaugeText.get(), "");
+        ShowGauge("");
         Fire(true, aimAngle_);
     }
 }
@@ -195,6 +196,8 @@ void ArenaGameManager::Fire(bool byPlayer, float angle) {
     arrowPos_ = shot.from;
     arrowVel_ = shot.Velocity();
     arrowByPlayer_ = byPlayer;
+    // The last hit's label stays until the next arrow leaves.
+    ShowDamage("");
     if (byPlayer) ++shots_;
     if (arrow) {
         arrow->gameObject().SetActive(true);
@@ -230,7 +233,7 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         const float amount = head ? headDamage : bodyDamage;
         char label[16];
         std::snprintf(label, sizeof label, "-%.1f", amount);
-        Show(damageText.get(), label);
+        ShowDamage(label);
         ArenaFighterHealth& target = byPlayer ? enemyHealth_ : playerHealth_;
         const bool killed = target.Damage(amount);
         ShowHealth();
@@ -243,10 +246,10 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         // The player watches where its miss came down before the turn passes.
         waitAfterMiss_ = hit ? 0 : kMissWait;
         state_ = State::EnemyAim;
-        Show(turnText.get(), "Opponent's turn");
+        ShowTurn("Opponent's turn");
     } else {
         state_ = State::PlayerAim;
-        Show(turnText.get(), "Your turn: drag up or down, let go to shoot");
+        ShowTurn(kYourTurn);
     }
 }
 
@@ -259,6 +262,21 @@ void ArenaGameManager::EnemyAim() {
     const float spread = std::max(0.0f, first - enemySpreadPerMiss * static_cast<float>(enemyMisses_));
     enemyAngle_ = perfect + world().random().Range(-1.0f, 1.0f) * spread;
     Fire(false, enemyAngle_);
+}
+
+void ArenaGameManager::ShowTurn(const std::string& text) {
+    Show(turnText.get(), text);
+    Active(turnPanel.get(), !text.empty());
+}
+
+void ArenaGameManager::ShowGauge(const std::string& text) {
+    Show(gaugeText.get(), text);
+    Active(gaugePanel.get(), !text.empty());
+}
+
+void ArenaGameManager::ShowDamage(const std::string& text) {
+    Show(damageText.get(), text);
+    Active(damagePanel.get(), !text.empty());
 }
 
 void ArenaGameManager::ShowHealth() {
@@ -306,7 +324,8 @@ void ArenaGameManager::Finish(bool won) {
             (void)saves->Save();
         }
     }
-    Show(turnText.get(), "");
+    ShowTurn("");
+    ShowDamage("");
     Show(resultText.get(), won ? "Victory!" : "Defeat");
     Show(ratingText.get(), "Rating " + std::to_string(ratingBefore_) + " -> " + std::to_string(after));
     Show(streakText.get(), "Win streak " + std::to_string(streak));

@@ -45,7 +45,10 @@ public:
     platform::Ref<platform::Text> countdownText;
     platform::Ref<platform::Text> enemyNameText;
     platform::Ref<platform::Text> gaugeText;
+    platform::Ref<platform::GameObject> gaugePanel;
+    platform::Ref<platform::GameObject> damagePanel;
     platform::Ref<platform::Text> turnText;
+    platform::Ref<platform::GameObject> turnPanel;
     platform::Ref<platform::Transform> playerBar;
     platform::Ref<platform::Transform> enemyBar;
     platform::Ref<platform::Text> playerHealthText;
@@ -104,6 +107,9 @@ private:
     void Landed(bool hit, bool head);
     void EnemyAim();
     void ShowHealth();
+    void ShowGauge(const std::string& text);
+    void ShowTurn(const std::string& text);
+    void ShowDamage(const std::string& text);
     void DrawArc();
     void Finish(bool won);
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;

@@ -3,6 +3,7 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_game_manager.h"
 #include "content/bonus/bonus_scene_parts.h"
+#include "content/ui_look.h"
 #include "framework/flow/loader_manager_base.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -11,6 +12,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -42,15 +44,15 @@ platform::Transform& HealthBar(platform::RectTransform& root, const char* name, 
     platform::Image& back = Panel(root, std::string(name) + "Back", {x, 700}, {420, 60});
     platform::Image& fill = Panel(*back.rectTransform(), name, {}, {400, 44}, color);
     fill.raycastTarget = false;
-    number = &Label(*back.rectTransform(), std::string(name) + "Text", "100", {}, {400, 60}, 40);
+    number = &Label(*back.rectTransform(), std::string(name) + "Text", "100", {}, {400, 60}, 44);
     return fill.rectTransform()->transform();
 }
 
 }  // namespace
 
 void BuildArenaScene(platform::Scene& scene) {
-    AddCameraAndServices(scene, {0, 6, -34}, {4, 0, 0});
-    AddGround(scene, 0, {80, 0.1f, 20}, {0.62f, 0.52f, 0.36f, 1});
+    AddCameraAndServices(scene, {0, 5, -30}, {6, 0, 0});
+    AddGround(scene, 0, {90, 0.1f, 70}, {0.62f, 0.52f, 0.36f, 1});
     // The stands behind the field.
     platform::GameObject& stands = scene.CreateObject("Stands");
     stands.transform().SetPosition({0, 3, 8});
@@ -80,16 +82,25 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->arc = arc;
 
     platform::Canvas& canvas = AddCanvas("ArenaCanvas");
+    // The whole upright layout inside any window, landscape too.
+    if (auto* scaler = canvas.gameObject().GetComponent<platform::CanvasScaler>()) look::FitWindow(*scaler);
     platform::RectTransform& root = canvas.rectTransform();
+    // The match pays in rating and gems, not coins.
+    if (platform::Transform* coins = root.transform().Find("Coins")) coins->gameObject().SetActive(false);
     platform::Text* number = nullptr;
-    manager->playerBar = &HealthBar(root, "PlayerHealth", -280, {0.25f, 0.55f, 0.95f, 1}, number);
+    manager->playerBar = &HealthBar(root, "PlayerHealth", -280, {0.12f, 0.32f, 0.7f, 1}, number);
     manager->playerHealthText = number;
-    manager->enemyBar = &HealthBar(root, "EnemyHealth", 280, {0.85f, 0.3f, 0.25f, 1}, number);
+    manager->enemyBar = &HealthBar(root, "EnemyHealth", 280, {0.6f, 0.15f, 0.12f, 1}, number);
     manager->enemyHealthText = number;
     platform::Image& turn = Panel(root, "TurnPanel", {0, 580}, {900, 90});
-    manager->turnText = &Label(*turn.rectTransform(), "TurnText", "", {}, {900, 90}, 36, kGold);
-    manager->gaugeText = &Label(root, "AimGauge", "", {-280, 460}, {240, 100}, 64, kGold);
-    manager->damageText = &Label(root, "DamageText", "", {0, 420}, {300, 100}, 64, {1, 0.45f, 0.4f, 1});
+    manager->turnText = &Label(*turn.rectTransform(), "TurnText", "", {}, {900, 90}, 44, kGold);
+    manager->turnPanel = &turn.gameObject();
+    platform::Image& gauge = Panel(root, "AimGaugePanel", {-280, 440}, {240, 110});
+    manager->gaugeText = &Label(*gauge.rectTransform(), "AimGauge", "", {}, {240, 110}, 64, kGold);
+    manager->gaugePanel = &gauge.gameObject();
+    platform::Image& damage = Panel(root, "DamagePanel", {200, 440}, {280, 110});
+    manager->damageText = &Label(*damage.rectTransform(), "DamageText", "", {}, {280, 110}, 64, {1, 0.5f, 0.45f, 1});
+    manager->damagePanel = &damage.gameObject();
 
     platform::Image& window = Panel(root, "MatchmakingWindow", {0, 0}, {900, 600});
     platform::RectTransform& w = *window.rectTransform();
