@@ -29,12 +29,14 @@ const Pinned kAt60 = {"first_levels_60.jsonl",
 const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "3628c17c6846c8af"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "00eca8132a7a9a79"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"8955ce9247652b10", "1ac80a358ce14cd0", "618e2d4ea82e9bc9"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ff6dc829649db9c4", "6b0af21b4076ac4c", "a99bc4d149bab010"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c52c3ad0d7a65be3", "28d823447d80006e"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"c09784cb73c31aeb", "1b09bd7392d42805", "a89c8feb54c140de"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"64d0c583d50c0741", "0fa07890c5be5312", "fd736eb0bd8d9a32"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"622052923a1cdd04", "74de9813d2bf37ba", "b16f450c04e96982"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"51804bd06fe191db", "56b2d04adb1c7af7", "6c83b3d3f6decaa2"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"8955ce9247652b10"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"622052923a1cdd04"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d271b6d0493c2118"}};
@@ -91,6 +93,11 @@ TEST(DemoPinsTest, ThirtyFramesASecondEndInTheirOwnPinnedStates) {
 TEST(DemoPinsTest, TheCrossbowBonusLevelEndsInItsPinnedStates) {
     EXPECT_EQ(Replay(kCrossbowAt60, "d"), kCrossbowAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kCrossbowAt30, "e"), kCrossbowAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheRopeArrowBonusLevelEndsInItsPinnedStates) {
+    EXPECT_EQ(Replay(kRopeAt60, "k"), kRopeAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kRopeAt30, "l"), kRopeAt30.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheCrowdBonusLevelEndsInItsPinnedStates) {
