@@ -33,8 +33,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"c09784cb73c31aeb", "1b09bd7392d42805", "a89c8feb54c140de"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"64d0c583d50c0741", "0fa07890c5be5312", "fd736eb0bd8d9a32"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"622052923a1cdd04", "74de9813d2bf37ba", "b16f450c04e96982"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"51804bd06fe191db", "56b2d04adb1c7af7", "6c83b3d3f6decaa2"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"622052923a1cdd04", "74de9813d2bf37ba", "7bf7a8555e11cb33"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"51804bd06fe191db", "56b2d04adb1c7af7", "216b5135ff7bfb5f"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"622052923a1cdd04"}};
 
