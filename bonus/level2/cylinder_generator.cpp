@@ -111,17 +111,28 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<platform::Mesh>& mesh, const 
     const int u = resolutionU < 3 ? 3 : resolutionU;
     const std::vector<PathVertex>& frames = CalcNormals(points);
     const auto& ring = Ring(u);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const Vector3 n = frames[i].normal * thickness;
+    const std::size_t n = points.size();
+    const auto su = static_cast<std::size_t>(u);
+    vertices.resize(n * su);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector3 nr = frames[i].normal * thickness;
         const Vector3 b = Normalized(Vector3::Cross(frames[i].normal, frames[i].tangent)) * thickness;
-        for (const auto& [sine, cosine] : ring) vertices.push_back(points[i] + n * sine + b * cosine);
+        Vector3* out = vertices.data() + i * su;
+        for (std::size_t k = 0; k < su; ++k) out[k] = points[i] + nr * ring[k].first + b * ring[k].second;
     }
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        for (int k = 0; k < u; ++k) {
-            const auto a = static_cast<std::int32_t>(i * static_cast<std::size_t>(u) + static_cast<std::size_t>(k));
-            const auto bi = static_cast<std::int32_t>(i * static_cast<std::size_t>(u) + static_cast<std::size_t>((k + 1) % u));
+    indices.resize(n > 1 ? (n - 1) * su * 6 : 0);
+    std::int32_t* tri = indices.data();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t k = 0; k < su; ++k) {
+            const auto a = static_cast<std::int32_t>(i * su + k);
+            const auto bi = static_cast<std::int32_t>(i * su + (k + 1) % su);
             const std::int32_t c = a + u, d = bi + u;
-            indices.insert(indices.end(), {a, bi, c, bi, d, c});
+            *tri++ = a;
+            *tri++ = bi;
+            *tri++ = c;
+            *tri++ = bi;
+            *tri++ = d;
+            *tri++ = c;
         }
     if (!mesh) {
         mesh = std::make_shared<platform::Mesh>();
@@ -129,8 +140,10 @@ void CylinderGenerator::CreateMesh(std::shared_ptr<platform::Mesh>& mesh, const 
     } else {
         mesh->Clear();
     }
-    mesh->vertices.assign(vertices.begin(), vertices.end());
-    mesh->triangles.assign(indices.begin(), indices.end());
+    // The mesh takes the filled lists and leaves its old ones to be refilled
+    // next time: both keep their room, nothing is copied.
+    mesh->vertices.swap(vertices);
+    mesh->triangles.swap(indices);
     mesh->RecalculateNormals();
 }
 
