@@ -24,19 +24,18 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
-                        "c33c888c029d52f6", "d4d6e4e6338ab718"}};
+                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552", "c33c888c029d52f6", "d4d6e4e6338ab718"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"1595ce437ad9c99c", "c52c3ad0d7a65be3", "28d823447d80006e"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"e3d68421232238fb", "0864e5c5052f51a0", "f5cabd5d13e5eb50"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"c09784cb73c31aeb", "1b09bd7392d42805", "a89c8feb54c140de"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"64d0c583d50c0741", "0fa07890c5be5312", "fd736eb0bd8d9a32"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"622052923a1cdd04", "74de9813d2bf37ba", "7bf7a8555e11cb33"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"51804bd06fe191db", "56b2d04adb1c7af7", "216b5135ff7bfb5f"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "3628c17c6846c8af"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "00eca8132a7a9a79"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f1137471e3f93ce6", "e0a54805df74efc8", "15573a0905ed6a1c"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"f51bc451354e1fea", "5785c40b4cbd0686", "cd270da7147bed6e"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"59ad5f511da9a2d4", "a3c3b8f1afd9c277", "41b5b9d7492c7301"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"241d749e3e0fc29c", "23bf5e6029cbb20c", "9dbe585e810f5e39"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"622052923a1cdd04"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"59ad5f511da9a2d4"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d271b6d0493c2118"}};
