@@ -3,6 +3,7 @@
 // counter, the loss's coins, and the volley's end against the win and the loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -227,6 +228,51 @@ TEST_F(BossFightRulesTest, TheDragTurnsPitchAndYawFromThePress) {
         const auto signedAngle = [](float a) { return a > 180 ? a - 360 : a; };
         EXPECT_NEAR(signedAngle(e.x), pitch, 1e-3f);
         EXPECT_NEAR(signedAngle(e.y), yaw, 1e-3f);
+    }
+}
+
+TEST_F(BossFightRulesTest, ABossTakesTheNearestFreeTowerOrNowAndThenTheSecondNearest) {
+    BossGameplay_Manager& m = Manager();
+    std::vector<BossGameplay_Tower*> towers;
+    for (float z : {10.0f, 20.0f, 30.0f}) {
+        auto* t = world().CreateObject("Tower").AddComponent<BossGameplay_Tower>();
+        t->transform().SetPosition({0, 0, z});
+        t->Initialize(m);
+        towers.push_back(t);
+    }
+    const auto boss = [&] {
+        auto* b = world().CreateObject("Boss").AddComponent<BossGameplay_Boss>();
+        b->Initialize(m);
+        m._bossGameplayBosses.emplace_back(b);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        int towers;       // the first n of the three stand
+        int otherBosses;  // each aiming at the next tower from the nearest
+        std::vector<int> allowed;
+    };
+    const std::vector<Case> cases = {
+        {"one boss, three towers", 3, 0, {0, 1}},
+        {"two candidates: the nearest", 2, 0, {0}},
+        {"the nearest is taken: the nearest free one", 3, 1, {1}},
+        {"as many busy bosses as towers: all stay candidates", 2, 2, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> seen;
+        for (int draw = 0; draw < 16; ++draw) {
+            m._bossGameplayBosses.clear();
+            m._bossGameplayTowers.clear();
+            for (int i = 0; i < c.towers; ++i) m._bossGameplayTowers.emplace_back(towers[static_cast<std::size_t>(i)]);
+            for (int i = 0; i < c.otherBosses; ++i) boss()->SetTargetTower(towers[static_cast<std::size_t>(i)]);
+            BossGameplay_Boss* b = boss();
+            b->FindNextTarget();
+            const auto at = std::find(towers.begin(), towers.end(), b->_targetTower()) - towers.begin();
+            if (std::find(seen.begin(), seen.end(), at) == seen.end()) seen.push_back(static_cast<int>(at));
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, c.allowed);
     }
 }
 
