@@ -3,12 +3,31 @@
 // not allocate).
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "bonus/level2/cylinder_generator.h"
 #include "platform/render/mesh.h"
+
+// Every allocation of the process is counted: a rebuild must make none.
+// (GCC takes the replaced pair below for a mismatch wherever it inlines them.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -16,12 +35,16 @@ void BM_RopeTubeFrom200Points(benchmark::State& state) {
     std::vector<platform::Vector3> points;
     for (int i = 0; i < 200; ++i) points.push_back({0, 6 + 0.3f * std::sin(0.1f * i), 0.3f * i});
     std::shared_ptr<platform::Mesh> mesh;
+    // The first two builds grow the shared lists and the mesh's own.
     BonusLevel2::CylinderGenerator::CreateMesh(mesh, points, 10, 0.03f);
+    BonusLevel2::CylinderGenerator::CreateMesh(mesh, points, 10, 0.03f);
+    const long before = allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         points.back().y += 1e-4f;
         BonusLevel2::CylinderGenerator::CreateMesh(mesh, points, 10, 0.03f);
         benchmark::DoNotOptimize(mesh->vertices.data());
     }
+    state.counters["allocations"] = static_cast<double>(allocations.load(std::memory_order_relaxed) - before);
 }
 BENCHMARK(BM_RopeTubeFrom200Points);
 
