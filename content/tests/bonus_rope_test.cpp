@@ -161,6 +161,17 @@ TEST_F(RopeBonusTest, AnArrowLetGoBeforeItGrewFliesAtItsOwnSize) {
     EXPECT_LT((TheArrow().transform().localScale() - full).Magnitude(), 1e-4f);
 }
 
+TEST_F(RopeBonusTest, AnArrowTooFastToMeetTheTowerInAStepStillEndsThere) {
+    Load();
+    ASSERT_TRUE(AimReady());
+    // Eight units a physics step: the tower's depth lies between two steps.
+    TheArrow()._flySpeed = 400;
+    ui->StartAimButtonPointerDown();
+    ui->StartAimButtonPointerUp();
+    ASSERT_TRUE(StepUntil([&] { return manager->TowerHit(); }, 60 * 5));
+    EXPECT_TRUE(TheArrow()._rigidbody->isKinematic());
+}
+
 TEST_F(RopeBonusTest, ThePressBeforeTheArcherIsReadyDoesNothing) {
     Load();
     ui->StartAimButtonPointerDown();
