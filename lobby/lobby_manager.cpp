@@ -3,6 +3,7 @@
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
+#include "lobby/analytics/lobby_analytics_manager.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_ui_manager.h"
@@ -26,7 +27,7 @@ void Lobby_Manager::Awake() {
         auto config = gameData ? Lobby_LobbyDataSO::Get(gameData->main.lobbyData.empty() ? "LobbyData"
                                                                                           : gameData->main.lobbyData)
                                : nullptr;
-        data->Init(saves, config.get(), nullptr);
+        data->Init(saves, config.get(), analyticsManager.get());
     }
     // The hub waits for the level's quests.
     if (QuestsSystem::QuestsManager::Instance) {

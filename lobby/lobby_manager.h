@@ -17,6 +17,7 @@ class GameDataObject;
 
 namespace Lobby {
 
+class Lobby_AnalyticsManager;
 class Lobby_DataController;
 class Lobby_UIManager;
 
@@ -35,6 +36,7 @@ public:
     platform::Ref<platform::Light> sun;
     platform::Ref<Lobby_UIManager> lobbyUIManager;
     platform::Ref<Lobby_DataController> dataController;
+    platform::Ref<Lobby_AnalyticsManager> analyticsManager;
 
     [[nodiscard]] static bool IsLoaded() noexcept { return static_cast<bool>(Instance); }
     [[nodiscard]] static platform::Camera* LobbyCamera() noexcept;

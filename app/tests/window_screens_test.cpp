@@ -70,6 +70,7 @@
 #include "platform/window/png_file.h"
 #include "platform/window/tests/window_fixture.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "framework/tests/lobby_pass.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/store/in_app_products_list.h"
 #include "world_map/input/map_interactive.h"
@@ -235,6 +236,26 @@ protected:
         return false;
     }
 
+    // One text's checks; false when it is not what the player reads now.
+    bool CheckText(platform::Text& text, const std::string& at) {
+        platform::Text* t = &text;
+        const float w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
+        const Box b = ScreenBox(*t->rectTransform());
+        // A badge over a figure out of the camera's view is not on the screen.
+        if (platform::RectTransformUtility::OnWorldSpaceCanvas(*t->rectTransform()) &&
+            (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= w || b.y0 >= h))
+            return false;
+        const float scale = t->rectTransform()->rect().width > 0 ? (b.x1 - b.x0) / t->rectTransform()->rect().width : 1;
+        const std::string name = at + ": text \"" + t->text() + "\" (" + t->gameObject().name + ")";
+        EXPECT_GE(t->fontSize * scale, 11.5f) << name;
+        EXPECT_TRUE(b.x0 >= -1 && b.y0 >= -1 && b.x1 <= w + 1 && b.y1 <= h + 1) << name << " leaves the window";
+        const platform::Color colour = platform::Over(t->displayedColor(), platform::Color::Black());
+        // A text drawn under another screen (a popup's shade) is not what the player reads now.
+        if (!ShowsColour(b, colour) || Covered(*t, b)) return false;
+        EXPECT_GE(platform::ContrastRatio(colour, Under(b)), platform::kReadableContrast)
+            << name << " colour " << colour.ToHexRGB() << " on " << Under(b).ToHexRGB();
+        return true;
+    }
     // The checks of one screen at the window's present size.
     void CheckScreen(const std::string& screen) {
         const float w = static_cast<float>(window_->width()), h = static_cast<float>(window_->height());
@@ -242,21 +263,7 @@ protected:
         int texts = 0;
         for (platform::Text* t : world().FindObjectsOfType<platform::Text>()) {
             if (!Shown(*t) || t->text().empty() || !t->rectTransform()) continue;
-            const Box b = ScreenBox(*t->rectTransform());
-            // A badge over a figure out of the camera's view is not on the screen.
-            if (platform::RectTransformUtility::OnWorldSpaceCanvas(*t->rectTransform()) &&
-                (b.x1 <= 0 || b.y1 <= 0 || b.x0 >= w || b.y0 >= h))
-                continue;
-            const float scale = t->rectTransform()->rect().width > 0 ? (b.x1 - b.x0) / t->rectTransform()->rect().width : 1;
-            const std::string name = at + ": text \"" + t->text() + "\" (" + t->gameObject().name + ")";
-            EXPECT_GE(t->fontSize * scale, 11.5f) << name;
-            EXPECT_TRUE(b.x0 >= -1 && b.y0 >= -1 && b.x1 <= w + 1 && b.y1 <= h + 1) << name << " leaves the window";
-            const platform::Color colour = platform::Over(t->displayedColor(), platform::Color::Black());
-            // A text drawn under another screen (a popup's shade) is not what the player reads now.
-            if (!ShowsColour(b, colour) || Covered(*t, b)) continue;
-            ++texts;
-            EXPECT_GE(platform::ContrastRatio(colour, Under(b)), platform::kReadableContrast)
-                << name << " colour " << colour.ToHexRGB() << " on " << Under(b).ToHexRGB();
+            if (CheckText(*t, at)) ++texts;
         }
         EXPECT_GT(texts, 0) << at;
         for (platform::Button* button : world().FindObjectsOfType<platform::Button>()) {
@@ -284,6 +291,77 @@ protected:
             std::string error;
             EXPECT_TRUE(platform::WritePng(std::filesystem::path(dir) / (screen + ".png"), picture_, error)) << error;
         }
+    }
+
+    // The first text on the screen that reads `text`.
+    platform::Text* ShownText(const std::string& text) {
+        for (platform::Text* t : world().FindObjectsOfType<platform::Text>())
+            if (Shown(*t) && t->text() == text) return t;
+        return nullptr;
+    }
+    // A new-feature window waits for a tap after its pause.
+    void TapThroughFeatureWindows() {
+        for (int shown = 0; shown < 3 && lobby_testing::FeatureWindowShows(world()); ++shown) {
+            Frames(static_cast<int>((Tutorials::TapTutor::kTapDelay + 0.2f) * 60));
+            const platform::Vector2 at{static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2};
+            PushClick(at, true);
+            Frame();
+            PushClick(at, false);
+            Frames(90);
+        }
+    }
+    // The lobby at `completed` levels, its pages reached by clicks: the
+    // battle page with the level's caption, Play and the tab names; the magic
+    // tab's weapons page with the weapon's header; the shop's titled page.
+    void VisitLobby(int completed) {
+        Open("returning");
+        (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, completed);
+        ToLobby();
+        TapThroughFeatureWindows();
+        const std::string tag = "lobby_" + std::to_string(completed);
+        EXPECT_NE(ShownText("Level " + std::to_string(completed)), nullptr) << tag;
+        EXPECT_NE(ShownText("Play"), nullptr) << tag;
+        for (const char* tab : {"Shop", "Magic", "Battle", "Skins", "Map", "Arena"})
+            EXPECT_NE(ShownText(tab), nullptr) << tag << ": the tab " << tab;
+        CheckAllSizes(tag + "_battle");
+
+        platform::Transform* magic = Find("BottomPanel/Grid/MagicTab");
+        ASSERT_NE(magic, nullptr);
+        Click(*magic);
+        Frames(40);
+        platform::GameObject* weapons = world().Find("WeaponsTab");
+        ASSERT_NE(weapons, nullptr);
+        Click(weapons->transform());
+        Frames(60);
+        platform::GameObject* header = world().Find("WeaponsPage");
+        ASSERT_TRUE(header && header->activeInHierarchy()) << tag;
+        platform::Transform* name = header->transform().Find("WeaponPage/Header/Name");
+        if (!name)
+            for (platform::Text* t : header->GetComponentsInChildren<platform::Text>())
+                if (t->gameObject().name == "Name" && t->transform().parent()->gameObject().name == "Header") name = &t->transform();
+        ASSERT_NE(name, nullptr) << tag;
+        const auto* nameText = name->gameObject().GetComponent<platform::Text>();
+        EXPECT_TRUE(Shown(*nameText) && !nameText->text().empty()) << tag << ": the weapon's header names it";
+        // The strip's other pages lie beside the window under its mask: the
+        // header is what is checked here.
+        for (const auto& [w, h] : {std::pair{960, 540}, std::pair{content::look::kMinWindowWidth, content::look::kMinWindowHeight},
+                                   std::pair{540, 960}}) {
+            Resize(w, h);
+            EXPECT_TRUE(CheckText(*name->gameObject().GetComponent<platform::Text>(),
+                                  tag + "_weapons at " + std::to_string(w) + "x" + std::to_string(h)));
+        }
+        if (const char* dir = std::getenv("KELDRATH_SCREENS_DIR")) {
+            std::string error;
+            EXPECT_TRUE(platform::WritePng(std::filesystem::path(dir) / (tag + "_weapons.png"), picture_, error)) << error;
+        }
+
+        platform::Transform* shop = Find("BottomPanel/Grid/ShopTab");
+        ASSERT_NE(shop, nullptr);
+        Click(*shop);
+        Frames(40);
+        platform::GameObject* page = world().Find("ShopPage");
+        ASSERT_TRUE(page && page->activeInHierarchy()) << tag;
+        CheckAllSizes(tag + "_shop");
     }
 
     bool dev_ = false;
@@ -518,6 +596,11 @@ TEST_F(WindowScreensTest, GloryRoad) {
     ASSERT_FALSE(window.items.empty());
     CheckAllSizes("glory_road");
 }
+
+// The lobby from six completed levels (the map's unlock) and from thirteen
+// (the arena's), its pages reached by clicks.
+TEST_F(WindowScreensTest, LobbyAtSixCompletedLevels) { VisitLobby(6); }
+TEST_F(WindowScreensTest, LobbyAtThirteenCompletedLevels) { VisitLobby(13); }
 
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
     Open("returning");

@@ -7,6 +7,7 @@
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
 #include "framework/constants/constants.h"
+#include "lobby/analytics/lobby_analytics_manager.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_links.h"
 #include "lobby/lobby_manager.h"
@@ -151,6 +152,7 @@ void BuildLobby(platform::Scene& scene) {
     platform::World& world = scene.world();
     platform::GameObject& root = scene.CreateObject("Lobby");
     auto* manager = root.AddComponent<Lobby::Lobby_Manager>();
+    manager->analyticsManager = root.AddComponent<Lobby::Lobby_AnalyticsManager>();
     manager->dataController = root.AddComponent<Lobby::Lobby_DataController>();
 
     platform::GameObject& cameraObject = scene.CreateObject("LobbyCamera");

@@ -774,7 +774,7 @@ void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer&
         name->fontSize = content::look::kTextSize;
         name->alignment = platform::TextAnchor::MiddleCenter;
         name->color = kTabTextColour;
-        name->GetComponent<platform::RectTransform>()->SetSizeDelta({176, 56});
+        name->GetComponent<platform::RectTransform>()->SetSizeDelta({148, 56});
         auto* slot = tab.gameObject().AddComponent<platform::LayoutElement>();
         slot->SetMinWidth(170);
         platform::RectTransform& badge = Rect(tab, "Badge", {60, 80}, {36, 36});
@@ -853,6 +853,7 @@ void RegisterLevelCanvas(platform::World& world) {
         // The currency counters stay in the lobby; its own caption names the level there.
         screens->disabledOnLobbyView = {&root.transform().Find("LevelText")->gameObject(),
                                         &root.transform().Find("PowerCounter")->gameObject(),
+                                        &root.transform().Find("HeaderPlate")->gameObject(),
                                         &root.transform().Find("KeyCounter")->gameObject(), &start,
                                         &root.transform().Find(kBuyButtonName)->gameObject()};
         BuildTapTutors(rect, *initer);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/palette.h"
+#include "content/ui_look.h"
 #include "framework/config/design_colors_mapper.h"
 #include "lobby/ui/ui_weapon_drawer.h"
 #include "lobby/ui/weapons_ad.h"
@@ -34,8 +36,12 @@ platform::RectTransform& Rect(platform::RectTransform& parent, const std::string
 
 platform::Image& ImageOn(platform::RectTransform& rect) { return *rect.gameObject().AddComponent<platform::Image>(); }
 
-platform::Text& Label(platform::RectTransform& parent, const std::string& name, platform::Vector2 at) {
-    return *Rect(parent, name, at, {600, 60}).gameObject().AddComponent<platform::Text>();
+// Readable on what it is written on, at the screens' smallest text size.
+platform::Text& Label(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
+                      platform::Vector2 size = {600, 60}) {
+    platform::Text& label = content::look::Write(parent, name, "", at, size);
+    label.alignment = platform::TextAnchor::MiddleLeft;
+    return label;
 }
 
 // Two rows of four cards.
@@ -52,15 +58,16 @@ void BuildSheet(platform::GameObject& root) {
 void BuildCard(platform::GameObject& root) {
     auto& rect = *root.AddComponent<platform::RectTransform>();
     rect.SetSizeDelta({200, 200});
-    ImageOn(rect);
+    content::look::Fill(rect, content::Palette::panelInset);
     auto* button = root.AddComponent<platform::Button>();
     auto* card = root.AddComponent<UIChangeWeapon>();
     card->btn = button;
     card->spriteIcon = &ImageOn(Rect(rect, "Icon", {}, {160, 160}));
     card->lockImage = &Rect(rect, "Lock", {}, {80, 80}).gameObject();
     ImageOn(*card->lockImage->GetComponent<platform::RectTransform>());
-    card->comingSoon = &Rect(rect, "ComingSoon", {}, {180, 60}).gameObject();
-    card->comingSoon->AddComponent<platform::Text>()->SetText("?");
+    platform::Text& soon = content::look::Write(rect, "ComingSoon", "?", {}, {180, 60});
+    soon.color = content::Palette::textOnDark;  // over the card's dark locked look
+    card->comingSoon = &soon.gameObject();
     card->comingSoon->SetActive(false);
     platform::Image& frame = ImageOn(Rect(rect, "Selection", {}, {210, 210}));
     frame.SetAlpha(0);
@@ -76,6 +83,9 @@ platform::Button& Arrow(platform::RectTransform& parent, const std::string& name
     platform::RectTransform& rect = Rect(parent, name, {x, -250}, {100, 140});
     ImageOn(rect);
     auto* button = rect.gameObject().AddComponent<platform::Button>();
+    content::look::Paint(*button, content::Palette::secondaryButton);
+    content::look::Write(rect, "Caption", turn == &UIWeaponDrawer::PrevPage ? "<" : ">", {}, {100, 140},
+                         content::look::kTitleSize);
     const platform::Ref<UIWeaponDrawer> ref(&page);
     button->onClick.AddListener(&page, [ref, turn] {
         if (auto* p = ref.get()) (p->*turn)();
@@ -95,8 +105,11 @@ void BuildPage(platform::GameObject& root) {
     platform::RectTransform& header = Rect(rect, "Header", {0, 480}, {940, 420});
     page->background = &ImageOn(header);
     page->icon = &ImageOn(Rect(header, "Icon", {-300, 40}, {240, 240}));
-    page->weaponName = &Label(header, "Name", {120, 110});
-    page->weaponDesc = &Label(header, "Description", {120, 0});
+    // Light on the header, whose colour the weapon's design sets (always a dark one).
+    page->weaponName = &Label(header, "Name", {140, 110});
+    page->weaponName->color = content::Palette::textOnDark;
+    page->weaponDesc = &Label(header, "Description", {140, -20}, {600, 180});
+    page->weaponDesc->color = content::Palette::textOnDark;
 
     platform::RectTransform& view = Rect(rect, "View", {0, -250}, {kSheetWidth, kSheetHeight});
     view.gameObject().AddComponent<platform::RectMask2D>();
@@ -107,13 +120,14 @@ void BuildPage(platform::GameObject& root) {
     platform::RectTransform& offer = Rect(rect, "RandomWeapon", {0, -620}, {420, 140});
     ImageOn(offer);
     auto* button = offer.gameObject().AddComponent<platform::Button>();
+    content::look::Paint(*button, content::Palette::primaryButton);
     auto* ad = offer.gameObject().AddComponent<SuperWeapons::WeaponsAd>();
     ad->randomWeaponButton = button;
     ad->drawer = page;
     ad->rewardedButton.button = button;
     ad->rewardedButton.rewardedIcon = &ImageOn(Rect(offer, "AdIcon", {-160, 0}, {60, 60}));
     ad->rewardedButton.ticketIcon = &ImageOn(Rect(offer, "TicketIcon", {-160, 0}, {60, 60}));
-    Label(offer, "Text", {40, 0}).SetText("?");
+    content::look::Write(offer, "Text", "?", {40, 0}, {300, 100});
     const platform::Ref<SuperWeapons::WeaponsAd> adRef(ad);
     button->onClick.AddListener(ad, [adRef] {
         if (auto* a = adRef.get()) a->AddWeapon();

@@ -24,16 +24,17 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552", "c33c888c029d52f6", "d4d6e4e6338ab718"}};
+                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
+                        "c050eacb69d19d39", "4f8b4247c720606d"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "3628c17c6846c8af"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "00eca8132a7a9a79"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f1137471e3f93ce6", "e0a54805df74efc8", "15573a0905ed6a1c"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"f51bc451354e1fea", "5785c40b4cbd0686", "cd270da7147bed6e"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"59ad5f511da9a2d4", "a3c3b8f1afd9c277", "41b5b9d7492c7301"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"241d749e3e0fc29c", "23bf5e6029cbb20c", "9dbe585e810f5e39"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "74f21bdbe3d5e664"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "331367e06c8006d6"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f1137471e3f93ce6", "62612a97c2fbde99", "bdf57fe1b856029b"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"f51bc451354e1fea", "5581e75c8912c7d5", "209eb4d1e6dc56fb"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"59ad5f511da9a2d4", "85c11ec73604639a", "ade602ab37439826"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"241d749e3e0fc29c", "bd8ccc0fee2b5a05", "014bbd8d0cd3d38a"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"59ad5f511da9a2d4"}};
 
@@ -42,7 +43,7 @@ const Pinned kBossAt60 = {"boss_level_60.jsonl", {"d271b6d0493c2118"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"e2e8e8dd53f587e9"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"d271b6d0493c2118", "3926eac6757a9401"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"d271b6d0493c2118", "c06b1e89dbdacc14"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "battle/merge/archer_grant.h"
+#include "lobby/analytics/lobby_analytics_manager.h"
 #include "battle/merge/merger.h"
 #include "battle/merge/save_load.h"
 #include "framework/config/arena_item_object.h"
@@ -452,6 +453,38 @@ void Lobby_DataController::NextSeason() {
     Data().battlePassRoadData.ChangeNextSeasonValue();
     Save();
     if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->BossLevelNext(nullptr);
+}
+
+}  // namespace Lobby
+
+namespace Lobby {
+
+// ---- reports, forwarded to the lobby analytics when there is one ----
+
+void Lobby_DataController::ReportMissionCollect(bool isSpecial, int questPool, bool isRandom, int questInPoolID) {
+    if (analyticsManager_) analyticsManager_->ReportMissionCollectedData(isSpecial, questPool, isRandom, questInPoolID);
+}
+
+void Lobby_DataController::ReportMissionComplete(bool isSpecial, int questPool, bool isRandom, int questInPoolID) {
+    if (analyticsManager_) analyticsManager_->ReportMissionCompleteData(isSpecial, questPool, isRandom, questInPoolID);
+}
+
+void Lobby_DataController::ReportGloryRoad(const ProgressionReward& reward, int rewardIndex) {
+    if (analyticsManager_) analyticsManager_->ReportGloryRoad(reward, rewardIndex);
+}
+
+// The season reported is the one played, the drawn one after a run-out.
+void Lobby_DataController::ReportBattlePass(const ProgressionReward& reward, int rewardIndex, bool isPass) {
+    if (analyticsManager_)
+        analyticsManager_->ReportBattlePassData(reward, rewardIndex, isPass, Data().battlePassRoadData.ActualSeason());
+}
+
+// The coins and gems just taken, then the balances after the take.
+void Lobby_DataController::ReportGrabChest(int calculatedCoins, int calculatedGems) {
+    if (!analyticsManager_) return;
+    const int coins = saveData_ ? saveData_->GetInt(Prefs::Points) : 0;
+    const int gems = saveData_ ? saveData_->GetInt(Prefs::Gems) : 0;
+    analyticsManager_->ReportGetMoneyFromChest(calculatedCoins, coins, calculatedGems, gems);
 }
 
 }  // namespace Lobby

@@ -54,9 +54,9 @@ public:
     static constexpr float _activeLayoutElementWidth = 1.1f;
     static constexpr float _nonActiveIconYCoeff = -85;
     static constexpr float _tweensDuration = 0.35f;
-    // The names of the tabs not active stay readable, dimmer: the icons are
-    // plain marks, so the name is what tells a tab from the next.
-    static constexpr float _inactiveNameAlpha = 0.7f;
+    // The names of the tabs not active stay as readable as the active one's:
+    // the icons are plain marks, so the name is what tells a tab from the next.
+    static constexpr float _inactiveNameAlpha = 1.0f;
     // The first tab waits this many frames at most for the bar's layout to
     // have a width (a bar whose canvas is off never gets one).
     static constexpr int kLayoutWaitFrames = 10;
