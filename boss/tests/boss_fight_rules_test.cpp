@@ -276,4 +276,26 @@ TEST_F(BossFightRulesTest, ABossTakesTheNearestFreeTowerOrNowAndThenTheSecondNea
     }
 }
 
+TEST_F(BossFightRulesTest, ABossTakesNoDamageWhilePausedAndDiesOnceOfTooMuch) {
+    struct Case {
+        const char* what;
+        bool paused;
+        std::vector<float> hits;
+        float health;  // of 20
+        bool dead;
+    };
+    for (const Case& c : {Case{"paused", true, {5, 50}, 20, false}, Case{"two hits", false, {5, 6}, 9, false},
+                          Case{"more than it has", false, {50}, 0, true},
+                          Case{"a hit after its death", false, {20, 5}, 0, true}}) {
+        SCOPED_TRACE(c.what);
+        auto* boss = world().CreateObject("Boss").AddComponent<BossGameplay_Boss>();
+        boss->Initialize(Manager());
+        ASSERT_FLOAT_EQ(boss->_currentHealthPoints, 20);
+        if (c.paused) boss->PauseBoss();
+        for (float hit : c.hits) boss->OnHitReaction(nullptr, nullptr, hit);
+        EXPECT_FLOAT_EQ(boss->_currentHealthPoints, c.health);
+        EXPECT_EQ(boss->IsDead(), c.dead);
+    }
+}
+
 }  // namespace
