@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "app/window_mode.h"
-#include "arena/match/arena_match_schedule.h"
 #include "content/consent_auto_accept.h"
 #include "content/game_content.h"
 #include "demo/demo_run.h"
@@ -46,8 +45,8 @@ constexpr const char* kUsage =
     "  --seconds S        simulated seconds to run, then quit (--idle: default 10)\n"
     "  --frame-time S     seconds per frame (default 1/60)\n"
     "  --levels N         stop after N levels (not with --idle)\n"
-    "  --arena-every K    once the arena is open, an arena match after every K-th\n"
-    "                     completed level (default 3; 0: never)\n"
+    "  --arena-every K    once the arena is open, the player plays an arena match\n"
+    "                     after every K-th won level (default 3; 0: never)\n"
     "  --idle             run without a player\n"
     "  --record FILE      write the run's input as JSON lines\n"
     "  --replay FILE      feed the input of a recording instead of the player; a recording\n"
@@ -82,6 +81,7 @@ struct Options {
     std::optional<double> seconds;
     double frameTime = 1.0 / 60;
     std::optional<int> levels;
+    int arenaEvery = 3;
     bool idle = false;
     bool soak = false;
     bool levelHashes = false;
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--arena-every") {
             int k = 0;
             if (!value(v) || !ParseNumber(v, k) || k < 0) return Fail("--arena-every needs a whole number >= 0");
-            Arena::ArenaMatchSchedule::every = k;
+            o.arenaEvery = k;
         } else if (arg == "--levels") {
             int n = 0;
             if (!value(v) || !ParseNumber(v, n) || n < 1) return Fail("--levels needs a whole number >= 1");
@@ -322,6 +322,7 @@ int main(int argc, char** argv) {
     run.seconds = o.seconds;
     if (o.idle && !o.frames && !o.seconds) run.seconds = 10;
     run.levels = o.levels;
+    run.arenaEvery = o.arenaEvery;
     run.recordPath = o.record;
     run.restartWhenDone = o.soak;
     // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.

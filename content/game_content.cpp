@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "arena/arena_links.h"
-#include "arena/match/arena_match_schedule.h"
+#include "arena/match/arena_match_launch.h"
 #include "battle/battle_links.h"
 #include "battle/cutscene/cutscene_links.h"
 #include "bonus/bonus_links.h"
@@ -314,7 +314,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);
-    world.scenes().Register(Arena::ArenaMatchSchedule::kScene, BuildArenaScene);
+    world.scenes().Register(Arena::ArenaMatchLaunch::kScene, BuildArenaScene);
     world.scenes().Register(std::string(Constants::MapSceneName), BuildMapScene);
     KeepPlayablePlan(world);
 }

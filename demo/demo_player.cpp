@@ -444,7 +444,11 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
         idleUntil_ = screen.time + LobbyRules::kPageSettles;
     };
-    if (lobby_.Step(screen, StartButton(screen) || WinNext(screen) || LoseRestart(screen), lobbyTap)) return true;
+    // The arena tab opens at thirteen completed levels: from the fourteenth level's label on.
+    const bool arenaDue = options_.arenaEvery > 0 && winsSinceArena_ >= options_.arenaEvery &&
+                          lastLevel_ >= LobbyRules::kArenaOpensAtLevel;
+    if (lobby_.Step(screen, StartButton(screen) || WinNext(screen) || LoseRestart(screen), arenaDue, lobbyTap))
+        return true;
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);
@@ -496,6 +500,11 @@ bool DemoPlayer::BonusAct(const Screen& screen) {
     return true;
 }
 
+void DemoPlayer::Reported() {
+    if (level_.result == LevelReport::Result::Won) ++winsSinceArena_;
+    if (onLevel) onLevel(level_);
+}
+
 bool DemoPlayer::ArenaAct(const Screen& screen) {
     std::deque<GestureStep> steps;
     std::string rule;
@@ -514,10 +523,11 @@ void DemoPlayer::SeeArena(const Screen& screen) {
         }
         long coins = 0;
         if (ReadCoins(screen, coins)) level_.coinsAfter = coins;
-        if (onLevel) onLevel(level_);
+        Reported();
         levelOpen_ = false;
         phase_ = Phase::End;
     }
+    winsSinceArena_ = 0;
     arena_.See(screen);
 }
 
@@ -533,7 +543,7 @@ void DemoPlayer::SeeBonus(const Screen& screen) {
             }
             if (haveCoins) level_.coinsAfter = coins;
             if (level_.bonus.empty()) lastLevel_ = std::max(lastLevel_, level_.level);
-            if (onLevel) onLevel(level_);
+            Reported();
         }
         bonus_ = MakeBonusRules(screen.scene);
         bonusScene_ = screen.scene;
@@ -592,7 +602,7 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
         const bool haveCoins = ReadCoins(screen, coins);
         if (levelOpen_ && level_.result != LevelReport::Result::Unfinished) {
             if (haveCoins) level_.coinsAfter = coins;
-            if (onLevel) onLevel(level_);
+            Reported();
             levelOpen_ = false;
         }
         if (!levelOpen_) {
@@ -639,7 +649,7 @@ void DemoPlayer::Finish(const Screen& screen) {
     long coins = 0;
     if (ReadCoins(screen, coins)) level_.coinsAfter = coins;
     if (level_.endTime == 0) level_.endTime = screen.time;
-    if (onLevel) onLevel(level_);
+    Reported();
     levelOpen_ = false;
 }
 

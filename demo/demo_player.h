@@ -72,6 +72,8 @@ public:
         int pointer = 0;
         // When set, each decision of the fight is written here, one line each.
         std::FILE* trace = nullptr;
+        // Once the arena is open, a match after every K-th won level (0: never).
+        int arenaEvery = 3;
     };
 
     DemoPlayer() : DemoPlayer(Options{}) {}
@@ -254,6 +256,9 @@ private:
     ArenaRules arena_;
     std::string bonusScene_;
     long lastLevel_ = 0;
+    int winsSinceArena_ = 0;
+    // Reports the level, counting a win toward the next arena match.
+    void Reported();
 };
 
 }  // namespace demo

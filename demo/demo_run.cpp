@@ -221,6 +221,7 @@ RunResult Run(RunOptions o) {
         DemoPlayer::Options po;
         po.stuckSeconds = o.stuckSeconds;
         po.trace = o.trace;
+        po.arenaEvery = o.arenaEvery;
         DemoPlayer player(po);
         bool roundDone = false;
         player.onPurchase = [&](const std::string& label, const std::string& price) {

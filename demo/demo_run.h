@@ -37,6 +37,8 @@ struct RunOptions {
     // it has won as many levels as `levelCount` says exist (a level lost three
     // times in a row ends the run as a finding).
     std::optional<int> levels;
+    // Once the arena is open, an arena match after every K-th won level (0: never).
+    int arenaEvery = 3;
     int levelCount = 0;
     // Start again from a new save once every level has been won (the soak run).
     bool restartWhenDone = false;

@@ -39,8 +39,24 @@ bool LobbyRules::Shows(const Screen& screen, bool levelControls) {
     return !levelControls && (Visible(screen, "PlayButton") || Visible(screen, "BattleTab"));
 }
 
-bool LobbyRules::Step(const Screen& screen, bool levelControls, const TapFn& tap) {
-    if (levelControls) return false;
+bool LobbyRules::Step(const Screen& screen, bool levelControls, bool arenaDue, const TapFn& tap) {
+    if (levelControls) {
+        arenaTried_ = false;  // a lobby's try ends with it
+        return false;
+    }
+    if (arenaDue) {
+        if (const ScreenElement* fight = Visible(screen, "OpenArena")) {
+            arenaTried_ = false;
+            tap(fight->center(), "lobby arena match");
+            return true;
+        }
+        if (!arenaTried_ && Visible(screen, "PlayButton"))
+            if (const ScreenElement* tab = Visible(screen, "ArenaTab")) {
+                arenaTried_ = true;
+                tap(tab->center(), "lobby arena");
+                return true;
+            }
+    }
     const ScreenElement* play = Visible(screen, "PlayButton");
     const ScreenElement* battle = Visible(screen, "BattleTab");
     if (!play && !battle) return false;

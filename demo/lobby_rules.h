@@ -9,7 +9,8 @@ namespace demo {
 // The demo player's rules in the lobby: the screen over the level with the
 // tab bar and "Play", from six completed levels on. On the first lobby of a
 // run it opens the magic tab's weapons page and taps an opened weapon that is
-// not equipped; on any other tab it presses the battle tab; then Play.
+// not equipped; when an arena match is due it opens the arena tab and presses
+// its match button; on any other tab it presses the battle tab; then Play.
 class LobbyRules {
 public:
     using TapFn = std::function<void(platform::Vector2 at, const char* rule)>;
@@ -21,11 +22,16 @@ public:
     // shows, and none of the level's own controls (`levelControls`).
     [[nodiscard]] static bool Shows(const Screen& screen, bool levelControls);
     // True when the lobby took this look (a tap planned).
-    bool Step(const Screen& screen, bool levelControls, const TapFn& tap);
+    // With `arenaDue`, the arena tab and its match button come before Play
+    // (tried once a lobby: a locked tab leaves the battle page showing).
+    bool Step(const Screen& screen, bool levelControls, bool arenaDue, const TapFn& tap);
+
+    static constexpr long kArenaOpensAtLevel = 14;
 
 private:
     enum class Weapons { NotYet, MagicOpened, WeaponsOpened, Done };
     Weapons weapons_ = Weapons::NotYet;
+    bool arenaTried_ = false;
 };
 
 }  // namespace demo

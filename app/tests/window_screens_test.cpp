@@ -16,7 +16,7 @@
 #include <string>
 
 #include "arena/match/arena_game_manager.h"
-#include "arena/match/arena_match_schedule.h"
+#include "arena/match/arena_match_launch.h"
 #include "battle/bastion/aim_drag.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/player_bastion.h"
@@ -732,7 +732,7 @@ TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
 // label, and the end screen with its exit.
 TEST_F(WindowScreensTest, ArenaMatch) {
     Open("returning");
-    world().scenes().LoadScene(Arena::ArenaMatchSchedule::kScene);
+    world().scenes().LoadScene(Arena::ArenaMatchLaunch::kScene);
     Frames(20);
     auto* match = world().FindObjectOfType<Arena::ArenaGameManager>();
     ASSERT_NE(match, nullptr);

@@ -1,12 +1,11 @@
 // The duel's arithmetic: health with authored modifiers, the arrow's flight
-// and the aim that meets a target, when a won level leads into a match.
+// and the aim that meets a target.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_fighter_health.h"
-#include "arena/match/arena_match_schedule.h"
 
 namespace {
 
@@ -62,20 +61,6 @@ TEST(ArenaBallisticsTest, ThePerfectAngleFliesThroughItsTargetBothWays) {
     }
     EXPECT_FALSE(ArenaPerfectAngle({0, 0}, {60, 0}, 20, 9.81f));  // beyond the longest throw
     EXPECT_FALSE(ArenaPerfectAngle({0, 0}, {0, 5}, 20, 9.81f));   // straight up is no aim
-}
-
-TEST(ArenaMatchScheduleTest, AMatchFollowsEveryKthLevelOnceTheArenaIsOpen) {
-    struct Case {
-        int every, completed;
-        bool due;
-    } cases[] = {{3, 13, false}, {3, 14, false}, {3, 16, true}, {3, 19, true}, {3, 10, false},
-                 {1, 14, true},  {0, 16, false}, {2, 15, true}};
-    const int kept = Arena::ArenaMatchSchedule::every;
-    for (const Case& c : cases) {
-        Arena::ArenaMatchSchedule::every = c.every;
-        EXPECT_EQ(Arena::ArenaMatchSchedule::Due(c.completed, 13), c.due) << c.every << " " << c.completed;
-    }
-    Arena::ArenaMatchSchedule::every = kept;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "arena/match/arena_match_launch.h"
 #include "content/scenes/lobby_scene.h"
 
 #include <array>
@@ -196,6 +197,9 @@ void BuildLobby(platform::Scene& scene) {
     Label(skins, "Soon", "Skins come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
     RectTransform& map = Page(canvasRect, "MapPage", "Map");
     RectTransform& arena = Page(canvasRect, "ArenaPage", "Arena");
+    // The arena page's match button (the tab opens from thirteen completed levels).
+    ButtonOn(arena, "OpenArena", "Fight", {0, -200}, {520, 170}, Palette::primaryButton)
+        .onClick.AddListener(&arena.gameObject(), [&world] { (void)Arena::ArenaMatchLaunch::Open(world); });
     const auto& links = Lobby::LobbyLinks::Get();
     if (links.buildShopPage) links.buildShopPage(shop.gameObject());
 

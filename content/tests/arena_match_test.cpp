@@ -5,7 +5,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_game_manager.h"
-#include "arena/match/arena_match_schedule.h"
+#include "arena/match/arena_match_launch.h"
 #include "content/tests/fight_fixture.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -21,7 +21,7 @@ class ArenaMatchTest : public FightTest {
 protected:
     void Load() {
         GameManager::GameData = root;
-        world().scenes().LoadScene(Arena::ArenaMatchSchedule::kScene);
+        world().scenes().LoadScene(Arena::ArenaMatchLaunch::kScene);
         manager = world().FindObjectOfType<ArenaGameManager>();
         ASSERT_NE(manager, nullptr);
         world().Step(kFrame);
