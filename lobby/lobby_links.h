@@ -40,7 +40,7 @@ struct LobbyLinks {
     // Writes the product's local price into the label once the store is ready.
     std::function<void(platform::Text& label, const std::string& productId)> localPrice;
     // Opens the hero's buy offer (sale price when `sale`).
-    std::function<void(const Heroes::HeroData& hero, bool sale, const std::string& productId,
+    std::function<void(Heroes::HeroData& hero, bool sale, const std::string& productId,
                        std::function<void()> onPurchase, std::function<void()> onClose)>
         showHeroOffer;
     // Builds the shop's window into the shop tab's page at the lobby's

@@ -2,12 +2,29 @@
 
 #include "battle/cutscene/cutscene_links.h"
 #include "framework/level_end/ui_manager.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/lobby_links.h"
+#include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
 #include "shop/store/in_app_manager.h"
 
 namespace Shop {
 
 void InstallShopLinks() {
+    // The lobby's purchases (the battle pass, the hero offers) and price
+    // labels go through the store; its hero offer through the hero window.
+    Lobby::LobbyLinks& lobby = Lobby::LobbyLinks::Get();
+    lobby.purchase = [](const std::string& productId, std::function<void(bool)> done) {
+        if (auto* store = InAppManager::Instance.get()) store->InitiatePurchase(productId, std::move(done));
+    };
+    lobby.localPrice = [](platform::Text& label, const std::string& productId) {
+        if (auto* store = InAppManager::Instance.get()) store->SetProductLocalPrice(&label, productId);
+    };
+    lobby.showHeroOffer = [](Heroes::HeroData& hero, bool sale, const std::string& productId,
+                             std::function<void()> onPurchase, std::function<void()> onClose) {
+        if (auto* window = UI::UIHeroWindow::Instance.get())
+            window->Show(&hero, sale, productId, std::move(onPurchase), std::move(onClose), true);
+    };
     Template::Managers::UIManager::Links.vipSubscribed = [] { return InAppManager::IsVIPSubscriptionActiveStatic(); };
     Keldrath_Game::CutsceneLinks::tryToOpenHero = [](int heroId) {
         auto* offers = UI::UIHeroesOffersManager::Instance.get();

@@ -10,6 +10,7 @@
 #include "framework/config/config_assets.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/tests/flow_fixture.h"
+#include "lobby/lobby_links.h"
 #include "platform/core/game_object.h"
 #include "platform/services/services.h"
 #include "platform/testing/scripted_store.h"
@@ -200,3 +201,26 @@ TEST_F(InAppManagerTest, AVipSubscriptionOnlyAddsToTheSpending) {
 }
 
 }  // namespace
+
+// The lobby asks through its slots (the battle pass's buy window does): they
+// reach this store, one callback after the grant, and its prices.
+TEST_F(InAppManagerTest, TheLobbysPurchaseAndPriceSlotsGoThroughTheStore) {
+    const auto& lobby = Lobby::LobbyLinks::Get();
+    ASSERT_TRUE(lobby.purchase && lobby.localPrice && lobby.showHeroOffer);
+    Start();
+    saves().SetPref(Prefs::CompletedLevels, 3);
+    int calls = 0;
+    bool paid = false;
+    lobby.purchase(P::gemsItem1._productID, [&](bool ok) {
+        ++calls;
+        paid = ok;
+    });
+    EXPECT_EQ(store->purchaseRequests(), std::vector<std::string>{P::gemsItem1._productID});
+    Deliver(P::gemsItem1._productID);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(paid);
+    EXPECT_EQ(Gems(), 100);
+    auto& price = *world().CreateObject("Price").AddComponent<platform::Text>();
+    lobby.localPrice(price, P::heroItem2._productID);
+    EXPECT_EQ(price.text(), "$8.99");
+}
