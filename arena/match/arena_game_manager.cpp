@@ -129,7 +129,9 @@ void ArenaGameManager::Update() {
             break;
         case State::EnemyAim:
             if (waitAfterMiss_ > 0) {
+                // The opponent starts thinking once the miss was watched.
                 waitAfterMiss_ -= dt;
+                stateTime_ = 0;
                 break;
             }
             EnemyAim();

@@ -142,4 +142,28 @@ TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
     EXPECT_EQ(manager->enemyHealth().maxHealth, 100 + manager->hardHealthBonus);
 }
 
+TEST_F(ArenaMatchTest, TheTurnPassesAfterAWatchedMissAndAtOnceAfterAHit) {
+    // The opponent thinks 1 s before it lets go; the player's miss is watched 1 s more.
+    struct Case {
+        bool hit;
+        float opponentShootsAfter;
+    } cases[] = {{true, 1}, {false, 2}};
+    for (const Case& c : cases) {
+        Load();
+        ASSERT_TRUE(MyTurn());
+        if (c.hit)
+            ShootAimed();
+        else
+            ShootOver();
+        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyAim; }, 60 * 10));
+        EXPECT_EQ(manager->enemyHealth().hitsTaken, c.hit ? 1 : 0);
+        const float landed = world().time().time;
+        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyFlight; }, 60 * 10));
+        EXPECT_NEAR(world().time().time - landed, c.opponentShootsAfter, 0.1f) << c.hit;
+        // The opponent's arrow, hit or miss, hands the turn straight back.
+        ASSERT_TRUE(StepUntil([&] { return manager->state() != State::EnemyFlight; }, 60 * 10));
+        EXPECT_EQ(manager->state(), State::PlayerAim);
+    }
+}
+
 }  // namespace
