@@ -14,7 +14,9 @@ namespace demo {
 // How the demo player plays the world map, from what the map shows: in the
 // region choice it waits for the prompt, taps a region drawn with an
 // outline, presses "Attack", after a lost fight tries another region, and
-// presses "FIGHT" once a region is won.
+// presses "FIGHT" once a region is won. Once per region, in the lobby, it
+// opens the map tab, follows the pick-up lesson's hand to its coin, taps the
+// rewards on the map, closes the reward window and taps the hero to return.
 class MapRules {
 public:
     struct Tap {
@@ -34,6 +36,14 @@ public:
     [[nodiscard]] std::string TakeTravel() { return std::exchange(travel_, {}); }
 
 private:
+    // The lobby's visit of the map tab: the tap to make now, if any.
+    [[nodiscard]] std::optional<Tap> Visit(const Screen& screen, bool& busy);
+
+    enum class Visiting { Wanted, Open, Done };
+    Visiting visit_ = Visiting::Wanted;
+    float visitAt_ = 0;
+    float nextAt_ = 0;
+    std::vector<platform::Vector2> rewardsTapped_;
     std::set<std::string> tried_;  // regions attacked in this map fight, by the land's name
     std::vector<platform::Vector2> lastView_;  // the outlined lands at the last look
     std::string target_;
