@@ -61,6 +61,16 @@ protected:
         probe->Load();
         return probe->Data();
     }
+    // A stored record with this rating and streak, no match played.
+    void Seed(int rating, int streak) {
+        auto* c = world().CreateObject("Seed").AddComponent<Arena::Arena_DataController>();
+        c->saveData = root->main.saves.get();
+        c->Load();
+        c->Data() = {};
+        c->Data().ratingScores = rating;
+        c->Data().winStreak = streak;
+        c->Save();
+    }
     ArenaGameManager* manager = nullptr;
 };
 
@@ -97,23 +107,24 @@ TEST_F(ArenaMatchTest, AimingByTheArcWinsAndTheWinIsRecordedOnce) {
 }
 
 TEST_F(ArenaMatchTest, MissingEveryShotLosesWithTheRatingFlooredAndTheStreakBroken) {
-    Load();
-    const int gems = saves().GetInt(Prefs::Gems);
-    int shots = 0;
-    while (manager->state() != State::End && shots < 40) {
-        if (!MyTurn()) break;
-        ShootOver();
-        ++shots;
+    struct Case {
+        int rating, streak, after;
+    } cases[] = {{0, 0, 0}, {3, 2, 0}, {25, 3, 15}};
+    for (const Case& c : cases) {
+        Seed(c.rating, c.streak);
+        Load();
+        const int gems = saves().GetInt(Prefs::Gems);
+        for (int shots = 0; shots < 40 && manager->state() != State::End && MyTurn(); ++shots) ShootOver();
+        ASSERT_TRUE(Over());
+        EXPECT_FALSE(manager->won());
+        EXPECT_EQ(manager->enemyHealth().hitsTaken, 0);
+        const auto record = Record();
+        EXPECT_EQ(record.roundsPlayed, 1) << c.rating;
+        EXPECT_EQ(record.winsPlayed, 0) << c.rating;
+        EXPECT_EQ(record.ratingScores, c.after) << c.rating;
+        EXPECT_EQ(record.winStreak, 0) << c.rating;
+        EXPECT_EQ(saves().GetInt(Prefs::Gems), gems);
     }
-    ASSERT_TRUE(Over());
-    EXPECT_FALSE(manager->won());
-    EXPECT_EQ(manager->enemyHealth().hitsTaken, 0);
-    const auto record = Record();
-    EXPECT_EQ(record.roundsPlayed, 1);
-    EXPECT_EQ(record.winsPlayed, 0);
-    EXPECT_EQ(record.ratingScores, 0);
-    EXPECT_EQ(record.winStreak, 0);
-    EXPECT_EQ(saves().GetInt(Prefs::Gems), gems);
 }
 
 TEST_F(ArenaMatchTest, AMatchLeftBeforeItsEndLeavesTheRecordAndTheClockAsTheyWere) {
@@ -130,13 +141,7 @@ TEST_F(ArenaMatchTest, AMatchLeftBeforeItsEndLeavesTheRecordAndTheClockAsTheyWer
 }
 
 TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
-    {
-        auto* c = world().CreateObject("Seed").AddComponent<Arena::Arena_DataController>();
-        c->saveData = root->main.saves.get();
-        c->Load();
-        c->Data().winStreak = 4;
-        c->Save();
-    }
+    Seed(40, 4);
     Load();
     EXPECT_TRUE(manager->hard());
     EXPECT_EQ(manager->enemyHealth().maxHealth, 100 + manager->hardHealthBonus);
