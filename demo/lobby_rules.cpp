@@ -35,10 +35,6 @@ const ScreenElement* UnequippedWeapon(const Screen& screen) {
 
 }  // namespace
 
-bool LobbyRules::Shows(const Screen& screen, bool levelControls) {
-    return !levelControls && (Visible(screen, "PlayButton") || Visible(screen, "BattleTab"));
-}
-
 bool LobbyRules::Step(const Screen& screen, bool levelControls, bool arenaDue, const TapFn& tap) {
     if (levelControls) {
         arenaTried_ = false;  // a lobby's try ends with it

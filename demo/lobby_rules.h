@@ -18,9 +18,6 @@ public:
     // Seconds a person waits for a tab's page to settle after a press.
     static constexpr float kPageSettles = 0.6f;
 
-    // Whether the screen is the lobby: its Play button or its battle tab
-    // shows, and none of the level's own controls (`levelControls`).
-    [[nodiscard]] static bool Shows(const Screen& screen, bool levelControls);
     // True when the lobby took this look (a tap planned).
     // With `arenaDue`, the arena tab and its match button come before Play
     // (tried once a lobby: a locked tab leaves the battle page showing).
