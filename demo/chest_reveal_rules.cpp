@@ -11,7 +11,9 @@ constexpr float kCloseSettle = 0.3f;
 
 bool ChestRevealRules::Step(const Screen& screen, const TapFn& tap) {
     const ScreenElement* close = screen.FindNamed("CloseChestButton");
+    // The hint reads as its caption: its holder draws nothing of its own.
     const ScreenElement* hint = screen.FindNamed("TapToOpenChest");
+    if (!hint) hint = screen.Find("tap to open");
     const bool cards = screen.FindNamed("RewardCards") != nullptr;
     if (!close && !hint && !cards) {
         if (showing_ && onClosed) onClosed();

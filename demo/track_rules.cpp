@@ -8,12 +8,14 @@ namespace {
 constexpr float kSettle = 0.6f;
 // A badge that stays lit with nothing to press is not opened again at once.
 constexpr float kReopenAfter = 20.0f;
+// The local store answers within a frame or two.
+constexpr float kStoreWait = 3.0f;
 
 }  // namespace
 
 const TrackRules::Names TrackRules::kBattlePass{"BattlePassButton", "BattlePassBadge", "BattlePassWindow",
                                                 {"TakeFreeStep", "TakePremiumStep"}, "CloseBattlePass",
-                                                "BuyBattlePass", "BuyBattlePassWindow", "BuyPremiumPass"};
+                                                "BuyBattlePass", "BuyBattlePassWindow", "BuyPremiumPass", "CloseBuyPass"};
 const TrackRules::Names TrackRules::kGloryRoad{"GloryRoadButton", "GloryRoadBadge", "GloryRoadWindow",
                                                {"TakeGloryStep"}, "CloseGloryRoad"};
 
@@ -36,13 +38,20 @@ bool TrackRules::Step(const Screen& screen, const TapFn& tap) {
         const ScreenElement* pay = screen.FindNamed(names_.pay);
         if (pay && pay->interactable && !paying_) {
             paying_ = true;
+            paidAt_ = screen.time;
             press(*pay, names_.pay);
+            return true;
         }
+        // A store that does not answer: the window is closed and the pass not bought.
+        if (paying_ && screen.time - paidAt_ >= kStoreWait)
+            if (const ScreenElement* back = screen.FindNamed(names_.buyClose); back && back->interactable) {
+                paying_ = false;
+                press(*back, names_.buyClose);
+            }
         return true;
     }
     if (paying_) {
         paying_ = false;
-        bought_ = true;
         if (onPurchase) onPurchase();
     }
     for (const char* name : names_.takes)

@@ -27,6 +27,7 @@ public:
         const char* buyButton = nullptr;
         const char* buyWindow = nullptr;
         const char* pay = nullptr;
+        const char* buyClose = nullptr;
     };
     static const Names kBattlePass;
     static const Names kGloryRoad;
@@ -45,6 +46,7 @@ private:
     float closedAt_ = -1;
     bool bought_ = false;
     bool paying_ = false;
+    float paidAt_ = 0;
 };
 
 }  // namespace demo

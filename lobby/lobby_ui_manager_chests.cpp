@@ -87,18 +87,18 @@ void Lobby_UIManager::Reveal(const ProgressionReward& shown, Lobby_UIWindow* win
         world().log().Warning("Lobby: no chest reveal loaded to show the reward");
         return;
     }
-    if (window) window->Hide();
+    OpenOverlay(window);
     std::optional<Lobby_ChestOpener::Balances> balances;
     if (before) balances = Lobby_ChestOpener::Balances{before->first, before->second};
     opener->Show(shown, waitForTap, balances);
-    auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get();
-    if (panel) panel->MoveDownPanel();
-    const platform::Ref<Keldrath_Game::UI::UIBottomPanel> panelRef(panel);
-    opener->OnHide.Add(this, [panelRef] {
-        if (panelRef) panelRef->MoveUpPanel(0);
+    SetButtons(false);
+    if (auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get()) panel->MoveDownPanel();
+    opener->OnHide.Add(this, [this] {
+        OpenButtons();
         if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->HideCounterPluses(true);
     });
     if (auto* ui = Template::Managers::UIManager::Instance.get()) ui->HideCounterPluses(false);
+    OnOpenAnyWindow.Raise();
 }
 
 }  // namespace Lobby

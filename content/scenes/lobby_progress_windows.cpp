@@ -57,11 +57,14 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     windows->battlePass = &battlePass;
     windows->gloryRoad = &gloryRoad;
 
+    // One holder for the three buttons: the hub hides it during a reveal, the buttons keep their own gates.
+    platform::RectTransform& holder = platform::ui::CreateRect("ProgressButtons", mainScreen, {}, {1080, 1920});
+    hub.buttonsHolder.emplace_back(&holder.gameObject());
     const platform::Ref<Lobby::Lobby_UITimeChestsWindow> chestsRef(&timeChests);
     const platform::Ref<Lobby::Lobby_UIBattlePassWindow> passRef(&battlePass);
     const platform::Ref<Lobby::Lobby_UIGloryRoadWindow> roadRef(&gloryRoad);
     platform::GameObject* badge = nullptr;
-    platform::Button& chests = Opener(mainScreen, "TimeChestsButton", "Chests", -330, -330, badge, [chestsRef] {
+    platform::Button& chests = Opener(holder, "TimeChestsButton", "Chests", -330, -330, badge, [chestsRef] {
         if (chestsRef) (void)chestsRef->Show();
     });
     auto* chestsBadge = chests.gameObject().AddComponent<Lobby::Lobby_TimeChestsButtonIndicator>();
@@ -70,13 +73,13 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     // The won chest's pop-up flies into this button; it shows from the level timed chests open.
     chests.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBoss>();
 
-    platform::Button& pass = Opener(mainScreen, "BattlePassButton", "Pass", 0, -330, badge, [passRef] {
+    platform::Button& pass = Opener(holder, "BattlePassButton", "Pass", 0, -330, badge, [passRef] {
         if (passRef) (void)passRef->Show();
     });
     windows->battlePassBadge = badge;
     pass.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();
 
-    platform::Button& road = Opener(mainScreen, "GloryRoadButton", "Glory", 330, -330, badge, [roadRef] {
+    platform::Button& road = Opener(holder, "GloryRoadButton", "Glory", 330, -330, badge, [roadRef] {
         if (roadRef) (void)roadRef->Show();
     });
     auto* roadBadge = road.gameObject().AddComponent<Lobby::Lobby_GloryRoadButtonIndicator>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/scenes/lobby_progress_windows.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
 #include "framework/constants/constants.h"
@@ -189,6 +190,8 @@ void BuildLobby(platform::Scene& scene) {
         if (auto* h = hubRef.get()) h->StartBattle();
     });
     hub->buttonsHolder.emplace_back(&play.gameObject());
+    // The timed chests, the battle pass and the glory road: their buttons, badges and windows.
+    (void)AddProgressWindows(canvasRect, main, *hub);
 
     RectTransform& shop = Page(canvasRect, "ShopPage", "Shop");
     RectTransform& magic = Page(canvasRect, "MagicPage", "Magic");
