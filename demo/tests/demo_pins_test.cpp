@@ -24,25 +24,26 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552", "b7d1c7052006f863", "cd6f02ab8dfcfc35"}};
+                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
+                        "c8cce1e3b833a7e4", "0fa3d61e15a050cc"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "df78a9c7e93e4111"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "14b96c565525624a"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"7ce4bce7d738b561", "0a5e5ead409cf951", "9fc537097ace3081"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"c02c03ffb49fc29b", "21d0fad6b1210ca4", "28b3d209b0794415"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"245a4a6e0cfcd489", "d5b0ffcf8c0f4438", "147d4157f00ba1eb"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d0407aede226ef5a", "11e62b790b034e49", "9070b7fd9a14c058"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "6cbecd06540fc95a"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "80e63781102955a5"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3e30111d83289924", "4f3554e812e3939f", "e9fc5ff2f40a4913"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"3af5f5ad19216049", "a6fc13a9589ba70a", "d841c00263793d2a"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"01b7a4f015a1568d", "95a70746e5efbcfe", "6cfc8b2aca3239b7"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"3d67ce765bf7417a", "1da946f2fb755aea", "d6ccbd2acadfbb2d"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"245a4a6e0cfcd489"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"01b7a4f015a1568d"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"fac697cde77fa996"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"236407c2ff10d116"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"76141d30a78b6b6d"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"83918fed6e73a93b"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"fac697cde77fa996", "2d6202b2afd1b501"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"76141d30a78b6b6d", "b987db9852b12ac7"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -99,11 +99,6 @@ void Lobby_UIBattlePassWindow::Init(Lobby_UIManager& hub, Lobby_DataController& 
     Lobby_UIProgression::Init(hub, controller, std::move(data));
     actualSeason = GetActualSeason();
     if (battlePassFinalChest) battlePassFinalChest->Init(controller, savesDataObject);
-    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
-        languageListener_ = localization->OnChangeLanguage.Add(this, [this](int language) {
-            UpdateReachToOpenText(language);
-            UpdateSeasonText(language);
-        });
     UpdateSeasonText(0);
     const bool open = IsCanDraw();
     if (reachToOpen) reachToOpen->gameObject().SetActive(!open);
@@ -222,6 +217,16 @@ void Lobby_UIBattlePassWindow::TakeChestStep(const ProgressionReward& reward) {
     ShopRefresh();
 }
 
+void Lobby_UIBattlePassWindow::Awake() {
+    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
+        languageListener_ = localization->OnChangeLanguage.Add(this, [this](int language) {
+            UpdateReachToOpenText(language);
+            UpdateSeasonText(language);
+            for (auto& step : items)
+                if (auto* item = dynamic_cast<Lobby_UIBattlePassItem*>(step.get())) item->UpdateLocalizationText(language);
+        });
+}
+
 void Lobby_UIBattlePassWindow::OnDestroy() {
     if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && languageListener_)
         localization->OnChangeLanguage.Remove(languageListener_);
@@ -309,8 +314,6 @@ void Lobby_UIBattlePassItem::Init(const ProgressionReward& normal, const Progres
         else
             passItem->InitEmpty();
     }
-    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
-        languageListener_ = localization->OnChangeLanguage.Add(this, &Lobby_UIBattlePassItem::UpdateLocalizationText);
 }
 
 void Lobby_UIBattlePassItem::InitItem(const ProgressionReward& shown, Lobby_BattlepassSubItem& cell) {
@@ -377,11 +380,6 @@ void Lobby_UIBattlePassItem::TakePass() {
     window->Take(passReward, true);
 }
 
-void Lobby_UIBattlePassItem::OnDestroy() {
-    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && languageListener_)
-        localization->OnChangeLanguage.Remove(languageListener_);
-    languageListener_ = 0;
-}
 
 // ---- the next reward ----
 

@@ -63,6 +63,8 @@ public:
     void AfterTake(const ProgressionReward& reward) override;
     [[nodiscard]] PassData* Pass() const;
 
+    // One language listener per window, from its creation: the steps' captions follow it.
+    void Awake() override;
     void OnDestroy() override;
 
 protected:
@@ -126,11 +128,6 @@ public:
     void ChangeParent(platform::RectTransform& content);
     void TakeNormal();
     void TakePass();
-
-    void OnDestroy() override;
-
-private:
-    platform::ListenerId languageListener_ = 0;
 };
 
 // The next reward of the free lane, in the window and on the lobby's main screen.

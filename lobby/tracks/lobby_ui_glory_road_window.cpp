@@ -50,8 +50,6 @@ void Lobby_UIGloryRoadWindow::Init(Lobby_UIManager& hub, Lobby_DataController& c
     if (!IsCanDraw()) {
         if (reachToOpen) reachToOpen->gameObject().SetActive(true);
         Set(mainWindowHolder, false);
-        if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
-            languageListener_ = localization->OnChangeLanguage.Add(this, &Lobby_UIGloryRoadWindow::UpdateReachToOpenText);
         UpdateReachToOpenText(0);
         return;
     }
@@ -183,6 +181,20 @@ void Lobby_UIGloryRoadWindow::TakeChest(const ProgressionReward& chest) {
     UpdateList();
 }
 
+void Lobby_UIGloryRoadWindow::Awake() {
+    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
+        languageListener_ = localization->OnChangeLanguage.Add(this, &Lobby_UIGloryRoadWindow::OnLanguage);
+}
+
+void Lobby_UIGloryRoadWindow::OnLanguage(int language) {
+    if (!IsCanDraw()) {
+        UpdateReachToOpenText(language);
+        return;
+    }
+    for (auto& step : items)
+        if (auto* item = dynamic_cast<Lobby_UIGloryRoadItem*>(step.get())) item->UpdateItemText(language);
+}
+
 void Lobby_UIGloryRoadWindow::OnDestroy() {
     if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && languageListener_)
         localization->OnChangeLanguage.Remove(languageListener_);
@@ -213,8 +225,6 @@ void Lobby_UIGloryRoadItem::Init(const ProgressionReward& normal, Lobby_UIGloryR
     if (background && colorMapper)
         background->color = colorMapper->GetColorByReward(static_cast<std::int32_t>(normal.rewardType),
                                                           normal.superWeaponManager.get());
-    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && !languageListener_)
-        languageListener_ = localization->OnChangeLanguage.Add(this, &Lobby_UIGloryRoadItem::UpdateItemText);
 }
 
 void Lobby_UIGloryRoadItem::UpdateHeroIcon(const ProgressionReward& shown) {
@@ -266,11 +276,6 @@ void Lobby_UIGloryRoadItem::TakeButton() {
     window->Take(reward);
 }
 
-void Lobby_UIGloryRoadItem::OnDestroy() {
-    if (auto* localization = Localization::LocalizationManager::Instance.get(); localization && languageListener_)
-        localization->OnChangeLanguage.Remove(languageListener_);
-    languageListener_ = 0;
-}
 
 // ---- the button ----
 

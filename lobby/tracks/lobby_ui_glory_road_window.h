@@ -50,12 +50,15 @@ public:
     void TakeChest(const ProgressionReward& chest);
     [[nodiscard]] GloryToRoadData* gloryToRoadData() const;
 
+    // One language listener per window, from its creation: the steps' captions follow it.
+    void Awake() override;
     void OnDestroy() override;
 
 protected:
     void TakeChestStep(const ProgressionReward& reward) override;
 
 private:
+    void OnLanguage(int language);
     void Subscribe();
     platform::ListenerId languageListener_ = 0;
     bool subscribed_ = false;
@@ -79,10 +82,6 @@ public:
     void TakeButton() override;
 
     [[nodiscard]] bool IsTaken() const;
-    void OnDestroy() override;
-
-private:
-    platform::ListenerId languageListener_ = 0;
 };
 
 // The badge of the glory-road button: lit while a reached step is untaken.
