@@ -2,38 +2,15 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
-#include "arena/match/arena_match_schedule.h"
 #include "arena/tutorials/arena_open_tutor.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "framework/config/game_data_object.h"
-#include "framework/flow/cross_scene_fader.h"
 #include "framework/flow/game_manager.h"
-#include "framework/level_end/level_end_steps.h"
 #include "framework/level_end/ui_manager.h"
-#include "framework/save/abstract_saves_data_object.h"
 #include "lobby/lobby_links.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
-
-namespace {
-
-using Template::Managers::GameManager;
-using Template::Managers::UIManager;
-
-// A won level leads into a match when one is due: the save is written first,
-// the match's exit loads the next level.
-bool LoadArenaMatch(UIManager& ui, platform::Button* btn) {
-    auto& data = GameManager::GameData;
-    auto* saves = data ? data->main.saves.get() : nullptr;
-    if (!saves || !ui.world().scenes().Exists(Arena::ArenaMatchSchedule::kScene)) return false;
-    if (!Arena::ArenaMatchSchedule::Due(saves->GetInt(Prefs::CompletedLevels), Tutorials::ArenaOpenTutor::kOpenedLevel))
-        return false;
-    if (btn) btn->SetInteractable(false);
-    return Arena::ArenaMatchLaunch::Open(ui.world());
-}
-
-}  // namespace
 
 void InstallArenaLinks() {
     using ArenaView::ArenaViewManager;
@@ -55,6 +32,4 @@ void InstallArenaLinks() {
         record->UpdateData();
         return record->Data().roundsPlayed == 0 && Arena::ArenaMatchLaunch::Open(view->world());
     };
-    using Template::Managers::LevelEndStep;
-    Template::Managers::LevelEndSteps::Register({LevelEndStep::Order::ArenaMatch, "arena match", LoadArenaMatch});
 }

@@ -515,15 +515,20 @@ bool DemoPlayer::ArenaAct(const Screen& screen) {
 }
 
 void DemoPlayer::SeeArena(const Screen& screen) {
-    // Only a won level leads into a match, whether or not its end was seen.
     if (levelOpen_) {
-        if (level_.result == LevelReport::Result::Unfinished) {
-            level_.result = LevelReport::Result::Won;
-            level_.endTime = screen.time;
+        if (level_.result == LevelReport::Result::Unfinished && level_.volleys == 0) {
+            // Opened in the lobby and left for the match before a shot: the level opens again afterwards.
+            level_ = {};
+        } else {
+            // Only a won level leads into a match, whether or not its end was seen.
+            if (level_.result == LevelReport::Result::Unfinished) {
+                level_.result = LevelReport::Result::Won;
+                level_.endTime = screen.time;
+            }
+            // The match shows no coin counter: the balance is the last one the level's screens showed.
+            if (haveLastCoins_) level_.coinsAfter = lastCoins_;
+            Reported();
         }
-        long coins = 0;
-        if (ReadCoins(screen, coins)) level_.coinsAfter = coins;
-        Reported();
         levelOpen_ = false;
         phase_ = Phase::End;
     }
@@ -567,6 +572,10 @@ void DemoPlayer::SeeLevel(const Screen& screen) {
     if (screen.scene == ArenaRules::kScene) {
         SeeArena(screen);
         return;
+    }
+    if (long coins = 0; ReadCoins(screen, coins)) {
+        lastCoins_ = coins;
+        haveLastCoins_ = true;
     }
     if (const std::string line = arena_.TakeLine(); !line.empty() && onArena) onArena(line);
     if (IsBonusScene(screen.scene)) {

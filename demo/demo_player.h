@@ -256,6 +256,9 @@ private:
     ArenaRules arena_;
     std::string bonusScene_;
     long lastLevel_ = 0;
+    // The coin balance the last level or bonus screen showed (the match has none).
+    long lastCoins_ = 0;
+    bool haveLastCoins_ = false;
     int winsSinceArena_ = 0;
     // Reports the level, counting a win toward the next arena match.
     void Reported();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/arena_rules.h"
 #include "demo/demo_player.h"
 #include "demo/screen.h"
 
@@ -699,6 +700,39 @@ TEST(DemoPlayerTest, ALevelBeginsOnceItsScreenIsFilled) {
     EXPECT_EQ(player.level().level, 2);
     EXPECT_EQ(player.level().coinsBefore, 120);
     EXPECT_EQ(player.level().result, demo::LevelReport::Result::Unfinished);
+}
+
+// The match is entered from the lobby: the level the lobby opened, not yet played, is no line of its own, and a
+// bonus left for the lobby reports the balance its last screens showed (the match shows none).
+TEST(DemoPlayerTest, TheArenaMatchFromTheLobbyReportsOnlyWhatWasPlayed) {
+    Screen lobby = Base();
+    lobby.scene = "LobbyTab";
+    lobby.elements = {Element("LevelText", "Level 15", {440, 1700, 200, 60}, false), CoinCounter("4189"), StartButton()};
+    Screen arena = Base();
+    arena.scene = demo::ArenaRules::kScene;
+    arena.frame = 2;
+    std::vector<demo::LevelReport> lines;
+    DemoPlayer player;
+    player.onLevel = [&](const demo::LevelReport& r) { lines.push_back(r); };
+    player.Observe(lobby);
+    player.Observe(arena);
+    EXPECT_TRUE(lines.empty()) << "a level opened but not played";
+
+    Screen bonus = Base();
+    bonus.scene = "BonusLevel2";
+    bonus.elements = {CoinCounter("5539")};
+    Screen paid = bonus;
+    paid.elements = {CoinCounter("6659")};
+    paid.frame = 3;
+    player.Observe(bonus);
+    player.Observe(paid);
+    lobby.elements[1].text = "6659";
+    player.Observe(lobby);
+    player.Observe(arena);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().result, demo::LevelReport::Result::Bonus);
+    EXPECT_EQ(lines.back().coinsBefore, 5539);
+    EXPECT_EQ(lines.back().coinsAfter, 6659);
 }
 
 TEST(ScreenTextTest, NumbersAndWords) {

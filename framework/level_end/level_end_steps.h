@@ -20,7 +20,6 @@ struct LevelEndStep {
     enum class Order : int {
         KeyChestRoom = 100,  // level interface
         BonusLevel = 200,    // bonus levels
-        ArenaMatch = 250,    // arena
         TimedChest = 300,    // lobby
         RateUs = 400,        // services
         Interstitial = 500,  // services

@@ -62,7 +62,7 @@ TEST_F(RegistrationsTest, LevelEndStepsKeepTheChainOrderWhateverTheRegistrationO
     content::InstallGameLinks();
     names.clear();
     for (const auto& s : LevelEndSteps::All()) names.push_back(s.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"key-chest room", "bonus level", "arena match", "timed chest",
+    EXPECT_EQ(names, (std::vector<std::string>{"key-chest room", "bonus level", "timed chest",
                                                "rate-us", "interstitial"}));
 }
 
