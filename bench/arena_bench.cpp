@@ -10,25 +10,12 @@
 
 #include "arena/match/arena_game_manager.h"
 #include "arena/match/arena_match_launch.h"
+#include "bench/allocation_count.h"
 #include "bench/scratch_folder.h"
 #include "content/game_content.h"
 #include "framework/config/game_data_object.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

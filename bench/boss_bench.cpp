@@ -26,23 +26,8 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
+#include "allocation_count.h"
 #include "scratch_folder.h"
-
-// Every allocation of the process is counted: a step of the volley must make none.
-// (GCC takes the replaced pair below for a mismatch wherever it inlines them.)
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-std::atomic<long> allocations{0};
-}
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
