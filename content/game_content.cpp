@@ -16,6 +16,7 @@
 #include "content/scenes/battle_pass_window.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
+#include "content/scenes/shop_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/level_scene.h"
@@ -307,6 +308,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterBossTemplates(world);
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);
+    RegisterShopWindow(world);
     RegisterGloryRoadStep(world);
     RegisterBattlePassStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);

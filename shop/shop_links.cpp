@@ -4,9 +4,14 @@
 #include "framework/level_end/ui_manager.h"
 #include "lobby/heroes/hero_data.h"
 #include "lobby/lobby_links.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
 #include "shop/store/in_app_manager.h"
+#include "shop/window/ui_shop_window.h"
 
 namespace Shop {
 
@@ -29,6 +34,17 @@ void InstallShopLinks() {
     Keldrath_Game::CutsceneLinks::tryToOpenHero = [](int heroId) {
         auto* offers = UI::UIHeroesOffersManager::Instance.get();
         return offers && offers->TryToOpenHero(heroId);
+    };
+    lobby.buildShopPage = [](platform::GameObject& page) {
+        const platform::ObjectTemplate* window = page.world().templates().Find(UI::Shop::UIShopWindow::kTemplate);
+        if (!window) {
+            platform::LogWarning("Shop: no shop window template; the shop tab stays empty");
+            return;
+        }
+        (void)page.world().Instantiate(*window, &page.transform());
+    };
+    lobby.shopPageShown = [](bool shown) {
+        if (auto* window = UI::Shop::UIShopWindow::Instance.get(); window && shown) window->OnShow();
     };
 }
 

@@ -37,6 +37,10 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "shop/window/ui_shop_containers.h"
+#include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_window.h"
 #include "platform/io/clock.h"
 #include "platform/ui/canvas_scaler.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
@@ -63,6 +67,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/text.h"
@@ -185,7 +190,21 @@ protected:
     }
     static bool Shown(const platform::Graphic& g) {
         return g.gameObject().activeInHierarchy() && g.enabled() && g.displayedColor().a > 0.05f && g.canvas() &&
-               g.canvas()->enabled();
+               g.canvas()->enabled() && !ClippedAway(g.gameObject());
+    }
+    // Wholly outside a scroll view's viewport: the drawer clips it, nobody sees it.
+    static bool ClippedAway(const platform::GameObject& o) {
+        const auto* own = o.GetComponent<platform::RectTransform>();
+        if (!own) return false;
+        const Box b = ScreenBox(*own);
+        for (const platform::Transform* t = o.transform().parent(); t; t = t->parent()) {
+            if (!t->gameObject().GetComponent<platform::RectMask2D>()) continue;
+            const auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
+            if (!rect) continue;
+            const Box v = ScreenBox(*rect);
+            if (b.x1 <= v.x0 || b.x0 >= v.x1 || b.y1 <= v.y0 || b.y0 >= v.y1) return true;
+        }
+        return false;
     }
     // The colour most of the rectangle shows: what the text is written on.
     platform::Color Under(const Box& b) const {
@@ -629,6 +648,31 @@ TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
     Frames(60);
     ASSERT_TRUE(window.buyBattlePassWindow->gameObject().activeSelf());
     CheckAllSizes("battle_pass_buy");
+}
+
+// The shop tab opened from the coins counter's "+": scrolled to the coins,
+// then the first coin lot bought from the local store, with its pop-up.
+TEST_F(WindowScreensTest, ShopAndItsRewardPopup) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 8);
+    ToLobby();
+    auto* hub = Lobby::Lobby_Manager::LobbyUIManager();
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    ASSERT_TRUE(hub && bar);
+    hub->OpenShop(0);
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::SHOP_INDEX);
+    Frames(120);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(hub->ShopOpenPlacement, -1);
+    EXPECT_NEAR(shop->content->anchoredPosition().y, shop->_goldContainer->AnchorYPosition(), 1.0f);
+    CheckAllSizes("shop");
+    platform::Transform* lot = shop->transform().Find("Viewport/Content/GoldContainer/GoldItemRow/GoldItem 0/Buy");
+    ASSERT_NE(lot, nullptr);
+    Click(*lot);
+    ASSERT_TRUE(FramesUntil([shop] { return shop->_getRewardWindow->IsShowing(); }, 300));
+    Frames(90);
+    CheckAllSizes("shop_reward");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

@@ -72,10 +72,11 @@ using Template::Managers::UIManager;
 constexpr const char* kCoinBurstTemplate = "CoinBurst";
 // Above the level canvas (10) and below the storage window (15).
 constexpr int kCounterSortingOrder = 12;
-// The tab bar: a dark body, lighter tabs, the active one in the secondary
-// colour; light names on all three.
-constexpr platform::Color kBarColour = Palette::panel;
-constexpr platform::Color kTabColour = Palette::panelInset;
+// The tab bar: a lighter body, dark tabs, the active one in the secondary
+// colour; light names on all three (the inactive names, faded to 0.7, need
+// the darker tab to stay readable).
+constexpr platform::Color kBarColour = Palette::panelInset;
+constexpr platform::Color kTabColour = Palette::panel;
 constexpr platform::Color kActiveTabColour = Palette::secondaryButton;
 constexpr platform::Color kTabIconColour = Palette::icon;
 constexpr platform::Color kTabTextColour = Palette::textOnDark;

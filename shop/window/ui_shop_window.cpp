@@ -1,0 +1,96 @@
+#include "shop/window/ui_shop_window.h"
+
+#include <cstdint>
+
+#include "lobby/lobby_manager.h"
+#include "lobby/lobby_ui_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+#include "shop/window/ui_shop_containers.h"
+#include "shop/window/ui_shop_get_reward_window.h"
+
+namespace UI::Shop {
+
+std::string UIShopWindow::FormatInt(int count) {
+    // Through 64 bits: the int's lowest value has no positive counterpart.
+    std::int64_t value = count;
+    const bool negative = value < 0;
+    if (negative) value = -value;
+    std::string digits = std::to_string(value);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        out += digits[i];
+    }
+    return negative ? "-" + out : out;
+}
+
+void UIShopWindow::Awake() { Instance = this; }
+
+void UIShopWindow::Start() { Initialize(); }
+
+// Once, at the start or at the first showing of the tab if that comes first.
+void UIShopWindow::Initialize() {
+    if (_initialized) return;
+    if (auto* c = _skipitsContainer.get()) c->Initialize(*this);
+    if (auto* c = _goldContainer.get()) c->Initialize(*this);
+    if (auto* c = _gemsContainer.get()) c->Initialize(*this);
+    _initialized = true;
+}
+
+void UIShopWindow::OnDestroy() {
+    if (content) platform::Tween::Kill(content.get());
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void UIShopWindow::OnShow() {
+    Initialize();
+    for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_goldContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_gemsContainer.get())})
+        if (c) c->UpdateContainer();
+    auto* lobby = Lobby::Lobby_Manager::LobbyUIManager();
+    if (!lobby) return;
+    platform::Ref<UI_Shop_Container> target;
+    if (lobby->ShopOpenPlacement == 0) {
+        lobby->ShopOpenPlacement = -1;
+        target = _goldContainer.get();
+    } else if (lobby->ShopOpenPlacement == 1) {
+        lobby->ShopOpenPlacement = -1;
+        target = _gemsContainer.get();
+    }
+    if (!target) return;
+    if (scroll_) StopCoroutine(scroll_);
+    scroll_ = StartCoroutine(ScrollTo(target));
+}
+
+platform::Routine UIShopWindow::ScrollTo(platform::Ref<UI_Shop_Container> target) {
+    co_await platform::NextFrame();
+    if (!target || !content) co_return;
+    const float y = target->AnchorYPosition();
+    platform::Ref<platform::RectTransform> rect = content;
+    platform::Tween::Kill(rect.get());
+    platform::Tween::To([rect] { return rect ? rect->anchoredPosition() : platform::Vector2{}; },
+                        [rect](platform::Vector2 v) {
+                            if (rect) rect->SetAnchoredPosition(v);
+                        },
+                        platform::Vector2{0, y}, 1.0f)
+        .SetDelay(0.2f)
+        .SetTarget(rect.get());
+}
+
+void UIShopWindow::ShowGetRewardWindow(int rewardAmount, const std::string& icon) {
+    if (auto* window = _getRewardWindow.get()) (void)window->Show(rewardAmount, icon);
+}
+
+void UIShopWindow::OnGemsPurchased() {
+    if (auto* gold = _goldContainer.get()) gold->UpdateContainer();
+    if (auto* gems = _gemsContainer.get()) gems->UpdateContainer();
+}
+
+void UIShopWindow::OnGoldPurchased() {
+    if (auto* gold = _goldContainer.get()) gold->UpdateContainer();
+}
+
+}  // namespace UI::Shop

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace platform {
+class RectTransform;
+}
+
+namespace UI::Shop {
+
+class UI_Shop_Container;
+class UI_Shop_GemsContainer;
+class UI_Shop_GetRewardWindow;
+class UI_Shop_GoldContainer;
+class UI_Shop_SkipitsContainer;
+
+// The lobby's shop tab: one scroll page of containers. It starts them,
+// refreshes them whenever the tab shows, scrolls to the one the lobby asked
+// for and shows the reward pop-up after a purchase.
+class UIShopWindow : public platform::Component {
+public:
+    static inline platform::Ref<UIShopWindow> Instance;
+    // The template the lobby's shop page holds.
+    static constexpr const char* kTemplate = "ShopWindow";
+
+    platform::Ref<UI_Shop_SkipitsContainer> _skipitsContainer;
+    platform::Ref<UI_Shop_GoldContainer> _goldContainer;
+    platform::Ref<UI_Shop_GemsContainer> _gemsContainer;
+    platform::Ref<UI_Shop_GetRewardWindow> _getRewardWindow;
+    // The scroll view's content; its anchored y scrolls the page.
+    platform::Ref<platform::RectTransform> content;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // The tab shows: every container refreshed, then the scroll one frame later.
+    void OnShow();
+    // Ignored while the pop-up shows.
+    void ShowGetRewardWindow(int rewardAmount, const std::string& icon);
+    void OnGemsPurchased();
+    void OnGoldPurchased();
+    [[nodiscard]] bool Initialized() const noexcept { return _initialized; }
+
+    // Groups of three digits split by a space: 1234567 gives "1 234 567", -1234 "-1 234".
+    [[nodiscard]] static std::string FormatInt(int count);
+
+private:
+    void Initialize();
+    platform::Routine ScrollTo(platform::Ref<UI_Shop_Container> target);
+
+    bool _initialized = false;
+    platform::RoutineHandle scroll_;
+};
+
+}  // namespace UI::Shop
