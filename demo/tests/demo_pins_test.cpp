@@ -25,16 +25,16 @@ struct Pinned {
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
                        {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
-                        "c8cce1e3b833a7e4", "0fa3d61e15a050cc"}};
+                        "acb9426750f60c0e", "8d5a3178fda9a0f8"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "6cbecd06540fc95a"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "80e63781102955a5"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3e30111d83289924", "4f3554e812e3939f", "e9fc5ff2f40a4913"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"3af5f5ad19216049", "a6fc13a9589ba70a", "d841c00263793d2a"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"01b7a4f015a1568d", "95a70746e5efbcfe", "6cfc8b2aca3239b7"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"3d67ce765bf7417a", "1da946f2fb755aea", "d6ccbd2acadfbb2d"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "0950f0b4c62085c2"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "f5fb534e69e5456f"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3e30111d83289924", "f470f1578c9d3b1b", "454fbff8e7c4d63b"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"3af5f5ad19216049", "00c972cf4bfee696", "6019b0eccf83822c"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"01b7a4f015a1568d", "57deeb0e8583a002", "7a54c137645ba239"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"3d67ce765bf7417a", "2492add0a61eabc8", "4e41684f6b719f8f"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"01b7a4f015a1568d"}};
 
@@ -43,7 +43,7 @@ const Pinned kBossAt60 = {"boss_level_60.jsonl", {"76141d30a78b6b6d"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"83918fed6e73a93b"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"76141d30a78b6b6d", "b987db9852b12ac7"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"76141d30a78b6b6d", "17ac75ff6557b261"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
