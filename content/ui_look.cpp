@@ -83,4 +83,28 @@ void KeepReadable(platform::Button& button, platform::Text& caption) {
     keeper->dark = Palette::textOnLight;
 }
 
+platform::Text& Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 position, platform::Vector2 size, float fontSize) {
+    platform::Text& label = Write(parent, name, text, position, size, fontSize);
+    label.raycastTarget = false;
+    return label;
+}
+
+platform::GameObject& Mark(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                           platform::Vector2 size, const platform::Color& color) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, position, size);
+    Fill(rect, color).raycastTarget = false;
+    return rect.gameObject();
+}
+
+platform::Button& ButtonOn(platform::RectTransform& parent, const std::string& name, const std::string& caption,
+                           platform::Vector2 position, platform::Vector2 size, const platform::Color& role) {
+    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, position, size);
+    rect.gameObject().AddComponent<platform::Image>();
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    Label(rect, "Caption", caption, {}, {size.x - 8, size.y - 8});
+    Paint(*button, role);
+    return *button;
+}
+
 }  // namespace content::look

@@ -7,6 +7,7 @@
 
 namespace platform {
 class Button;
+class GameObject;
 class CanvasScaler;
 class Image;
 class RectTransform;
@@ -40,6 +41,16 @@ platform::Text& Write(platform::RectTransform& parent, const std::string& name, 
 // The same, showing the localization table's entry for `key` in the player's language.
 platform::Text& Caption(platform::RectTransform& parent, const std::string& name, const std::string& key,
                         platform::Vector2 position, platform::Vector2 size, float fontSize = kTextSize);
+
+// A text that takes no presses: a read-out or a control's caption.
+platform::Text& Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
+                      platform::Vector2 position, platform::Vector2 size, float fontSize = kTextSize);
+// A filled rectangle that takes no presses (a backdrop, a bar, a badge), as its object.
+platform::GameObject& Mark(platform::RectTransform& parent, const std::string& name, platform::Vector2 position,
+                           platform::Vector2 size, const platform::Color& color);
+// A button in its role's colour with a caption that fills it.
+platform::Button& ButtonOn(platform::RectTransform& parent, const std::string& name, const std::string& caption,
+                           platform::Vector2 position, platform::Vector2 size, const platform::Color& role);
 
 // Gives a button its role's colour in every state (pressed darker, disabled
 // in Palette::disabled) and keeps its captions readable on it.

@@ -22,35 +22,15 @@ namespace content {
 
 namespace {
 
+using look::ButtonOn;
+using look::Label;
+using look::Mark;
+
 using Lobby::Lobby_BattlepassSubItem;
 using Lobby::Lobby_UIBattlePassItem;
 
 // Seven steps fit the viewport: each shows 140 of its 280.
 constexpr platform::Vector2 kStep{900, 280};
-
-platform::Text& Label(platform::RectTransform& parent, const std::string& name, const std::string& text,
-                      platform::Vector2 at, platform::Vector2 size, float fontSize = look::kTextSize) {
-    platform::Text& label = look::Write(parent, name, text, at, size, fontSize);
-    label.raycastTarget = false;
-    return label;
-}
-
-platform::GameObject& Mark(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
-                           platform::Vector2 size, platform::Color color) {
-    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, size);
-    look::Fill(rect, color).raycastTarget = false;
-    return rect.gameObject();
-}
-
-platform::Button& ButtonOn(platform::RectTransform& parent, const std::string& name, const std::string& caption,
-                           platform::Vector2 at, platform::Vector2 size, const platform::Color& role) {
-    platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, size);
-    rect.gameObject().AddComponent<platform::Image>();
-    auto* button = rect.gameObject().AddComponent<platform::Button>();
-    Label(rect, "Caption", caption, {}, {size.x - 8, size.y - 8});
-    look::Paint(*button, role);
-    return *button;
-}
 
 Lobby_BattlepassSubItem& Cell(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
                               const char* takeName) {
