@@ -14,7 +14,7 @@
 #include <string>
 
 #include "content/game_content.h"
-#include "services/tests/consent_answers.h"
+#include "app/tests/window_saves.h"
 #include "content/templates/level_canvas.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -38,9 +38,8 @@ protected:
         WindowTest::SetUp();
         // A returning player: the first start's consent window is not in the
         // way, and the first level waits for its start button (no lesson).
-        services_testing::StoreConsentAnswers(world());
+        window_testing::BootFromSave(world_, dataDir_, "returning");
         content::RegisterGameContent(world());
-        Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::TutorEnd, true);
     }
     template <class Pred>
     bool FramesUntil(Pred pred, int maxFrames) {

@@ -20,6 +20,7 @@
 #include "battle/bastion/aim_drag.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/player_bastion.h"
+#include "app/tests/window_saves.h"
 #include "battle/merge/board_cells.h"
 #include "battle/merge/merger.h"
 #include "content/game_content.h"
@@ -97,17 +98,7 @@ protected:
     // The game in a window over a data folder holding the saves kept under
     // tests/saves/<save> (none: a new player's first start).
     void Open(const char* save) {
-        if (save) {
-            // The world reads its data folder when it is made: make it again over the saves.
-            world_.reset();
-            for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(KELDRATH_WINDOW_TEST_SAVES) / save))
-                std::filesystem::copy_file(file.path(), dataDir_ / file.path().filename(),
-                                           std::filesystem::copy_options::overwrite_existing);
-            platform::WorldOptions options;
-            options.dataDir = dataDir_;
-            options.echoLog = false;
-            world_ = std::make_unique<platform::World>(options);
-        }
+        if (save) window_testing::BootFromSave(world_, dataDir_, save);
         OpenWindow(540, 960);
         content::RegisterGameContent(world());
         Template::Scriptable::GameDataObject::GetData()->devBuild = dev_;

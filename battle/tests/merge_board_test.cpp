@@ -12,6 +12,7 @@
 #include "lobby/quests/quest_events_service.h"
 #include "framework/camera/camera_follow.h"
 #include "platform/input/input.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
 
 namespace merge_testing {
@@ -293,6 +294,24 @@ TEST_F(MergeTest, CellTilesFollowTheStageTheArchersAndTheFight) {
     board().SetEnabled(true);
     player().Step(1);
     EXPECT_TRUE(shown(1, 1));
+}
+
+// What a merge shows goes once it is done: the flash is one short burst and
+// the marker under the held archer fades out after the drop.
+TEST_F(MergeTest, TheMergeFlashAndTheMarkerGoOnceTheDropIsDone) {
+    Start();
+    ClearBoard();
+    Place({0, 0}, 1);
+    Place({1, 0}, 1);
+    ASSERT_TRUE(player().DragCellToCell({0, 0}, {1, 0}));
+    ASSERT_NE(At({1, 0}), nullptr);
+    ASSERT_EQ(At({1, 0})->level, 2);
+    const platform::ParticleSystem& flash = *board().particles;
+    EXPECT_TRUE(flash.IsAlive());
+    player().Step(90);
+    EXPECT_FALSE(flash.IsAlive());
+    EXPECT_EQ(flash.particleCount(), 0);
+    EXPECT_LT(board().cellSelect->ShownColor().a, 0.02f);
 }
 
 TEST_F(MergeTest, PurchasesGoToAFreeCellElseToTheStorage) {

@@ -8,7 +8,11 @@
 
 #include "battle/difficulty/dynamic_difficulty_manager.h"
 #include "battle/tests/battle_fixture.h"
+#include "battle/units/colors_data.h"
 #include "battle/units/health_bar.h"
+#include "battle/units/hit_flash.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
 #include "content/game_content.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/tests/world_fixture.h"
@@ -189,3 +193,46 @@ TEST_F(DamageTest, HealthBarWidthFollowsHealth) {
 }
 
 }  // namespace
+
+// A hit flashes the figure in its side's colour and gives it back its own; a
+// killing hit leaves the figure to the grey of the fallen, and a unit whose
+// colours an effect holds does not flash.
+TEST_F(DamageTest, AHitFlashesTheFigureInItsSidesColourUntilItsOwnReturns) {
+    using platform::Color;
+    BastionMans& player = MakeSide<Player_Bastion>(world(), "Player");
+    BastionMans& enemy = MakeSide<Enemy_Bastion>(world(), "Enemy", 20);
+    const Color own{0.8f, 0.7f, 0.6f, 1}, grey{0.5f, 0.5f, 0.5f, 1};
+    struct Case {
+        const char* name;
+        BastionMans* side;
+        float damage;
+        bool held;
+        Color during, after;
+    };
+    const Case cases[] = {
+        {"the player's unit", &player, 1, false, Color::Blue(), own},
+        {"the enemy's unit", &enemy, 1, false, Color::Red(), own},
+        {"a killing hit", &enemy, 50, false, Color::Red(), grey},
+        {"colours held by an effect", &enemy, 1, true, own, own},
+    };
+    for (const Case& c : cases) {
+        Arrowman& man = MakeUnit(world(), c.side, 10);
+        platform::GameObject& model = world().CreateObject("Model", &man.transform());
+        auto* figure = model.AddComponent<platform::MeshRenderer>();
+        auto paint = std::make_shared<platform::Material>();
+        paint->SetColor(own);
+        figure->SetSharedMaterial(paint);
+        auto* colours = man.gameObject().AddComponent<ColorsData>();
+        colours->PrepareData();
+        man.colorsData = colours;
+        auto* flash = man.gameObject().AddComponent<Keldrath_Game::Gameplay::HitFlash>();
+        flash->playerColor = Color::Blue();
+        flash->enemyColor = Color::Red();
+        if (c.held) man.SetCanChangeColor(false);
+        man.GetData()->TakeDamage(c.damage, false);
+        EXPECT_EQ(figure->ShownColor(), c.during) << c.name;
+        for (int i = 0; i < 180; ++i) world().Step(1.0f / 60);
+        EXPECT_EQ(figure->ShownColor(), c.after) << c.name;
+        EXPECT_FALSE(flash->Flashing()) << c.name;
+    }
+}

@@ -7,7 +7,9 @@
 #include "battle/ragdoll/ragdoll_helper.h"
 #include "battle/units/arrowman.h"
 #include "battle/units/arrowman_data.h"
+#include "battle/units/hit_flash.h"
 #include "battle/units/man_animation.h"
+#include "content/palette.h"
 #include "framework/config/config_assets.h"
 #include "framework/config/game_data_object.h"
 #include "platform/animation/animator.h"
@@ -165,6 +167,9 @@ void BuildUnit(platform::GameObject& root, const UnitStats::Level& stats, const 
     man->arrowOffcet = {0, -kUnitOriginHeight, 0};
     auto* ragdoll = root.AddComponent<RagdollHelper>();
     auto* colors = root.AddComponent<ColorsData>();
+    auto* flash = root.AddComponent<Keldrath_Game::Gameplay::HitFlash>();
+    flash->playerColor = Palette::playerSide;
+    flash->enemyColor = Palette::enemySide;
 
     platform::GameObject& model = root.world().CreateObject("Model", &root.transform());
     model.transform().SetLocalPosition({0, -kUnitOriginHeight, 0});
