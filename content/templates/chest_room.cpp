@@ -223,8 +223,14 @@ platform::GameObject& BuildChestRoom(platform::RectTransform& root, const ChestR
     const platform::Ref<UIChestsOpener> ref(ui);
     platform::Button* getKeys = ButtonOn(chestRoom, "GetKeysButton", {0, -600}, "+2");
     ui->rewardedButton.button = getKeys;
-    ui->rewardedButton.rewardedIcon = ImageOn(*getKeys->rectTransform(), "AdIcon", {-110, 0}, {44, 44}, Palette::textOnLight);
-    ui->rewardedButton.ticketIcon = ImageOn(*getKeys->rectTransform(), "TicketIcon", {-110, 0}, {44, 44}, Palette::textOnLight);
+    // What pays reads on the button: an ad, or a ticket while one is held.
+    const auto payMark = [&](const char* name, const char* caption, const platform::Color& back) {
+        platform::Image* mark = ImageOn(*getKeys->rectTransform(), name, {-88, 0}, {112, 50}, back);
+        look::Write(*mark->rectTransform(), "Caption", caption, {}, {108, 46});
+        return mark;
+    };
+    ui->rewardedButton.rewardedIcon = payMark("AdIcon", "AD", Palette::panel);
+    ui->rewardedButton.ticketIcon = payMark("TicketIcon", "TICKET", Palette::secondaryButton);
     getKeys->onClick.AddListener([ref] {
         if (ref) ref->GetKeys();
     });
