@@ -24,26 +24,25 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"d3cac9dd73503018", "34970f1c2e6c31eb", "c871be257866455c", "1ecfa07b1fab8552",
-                        "acb9426750f60c0e", "8d5a3178fda9a0f8"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"e6318138a36270ae", "2ca6e52b3c8760db", "78dac5441dd3cb7f"}};
+                       {"0503aa6da5846128", "d35e0c058f1e023b", "c871be257866455c", "a1e818e0bb03de46", "9b408d780a6eab3e", "473bcced28de6c88"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"80090626df93240a", "1774e2c82525accb", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "e0f5b2187d989a51", "0950f0b4c62085c2"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "c28576a33d075fe8", "f5fb534e69e5456f"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3e30111d83289924", "f470f1578c9d3b1b", "454fbff8e7c4d63b"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"3af5f5ad19216049", "00c972cf4bfee696", "6019b0eccf83822c"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"01b7a4f015a1568d", "57deeb0e8583a002", "7a54c137645ba239"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"3d67ce765bf7417a", "2492add0a61eabc8", "4e41684f6b719f8f"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "ec3f27c1bde08cdd", "0fc5707a539301f2"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "3e573bf6fd974064", "31d8db8a94582e9f"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"148ee75050f51714", "3549a91ade0df68f", "c3740ed94333439f"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"0f3583491a7d19b9", "efebadb13afeb0f2", "2b7a06598b2aa190"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"01b7a4f015a1568d", "99813536e3a58652", "8e9e09addc96d3b5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"3d67ce765bf7417a", "1260f60a7c0c2058", "3412dc5f11625e2b"}};
 // From a save before "Level 9": the hero's follow-up offer, bought.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"01b7a4f015a1568d"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"76141d30a78b6b6d"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"83918fed6e73a93b"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"0e90bf019491bfa1"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"7d7359cf17ee598b"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"76141d30a78b6b6d", "17ac75ff6557b261"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"0e90bf019491bfa1", "0ecc9baec811b851"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
