@@ -8,6 +8,7 @@
 
 #include "content/game_content.h"
 #include "content/scenes/lobby_progress_windows.h"
+#include "content/tests/lobby_content_fixture.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/popups/tickets_rewarded_data.h"
@@ -35,14 +36,10 @@ namespace {
 
 using Template::Managers::GameManager;
 
-class LobbyProgressWindowsTest : public platform::testing::WorldTest {
+class LobbyProgressWindowsTest : public content_testing::LobbyContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        GameManager::GameData = root;
-        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        LobbyContentTest::SetUp();
         (void)root->main.saves->SetPref(Prefs::CompletedLevels, 16);
     }
     // A lobby as its scene builds it: the root with its record, the hub, the windows.
@@ -62,8 +59,6 @@ protected:
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 60) world().Step(1.0f / 60);
     }
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
 };
 
 TEST_F(LobbyProgressWindowsTest, AWonChestLightsTheBadgeOpensByTicketAndLeavesAnEmptySlot) {

@@ -11,6 +11,7 @@
 #include "content/game_content.h"
 #include "content/scenes/battle_pass_window.h"
 #include "content/scenes/chest_opening_scene.h"
+#include "content/tests/lobby_content_fixture.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -77,14 +78,10 @@ TEST(BattlePassNextReward, WalksToTheFirstUntakenReachedStepOrTheOneAhead) {
     }
 }
 
-class BattlePassTest : public platform::testing::WorldTest {
+class BattlePassTest : public content_testing::LobbyContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        GameManager::GameData = root;
-        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        LobbyContentTest::SetUp();
         (void)saves().SetPref(Prefs::CompletedLevels, 8);
         world().scenes().LoadScene(content::kChestOpeningScene, platform::LoadSceneMode::Additive);
         platform::GameObject& lobby = world().CreateObject("Lobby");
@@ -116,8 +113,6 @@ protected:
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
 
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
     Lobby::Lobby_DataController* controller = nullptr;
     Lobby::Lobby_UIManager* hub = nullptr;
     platform::Canvas* canvas = nullptr;

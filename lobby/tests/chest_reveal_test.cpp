@@ -6,6 +6,7 @@
 
 #include "content/game_content.h"
 #include "content/scenes/chest_opening_scene.h"
+#include "content/tests/lobby_content_fixture.h"
 #include "dev/dev_canvas.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -36,14 +37,10 @@ using Lobby::ProgressionReward;
 using ERewardType = ProgressionReward::ERewardType;
 using Template::Managers::GameManager;
 
-class ChestRevealTest : public platform::testing::WorldTest {
+class ChestRevealTest : public content_testing::LobbyContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        GameManager::GameData = root;
-        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        LobbyContentTest::SetUp();
         catalogue = std::make_shared<HeroesListObject>();
         for (int id : {3, 5}) {
             auto hero = std::make_shared<Heroes::HeroData>();
@@ -91,8 +88,6 @@ protected:
     bool CloseShown() const { return spawner->closeButton->activeInHierarchy(); }
     void SetChance(float chance) { const_cast<Lobby::Lobby_LobbyDataSO&>(*lobbyData).heroCardInChestChance = chance; }
 
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
     std::shared_ptr<HeroesListObject> catalogue;
     std::shared_ptr<Lobby::Lobby_ChestSO> asset;
     Heroes::HeroesManager* heroes = nullptr;

@@ -11,6 +11,7 @@
 #include "content/game_content.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
+#include "content/tests/lobby_content_fixture.h"
 #include "framework/config/game_data_object.h"
 #include "framework/constants/constants.h"
 #include "framework/flow/game_manager.h"
@@ -74,14 +75,10 @@ TEST(ProgressionTrack, TheMarkerLabelIsCompact) {
     EXPECT_EQ(UI::UIMoneyDisplay::FormatNumberToK(1500), "1.5k");
 }
 
-class GloryRoadTest : public platform::testing::WorldTest {
+class GloryRoadTest : public content_testing::LobbyContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        GameManager::GameData = root;
-        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        LobbyContentTest::SetUp();
         (void)saves().SetPref(Prefs::CompletedLevels, Constants::LobbyGloryWindowOpenLevel);
         world().scenes().LoadScene(content::kChestOpeningScene, platform::LoadSceneMode::Additive);
         board = world().CreateObject("Board").AddComponent<Keldrath_Game::Merger>();
@@ -114,8 +111,6 @@ protected:
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
     std::vector<int> Taken() { return controller->Data().gloryToRoadData.takedItems; }
 
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
     Keldrath_Game::Merger* board = nullptr;
     Lobby::Lobby_DataController* controller = nullptr;
     Lobby::Lobby_UIManager* hub = nullptr;

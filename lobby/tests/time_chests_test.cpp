@@ -8,6 +8,7 @@
 #include "content/game_content.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/time_chests_window.h"
+#include "content/tests/lobby_content_fixture.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/popups/tickets_rewarded_data.h"
@@ -40,14 +41,10 @@ using EChestType = Lobby::ProgressionReward::EChestType;
 using PriceType = Lobby::Lobby_LobbyDataSO::ChestOpeningData::PriceType;
 using Template::Managers::GameManager;
 
-class TimeChestsTest : public platform::testing::WorldTest {
+class TimeChestsTest : public content_testing::LobbyContentTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        GameManager::GameData = root;
-        lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+        LobbyContentTest::SetUp();
         // Row 0: an hour, 100 coins to skip; row 1 and after: a day, 5 gems.
         Lobby::Lobby_LobbyDataSO::ChestOpeningData first, later;
         first.timeSpan.hours = 1;
@@ -87,8 +84,6 @@ protected:
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
 
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobbyData;
     Lobby::Lobby_DataController* controller = nullptr;
     Lobby::Lobby_UIManager* hub = nullptr;
     Lobby::Lobby_UITimeChestsWindow* window = nullptr;
