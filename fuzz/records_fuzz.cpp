@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "arena/data/arena_data_controller.h"
 #include "battle/difficulty/difficulty_data.h"
 #include "battle/difficulty/dynamic_difficult_object.h"
 #include "battle/difficulty/last_life_system_object.h"
@@ -30,6 +31,7 @@
 #include "lobby/skins/bastion_skins_manager.h"
 #include "platform/audio/audio_system.h"
 #include "platform/json/json.h"
+#include "shop/config/shop_settings_so.h"
 
 namespace {
 
@@ -69,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoundTrip<QuestsSystem::QuestsManager::QuestsData>(text);
     RoundTrip<std::vector<std::string>>(text);  // the opened skins list
     RoundTrip<mapData>(text);
+    RoundTrip<Arena::Arena_DataController::ArenaData>(text);
+    // The shop settings are read and checked at load, never written back.
+    (void)ShopSettingsSO::Parse("fuzz", platform::ParseJson(text));
     (void)Keldrath_Game::Scriptable::LevelsRegionsData::MapDataFromJson(std::string(text));
 
     (void)Localization::CompareObject::FromJson(text);
