@@ -4,7 +4,6 @@
 // it the same bodies in bare Bullet with its own continuous detection.
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
 
 #include <filesystem>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/tween/tweens.h"
+#include "raw_bullet_world.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -186,34 +186,10 @@ BENCHMARK(BM_IdleFightFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repet
 // The same bodies in bare Bullet: 60 archers (body and head, kinematic), two
 // floors and the ground, 100 thin trigger arrows with Bullet's own
 // continuous detection; one step of the same length.
-struct RawBattle {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
+struct RawBattle : RawBulletWorld {
     std::vector<btRigidBody*> arrows;
     long contacts = 0;
     long steps = 0;
-
-    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, bool kinematic, bool trigger) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        auto body = std::make_unique<btRigidBody>(info);
-        if (kinematic) {
-            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-        }
-        if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addRigidBody(body.get());
-        btRigidBody* raw = body.get();
-        bodies.push_back(std::move(body));
-        return raw;
-    }
 
     RawBattle() {
         world.setGravity({0, -9.81f, 0});
@@ -260,10 +236,6 @@ struct RawBattle {
         contacts += dispatcher.getNumManifolds();
         for (int i = 0; i < 100; ++i)
             if (arrows[static_cast<std::size_t>(i)]->getWorldTransform().getOrigin().y() < 0.2f) Launch(i);
-    }
-
-    ~RawBattle() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
     }
 };
 

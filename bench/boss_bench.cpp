@@ -5,7 +5,6 @@
 // same bodies in bare Bullet, and the scene's creation (1600 projectiles).
 #include <benchmark/benchmark.h>
 
-#include <btBulletDynamicsCommon.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -27,6 +26,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/rigidbody.h"
 #include "allocation_count.h"
+#include "raw_bullet_world.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -124,32 +124,8 @@ BENCHMARK(BM_BossVolleyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repe
 // The same bodies in bare Bullet: the boss's six kinematic bones, three
 // towers of eight kinematic parts, the field, 30 thin trigger projectiles with
 // Bullet's own continuous detection; one step of 0.002 s.
-struct RawVolley {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
-    std::vector<std::unique_ptr<btCollisionShape>> shapes;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
+struct RawVolley : RawBulletWorld {
     std::vector<btRigidBody*> arrows;
-
-    btRigidBody* Add(btCollisionShape* shape, const btVector3& at, float mass, bool kinematic, bool trigger) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : mass, nullptr, shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        auto body = std::make_unique<btRigidBody>(info);
-        if (kinematic) {
-            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-            body->setActivationState(DISABLE_DEACTIVATION);
-        }
-        if (trigger) body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-        world.addRigidBody(body.get());
-        btRigidBody* raw = body.get();
-        bodies.push_back(std::move(body));
-        return raw;
-    }
 
     RawVolley() {
         world.setGravity({0, 0, 0});
@@ -183,10 +159,6 @@ struct RawVolley {
         world.stepSimulation(0.002f, 0, 0.002f);
         for (int i = 0; i < kFlying; ++i)
             if (arrows[static_cast<std::size_t>(i)]->getWorldTransform().getOrigin().z() > 90) Launch(i);
-    }
-
-    ~RawVolley() {
-        for (auto& b : bodies) world.removeRigidBody(b.get());
     }
 };
 
