@@ -8,6 +8,7 @@
 #include "boss/boss_gameplay_tower.h"
 #include "boss/boss_gameplay_ui_manager.h"
 #include "boss/boss_level_manager.h"
+#include "content/paint.h"
 #include "content/scenes/boss_scene.h"
 #include "content/templates/boss_templates.h"
 #include "content/templates/level_canvas.h"
@@ -52,12 +53,6 @@ constexpr float kTowerXs[] = {-16, 2, 20};
 constexpr platform::Color kPanel{0.08f, 0.09f, 0.14f, 0.88f};
 constexpr platform::Color kButton{0.12f, 0.36f, 0.2f, 1};
 constexpr platform::Color kText{1, 1, 1, 1};
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
-    auto m = std::make_shared<platform::Material>("Standard", name);
-    m->SetColor(color);
-    return m;
-}
 
 platform::GameObject& Box(platform::Scene& scene, const std::string& name, platform::Transform* parent,
                           platform::Vector3 at, platform::Vector3 scale, platform::Color color) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/paint.h"
 #include "content/palette.h"
 #include "content/ui_look.h"
 #include "framework/config/game_data_object.h"
@@ -54,12 +55,6 @@ constexpr ChestLook kChests[] = {{"Chest Wood", Hex(0x8A5A2B)},
                                  {"Chest Silver", Hex(0xB8C0CC)},
                                  {"Chest Gold", Hex(0xE8B830)},
                                  {"Chest Legendary", Hex(0x9B4DD8)}};
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
-    auto m = std::make_shared<platform::Material>("Standard", name);
-    m->SetColor(color);
-    return m;
-}
 
 platform::GameObject& Box(platform::World& world, const std::string& name, platform::Transform* parent,
                           platform::Vector3 at, platform::Vector3 scale, platform::Color color) {

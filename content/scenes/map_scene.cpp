@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/paint.h"
 #include "content/scenes/scene_parts.h"
 #include "content/ui_look.h"
 #include "framework/config/game_data_object.h"
@@ -73,12 +74,6 @@ constexpr Vector3 kMapOrigin{4000, 0, 0};
 constexpr float kLandHeight = 4;
 constexpr float kLandSize = 12;
 constexpr int kGroundLayer = 30;
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, Color color) {
-    auto m = std::make_shared<platform::Material>("Standard", name);
-    m->SetColor(color);
-    return m;
-}
 
 GameObject& Child(GameObject& parent, const std::string& name, Vector3 local) {
     GameObject& o = parent.world().CreateObject(name, &parent.transform());

@@ -10,6 +10,7 @@
 #include "boss/boss_gameplay_arrow_torus_axe.h"
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_player.h"
+#include "content/paint.h"
 #include "framework/config/e_unit_nation.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
@@ -50,12 +51,6 @@ const std::array<NationLook, 2> kHeroes{{
     {EUnitNation::NoNation, kBossHammerHeroTemplate, {0.9f, 0.7f, 0.2f, 1}, Type::Hammer, Type::Hammer},
     {EUnitNation::NoNation, kBossMageHeroTemplate, {0.6f, 0.35f, 0.9f, 1}, Type::MagicOrb, Type::MagicOrb},
 }};
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
-    auto m = std::make_shared<platform::Material>("Standard", name);
-    m->SetColor(color);
-    return m;
-}
 
 platform::GameObject& Box(platform::GameObject& parent, const std::string& name, platform::Vector3 at,
                           platform::Vector3 scale, platform::Color color) {

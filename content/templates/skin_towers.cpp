@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/paint.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/transform.h"
@@ -39,12 +40,6 @@ constexpr float kStageCells[][2] = {{2, 1}, {3, 1}, {3, 2}};
 constexpr float kCell = 1.5f;
 // The board root stands one unit above the floor's top.
 constexpr float kFloorBelowRoot = 1;
-
-std::shared_ptr<platform::Material> Paint(const std::string& name, platform::Color color) {
-    auto m = std::make_shared<platform::Material>("Standard", name);
-    m->SetColor(color);
-    return m;
-}
 
 platform::GameObject& Part(platform::GameObject& parent, const std::string& name, platform::Vector3 at,
                            platform::Vector3 scale, const std::shared_ptr<platform::Material>& paint) {
