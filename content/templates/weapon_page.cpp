@@ -28,6 +28,8 @@ using Keldrath_Game::SuperWeapons::UIWeaponDrawer;
 
 constexpr float kSheetWidth = 880;
 constexpr float kSheetHeight = 460;
+// The sheet's middle: under the header, with room below for the random-weapon offer above the tab bar.
+constexpr float kSheetY = -130;
 
 platform::RectTransform& Rect(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
                               platform::Vector2 size) {
@@ -80,7 +82,7 @@ void BuildCard(platform::GameObject& root) {
 
 platform::Button& Arrow(platform::RectTransform& parent, const std::string& name, float x, UIWeaponDrawer& page,
                         void (UIWeaponDrawer::*turn)()) {
-    platform::RectTransform& rect = Rect(parent, name, {x, -250}, {100, 140});
+    platform::RectTransform& rect = Rect(parent, name, {x, kSheetY}, {100, 140});
     ImageOn(rect);
     auto* button = rect.gameObject().AddComponent<platform::Button>();
     content::look::Paint(*button, content::Palette::secondaryButton);
@@ -111,13 +113,13 @@ void BuildPage(platform::GameObject& root) {
     page->weaponDesc = &Label(header, "Description", {140, -20}, {600, 180});
     page->weaponDesc->color = content::Palette::textOnDark;
 
-    platform::RectTransform& view = Rect(rect, "View", {0, -250}, {kSheetWidth, kSheetHeight});
+    platform::RectTransform& view = Rect(rect, "View", {0, kSheetY}, {kSheetWidth, kSheetHeight});
     view.gameObject().AddComponent<platform::RectMask2D>();
     page->pageHolder = &Rect(view, "Strip", {}, {kSheetWidth, kSheetHeight});
     page->leftBtn = &Arrow(rect, "Left", -470, *page, &UIWeaponDrawer::PrevPage).transform();
     page->rightBtn = &Arrow(rect, "Right", 470, *page, &UIWeaponDrawer::NextPage).transform();
 
-    platform::RectTransform& offer = Rect(rect, "RandomWeapon", {0, -620}, {420, 140});
+    platform::RectTransform& offer = Rect(rect, "RandomWeapon", {0, -470}, {420, 140});
     ImageOn(offer);
     auto* button = offer.gameObject().AddComponent<platform::Button>();
     content::look::Paint(*button, content::Palette::primaryButton);
