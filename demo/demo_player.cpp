@@ -267,6 +267,9 @@ DemoPlayer::DemoPlayer(Options options) : options_(options) {
     heroOffers_.onPurchase = [this](const std::string& label, const std::string& price) {
         if (onPurchase) onPurchase(label, price);
     };
+    shop_.onLine = [this](const std::string& line) {
+        if (onShop) onShop(line);
+    };
 }
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
@@ -447,8 +450,14 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     // The arena tab opens at thirteen completed levels: from the fourteenth level's label on.
     const bool arenaDue = options_.arenaEvery > 0 && winsSinceArena_ >= options_.arenaEvery &&
                           lastLevel_ >= LobbyRules::kArenaOpensAtLevel;
-    if (lobby_.Step(screen, StartButton(screen) || WinNext(screen) || LoseRestart(screen), arenaDue, lobbyTap))
-        return true;
+    const bool levelControls = StartButton(screen) || WinNext(screen) || LoseRestart(screen);
+    // The shop tab, once a round, at the first lobby that shows it.
+    const auto drag = [this, &screen](Vector2 from, Vector2 to, const char* rule) {
+        Drag(from, to, rule);
+        Applied(screen, rule);
+    };
+    if (shop_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), tap, drag)) return true;
+    if (lobby_.Step(screen, levelControls, arenaDue, lobbyTap)) return true;
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);

@@ -21,6 +21,7 @@
 #include "demo/map_rules.h"
 #include "demo/lobby_rules.h"
 #include "demo/screen.h"
+#include "demo/shop_rules.h"
 
 namespace demo {
 
@@ -61,8 +62,8 @@ struct LevelReport {
 // the merge phase, once the view stands still, merge equal archers by dragging
 // one onto the other, buy while the price shows it can pay, then start; in the
 // fight, on its turn, drag to aim until the dotted arc meets the enemy and
-// let go, correcting by where its last volley came down. In the lobby only
-// the lobby's rules apply (lobby_rules.h).
+// let go, correcting by where its last volley came down. In the lobby its
+// own rules apply: the shop visit (shop_rules.h), then lobby_rules.h.
 class DemoPlayer {
 public:
     struct Options {
@@ -108,6 +109,8 @@ public:
     std::function<void(const std::string&)> onMap;
     // An arena match's line, once its scene is gone.
     std::function<void(const std::string&)> onArena;
+    // What the shop visit bought or took, one line each.
+    std::function<void(const std::string&)> onShop;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -250,6 +253,7 @@ private:
     TrackRules battlePass_{TrackRules::kBattlePass};
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
     LobbyRules lobby_;
+    ShopRules shop_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

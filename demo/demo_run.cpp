@@ -228,6 +228,7 @@ RunResult Run(RunOptions o) {
             Print(o.out, "purchase: " + label + " " + price);
         };
         player.onMap = [&](const std::string& line) { Print(o.out, line); };
+        player.onShop = [&](const std::string& line) { Print(o.out, line); };
         player.onArena = [&](const std::string& line) {
             ++result.arenaMatches;
             Print(o.out, line + ", " + std::to_string(static_cast<long>(MillisecondsSince(levelWall))) + " ms");

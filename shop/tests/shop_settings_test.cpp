@@ -10,6 +10,7 @@
 
 #include "framework/config/config_assets.h"
 #include "framework/tests/flow_fixture.h"
+#include "lobby/config/lobby_lobby_data_so.h"
 #include "platform/json/json.h"
 #include "shop/config/shop_settings_so.h"
 #include "shop/store/in_app_manager.h"
@@ -139,6 +140,22 @@ TEST_F(ShopSettingsTest, TheAuthoredSettingsCoverEveryCountAndPassTheirCheck) {
         for (const Set& set : settings->_shopSets)
             for (const auto& entry : set._heroesSettings._shopHeroesList) sold |= entry._heroSO == hero;
         EXPECT_TRUE(sold) << hero;
+    }
+}
+
+// The chest lots, the packs' chests and the subscription's chest name chests
+// of the lobby data: a name it does not hold leaves the lot or pack unpaid.
+TEST_F(ShopSettingsTest, EveryChestTheSetsNameIsOneOfTheLobbyData) {
+    const auto settings = ShopSettingsSO::OfGame();
+    const auto lobby = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    ASSERT_TRUE(settings && lobby);
+    for (const Set& set : settings->_shopSets) {
+        std::vector<std::string> named;
+        for (const auto& lot : set._chestsItemsSettings) named.push_back(lot._chestReward);
+        for (const auto& reward : set._specialOfferSettings._rewards)
+            if (reward._rewardType == Set::SpecialOfferSettings::Reward::RewardType::Chest) named.push_back(reward._chest);
+        if (!set._vipSubscriptionChest.empty()) named.push_back(set._vipSubscriptionChest);
+        for (const std::string& name : named) EXPECT_NE(lobby->GetChest(name), nullptr) << name;
     }
 }
 
