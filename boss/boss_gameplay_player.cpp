@@ -5,6 +5,7 @@
 #include "boss/boss_gameplay_animation_events.h"
 #include "boss/boss_gameplay_arrow.h"
 #include "boss/boss_gameplay_arrows_pool.h"
+#include "boss/boss_gameplay_boss_dragon_ball.h"
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_camera_controller.h"
 #include "boss/boss_gameplay_manager.h"
@@ -263,7 +264,10 @@ void BossGameplay_Player::OnBossHit(BossGameplay_Boss& boss, BossGameplay_Arrow&
         manager->OnBossHitReaction(boss, arrow, arrowTransform, damage);
 }
 
-void BossGameplay_Player::OnDragonBallHit(platform::Component& /*ball*/) {}
+// A projectile that meets a fire ball puts it out.
+void BossGameplay_Player::OnDragonBallHit(platform::Component& ball) {
+    if (auto* fire = ball.gameObject().GetComponentInParent<BossGameplay_Boss_DragonBall>()) fire->DestroyBall();
+}
 
 // ---- the animation relay ----
 

@@ -19,6 +19,7 @@
 #include "content/scenes/shop_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
+#include "content/scenes/boss_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/map_scene.h"
@@ -170,6 +171,7 @@ void RegisterFirstRegion(platform::World& world) {
     if (plan->regions.front().haveBoss && !plan->regions.front().bossLevel.empty()) {
         LevelLayout boss;
         boss.bossFight = true;
+        boss.bossLevel = plan->regions.front().bossLevel;
         world.scenes().Register(plan->regions.front().bossLevel, [boss](platform::Scene& scene) { BuildLevelScene(scene, boss); });
     }
     // Loaded over the bomb level by its lesson.
@@ -251,6 +253,13 @@ void RegisterLaterRegions(platform::World& world) {
             }
             layout.script = script;
             world.scenes().Register(name, [layout](platform::Scene& scene) { BuildLevelScene(scene, layout); });
+        }
+        // The region's boss, where its fight is built.
+        if (region.haveBoss && IsBuiltBossFight(region.bossLevel) && !world.scenes().Exists(region.bossLevel)) {
+            LevelLayout boss;
+            boss.bossFight = true;
+            boss.bossLevel = region.bossLevel;
+            world.scenes().Register(region.bossLevel, [boss](platform::Scene& scene) { BuildLevelScene(scene, boss); });
         }
     }
 }

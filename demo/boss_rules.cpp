@@ -15,6 +15,10 @@ constexpr int kMaxAimLooks = 90;
 constexpr float kOnTarget = 10;
 // Share of the gap the finger moves each look: the view follows it with a lag.
 constexpr float kGain = 0.45f;
+// How far ahead a moving boss is led, in game seconds: the view's lag behind the finger.
+constexpr float kLead = 0.35f;
+// A finger move below this many pixels leaves the view where it was.
+constexpr float kStill = 1.5f;
 
 bool IsProjectile(const ScreenSprite& s) {
     const auto has = [&](const char* w) { return ContainsWord(s.name, w) || ContainsWord(s.parent, w); };
@@ -58,7 +62,19 @@ bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function
         ++looks_;
         const ScreenElement* cross = screen.FindNamed("Crosshair");
         Vector2 boss{};
-        if (!cross || !BossMiddle(screen, boss)) {
+        const bool inView = cross && BossMiddle(screen, boss);
+        if (inView) {
+            // Only while the finger held still is the move on the screen the boss's own, not the view's.
+            if (seenAt_ >= 0 && screen.time > seenAt_ + 1e-4f && lastMove_ < kStill)
+                drift_ = drift_ * 0.5f + (boss - seen_) / (screen.time - seenAt_) * 0.5f;
+            seen_ = boss;
+            seenAt_ = screen.time;
+            boss = boss + drift_ * kLead;
+        } else if (cross && seenAt_ >= 0 && looks_ > 1) {
+            // Out of the view: where it was last seen, moved on as it moved.
+            boss = seen_ + drift_ * (screen.time - seenAt_ + kLead);
+        }
+        if (!cross || (!inView && seenAt_ < 0)) {
             if (looks_ > kMaxAimLooks || !cross) {
                 emit(InputEvent::Kind::Up, pointer_);
                 aiming_ = false;
@@ -75,6 +91,7 @@ bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function
             volley();
             return true;
         }
+        lastMove_ = (gap * kGain).Magnitude();
         pointer_ = pointer_ + gap * kGain;
         pointer_.x = std::clamp(pointer_.x, 1.0f, w - 1);
         pointer_.y = std::clamp(pointer_.y, 1.0f, h - 1);
@@ -109,6 +126,10 @@ bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function
         }
     }
     landingPending_ = false;
+    // A new aim: the view jumps, what was seen from the last one does not hold.
+    seenAt_ = -1;
+    drift_ = {};
+    lastMove_ = 0;
     aiming_ = true;
     looks_ = 0;
     steady_ = 0;

@@ -10,7 +10,8 @@ namespace demo {
 // The demo player's rules for a boss fight, as a person plays it: press the
 // fight's start; when the aim button and the crosshair show, press the
 // button, drag until the crosshair lies on the boss's figure and let go; the
-// next aim is corrected by where the volley came down.
+// next aim is corrected by where the volley came down. A boss that moves on
+// the screen (the flying dragon) is led by how it moved since it was last seen.
 class BossRules {
 public:
     using Emit = std::function<void(InputEvent::Kind, platform::Vector2)>;
@@ -34,6 +35,11 @@ private:
     // Added to the boss's middle: what the last volleys taught.
     platform::Vector2 offset_{};
     bool landingPending_ = false;
+    // Where the boss's middle was last seen, when, and how fast it moved there (pixels a second).
+    platform::Vector2 seen_{};
+    float seenAt_ = -1;
+    platform::Vector2 drift_{};
+    float lastMove_ = 0;  // pixels the finger moved at the last look
     float fightTapAt_ = -10;
 };
 

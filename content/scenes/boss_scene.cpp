@@ -3,6 +3,8 @@
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_boss_animation_events.h"
 #include "boss/boss_gameplay_boss_bone.h"
+#include "boss/boss_gameplay_boss_dragon.h"
+#include "battle/units/dragon_animations.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_tower.h"
@@ -25,6 +27,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
@@ -176,8 +179,116 @@ BossGameplay_Boss& AddBoss(platform::Scene& scene, platform::Transform& root) {
     return *boss;
 }
 
-void AddTower(platform::Scene& scene, platform::Transform& root, int index, float x) {
+// The dragon's moves: it hovers, opens its head to breathe and jerks back
+// when hit; its flight is its own, not the animation's.
+std::shared_ptr<const platform::AnimatorController> DragonController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    using T = platform::AnimatorControllerParameterType;
+    c->AddState("Idle", 1, true);
+    c->AddState("Boss Roaring", 2, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->AddState("OpenHead", 1.5f, false);
+    c->AddState("HeadHit", 0.8f, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    auto& layer = c->layers.front();
+    for (const char* trigger : {"Idle", "OpenHead", "HeadHit"}) {
+        c->AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+    cached = c;
+    return c;
+}
+
+// Its health bar, a world canvas over it.
+void AddHealthBar(platform::Scene& scene, BossGameplay_Boss& boss, float height) {
+    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &boss.transform());
+    auto& barRect = *bar.AddComponent<platform::RectTransform>();
+    barRect.SetSizeDelta({400, 44});
+    bar.transform().SetLocalPosition({0, height, 0});
+    bar.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
+    bar.AddComponent<platform::Canvas>()->renderMode = platform::Canvas::RenderMode::WorldSpace;
+    boss._hpCanvasGroup = bar.AddComponent<platform::CanvasGroup>();
+    auto fill = [&](const char* name, platform::Color color) {
+        platform::RectTransform& r = platform::ui::CreateRect(name, barRect, {}, {392, 36});
+        auto* image = r.gameObject().AddComponent<platform::Image>();
+        image->color = color;
+        image->type = platform::Image::Type::Filled;
+        image->fillMethod = platform::Image::FillMethod::Horizontal;
+        return image;
+    };
+    platform::RectTransform& back = platform::ui::CreateRect("Back", barRect, {}, {400, 44});
+    back.gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.05f, 0.05f, 0.9f};
+    boss._hpWhiteImage = fill("White", {1, 1, 1, 1});
+    boss._hpRedImage = fill("Red", {0.85f, 0.1f, 0.1f, 1});
+}
+
+// The dragon of "Level Boss 2": a body, two wings and a tail that waves,
+// flying a loop high over the far field, its head turned to the towers.
+BossGameplay_Boss_Dragon& AddDragon(platform::Scene& scene, platform::Transform& root) {
+    platform::GameObject& object = scene.CreateObject("Boss Dragon", &root);
+    object.transform().SetEulerAngles({0, 180, 0});
+    auto* boss = object.AddComponent<BossGameplay_Boss_Dragon>();
+    boss->_healthPoints = 85;
+    boss->_flyingSpeed = 2.5f;
+    boss->_headRotationSpeed = 120;
+    boss->_attackInterval = 6;
+    boss->_dragonBall = scene.world().templates().Find(kBossDragonBallTemplate);
+    // A flat loop across the far field, where the aim view sees all of it.
+    boss->_pathPoints = {{-14, 15, 72}, {0, 17, 76}, {16, 15, 72}, {18, 13, 64}, {2, 12, 60}, {-16, 13, 64}};
+    platform::GameObject& model = scene.CreateObject("BossModel", &object.transform());
+    auto* animator = model.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(DragonController());
+    model.AddComponent<BossGameplay_BossAnimationEvents>()->_bossGameplayBoss = boss;
+    boss->_animator = animator;
+    boss->_charTransform = &model.transform();
+    const platform::Color scales{0.55f, 0.16f, 0.12f, 1};
+    const platform::Color belly{0.8f, 0.55f, 0.25f, 1};
+    platform::Collider& head = Bone(scene, *boss, model.transform(), "Head", {0, 1.2f, 4.6f}, {2.2f, 2, 3}, scales);
+    boss->_headColliders = {&head};
+    boss->_headCollider = &head;
+    boss->_headTransform = model.transform().Find("Head");
+    Bone(scene, *boss, model.transform(), "Spine", {0, 0, 0}, {3.2f, 2.6f, 6}, belly);
+    boss->_middleSpineTransform = model.transform().Find("Spine");
+    Bone(scene, *boss, model.transform(), "LeftWing", {-4.6f, 0.6f, 0.5f}, {6, 0.4f, 3.4f}, scales);
+    Bone(scene, *boss, model.transform(), "RightWing", {4.6f, 0.6f, 0.5f}, {6, 0.4f, 3.4f}, scales);
+    auto* tail = model.AddComponent<Dragon::DragonAnimations>();
+    for (int i = 0; i < 4; ++i) {
+        const float size = 2 - 0.35f * static_cast<float>(i);
+        Bone(scene, *boss, model.transform(), "Tail " + std::to_string(i + 1), {0, 0, -4.2f - 2.2f * static_cast<float>(i)},
+             {size, size, 2.2f}, scales);
+        tail->bones.emplace_back(model.transform().Find("Tail " + std::to_string(i + 1)));
+    }
+    tail->speed = 3;
+    tail->frequancy = 3;
+    tail->maxY = 0.6f;
+    boss->_dragonAnimations = tail;
+    // The ball leaves the head's back, toward the tower it looks away from.
+    // (The head's box scales what hangs on it.)
+    boss->_spawnBallPoint = &Point(scene, "BallSpawn", {0, 0, -0.7f}, {}, boss->_headTransform.get());
+    platform::GameObject& flame = scene.CreateObject("Flame", boss->_headTransform.get());
+    flame.transform().SetLocalPosition({0, 0, -0.55f});
+    auto* fire = flame.AddComponent<platform::ParticleSystem>();
+    fire->main.duration = 0.7f;
+    fire->main.loop = false;
+    fire->main.playOnAwake = false;
+    fire->main.startLifetime = 0.4f;
+    fire->main.startSpeed = 6;
+    fire->main.startSize = 0.6f;
+    fire->main.startColor = {1, 0.6f, 0.1f, 1};
+    fire->main.maxParticles = 30;
+    fire->emission.rateOverTime = 40;
+    boss->_flameParticle = fire;
+    AddHealthBar(scene, *boss, 4.5f);
+    return *boss;
+}
+
+// `charLayer`: the tower's body lies on the characters' layer, where a fire
+// ball finds it (the projectiles pass it and meet its parts).
+void AddTower(platform::Scene& scene, platform::Transform& root, int index, float x, bool charLayer) {
     platform::GameObject& object = scene.CreateObject("Tower " + std::to_string(index + 1), &root);
+    if (charLayer) object.layer = M::LAYER_CHAR;
     object.transform().SetPosition({x, 0, kTowerRow});
     auto* tower = object.AddComponent<BossGameplay_Tower>();
     // Low enough that the volleys fly over it.
@@ -323,7 +434,7 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
 
 }  // namespace
 
-void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player) {
+void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player, const std::string& level) {
     using platform::Physics;
     // The fight's projectiles meet the field, the towers and the boss, not one
     // another, the figures or the board.
@@ -337,10 +448,15 @@ void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bast
     field.AddComponent<platform::BoxCollider>()->SetSize({400, 1, 220});
     Box(scene, "FieldLook", &field.transform(), {0, 0.49f, 0}, {400, 0.02f, 220}, {0.35f, 0.5f, 0.3f, 1});
 
-    platform::GameObject& content = scene.CreateObject("Level Boss 1");
+    platform::GameObject& content = scene.CreateObject(level);
     auto* settings = content.AddComponent<BossGameplay_LevelSettings>();
-    AddBoss(scene, content.transform());
-    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i]);
+    const bool dragon = level == kDragonLevel;
+    if (dragon) {
+        AddDragon(scene, content.transform());
+    } else {
+        AddBoss(scene, content.transform());
+    }
+    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i], dragon);
 
     // The boss camera: the scene's main camera, at the board view to begin with.
     platform::Transform& boardView = Point(scene, "MergeCameraPoint", {0.5f, 12, -8}, {35, 0, 0});

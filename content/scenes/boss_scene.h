@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace platform {
 class Scene;
 }
@@ -10,10 +12,16 @@ class Player_Bastion;
 
 namespace content {
 
+// The boss levels with a fight of their own; any other boss level has the
+// walking giant of the first region.
+inline constexpr const char* kDragonLevel = "Level Boss 2";
+// A later region's boss level this build has a fight for.
+[[nodiscard]] inline bool IsBuiltBossFight(const std::string& level) { return level == kDragonLevel; }
+
 // The boss fight of a boss level, beside its merge board: the root content
-// object with its level settings, one walking boss and three towers, the
+// object (named after the level) with its level settings, the level's boss and three towers, the
 // boss camera's views, the projectile parent, the fight's manager and its
 // canvas (start, aim controls, tower counter, win and lose screens).
-void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player);
+void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bastion& player, const std::string& level);
 
 }  // namespace content

@@ -402,7 +402,7 @@ void BuildBossLevel(platform::Scene& scene, Template::Managers::GameManager& gm,
     initer->startables = {player.GetMans(), saveLoad, &AddSuperWeapons(scene)};
     // No skin tower: it would stand in the aim view's way.
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
-    BuildBossFight(scene, player);
+    BuildBossFight(scene, player, layout.bossLevel);
     // The hero beside the board becomes a figure of the fight; a boss level offers none.
     (void)AddHeroes(scene.CreateObject("Heroes"));
     gm.fader = &scene_parts::AddFader();

@@ -44,6 +44,8 @@ struct LevelLayout {
     // A boss level: the merge board and its canvas beside the boss fight, no
     // enemy bastion and no turn keeper.
     bool bossFight = false;
+    // The boss level's name: which fight it builds.
+    std::string bossLevel;
 };
 
 // A level scene: the level driver with its ability charge, the turn keeper

@@ -8,6 +8,7 @@
 #include "boss/boss_gameplay_arrow.h"
 #include "boss/boss_gameplay_arrow_axe.h"
 #include "boss/boss_gameplay_arrow_torus_axe.h"
+#include "boss/boss_gameplay_boss_dragon_ball.h"
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_player.h"
 #include "content/paint.h"
@@ -19,6 +20,7 @@
 #include "platform/core/world.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/sphere_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/renderer.h"
@@ -198,6 +200,23 @@ void RegisterBossTemplates(platform::World& world) {
     });
     world.templates().Register(kBossMagicOrbTemplate, [](platform::GameObject& r) {
         BuildProjectile<BossGameplay_Arrow>(r, {0.35f, 0.35f, 0.35f}, {0.5f, 0.3f, 0.9f, 1});
+    });
+    world.templates().Register(kBossDragonBallTemplate, [](platform::GameObject& root) {
+        root.layer = BossGameplay_Manager::LAYER_DRAGON_BALL;
+        root.transform().SetLocalScale({1.8f, 1.8f, 1.8f});
+        auto* body = root.AddComponent<platform::Rigidbody>();
+        body->SetMass(1);
+        body->SetUseGravity(false);
+        body->SetIsKinematic(true);
+        auto* sphere = root.AddComponent<platform::SphereCollider>();
+        sphere->SetRadius(0.5f);
+        sphere->SetIsTrigger(true);
+        root.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Paint("BossDragonBall", {1, 0.45f, 0.05f, 1}));
+        auto* ball = root.AddComponent<BossGameplay_Boss_DragonBall>();
+        ball->_rigidbody = body;
+        ball->_collider = sphere;
+        // Its launch alone carries it most of the way: slow enough after it to be shot down.
+        ball->_flyingSpeed = 4;
     });
     for (std::size_t i = 0; i < kEffects.size(); ++i) {
         const platform::Color color = kEffectColors[i];

@@ -19,6 +19,8 @@ inline constexpr const char* kBossForkTemplate = "BossFork";
 inline constexpr const char* kBossAxeTemplate = "BossAxe";
 inline constexpr const char* kBossHammerTemplate = "BossHammer";
 inline constexpr const char* kBossMagicOrbTemplate = "BossMagicOrb";
+// The dragon's fire ball.
+inline constexpr const char* kBossDragonBallTemplate = "BossDragonBall";
 // The heroes' figures (a hero's boss template names one).
 inline constexpr const char* kBossHammerHeroTemplate = "Boss Hero Hammer";
 inline constexpr const char* kBossMageHeroTemplate = "Boss Hero Mage";
@@ -31,7 +33,8 @@ inline constexpr int kBossFigureLevels = 10;
 // The name of one of the fight's effect templates, 0 to 10 in the manager's order.
 [[nodiscard]] std::string BossEffectTemplate(int index);
 
-// Figures of every nation and level, the heroes' figures, the eight projectiles and the eleven effects.
+// Figures of every nation and level, the heroes' figures, the eight projectiles, the eleven effects and
+// the bosses' own missiles.
 void RegisterBossTemplates(platform::World& world);
 
 }  // namespace content

@@ -16,7 +16,7 @@
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_player.h"
 #include "boss/boss_gameplay_ui_manager.h"
-#include "content/tests/fight_fixture.h"
+#include "content/tests/boss_fight_fixture.h"
 #include "content/templates/level_canvas.h"
 #include "content/templates/special_units.h"
 #include "framework/flow/game_manager.h"
@@ -36,41 +36,14 @@
 
 namespace {
 
-using fight_testing::kFrame;
+using boss_testing::kFrame;
 constexpr const char* kBossLevel = "Level Boss 1";
 
-class BossLevelTest : public fight_testing::FightTest {
+class BossLevelTest : public boss_testing::BossFightTest {
 protected:
     void SetUp() override {
-        FightTest::SetUp();
-        root->logsOptions.logsEnabled = true;
-        root->logsOptions.enabledLogs = ELogsType::Error | ELogsType::Warning | ELogsType::Log;
-        world().scenes().LoadScene(kBossLevel);
-        world().StepFrames(3, kFrame);
-    }
-    BossGameplay_Manager& Manager() { return *BossGameplay_Manager::Instance.get(); }
-    platform::GameObject* Named(const std::string& name) {
-        platform::GameObject* found = nullptr;
-        world().ForEachObject([&](platform::GameObject& o) {
-            if (!found && o.name == name) found = &o;
-        }, false);
-        return found;
-    }
-    // Presses the level's start, then the fight's once it shows.
-    void StartFight() {
-        PressFightStart();
-        ASSERT_TRUE(Manager()._gameplayStarted);
-    }
-    void PressFightStart() {
-        ASSERT_TRUE(StepUntil([&] { return Named(content::kStartButtonName) != nullptr; }, 120));
-        // The board this level's player brings: a few archers of the region's end.
-        auto* board = Keldrath_Game::Merger::Instance.get();
-        ASSERT_NE(board, nullptr);
-        for (int i = 0; i < 4; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
-        world().StepFrames(10, kFrame);
-        ASSERT_TRUE(platform::ui::Click(*Named(content::kStartButtonName)));
-        ASSERT_TRUE(StepUntil([&] { return Named("FightButton") != nullptr; }, 400)) << "the fight's start shows";
-        ASSERT_TRUE(platform::ui::Click(*Named("FightButton")));
+        BossFightTest::SetUp();
+        LoadFight(kBossLevel);
     }
     // A fight whose first volley kills the boss; the win screen's dial shows
     // with the chance given.
@@ -116,17 +89,6 @@ protected:
         int n = 0;
         for (const auto& e : world().log().Entries()) n += e.message.find(fragment) != std::string::npos;
         return n;
-    }
-    // One volley aimed straight at the boss's trunk.
-    void AimedVolley() {
-        BossGameplay_Manager& m = Manager();
-        m.StartAimButtonPointerDown();
-        platform::Transform* parent = m._bossGameplayCameraController->mainCameraParentTransform();
-        BossGameplay_Boss* boss = m._bossGameplayBosses.front().get();
-        const platform::Vector3 from = m._MainPlayer->transform().position();
-        const platform::Vector3 to = boss->GetMiddleSpineTransform()->position();
-        parent->SetRotation(platform::Quaternion::LookRotation(to - from));
-        m.StartAimButtonPointerUp();
     }
 };
 
