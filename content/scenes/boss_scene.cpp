@@ -4,6 +4,8 @@
 #include "boss/boss_gameplay_boss_animation_events.h"
 #include "boss/boss_gameplay_boss_bone.h"
 #include "boss/boss_gameplay_boss_dragon.h"
+#include "boss/boss_gameplay_boss_france.h"
+#include "boss/boss_gameplay_france_right_hand_events.h"
 #include "battle/units/dragon_animations.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
@@ -16,7 +18,9 @@
 #include "content/templates/level_canvas.h"
 #include "framework/level_end/ui_manager.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/look_at_ik.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -201,9 +205,9 @@ std::shared_ptr<const platform::AnimatorController> DragonController() {
     return c;
 }
 
-// Its health bar, a world canvas over it.
-void AddHealthBar(platform::Scene& scene, BossGameplay_Boss& boss, float height) {
-    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &boss.transform());
+// Its health bar, a world canvas over it, carried by `parent`.
+void AddHealthBar(platform::Scene& scene, BossGameplay_Boss& boss, platform::Transform& parent, float height) {
+    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &parent);
     auto& barRect = *bar.AddComponent<platform::RectTransform>();
     barRect.SetSizeDelta({400, 44});
     bar.transform().SetLocalPosition({0, height, 0});
@@ -280,7 +284,120 @@ BossGameplay_Boss_Dragon& AddDragon(platform::Scene& scene, platform::Transform&
     fire->main.maxParticles = 30;
     fire->emission.rateOverTime = 40;
     boss->_flameParticle = fire;
-    AddHealthBar(scene, *boss, 4.5f);
+    AddHealthBar(scene, *boss, object.transform(), 4.5f);
+    return *boss;
+}
+
+// The rider's moves: the horse carries it, so none of them moves it; its
+// strike's events come from its right hand, its pains end with "HitFinished".
+std::shared_ptr<const platform::AnimatorController> RiderController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    using T = platform::AnimatorControllerParameterType;
+    for (const char* f : {"WalkSpeed", "AttackSpeed", "LeftLegHitVariant", "RightLegHitVariant"}) c->AddParameter(f, T::Float);
+    c->AddState("Idle", 1, true);
+    c->AddState("Boss Roaring", 2, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->AddState("Walk", 1, true);
+    c->AddState("TurnRight", 1, true);
+    c->AddState("TurnLeft", 1, true);
+    for (const char* attack : {"Attack", "AttackV2", "AttackLeg"})
+        c->AddState(attack, 2, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    for (const char* pain : {"HeadHit", "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        platform::AnimatorState& s = c->AddState(pain, 0.8f, false);
+        s.clip.events.push_back({0.75f, "HitFinished"});
+        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    }
+    auto& layer = c->layers.front();
+    for (const char* trigger : {"Idle", "Walk", "TurnRight", "TurnLeft", "Attack", "AttackV2", "AttackLeg", "HeadHit",
+                                "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        c->AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+    cached = c;
+    return c;
+}
+
+// The horse's moves: its walk carries the rider; it turns by the rider's code.
+std::shared_ptr<const platform::AnimatorController> HorseController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    using T = platform::AnimatorControllerParameterType;
+    c->AddState("Idle", 1, true);
+    c->AddState("Walk", 1, true).rootVelocity = {0, 0, 2.6f};
+    c->AddState("Turn", 1, true);
+    c->AddState("Attack", 1.2f, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    c->AddState("Death", 1, false);
+    auto& layer = c->layers.front();
+    for (const char* trigger : {"Idle", "Walk", "Turn", "Attack", "Death"}) {
+        c->AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+    cached = c;
+    return c;
+}
+
+// The horse rider of "Level Boss 3": a knight on a horse, with a lance arm.
+BossGameplay_Boss_France& AddHorseRider(platform::Scene& scene, platform::Transform& root) {
+    platform::GameObject& object = scene.CreateObject("Boss Horse Rider", &root);
+    object.transform().SetPosition(kBossStart);
+    object.transform().SetEulerAngles({0, 180, 0});
+    auto* boss = object.AddComponent<BossGameplay_Boss_France>();
+    boss->_healthPoints = 60;
+    boss->_distanceToTower = 8;
+    boss->_attackStateHorseIdleDist = 6.5f;
+    boss->_horseTurnSpeed = 60;
+    boss->_painImmune = true;
+    boss->_painImmuneDuration = 4;
+    platform::GameObject& horse = scene.CreateObject("Horse", &object.transform());
+    auto* horseAnimator = horse.AddComponent<platform::Animator>();
+    horseAnimator->SetRuntimeAnimatorController(HorseController());
+    horseAnimator->applyRootMotion = true;
+    boss->_horseAnimator = horseAnimator;
+    boss->_horseTransform = &horse.transform();
+    const platform::Color coat{0.35f, 0.22f, 0.12f, 1};
+    Bone(scene, *boss, horse.transform(), "HorseBody", {0, 3.2f, 0}, {2.2f, 2.2f, 5.4f}, coat);
+    Bone(scene, *boss, horse.transform(), "HorseHead", {0, 5, 3.4f}, {1.2f, 2.6f, 1.6f}, coat);
+    boss->_leftLegCollider = &Bone(scene, *boss, horse.transform(), "HorseLeftLegs", {-0.8f, 1.1f, 0}, {0.6f, 2.2f, 4.6f}, coat);
+    boss->_rightLegCollider = &Bone(scene, *boss, horse.transform(), "HorseRightLegs", {0.8f, 1.1f, 0}, {0.6f, 2.2f, 4.6f}, coat);
+    platform::GameObject& model = scene.CreateObject("BossModel", &horse.transform());
+    model.transform().SetLocalPosition({0, 4.3f, -0.4f});
+    auto* animator = model.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(RiderController());
+    model.AddComponent<BossGameplay_BossAnimationEvents>()->_bossGameplayBoss = boss;
+    boss->_animator = animator;
+    boss->_charTransform = &model.transform();
+    const platform::Color steel{0.55f, 0.58f, 0.66f, 1};
+    const platform::Color cloth{0.2f, 0.25f, 0.6f, 1};
+    Bone(scene, *boss, model.transform(), "Spine", {0, 2.2f, 0}, {2.2f, 3, 1.5f}, cloth);
+    boss->_middleSpineTransform = model.transform().Find("Spine");
+    boss->_headCollider = &Bone(scene, *boss, model.transform(), "Head", {0, 4.5f, 0}, {1.4f, 1.4f, 1.4f}, steel);
+    boss->_headTransform = model.transform().Find("Head");
+    boss->_leftHandCollider = &Bone(scene, *boss, model.transform(), "LeftHand", {-1.5f, 2.4f, 0}, {0.7f, 2.6f, 0.7f}, steel);
+    boss->_rightHandCollider = &Bone(scene, *boss, model.transform(), "RightHand", {1.5f, 2.4f, 0.6f}, {0.7f, 0.7f, 4.2f}, steel);
+    // The strike is the right hand's: its events wreck the tower.
+    platform::GameObject& hand = boss->_rightHandCollider->gameObject();
+    auto* strike = hand.AddComponent<platform::Animation>();
+    platform::AnimationClip clip;
+    clip.name = "Strike";
+    clip.length = 2;
+    clip.events = {{1.0f, "Attack"}, {1.9f, "AttackEnd"}};
+    strike->AddClip(clip);
+    strike->clip = "Strike";
+    strike->playAutomatically = false;
+    boss->_attackRightHandAnimation = strike;
+    hand.AddComponent<BossGameplay_FranceRightHandEvents>()->_receiver = boss;
+    auto* look = model.AddComponent<platform::LookAtIK>();
+    look->weight = 0;
+    boss->_lookAtIK = look;
+    boss->_lookAtTargetTransform = &Point(scene, "LookAtTarget", kBossStart + platform::Vector3{0, 4, -10}, {});
+    look->target = boss->_lookAtTargetTransform;
+    AddHealthBar(scene, *boss, horse.transform(), 11);
     return *boss;
 }
 
@@ -453,10 +570,14 @@ void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bast
     const bool dragon = level == kDragonLevel;
     if (dragon) {
         AddDragon(scene, content.transform());
+    } else if (level == kHorseRiderLevel) {
+        AddHorseRider(scene, content.transform());
     } else {
         AddBoss(scene, content.transform());
     }
-    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i], dragon);
+    // The later regions' towers stand on the characters' layer.
+    const bool charLayer = level != "Level Boss 1";
+    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i], charLayer);
 
     // The boss camera: the scene's main camera, at the board view to begin with.
     platform::Transform& boardView = Point(scene, "MergeCameraPoint", {0.5f, 12, -8}, {35, 0, 0});

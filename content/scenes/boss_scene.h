@@ -15,8 +15,11 @@ namespace content {
 // The boss levels with a fight of their own; any other boss level has the
 // walking giant of the first region.
 inline constexpr const char* kDragonLevel = "Level Boss 2";
+inline constexpr const char* kHorseRiderLevel = "Level Boss 3";
 // A later region's boss level this build has a fight for.
-[[nodiscard]] inline bool IsBuiltBossFight(const std::string& level) { return level == kDragonLevel; }
+[[nodiscard]] inline bool IsBuiltBossFight(const std::string& level) {
+    return level == kDragonLevel || level == kHorseRiderLevel;
+}
 
 // The boss fight of a boss level, beside its merge board: the root content
 // object (named after the level) with its level settings, the level's boss and three towers, the
