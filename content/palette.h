@@ -39,6 +39,14 @@ struct Palette {
     static constexpr platform::Color cellTaken = Hex(0x2A2F3A);
     static constexpr platform::Color dropTarget = Hex(0x49D66B);
     static constexpr platform::Color dropBlocked = Hex(0xF0493C);
+    // The lobby's level strip: levels passed, the level to play, levels still
+    // locked, the group's boss; the chest and hard-level marks on them.
+    static constexpr platform::Color stepPassed = Hex(0x3FA85A);
+    static constexpr platform::Color stepCurrent = Hex(0xF2B632);
+    static constexpr platform::Color stepLocked = Hex(0x555A63);
+    static constexpr platform::Color stepBoss = Hex(0xC8453B);
+    static constexpr platform::Color chestMark = Hex(0x7A4A1E);
+    static constexpr platform::Color hardMark = Hex(0x16181D);
 
     // The text colour of the two that reads better on `background`.
     [[nodiscard]] static platform::Color TextOn(const platform::Color& background);

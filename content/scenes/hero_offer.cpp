@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/scenes/level_canvas_attach.h"
-#include "content/templates/boss_templates.h"
 #include "content/templates/special_units.h"
 #include "framework/flow/initer.h"
 #include "framework/popups/window_animations.h"
@@ -146,25 +145,13 @@ void AddHeroOfferControls(platform::Scene& scene, Initer& initer, UI::UIHeroesOf
 
 Heroes::HeroesManager& AddHeroes(platform::GameObject& holder) {
     auto* heroes = holder.AddComponent<Heroes::HeroesManager>();
-    auto catalogue = std::make_shared<HeroesListObject>();
-    for (const int id : {kHammerHeroId, kMageHeroId}) {
-        auto hero = std::make_shared<Heroes::HeroData>();
-        hero->id = id;
-        // Lent or bought, the hero stands beside the board as the player's.
-        hero->prefab = id == kMageHeroId ? kMageHero : kHammerHero;
-        hero->prefabBoss = id == kMageHeroId ? kBossMageHeroTemplate : kBossHammerHeroTemplate;
-        hero->heroName = hero->prefab;
-        hero->offerScene = HeroOfferScene(id);
-        catalogue->heroDatas.push_back(hero);
-    }
-    heroes->allHeroes = catalogue;
+    heroes->allHeroes = HeroesListObject::Get(HeroesListObject::kAssetName);
     return *heroes;
 }
 
 void AddHeroOffers(platform::Scene& scene, Initer& initer) {
     platform::GameObject& o = scene.CreateObject("HeroOffers");
     o.SetActive(false);
-    (void)AddHeroes(o);
     auto* offers = o.AddComponent<UI::UIHeroesOffersManager>();
     AddHeroOfferControls(scene, initer, *offers);
     o.SetActive(true);

@@ -28,9 +28,11 @@ void RegisterHeroOfferScenes(platform::World& world);
 // The offer window and the tutorial level's hand-out overlay of a level that
 // offers a hero, moved onto the level canvas at the scene's start.
 void AddHeroOfferControls(platform::Scene& scene, Initer& initer, UI::UIHeroesOffersManager& offers);
-// The roster of both heroes on `holder`: who stands beside the board, and in a boss fight as a figure.
+// The player's roster over the authored catalogue (assets/config/Heroes.json)
+// on `holder`: who stands beside the board, in a boss fight as a figure, and
+// which heroes the hard levels feature and the offers sell.
 Heroes::HeroesManager& AddHeroes(platform::GameObject& holder);
-// The roster of both heroes and the level's hero offers with their controls.
+// The level's hero offers with their controls, over the scene's roster.
 void AddHeroOffers(platform::Scene& scene, Initer& initer);
 
 }  // namespace content

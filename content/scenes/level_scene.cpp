@@ -484,8 +484,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     if (auto* board = player.gameObject().GetComponent<Keldrath_Game::Merger>()) initer->startables.emplace_back(board);
     AddBastionSkins(scene, player, *initer);
     AddBattlefieldFeatures(scene, player, enemy, layout);
+    Heroes::HeroesManager& heroes = AddHeroes(scene.CreateObject("Heroes"));
     if (layout.script) {
-        LevelParts parts{scene, *gm, *level, player, enemy, *initer};
+        LevelParts parts{scene, *gm, *level, player, enemy, *initer, heroes};
         layout.script(parts);
     }
     // Every level may offer a hero: after a hard level's intro, and on the

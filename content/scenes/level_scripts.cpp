@@ -269,7 +269,16 @@ T& AddIntro(LevelParts& parts, int heroId, Arrowman& hero) {
     return *intro;
 }
 
-const char* HeroTemplate(int heroId) { return heroId == kMageHeroId ? kMageHero : kHammerHero; }
+// The featured hero's unit is the catalogue's; a level authored with a hero
+// the catalogue lacks features none.
+const char* HeroTemplate(const LevelParts& parts, int heroId) {
+    const Heroes::HeroData* hero = parts.heroes.GetHeroByID(heroId);
+    if (!hero || hero->prefab.empty() || !parts.scene.world().templates().Find(hero->prefab)) {
+        parts.scene.world().log().Error("hard level: no hero " + std::to_string(heroId) + " in the catalogue");
+        return nullptr;
+    }
+    return hero->prefab.c_str();
+}
 
 // The scene's binding: the intro opens the fight.
 void IntroAtBattleStart(LevelParts& parts, HardLevelDemoControllerBase& intro) {
@@ -409,7 +418,9 @@ void EnglandQueen(LevelParts& parts) {
 }
 
 void HardIntroLanding(LevelParts& parts, int heroId) {
-    Arrowman& hero = AddFeaturedHero(parts, HeroTemplate(heroId));
+    const char* unit = HeroTemplate(parts, heroId);
+    if (!unit) return;
+    Arrowman& hero = AddFeaturedHero(parts, unit);
     const platform::Vector3 at = hero.transform().position() - platform::Vector3{0, kUnitOriginHeight, 0};
     auto& intro = AddIntro<HardLevel1DemoController>(parts, heroId, hero);
     platform::GameObject& dust = parts.scene.CreateObject("Landing Dust", &intro.demo->transform());
@@ -424,7 +435,9 @@ void HardIntroLanding(LevelParts& parts, int heroId) {
 
 void HardIntroDoors(LevelParts& parts, int heroId) {
     // The hero walks in from beside the enemy's floor, through a gate at its edge.
-    Arrowman& hero = AddFeaturedHero(parts, HeroTemplate(heroId));
+    const char* unit = HeroTemplate(parts, heroId);
+    if (!unit) return;
+    Arrowman& hero = AddFeaturedHero(parts, unit);
     const platform::Vector3 at = hero.transform().position();
     platform::GameObject& start = parts.scene.CreateObject("Intro Start");
     start.transform().SetPosition(at + platform::Vector3{0, 0, 8});

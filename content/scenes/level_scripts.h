@@ -4,6 +4,9 @@
 
 class Initer;
 
+namespace Heroes {
+class HeroesManager;
+}
 namespace platform {
 class Scene;
 }
@@ -26,6 +29,8 @@ struct LevelParts {
     Keldrath_Game::Gameplay::Player_Bastion& player;
     Keldrath_Game::Gameplay::Enemy_Bastion& enemy;
     Initer& initer;
+    // The scene's roster and catalogue: a scripted hero is the catalogue's.
+    Heroes::HeroesManager& heroes;
 };
 
 // The scripted pieces a level may carry. Each binds the operations its

@@ -92,20 +92,22 @@ void BuildStrip(RectTransform& screen, Lobby::Lobby_UIManager& hub) {
     for (int i = 0; i < kStripItems; ++i) {
         RectTransform& cell = Rect(strip, "Step " + std::to_string(i + 1), {-440 + step * i, 0}, {80, 80});
         auto* item = cell.gameObject().AddComponent<UI::UILevelVisualItem>();
-        item->background = &Fill(cell, Palette::panelInset);
-        item->state = {{S::Completed, "StepDone"}, {S::Current, "StepCurrent"}, {S::Future, "StepAhead"}};
+        item->background = &Fill(cell, Palette::stepLocked);
+        item->state = {{S::Completed, "StepDone", Palette::stepPassed},
+                       {S::Current, "StepCurrent", Palette::stepCurrent},
+                       {S::Future, "StepAhead", Palette::stepLocked}};
         RectTransform& mark = Rect(cell, "Mark", {0, 0}, {44, 44});
-        item->icon = &Fill(mark, Palette::icon);
-        item->icons = {{UI::UILevelVisualItem::IconKind::Chest, "ChestMark"},
-                       {UI::UILevelVisualItem::IconKind::HardLevel, "HardMark"}};
+        item->icon = &Fill(mark, Palette::chestMark);
+        item->icons = {{UI::UILevelVisualItem::IconKind::Chest, "ChestMark", Palette::chestMark},
+                       {UI::UILevelVisualItem::IconKind::HardLevel, "HardMark", Palette::hardMark}};
         mark.gameObject().SetActive(false);
         visual->items.emplace_back(item);
     }
     RectTransform& boss = Rect(strip, "Boss", {-440 + step * kStripItems + 10, 0}, {100, 100});
     auto* bossItem = boss.gameObject().AddComponent<UI::UILevelVisualItem>();
-    bossItem->background = &Fill(boss, Palette::secondaryButton);
+    bossItem->background = &Fill(boss, Palette::stepBoss);
     RectTransform& bossMark = Rect(boss, "Mark", {0, 0}, {60, 60});
-    bossItem->icon = &Fill(bossMark, Palette::icon);
+    bossItem->icon = &Fill(bossMark, Palette::hardMark);
     visual->bossItem = bossItem;
     visual->bossSprite = "Boss";
     hub.levelProgress = visual;

@@ -36,6 +36,10 @@
 #include "framework/audio/sound_so.h"
 #include "platform/audio/audio_system.h"
 #include "platform/ui/ui_builder.h"
+#include "framework/config/config_assets.h"
+#include "lobby/heroes/hero_data.h"
+#include "lobby/heroes/heroes_list_object.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "weapons/magic/magic_chest.h"
 #include "weapons/super_weapon_manager.h"
 
@@ -238,6 +242,47 @@ TEST_F(ScriptedLevelTest, LevelEightOpensItsFightWithTheIntroThenOffersTheHero) 
     EXPECT_FALSE(handOut->overlay->activeSelf()) << "gone half a second after the press that took the hero";
     world().StepSeconds(0.55f);
     EXPECT_EQ(a.GetLayerWeight(2), 0) << "a second after the landing";
+}
+
+// The hero a hard level features is the catalogue's (Heroes.json): the level
+// scene's roster holds it before the level's script places the hero, and a
+// catalogue without the hero leaves the level without one, logged.
+TEST_F(ScriptedLevelTest, AHardLevelsHeroComesFromTheCatalogue) {
+    struct Row {
+        const char* name;
+        const char* unitOfHeroOne;  // null: the catalogue lacks hero 1
+    };
+    for (const Row row : {Row{"authored", nullptr}, Row{"hero 1 as the mage", "Hero Mage"}, Row{"no hero 1", ""}}) {
+        SCOPED_TRACE(row.name);
+        TearDown();
+        SetUp();
+        if (row.unitOfHeroOne) {
+            auto catalogue = std::make_shared<HeroesListObject>();
+            if (*row.unitOfHeroOne) {
+                auto hero = std::make_shared<Heroes::HeroData>();
+                hero->id = 1;
+                hero->prefab = row.unitOfHeroOne;
+                catalogue->heroDatas.push_back(hero);
+            }
+            (void)ConfigAssets::Put(HeroesListObject::kAssetName, catalogue);
+        }
+        (void)saves().SetPref(Prefs::CompletedLevels, 8);
+        world().scenes().LoadScene("Level 8");  // features hero 1
+        world().Step(kFrame);
+        auto* heroes = Heroes::HeroesManager::Instance.get();
+        ASSERT_NE(heroes, nullptr);
+        EXPECT_EQ(heroes->allHeroes, HeroesListObject::Get(HeroesListObject::kAssetName));
+        if (!row.unitOfHeroOne) {
+            ASSERT_NE(heroes->GetHeroByID(1), nullptr);
+            EXPECT_EQ(heroes->GetHeroByID(1)->heroName, "Torus");
+        }
+        std::string featured;
+        for (auto* hero : world().FindObjectsOfType<Keldrath_Game::HeroConfig>(true))
+            if (hero->transform().IsChildOf(*Enemy().persons)) featured = hero->gameObject().name;
+        const std::string expected = row.unitOfHeroOne ? row.unitOfHeroOne : "Hero Hammer";
+        EXPECT_EQ(featured, expected);
+        EXPECT_EQ(world().log().Contains("no hero 1 in the catalogue"), expected.empty());
+    }
 }
 
 TEST_F(ScriptedLevelTest, AHardLevelsOfferShowsTheHerosPreviewUntilItCloses) {

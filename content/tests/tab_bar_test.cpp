@@ -1,11 +1,16 @@
-// The level's tab bar by the completed levels: the lobby scene it adds, the
-// first tab, the presses it takes, and its canvas only over the lobby and
-// the merge phase.
+// The level's tab bar by the completed levels and the state the level opens
+// in: the scenes it adds, the first tab, the locked tabs, the presses it
+// takes, and its canvas only over the lobby and the merge phase.
 #include "content/tests/fight_fixture.h"
 
+#include "framework/levels/levels_regions_data.h"
+#include "lobby/config/lobby_chest_so.h"
+#include "lobby/config/lobby_lobby_data_so.h"
+#include "lobby/ui/get_time_chest_animate_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -16,34 +21,82 @@ using Keldrath_Game::UI::UIBottomPanel;
 
 class TabBarTest : public FightTest {};
 
-TEST_F(TabBarTest, ScenesFirstTabAndPressesByTheCompletedLevels) {
+// Each row: the completed levels and what else holds when the level loads.
+// The skins tab opens first only on a later bar over the lobby with bricks
+// held, and then not at 13, nor under the won chest's pop-up, nor when a
+// lent hero's offer is due; the region choice shows the map and takes no press.
+TEST_F(TabBarTest, ScenesFirstTabLocksAndPressesByWhatHolds) {
     struct Row {
         int completed;
-        bool lobby, skins, arena;  // the lobby loaded; the skins and arena presses taken
+        bool regionChoice, bricks, laterBar, popUp, oneTry;
+        int firstTab;
     };
-    for (const Row row : {Row{5, false, false, false}, Row{6, true, false, false}, Row{7, true, true, false},
-                          Row{12, true, true, false}, Row{13, true, true, true}}) {
-        SCOPED_TRACE(row.completed);
+    constexpr int B = UIBottomPanel::BATTLE_INDEX, S = UIBottomPanel::SKINS_INDEX, M = UIBottomPanel::MAP_INDEX;
+    const Row rows[] = {
+        {5, false, false, false, false, false, B},  {6, false, false, false, false, false, B},
+        {7, false, false, false, false, false, B},  {12, false, false, false, false, false, B},
+        {13, false, false, false, false, false, B}, {5, false, true, true, false, false, B},
+        {6, false, true, true, false, false, B},    {7, false, true, true, false, false, S},
+        {12, false, true, true, false, false, S},   {13, false, true, true, false, false, B},
+        {12, false, true, false, false, false, B},  {12, false, true, true, true, false, B},
+        {12, false, true, true, false, true, B},    {12, false, false, true, false, false, B},
+        {12, true, true, true, false, false, M},    {5, true, false, false, false, false, M},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "completed " << row.completed << (row.regionChoice ? ", region choice" : "")
+                                        << (row.bricks ? ", bricks" : "") << (row.laterBar ? ", later bar" : "")
+                                        << (row.popUp ? ", pop-up" : "") << (row.oneTry ? ", one-try offer" : ""));
         TearDown();
         SetUp();
         saves().SetPref(Prefs::CompletedLevels, row.completed);
         saves().SetPref(Prefs::MapOpenTutorShowed, true);
+        // "Level 3" after "Level 2": no boss before or at it, so skins may open.
+        auto& plan = root->main.levelsData->data;
+        plan.curLevelNumber = 2;
+        if (row.regionChoice) {
+            plan.finishRegion = true;
+            plan.curLevelNumber = root->main.levelsData->GetRegionData().LevelsCount();
+        }
+        (void)saves().SetPref(Prefs::MapData, Keldrath_Game::Scriptable::LevelsRegionsData::MapDataToJson(plan));
+        if (row.bricks) saves().SetPref(Prefs::PlayerBuildSkins, R"({"lastBuildSkin":-1,"bricksCount":3,"builds":[]})");
+        if (row.oneTry)  // lent on the level before, hero 1 not owned
+            saves().SetPref(Prefs::HeroesData,
+                            R"({"playerHeroes":[],"selectedHeroID":-1,"oneTryHero":{"level":)" +
+                                std::to_string(row.completed - 1) + R"(,"id":1},"levelsHeroOwned":[],"tutorial":false})");
+        UIBottomPanel::IsFirstEnter = !row.laterBar;
+        if (row.popUp) {
+            platform::GameObject& o = world().CreateObject("GetTimeChestAnimateWindow");
+            const Lobby::Lobby_ChestSO chest(1, Lobby::ProgressionReward::EChestType::Wood, "Wood");
+            o.AddComponent<::UI::GetTimeChestAnimateWindow>()->Init(chest, Lobby::Lobby_LobbyDataSO{});
+        }
         world().scenes().LoadScene("Level 3");
         ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited(); }, 300));
         world().StepSeconds(0.5f);
         UIBottomPanel& bar = *UIBottomPanel::Instance;
-        EXPECT_EQ(world().scenes().IsLoaded("LobbyTab"), row.lobby);
-        EXPECT_EQ(GameManager::GameStage, row.lobby ? GameStage::Lobby : GameStage::StartWait);
-        EXPECT_EQ(bar.ActiveTabIndex(), UIBottomPanel::BATTLE_INDEX);
+        const bool lobby = !row.regionChoice && row.completed >= 6;
+        EXPECT_EQ(world().scenes().IsLoaded("LobbyTab"), lobby);
+        EXPECT_TRUE(world().scenes().IsLoaded("MAP"));
+        EXPECT_EQ(GameManager::GameStage, lobby ? GameStage::Lobby : GameStage::StartWait);
+        EXPECT_EQ(bar.ActiveTabIndex(), row.firstTab);
+        EXPECT_EQ(bar.PanelOpenSkins(), row.firstTab == S);
+        // Before the lobby the merge phase has moved the bar away; the region choice has it off.
+        EXPECT_EQ(bar.canvas->enabled(), lobby);
+        if (lobby) {
+            EXPECT_EQ(bar.skinsIcon->sprite == bar.lockSprite, row.completed < 7);
+            EXPECT_EQ(bar.arenaIcon->sprite == bar.lockSprite, row.completed < 13);
+        }
         // Before the lobby the merge phase is what the level's camera shows.
-        if (!row.lobby) { EXPECT_TRUE(GameManager::Camera && GameManager::Camera->enabled()); }
-        bar.TabPressed(UIBottomPanel::SKINS_INDEX);
-        EXPECT_EQ(bar.ActiveTabIndex() == UIBottomPanel::SKINS_INDEX, row.skins);
+        if (!lobby && !row.regionChoice) { EXPECT_TRUE(GameManager::Camera && GameManager::Camera->enabled()); }
+        const bool presses = !row.regionChoice;
+        bar.TabPressed(UIBottomPanel::SHOP_INDEX);
+        EXPECT_EQ(bar.ActiveTabIndex() == UIBottomPanel::SHOP_INDEX, presses);
+        bar.TabPressed(S);
+        EXPECT_EQ(bar.ActiveTabIndex() == S, presses && row.completed >= 7);
         bar.TabPressed(UIBottomPanel::ARENA_INDEX);
-        EXPECT_EQ(bar.ActiveTabIndex() == UIBottomPanel::ARENA_INDEX, row.arena);
+        EXPECT_EQ(bar.ActiveTabIndex() == UIBottomPanel::ARENA_INDEX, presses && row.completed >= 13);
         bar.TabPressed(7);  // outside the bar: ignored
-        bar.TabPressed(UIBottomPanel::BATTLE_INDEX);
-        EXPECT_EQ(bar.ActiveTabIndex(), UIBottomPanel::BATTLE_INDEX);
+        bar.TabPressed(B);
+        EXPECT_EQ(bar.ActiveTabIndex(), presses ? B : row.firstTab);
     }
 }
 

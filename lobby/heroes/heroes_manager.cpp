@@ -61,6 +61,8 @@ void HeroesManager::Awake() {
     }
     const std::string text = saveData ? saveData->GetString(Prefs::HeroesData) : std::string();
     if (text.empty() || !platform::FromJson(text, playerHeroesData)) {
+        if (!text.empty())
+            world().log().Warning("HeroesData: the stored roster is not a JSON object, a new one is made: " + text);
         playerHeroesData = PlayerHeroesData{};
         Save();
     }

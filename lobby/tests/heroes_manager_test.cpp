@@ -58,6 +58,35 @@ TEST_F(HeroesManagerTest, FreshInstallWritesAnEmptyRosterAndPlacesNoHero) {
     EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "");
 }
 
+// A damaged roster text: not an object reads as a new roster, saved at once
+// and its text logged; a member of the wrong type keeps its default alone.
+TEST_F(HeroesManagerTest, DamagedRosterTextsReadAsANewRosterOrKeepDefaults) {
+    struct Case {
+        const char* text;
+        bool fresh;
+        int selected;
+        bool ownsFive;
+    };
+    const Case cases[] = {
+        {"[3, 5]", true, -1, false},
+        {"not json at all", true, -1, false},
+        {R"({"selectedHeroID": "five", "playerHeroes": [{"id": 5, "have": true, "xp": 2}]})", false, -1, true},
+        {R"({"selectedHeroID": 5, "playerHeroes": [{"id": 5, "have": "yes"}]})", false, 5, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        world().log().Clear();
+        (void)saves().SetPref(Prefs::HeroesData, PrefValue(std::string(k.text)));
+        HeroesManager& m = Manager();
+        EXPECT_EQ(world().log().Contains(std::string("a new one is made: ") + k.text), k.fresh);
+        EXPECT_EQ(m.playerHeroesData.selectedHeroID, k.selected);
+        EXPECT_EQ(m.HasHero(5), k.ownsFive);
+        if (k.fresh) EXPECT_EQ(saves().GetString(Prefs::HeroesData).front(), '{') << "the new roster is written";
+        platform::Destroy(&m.gameObject());
+        world().Step(0.02f);
+    }
+}
+
 TEST_F(HeroesManagerTest, HeroCardsSelectAndAnnounceANewHeroThenOnlyAddExperience) {
     HeroesManager& m = Manager();
     int added = 0, changed = 0;

@@ -9,6 +9,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/tests/world_fixture.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ using UI::UILevelVisualItem;
 using S = UILevelVisualItem::EVisualItemState;
 using Region = Keldrath_Game::Scriptable::LevelsRegionsData::Region;
 
+constexpr platform::Color kPassed{0, 1, 0, 1}, kCurrent{1, 1, 0, 1}, kLocked{0.5f, 0.5f, 0.5f, 1};
+
 class LevelStripTest : public platform::testing::WorldTest {
 protected:
     UILevelVisual& Strip(int items) {
@@ -24,16 +27,27 @@ protected:
         auto* strip = o.AddComponent<UILevelVisual>();
         for (int i = 0; i < items; ++i) {
             platform::GameObject& cell = world().CreateObject("Step", &o.transform());
-            strip->items.emplace_back(cell.AddComponent<UILevelVisualItem>());
+            auto* item = cell.AddComponent<UILevelVisualItem>();
+            item->background = cell.AddComponent<platform::Image>();
+            item->state = {{S::Completed, "done", kPassed}, {S::Current, "now", kCurrent}, {S::Future, "ahead", kLocked}};
+            strip->items.emplace_back(item);
         }
         strip->bossItem = world().CreateObject("Boss", &o.transform()).AddComponent<UILevelVisualItem>();
         return *strip;
     }
+    // The items' states, and what their tints say: each shown item must wear
+    // its state's colour (the strip's only telling of passed from locked).
     static std::string States(const UILevelVisual& strip) {
         std::string out;
         for (const auto& item : strip.items) {
-            if (!item->gameObject().activeSelf()) out += '-';
-            else out += "CNF"[static_cast<int>(item->Current())];
+            if (!item->gameObject().activeSelf()) {
+                out += '-';
+                continue;
+            }
+            const platform::Color tint = item->background->color;
+            const char* byTint = tint == kPassed ? "C" : tint == kCurrent ? "N" : tint == kLocked ? "F" : "?";
+            const char byState = "CNF"[static_cast<int>(item->Current())];
+            out += byTint[0] == byState ? std::string(1, byState) : std::string("?");
         }
         return out;
     }

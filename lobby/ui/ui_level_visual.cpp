@@ -17,7 +17,10 @@ void UILevelVisualItem::Init(EVisualItemState s) {
     OffIcon();
     for (const State& entry : state)
         if (entry.state == s) {
-            if (background) background->sprite = entry.background;
+            if (background) {
+                background->sprite = entry.background;
+                background->color = entry.color;
+            }
             break;
         }
 }
@@ -35,6 +38,7 @@ void UILevelVisualItem::SetIcon(IconKind kind) {
     for (const IconState& entry : icons)
         if (entry.state == kind) {
             SetIcon(entry.sprite);
+            if (icon) icon->color = entry.color;
             return;
         }
 }

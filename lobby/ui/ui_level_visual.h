@@ -7,6 +7,7 @@
 #include "framework/flow/init_object.h"
 #include "framework/levels/levels_regions_data.h"
 #include "platform/core/ref.h"
+#include "platform/math/color.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -26,13 +27,17 @@ class UILevelVisualItem : public platform::Component {
 public:
     enum class EVisualItemState : int { Completed = 0, Current = 1, Future = 2 };
     using IconKind = Keldrath_Game::Scriptable::LevelsRegionsData::BonusLevel::Icon;
+    // The look of one state: the background's sprite and its tint (the
+    // strip tells passed, current and locked levels apart by it).
     struct State {
         EVisualItemState state = EVisualItemState::Future;
         std::string background;
+        platform::Color color{1, 1, 1, 1};
     };
     struct IconState {
         IconKind state = IconKind::Money;
         std::string sprite;
+        platform::Color color{1, 1, 1, 1};
     };
 
     std::vector<State> state;
@@ -46,6 +51,7 @@ public:
 
     void Init(EVisualItemState s);
     void SetIcon(const std::string& sprite);
+    // The first entry of that kind, sprite and tint; nothing without one.
     void SetIcon(IconKind kind);
     void OffIcon();
 
