@@ -13,6 +13,7 @@
 #include "content/arena/arena_scene.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
+#include "content/inline_sprites.h"
 #include "content/scenes/battle_pass_window.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
@@ -307,6 +308,7 @@ void InstallGameLinks() {
 
 void RegisterGameContent(platform::World& world) {
     InstallGameLinks();
+    RegisterInlineSprites();
     RegisterConsentWindow(world);
     RegisterLevelCanvas(world);
     RegisterBattleTemplates(world);

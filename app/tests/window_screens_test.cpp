@@ -197,6 +197,17 @@ protected:
         }
         return false;
     }
+    // The part of a box its scroll views' viewports leave in sight.
+    static Box InSight(const platform::GameObject& o, Box b) {
+        for (const platform::Transform* t = o.transform().parent(); t; t = t->parent()) {
+            if (!t->gameObject().GetComponent<platform::RectMask2D>()) continue;
+            const auto* rect = t->gameObject().GetComponent<platform::RectTransform>();
+            if (!rect) continue;
+            const Box v = ScreenBox(*rect);
+            b = {std::max(b.x0, v.x0), std::max(b.y0, v.y0), std::min(b.x1, v.x1), std::min(b.y1, v.y1)};
+        }
+        return b;
+    }
     // The colour most of the rectangle shows: what the text is written on.
     platform::Color Under(const Box& b) const {
         std::map<std::uint32_t, int> counts;
@@ -260,10 +271,12 @@ protected:
         EXPECT_GE(t->fontSize * scale, 11.5f) << name;
         EXPECT_TRUE(b.x0 >= -1 && b.y0 >= -1 && b.x1 <= w + 1 && b.y1 <= h + 1) << name << " leaves the window";
         const platform::Color colour = platform::Over(t->displayedColor(), platform::Color::Black());
+        // A text half scrolled out of its viewport is read by the part in sight.
+        const Box seen = InSight(t->gameObject(), b);
         // A text drawn under another screen (a popup's shade) is not what the player reads now.
-        if (!ShowsColour(b, colour) || Covered(*t, b)) return false;
-        EXPECT_GE(platform::ContrastRatio(colour, Under(b)), platform::kReadableContrast)
-            << name << " colour " << colour.ToHexRGB() << " on " << Under(b).ToHexRGB();
+        if (!ShowsColour(seen, colour) || Covered(*t, seen)) return false;
+        EXPECT_GE(platform::ContrastRatio(colour, Under(seen)), platform::kReadableContrast)
+            << name << " colour " << colour.ToHexRGB() << " on " << Under(seen).ToHexRGB();
         return true;
     }
     // The checks of one screen at the window's present size.
@@ -664,6 +677,25 @@ TEST_F(WindowScreensTest, ShopAndItsRewardPopup) {
     ASSERT_TRUE(FramesUntil([shop] { return shop->_getRewardWindow->IsShowing(); }, 300));
     Frames(90);
     CheckAllSizes("shop_reward");
+
+    // From the gems counter's "+": the chests for gems, the first one free
+    // today under its translated caption, the others priced with the gem.
+    shop->_getRewardWindow->Hide();
+    hub->OpenShop(1);
+    shop->OnShow();
+    Frames(120);
+    // As far as the page goes: the gems container is the last.
+    const float end = shop->content->rect().height -
+                      shop->content->transform().parent()->gameObject().GetComponent<platform::RectTransform>()->rect().height;
+    EXPECT_NEAR(shop->content->anchoredPosition().y, std::min(shop->_gemsContainer->AnchorYPosition(), end), 1.0f);
+    const auto caption = [shop](int lot) {
+        platform::Transform* t = shop->transform().Find("Viewport/Content/GemsContainer/ChestItemRow/ChestItem " +
+                                                       std::to_string(lot) + "/Buy/Caption");
+        return t ? t->gameObject().GetComponent<platform::Text>()->text() : std::string("(none)");
+    };
+    EXPECT_EQ(caption(0), "Free<sprite=0>");
+    EXPECT_EQ(caption(1), "400 <sprite=5>");
+    CheckAllSizes("shop_gems");
 }
 
 TEST_F(WindowScreensTest, Aiming) {

@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
+#include "platform/ui/inline_sprites.h"
 #include "platform/ui/mask.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -264,6 +265,10 @@ void UiDrawer::ParseRuns(const Text& t) {
             styleStack_.push_back(style);
             const float v = std::strtof(std::string(tag.substr(5)).c_str(), nullptr);
             if (v > 0) style.size = v;
+        } else if (const auto index = InlineSprites::IndexOf(tag)) {
+            // The picture's stand-in glyph in the label's style.
+            if (const InlineSprite* sprite = InlineSprites::Find(*index); sprite && !sprite->glyph.empty())
+                runs_.push_back({sprite->glyph, style, false});
         } else if (tag == "/b" || tag == "/color" || tag == "/size") {
             // Close the latest matching change; unbalanced closers leave the style as it is.
             if (!styleStack_.empty()) {

@@ -5,6 +5,7 @@
 
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "level_ui/counters/ui_gems_display.h"
 #include "level_ui/counters/ui_money_display.h"
@@ -173,7 +174,7 @@ void UI_Shop_GemsContainer::UpdateContainer() {
         std::string cost = UI_Shop_PurchaseItem::GemsPrice(chests[i].GetPriceGems());
         bool available = gems >= chests[i].GetPriceGems();
         if (i == 0 && freeToday) {
-            cost = "FREE<sprite=0>";
+            cost = Localization::LocalizationManager::Word(kFreeChestKey).value_or("FREE") + "<sprite=0>";
             available = true;
         }
         item.UpdateItemChest(available, cost, data.second, data.first, [self, i] {

@@ -56,6 +56,8 @@ public:
     void OnGemsItemButtonPressed(std::size_t index);
     void OnChestByGemsButtonPressed(std::size_t index);
     void OnPurchaseComplete(bool purchased);
+    // The free chest's price caption in the localization table.
+    static constexpr const char* kFreeChestKey = "free_chest";
     // No claim today (UTC) in Prefs::FreeChestClaimedTime.
     [[nodiscard]] static bool FirstChestIsFree(const platform::DateTime& utcNow);
 };

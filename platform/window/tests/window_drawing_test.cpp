@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
+#include "platform/ui/inline_sprites.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
@@ -108,6 +109,33 @@ TEST_F(WindowDrawingTest, ScreenshotShowsBoxImageTextAndClearColour) {
     EXPECT_EQ(read.width, 540);
     EXPECT_EQ(read.height, 960);
     EXPECT_TRUE(std::equal(read.rgba.begin(), read.rgba.end(), picture_.rgba.begin()));
+}
+
+// A <sprite=N> tag draws the glyph the game named for N, in the label's
+// colour; a tag nobody named draws nothing.
+TEST_F(WindowDrawingTest, ASpriteTagDrawsItsNamedGlyphAndAnUnnamedOneNothing) {
+    OpenWindow(540, 960);
+    BuildScene();
+    const auto lit = [&] {
+        Frame();
+        int n = 0;
+        for (int y = 960 - 70; y < 960 - 10; ++y)
+            for (int x = 10; x < 310; ++x)
+                if (const std::uint8_t* p = Pixel(static_cast<float>(x), static_cast<float>(y)); p[0] > 128 && p[1] > 128)
+                    ++n;
+        return n;
+    };
+    text_->SetText("<sprite=5>");
+    InlineSprites::Clear();
+    EXPECT_EQ(lit(), 0);
+    InlineSprites::Set(5, {"\u25C6"});
+    EXPECT_GT(lit(), 100);
+    text_->SetText("<sprite=6>");
+    EXPECT_EQ(lit(), 0);
+    InlineSprites::Clear();
+    EXPECT_EQ(InlineSprites::IndexOf("sprite=12"), 12);
+    EXPECT_EQ(InlineSprites::IndexOf("sprite index=3"), 3);
+    EXPECT_EQ(InlineSprites::IndexOf("size=12"), std::nullopt);
 }
 
 TEST_F(WindowDrawingTest, FillAmountAndCanvasGroupAlphaShowInThePicture) {
