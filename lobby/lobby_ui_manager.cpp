@@ -33,7 +33,9 @@ void Lobby_UIManager::Init(Lobby_DataController& dataController,
     for (auto& w : windows)
         if (Lobby_UIWindow* window = w.get())
             if (auto* animations = window->Window())
-                animations->OnHide.Add(this, [this] { OnCloseWindow(); });
+                animations->OnHide.Add(this, [this, closing = platform::Ref<Keldrath_Game::WindowAnimations>(animations)] {
+                    CloseWindow(closing.get());
+                });
     if (auto* strip = levelProgress.get()) strip->Init(gameData_);
     if (auto* caption = levelDisplayText.get()) caption->Init(gameData_);
     auto& changed = dataController.OnLobbyDataChanged();
@@ -80,9 +82,30 @@ void Lobby_UIManager::StartBattle() {
     if (auto* gm = Template::Managers::GameManager::Instance.get()) gm->MergeStart();
 }
 
-void Lobby_UIManager::PressStartButton() { StartBattle(); }
+void Lobby_UIManager::PressStartButton() {
+    if (Lobby_UIWindow* pass = battlePassWidow.get()) pass->Hide();
+    StartBattle();
+}
 
-void Lobby_UIManager::OpenIncomeChest() { OnOpenIncomeChest.Raise(); }
+void Lobby_UIManager::OpenIncomeChest() {
+    if (Lobby_UIWindow* pass = battlePassWidow.get()) pass->Hide();
+    OnOpenIncomeChest.Raise();
+}
+
+void Lobby_UIManager::OpenTimeChestWindow() {
+    if (Lobby_UIWindow* window = timeChestsWindow.get()) (void)window->Show();
+    OnOpenAnyWindow.Raise();
+}
+
+void Lobby_UIManager::OpenGloryWindow() {
+    if (Lobby_UIWindow* window = gloryWindow.get()) (void)window->Show();
+    OnOpenAnyWindow.Raise();
+}
+
+void Lobby_UIManager::OpenBattlePassWindow() {
+    if (Lobby_UIWindow* window = battlePassWidow.get()) (void)window->Show();
+    OnOpenAnyWindow.Raise();
+}
 
 void Lobby_UIManager::CloseAllWindows() { HideWindows(false); }
 
@@ -94,10 +117,13 @@ void Lobby_UIManager::OpenShop(int placement) {
     if (auto* bar = UIBottomPanel::Instance.get()) bar->TabPressed(UIBottomPanel::SHOP_INDEX);
 }
 
-void Lobby_UIManager::OnCloseWindow() {
+void Lobby_UIManager::OnCloseWindow() { CloseWindow(nullptr); }
+
+void Lobby_UIManager::CloseWindow(const Keldrath_Game::WindowAnimations* closing) {
+    // A window's hide event comes while it still counts as shown: the closing one is not counted.
     for (auto& w : windows)
         if (Lobby_UIWindow* window = w.get())
-            if (auto* animations = window->Window(); animations && animations->isShowed) return;
+            if (auto* animations = window->Window(); animations && animations != closing && animations->isShowed) return;
     OnAllWindowsClosed.Raise();
 }
 

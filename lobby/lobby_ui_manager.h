@@ -19,6 +19,9 @@ class GameObject;
 namespace Template::Scriptable {
 class GameDataObject;
 }
+namespace Keldrath_Game {
+class WindowAnimations;
+}
 namespace UI {
 class UILevelVisual;
 }
@@ -38,6 +41,8 @@ class Lobby_UIManager : public platform::Component {
 public:
     // Authored.
     std::vector<platform::Ref<platform::GameObject>> buttonsHolder;
+    // The hub's windows (the buttons open them through the hub) and every window whose closing it follows.
+    platform::Ref<Lobby_UIWindow> gloryWindow, battlePassWidow, timeChestsWindow;
     std::vector<platform::Ref<Lobby_UIWindow>> windows;
     platform::Ref<platform::GameObject> vipChestButton, specialOfferButton, heroOfferButton;
     platform::Ref<UI::UILevelVisual> levelProgress;
@@ -66,6 +71,10 @@ public:
     void StartBattle();
     void PressStartButton();
     void OpenIncomeChest();
+    // The lobby's buttons: the window shows, then OnOpenAnyWindow.
+    void OpenTimeChestWindow();
+    void OpenGloryWindow();
+    void OpenBattlePassWindow();
     void CloseAllWindows();
     void OpenShop(int placement);
     void OnCloseWindow();
@@ -101,6 +110,7 @@ public:
 
 private:
     void HideWindows(bool unlock);
+    void CloseWindow(const Keldrath_Game::WindowAnimations* closing);
     [[nodiscard]] Lobby_DataController* ChestDataController();
     void Reveal(const ProgressionReward& shown, Lobby_UIWindow* window, bool waitForTap,
                 std::optional<std::pair<int, int>> before);

@@ -31,6 +31,7 @@
 #include "content/scenes/glory_road_window.h"
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
+#include "lobby/ui/ui_tabs_controller.h"
 #include "content/scenes/time_chests_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
@@ -648,6 +649,15 @@ TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
     Frames(90);
     ASSERT_FALSE(window.items.empty());
     CheckAllSizes("battle_pass");
+    // The strip's second page, and back to the track.
+    ASSERT_TRUE(window.tabsController);
+    Click(world().Find("InfoTab")->transform());
+    Frames(10);
+    ASSERT_EQ(window.tabsController->selectedTab, 1);
+    CheckAllSizes("battle_pass_info");
+    Click(world().Find("PassTab")->transform());
+    Frames(10);
+    ASSERT_EQ(window.tabsController->selectedTab, 0);
     Click(window.buyBattlePassButton->transform());
     Frames(60);
     ASSERT_TRUE(window.buyBattlePassWindow->gameObject().activeSelf());

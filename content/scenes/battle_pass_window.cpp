@@ -8,6 +8,7 @@
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
+#include "lobby/ui/ui_tabs_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
@@ -95,6 +96,47 @@ void BuildStep(platform::GameObject& root) {
                                       "PremiumLock", {}, {330, 136}, Hex(0x000000, 0.35f));
 }
 
+// A tab of the window's strip: its button, lit while its page shows.
+void AddTab(UI::UITabsController& tabs, platform::RectTransform& page, platform::RectTransform& body,
+            const std::string& name, const std::string& caption, float x) {
+    page.gameObject().SetActive(false);
+    UI::UITabsController::Tab& tab = tabs.AddTab(page.gameObject());
+    const int index = static_cast<int>(tabs.tabs.size()) - 1;
+    platform::Button& button = ButtonOn(body, name, caption, {x, -680}, {440, 100}, Palette::secondaryButton);
+    auto* look = button.gameObject().AddComponent<UI::UITabButton>();
+    look->activeImage = &Mark(*button.rectTransform(), "Active", {0, -44}, {440, 12}, Palette::primaryButton);
+    look->unactiveImage = &Mark(*button.rectTransform(), "Inactive", {0, -44}, {440, 12}, Palette::panel);
+    look->Active(false);
+    const platform::Ref<UI::UITabButton> lookRef(look);
+    tab.OnTabSelected.Add(look, [lookRef] {
+        if (lookRef) lookRef->Active(true);
+    });
+    tab.OnTabClosed.Add(look, [lookRef] {
+        if (lookRef) lookRef->Active(false);
+    });
+    button.onClick.AddListener(&tabs, [ref = platform::Ref<UI::UITabsController>(&tabs), index] {
+        if (ref) ref->SelectTab(index);
+    });
+}
+
+// How the pass pays, in a few lines.
+void BuildInfoPage(platform::RectTransform& page) {
+    Label(page, "InfoTitle", "How the pass works", {0, 560}, {900, 100}, look::kTitleSize);
+    const char* lines[] = {
+        "Every level won gives a point; boss levels and quests give more.",
+        "Each step your points reach gives its free reward.",
+        "The premium pass adds the second reward of every step.",
+        "When the season ends, points and steps begin again.",
+    };
+    float y = 380;
+    for (const char* line : lines) {
+        platform::RectTransform& row = platform::ui::CreateRect("InfoRow", page, {0, y}, {900, 170});
+        look::Fill(row, Palette::panelInset).raycastTarget = false;
+        Label(row, "Text", line, {}, {860, 160});
+        y -= 200;
+    }
+}
+
 }  // namespace
 
 void RegisterBattlePassStep(platform::World& world) { world.templates().Register(kBattlePassStepTemplate, BuildStep); }
@@ -138,8 +180,16 @@ Lobby::Lobby_UIBattlePassWindow& AddBattlePassWindow(platform::RectTransform& pa
     close.onClick.AddListener(window, [ref] {
         if (ref) ref->Hide();
     });
-    window->reachToOpen = &Label(body, "ReachToOpen", "", {0, 0}, {800, 120});
-    platform::RectTransform& main = platform::ui::CreateRect("Track", body, {0, -40}, {960, 1300});
+    // Two pages on a strip at the foot of the window: the track, and how the pass pays.
+    auto* tabs = windowObject.AddComponent<UI::UITabsController>();
+    platform::RectTransform& passPage = platform::ui::CreateRect("PassPage", body, {}, {1000, 1500});
+    platform::RectTransform& infoPage = platform::ui::CreateRect("InfoPage", body, {}, {1000, 1500});
+    AddTab(*tabs, passPage, body, "PassTab", "Rewards", -250);
+    AddTab(*tabs, infoPage, body, "InfoTab", "How it works", 250);
+    BuildInfoPage(infoPage);
+    tabs->SelectTab(0);
+    window->reachToOpen = &Label(passPage, "ReachToOpen", "", {0, 0}, {800, 120});
+    platform::RectTransform& main = platform::ui::CreateRect("Track", passPage, {0, -40}, {960, 1300});
     window->mainWindowHolder.emplace_back(&main.gameObject());
     window->battlePassFinalChest = &AddNextRewardWidget(main, -160, 570);
     platform::Button& buy = ButtonOn(main, "BuyBattlePass", "Premium", {330, 570}, {260, 110}, Palette::primaryButton);
@@ -150,11 +200,11 @@ Lobby::Lobby_UIBattlePassWindow& AddBattlePassWindow(platform::RectTransform& pa
     });
     window->isHaveBattlepassCheckIcon = &Mark(*buy.rectTransform(), "Owned", {110, 40}, {30, 30}, Palette::playerSide);
     window->battlepassBlink = &Mark(*buy.rectTransform(), "Blink", {-110, 40}, {20, 20}, Palette::textOnLight);
-    Label(main, "FreeLane", "Free", {-270, 470}, {330, 60});
-    Label(main, "PremiumLane", "Premium", {270, 470}, {330, 60});
-    platform::RectTransform& viewport = platform::ui::CreateRect("Viewport", main, {0, -125}, {960, 1150});
+    Label(main, "FreeLane", "Free", {-270, 478}, {330, 60});
+    Label(main, "PremiumLane", "Premium", {270, 478}, {330, 60});
+    platform::RectTransform& viewport = platform::ui::CreateRect("Viewport", main, {0, -70}, {960, 1030});
     viewport.gameObject().AddComponent<platform::RectMask2D>();
-    platform::RectTransform& content = platform::ui::CreateRect("Content", viewport, {}, {940, 1150});
+    platform::RectTransform& content = platform::ui::CreateRect("Content", viewport, {}, {940, 1030});
     content.SetAnchors({0.5f, 0}, {0.5f, 0});
     content.SetPivot({0.5f, 0});
     content.SetAnchoredPosition({0, 0});

@@ -60,12 +60,18 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     // One holder for the three buttons: the hub hides it during a reveal, the buttons keep their own gates.
     platform::RectTransform& holder = platform::ui::CreateRect("ProgressButtons", mainScreen, {}, {1080, 1920});
     hub.buttonsHolder.emplace_back(&holder.gameObject());
-    const platform::Ref<Lobby::Lobby_UITimeChestsWindow> chestsRef(&timeChests);
-    const platform::Ref<Lobby::Lobby_UIBattlePassWindow> passRef(&battlePass);
-    const platform::Ref<Lobby::Lobby_UIGloryRoadWindow> roadRef(&gloryRoad);
+    // The buttons open their windows through the hub, which follows every window's closing.
+    hub.timeChestsWindow = &timeChests;
+    hub.battlePassWidow = &battlePass;
+    hub.gloryWindow = &gloryRoad;
+    for (Lobby::Lobby_UIWindow* window : {static_cast<Lobby::Lobby_UIWindow*>(&gloryRoad),
+                                          static_cast<Lobby::Lobby_UIWindow*>(&battlePass),
+                                          static_cast<Lobby::Lobby_UIWindow*>(&timeChests)})
+        hub.windows.emplace_back(window);
+    const platform::Ref<Lobby::Lobby_UIManager> hubRef(&hub);
     platform::GameObject* badge = nullptr;
-    platform::Button& chests = Opener(holder, "TimeChestsButton", "Chests", -330, -330, badge, [chestsRef] {
-        if (chestsRef) (void)chestsRef->Show();
+    platform::Button& chests = Opener(holder, "TimeChestsButton", "Chests", -330, -330, badge, [hubRef] {
+        if (hubRef) hubRef->OpenTimeChestWindow();
     });
     auto* chestsBadge = chests.gameObject().AddComponent<Lobby::Lobby_TimeChestsButtonIndicator>();
     chestsBadge->indicator = badge;
@@ -73,14 +79,14 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     // The won chest's pop-up flies into this button; it shows from the level timed chests open.
     chests.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBoss>();
 
-    platform::Button& pass = Opener(holder, "BattlePassButton", "Pass", 0, -330, badge, [passRef] {
-        if (passRef) (void)passRef->Show();
+    platform::Button& pass = Opener(holder, "BattlePassButton", "Pass", 0, -330, badge, [hubRef] {
+        if (hubRef) hubRef->OpenBattlePassWindow();
     });
     windows->battlePassBadge = badge;
     pass.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();
 
-    platform::Button& road = Opener(holder, "GloryRoadButton", "Glory", 330, -330, badge, [roadRef] {
-        if (roadRef) (void)roadRef->Show();
+    platform::Button& road = Opener(holder, "GloryRoadButton", "Glory", 330, -330, badge, [hubRef] {
+        if (hubRef) hubRef->OpenGloryWindow();
     });
     auto* roadBadge = road.gameObject().AddComponent<Lobby::Lobby_GloryRoadButtonIndicator>();
     roadBadge->indicator = badge;

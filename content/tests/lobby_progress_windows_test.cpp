@@ -21,6 +21,9 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "framework/popups/window_animations.h"
+#include "lobby/tracks/lobby_ui_battle_pass_window.h"
+#include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/ui/lobby_progress_windows.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -86,6 +89,36 @@ TEST_F(LobbyProgressWindowsTest, AWonChestLightsTheBadgeOpensByTicketAndLeavesAn
     Run(0.2f);
     world().input().ReleasePointer();
     EXPECT_FALSE(Lobby::Lobby_ChestOpener::Instance->IsWaitingForTap());
+}
+
+TEST_F(LobbyProgressWindowsTest, EachButtonOpensItsWindowThroughTheHubWhichHearsTheLastOneClose) {
+    Lobby::Lobby_ProgressWindows& windows = BuildLobby();
+    Lobby::Lobby_UIManager& hub = *windows.hub;
+    hub.Init(*windows.timeChests->dataController, root, nullptr);
+    int opened = 0, allClosed = 0;
+    hub.OnOpenAnyWindow.Add([&] { ++opened; });
+    hub.OnAllWindowsClosed.Add([&] { ++allClosed; });
+    struct Row {
+        const char* button;
+        Lobby::Lobby_UIWindow* window;
+    };
+    const Row rows[] = {{"TimeChestsButton", windows.timeChests.get()},
+                        {"BattlePassButton", windows.battlePass.get()},
+                        {"GloryRoadButton", windows.gloryRoad.get()}};
+    for (const Row& row : rows) {
+        platform::GameObject* button = world().Find(row.button);
+        ASSERT_NE(button, nullptr) << row.button;
+        button->GetComponent<platform::Button>()->Press();
+        Run(0.5f);
+        EXPECT_TRUE(row.window->Window()->isShowed) << row.button;
+    }
+    EXPECT_EQ(opened, 3);
+    // The hub hears each one close; only the last leaves none open.
+    for (const Row& row : rows) {
+        row.window->Hide();
+        Run(0.5f);
+    }
+    EXPECT_EQ(allClosed, 1);
 }
 
 TEST_F(LobbyProgressWindowsTest, ListenersOnTheTicketsStayFlatOverLobbyRebuilds) {

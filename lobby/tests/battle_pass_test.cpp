@@ -12,6 +12,8 @@
 #include "content/scenes/battle_pass_window.h"
 #include "content/scenes/chest_opening_scene.h"
 #include "content/tests/lobby_content_fixture.h"
+#include "lobby/tests/claim_reports.h"
+#include "lobby/ui/ui_tabs_controller.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -90,14 +92,14 @@ protected:
         canvas = &platform::ui::CreateCanvas("LobbyCanvas");
     }
     // A season of three coin steps (5, 10, 20) whose premium lane has `passSteps` steps.
-    Lobby_UIBattlePassWindow& Open(int points, std::size_t passSteps = 3) {
+    Lobby_UIBattlePassWindow& Open(int points, std::size_t passSteps = 3, std::initializer_list<int> thresholds = {5, 10, 20}) {
         Template::Scriptable::SeasonDataObject season;
         season.season = 1;
-        season.normal = Coins({5, 10, 20});
-        season.pass = Coins({0, 0, 0});
+        season.normal = Coins(thresholds);
+        season.pass = season.normal;
         season.pass.resize(passSteps);
         lobbyData->seasons = {season};
-        controller->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+        controller->Init(root->main.saves.get(), lobbyData.get(), reports);
         auto& pass = controller->Data().battlePassRoadData;
         pass.playerSeason = 1;
         pass.isRandomSeason = false;
@@ -113,6 +115,7 @@ protected:
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
 
+    Lobby::Lobby_AnalyticsManager* reports = nullptr;
     Lobby::Lobby_DataController* controller = nullptr;
     Lobby::Lobby_UIManager* hub = nullptr;
     platform::Canvas* canvas = nullptr;
@@ -176,6 +179,41 @@ TEST_F(BattlePassTest, ATakeGrantsAndMarksInOneSaveAndTheBadgeSeesTheLastStep) {
     EXPECT_TRUE(controller->IsCanGetRewardHBattlePass(*lobbyData));
     w.Take(Step(w, 2).reward, false);
     EXPECT_FALSE(controller->IsCanGetRewardHBattlePass(*lobbyData));
+}
+
+TEST_F(BattlePassTest, ATakeReportsItsClaimNumberedByTheFirstStepOfItsThresholdInItsLane) {
+    lobby_testing::ClaimReports claims(world(), controller->gameObject());
+    reports = claims.reports;
+    (void)saves().SetPref(Prefs::PremiumBattlePass, true);
+    Lobby_UIBattlePassWindow& w = Open(25, 4, {5, 10, 10, 20});
+    w.Take(Step(w, 0).reward, false);
+    w.Take(Step(w, 2).reward, false);
+    w.Take(Step(w, 3).passReward, true);
+    EXPECT_EQ(claims.Numbers("claim_battlepass"), "0 1 3");
+    const auto* last = claims.analytics->Last("claim_battlepass");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(std::get<bool>(*last->Find("is_pass_reward")), true);
+}
+
+TEST_F(BattlePassTest, TheTrackIsTheFirstPageOfTheStripAndComesBackWithTheNewPoints) {
+    Lobby_UIBattlePassWindow& w = Open(6);
+    ASSERT_TRUE(w.tabsController);
+    ::UI::UITabsController& tabs = *w.tabsController;
+    EXPECT_EQ(tabs.selectedTab, 0);
+    tabs.SelectTab(1);
+    EXPECT_FALSE(tabs.GetTab(0)->Page()->activeSelf());
+    EXPECT_TRUE(tabs.GetTab(1)->Page()->activeSelf());
+    // Points won while the other page shows: the track counts them when it shows again.
+    controller->Data().battlePassRoadData.scores = 12;
+    tabs.SelectTab(0);
+    EXPECT_TRUE(tabs.GetTab(0)->Page()->activeSelf());
+    EXPECT_EQ(Step(w, 1).normalItem->State(), State::CanGrab);
+    // A new show starts on the track.
+    tabs.SelectTab(1);
+    w.Hide();
+    for (int i = 0; i < 60; ++i) world().Step(1.0f / 60);
+    (void)w.Show();
+    EXPECT_EQ(tabs.selectedTab, 0);
 }
 
 TEST_F(BattlePassTest, ThePremiumPassIsBoughtThroughTheStoreAndOpensThePremiumCells) {

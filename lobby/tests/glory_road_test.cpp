@@ -12,6 +12,7 @@
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
 #include "content/tests/lobby_content_fixture.h"
+#include "lobby/tests/claim_reports.h"
 #include "framework/config/game_data_object.h"
 #include "framework/constants/constants.h"
 #include "framework/flow/game_manager.h"
@@ -103,7 +104,7 @@ protected:
         lobbyData->gloryRoadRewards = std::move(steps);
         // One controller per lobby start: a new one reads the stored record again.
         if (controller->IsInited()) controller = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
-        controller->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+        controller->Init(root->main.saves.get(), lobbyData.get(), reports);
         Lobby_UIGloryRoadWindow& window = content::AddGloryRoadWindow(canvas->rectTransform());
         window.Init(*hub, *controller, root);
         return window;
@@ -112,6 +113,7 @@ protected:
     std::vector<int> Taken() { return controller->Data().gloryToRoadData.takedItems; }
 
     Keldrath_Game::Merger* board = nullptr;
+    Lobby::Lobby_AnalyticsManager* reports = nullptr;
     Lobby::Lobby_DataController* controller = nullptr;
     Lobby::Lobby_UIManager* hub = nullptr;
     platform::Canvas* canvas = nullptr;
@@ -170,6 +172,19 @@ TEST_F(GloryRoadTest, AChestStepIsGrantedAndMarkedBeforeItsRevealOpens) {
     EXPECT_GT(saves().GetInt(Prefs::Points), coins);
     EXPECT_NE(saves().GetString(Prefs::LobbyData).find("\"takedItems\":[1]"), std::string::npos);
     EXPECT_TRUE(Lobby::Lobby_ChestOpener::Instance->IsShowing());
+}
+
+TEST_F(GloryRoadTest, ATakeReportsItsClaimNumberedByTheFirstAuthoredStepOfItsThreshold) {
+    lobby_testing::ClaimReports claims(world(), controller->gameObject());
+    reports = claims.reports;
+    (void)Army(2);
+    std::vector<ProgressionReward> steps = Steps({1, 1, 2});
+    steps[2] = ProgressionReward(lobbyData->allChests.front());
+    steps[2].scores = 2;
+    Lobby_UIGloryRoadWindow& window = Open(steps);
+    // The chest step reports when it is granted, before its reveal.
+    for (int i : {0, 1, 2}) window.Take(window.rewardsList[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(claims.Numbers("claim_gloryroad"), "0 0 2");
 }
 
 TEST_F(GloryRoadTest, BeforeItsLevelOnlyTheLockedTextShowsAndWithoutABoardThePowerIsZero) {

@@ -11,6 +11,7 @@
 #include "content/tests/lobby_content_fixture.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/popups/tickets_rewarded_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "framework/save/prefs.h"
@@ -40,6 +41,24 @@ using State = Lobby_TimeChestItem::State;
 using EChestType = Lobby::ProgressionReward::EChestType;
 using PriceType = Lobby::Lobby_LobbyDataSO::ChestOpeningData::PriceType;
 using Template::Managers::GameManager;
+
+// An ad service that is ready or not and, once shown, pays or is closed early.
+class FakeAds final : public Template::AdCalls {
+public:
+    bool ready = true;
+    bool pays = true;
+    int shown = 0, hiddenNotices = 0;
+    void ShowInterAndInvokeCallback(const std::string&, Action callback) override { callback(); }
+    void ShowRewardedAndInvokeCallbacks(const std::string&, Action reward, Action hidden) override {
+        ++shown;
+        if (pays) reward();
+        hidden();
+    }
+    [[nodiscard]] bool RewardedIsReady() const override { return ready; }
+    void ResetExtraActions() override {}
+    [[nodiscard]] bool IsUILocked() const override { return false; }
+    void InvokeOnRewardedHidden() override { ++hiddenNotices; }
+};
 
 class TimeChestsTest : public content_testing::LobbyContentTest {
 protected:
@@ -164,6 +183,54 @@ TEST_F(TimeChestsTest, ATicketOpensTheChestWhichIsGrantedAndRemovedInOneSaveBefo
     EXPECT_TRUE(Lobby::Lobby_ChestOpener::Instance->IsWaitingForTap());
     // A new chest of the type can be won again.
     Win(EChestType::Wood);
+}
+
+TEST_F(TimeChestsTest, TheAdButtonByTicketWatchedAdAdClosedEarlyAndNoAdReady) {
+    struct Case {
+        const char* name;
+        int tickets;
+        bool ready, pays;
+        bool pressable, opened;
+        int shown;
+    };
+    const Case cases[] = {
+        {"ticket", 1, false, false, true, true, 0},
+        {"watched", 0, true, true, true, true, 1},
+        {"closed early", 0, true, false, true, false, 1},
+        {"no ad ready", 0, false, true, false, false, 0},
+    };
+    auto* tickets = Template::Scriptable::TicketsRewardedData::Of(root.get());
+    int ticketCards = 0;  // what the chest itself holds
+    for (const auto& card : Asset(EChestType::Wood)->cards)
+        if (card.rewardType == Lobby::ProgressionReward::ERewardType::Skipits) ticketCards += card.skipitsCount;
+    for (const Case& c : cases) {
+        FakeAds ads;
+        ads.ready = c.ready;
+        ads.pays = c.pays;
+        platform::GameObject& owner = world().CreateObject("Ads");
+        Template::AdCalls::Install(ads, owner);
+        controller->Data().inventoryData.chestsTime.clear();
+        Win(EChestType::Wood);
+        tickets->AddTickets(c.tickets - tickets->TicketsCount());
+        // A window of its own each time: the reveal of an opened chest takes the last one's place.
+        window = &content::AddTimeChestsWindow(platform::ui::CreateCanvas("LobbyCanvas").rectTransform());
+        Open();
+        Lobby_TimeChestItem& slot = Slot(EChestType::Wood);
+        platform::Button& button = *slot.rewardedButton.button;
+        EXPECT_EQ(button.interactable(), c.pressable) << c.name;
+        button.Press();
+        EXPECT_EQ(ads.shown, c.shown) << c.name;
+        EXPECT_EQ(slot.CurrentState(), c.opened ? State::Empty : State::Waiting) << c.name;
+        EXPECT_EQ(tickets->TicketsCount(), c.opened ? ticketCards : 0) << c.name << ": a ticket pays once";
+        // A shown ad, paid or not, tells every ad button it closed; the slot's press was let go.
+        EXPECT_EQ(ads.hiddenNotices, c.shown) << c.name;
+        if (!c.opened) EXPECT_EQ(button.interactable(), c.ready) << c.name;
+        if (Lobby::Lobby_ChestOpener::Instance->IsShowing()) Lobby::Lobby_ChestOpener::Instance->Hide();
+        Template::AdCalls::Uninstall(ads);
+        platform::Destroy(&owner);
+        platform::Destroy(&window->gameObject());
+        Run(1);
+    }
 }
 
 TEST_F(TimeChestsTest, AnUnreadableEndTimeWaitsUntilASkipWritesAReadableOne) {

@@ -1,5 +1,6 @@
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_links.h"
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
+#include "lobby/ui/ui_tabs_controller.h"
 #include "platform/animation/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -85,6 +87,7 @@ int Lobby_UIBattlePassWindow::GetCurrentScores() {
 bool Lobby_UIBattlePassWindow::Show() {
     if (!Pass()) return false;
     const bool shown = Lobby_UIProgression::Show();
+    if (auto* tabs = tabsController.get()) tabs->SelectTab(0);
     MoveToScrollTarget();
     return shown;
 }
@@ -98,7 +101,17 @@ void Lobby_UIBattlePassWindow::Init(Lobby_UIManager& hub, Lobby_DataController& 
                                     std::shared_ptr<Template::Scriptable::GameDataObject> data) {
     Lobby_UIProgression::Init(hub, controller, std::move(data));
     actualSeason = GetActualSeason();
+    tabsController = gameObject().GetComponent<::UI::UITabsController>();
     if (battlePassFinalChest) battlePassFinalChest->Init(controller, savesDataObject);
+    // Back on the track the points may have moved while another page showed.
+    if (auto* tabs = tabsController.get(); tabs && !trackTabHooked_)
+        if (auto* track = tabs->GetTab(0)) {
+            trackTabHooked_ = true;
+            track->OnTabSelected.Add(this, [this] {
+                CalculateScores();
+                UpdateList();
+            });
+        }
     UpdateSeasonText(0);
     const bool open = IsCanDraw();
     if (reachToOpen) reachToOpen->gameObject().SetActive(!open);
@@ -202,8 +215,18 @@ void Lobby_UIBattlePassWindow::AfterTake(const ProgressionReward& reward) {
     // Granted and marked in one save: a closed game never pays a lane twice.
     controller->TakeReward(reward, false, [pass, &reward, isPass] { pass->TakePass(reward.scores, isPass); });
     controller->ChangeData();
+    ReportClaim(reward, isPass);
     UpdateList();
     ShopRefresh();
+}
+
+void Lobby_UIBattlePassWindow::ReportClaim(const ProgressionReward& reward, bool isPass) {
+    // Steps of one threshold share the number of the first of them.
+    const std::vector<ProgressionReward> normal = GetRewards();
+    const auto same = std::find_if(normal.begin(), normal.end(),
+                                   [&reward](const ProgressionReward& step) { return step.scores == reward.scores; });
+    const int index = same == normal.end() ? -1 : static_cast<int>(same - normal.begin());
+    if (Lobby_DataController* controller = dataController.get()) controller->ReportBattlePass(reward, index, isPass);
 }
 
 void Lobby_UIBattlePassWindow::TakeChestStep(const ProgressionReward& reward) {
@@ -213,6 +236,7 @@ void Lobby_UIBattlePassWindow::TakeChestStep(const ProgressionReward& reward) {
     const bool isPass = isPassItemTaked;
     uiManager->OpenChest(reward, this, [pass, scores, isPass] { pass->TakePass(scores, isPass); }, true);
     if (dataController) dataController->ChangeData();
+    ReportClaim(reward, isPass);
     UpdateList();
     ShopRefresh();
 }

@@ -17,6 +17,9 @@ class Text;
 class Transform;
 }  // namespace platform
 class DesignColorsMapper;
+namespace UI {
+class UITabsController;
+}
 
 namespace Lobby {
 
@@ -39,6 +42,8 @@ public:
     platform::Ref<Lobby_BuyBattlePassWindow> buyBattlePassWindow;
     platform::Ref<platform::Button> buyBattlePassButton;
     platform::Ref<platform::GameObject> isHaveBattlepassCheckIcon, battlepassBlink;
+    // The window's page strip, on its own object; the track is its first page.
+    platform::Ref<::UI::UITabsController> tabsController;
 
     const Template::Scriptable::SeasonDataObject* actualSeason = nullptr;
     bool isPassItemTaked = false;
@@ -72,7 +77,9 @@ protected:
 
 private:
     [[nodiscard]] Template::Scriptable::MultipliersDataObject::Multiplier Row() const;
+    void ReportClaim(const ProgressionReward& reward, bool isPass);
     platform::ListenerId languageListener_ = 0;
+    bool trackTabHooked_ = false;
 };
 
 // One reward cell of a step, in the free or the premium lane.

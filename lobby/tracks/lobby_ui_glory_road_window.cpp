@@ -162,6 +162,7 @@ void Lobby_UIGloryRoadWindow::AfterTake(const ProgressionReward& reward) {
     // Granted and marked in one save: a closed game never pays a step twice.
     controller->TakeReward(reward, false, [road, &reward] { road->AddItem(reward); });
     controller->ChangeData();
+    ReportClaim(reward);
     UpdateList();
     ShopRefresh();
 }
@@ -172,8 +173,21 @@ void Lobby_UIGloryRoadWindow::TakeChestStep(const ProgressionReward& reward) {
     const ProgressionReward step = reward;
     uiManager->OpenChest(reward, this, [road, step] { road->AddItem(step); }, true);
     if (dataController) dataController->ChangeData();
+    ReportClaim(reward);
     UpdateList();
     ShopRefresh();
+}
+
+void Lobby_UIGloryRoadWindow::ReportClaim(const ProgressionReward& reward) {
+    // Numbered by the authored road; steps of one threshold share the first one's number.
+    int index = -1;
+    if (lobbyData)
+        for (std::size_t i = 0; i < lobbyData->gloryRoadRewards.size(); ++i)
+            if (lobbyData->gloryRoadRewards[i].scores == reward.scores) {
+                index = static_cast<int>(i);
+                break;
+            }
+    if (Lobby_DataController* controller = dataController.get()) controller->ReportGloryRoad(reward, index);
 }
 
 void Lobby_UIGloryRoadWindow::TakeChest(const ProgressionReward& chest) {

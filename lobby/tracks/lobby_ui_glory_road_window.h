@@ -59,6 +59,7 @@ protected:
 
 private:
     void OnLanguage(int language);
+    void ReportClaim(const ProgressionReward& reward);
     void Subscribe();
     platform::ListenerId languageListener_ = 0;
     bool subscribed_ = false;
