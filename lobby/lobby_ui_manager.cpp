@@ -53,7 +53,10 @@ void Lobby_UIManager::OnDestroy() {
 }
 
 void Lobby_UIManager::OpenOverlay(Lobby_UIWindow* window) {
+    // The window is closed, not only hidden: one still counted as shown would not open again and would keep
+    // holding the input.
     if (!window) UIBottomPanel::OpenBattle();
+    else if (auto* animations = window->Window(); animations && animations->isShowed) animations->HideNow();
     else window->gameObject().SetActive(false);
     lastOpenedWindow = window;
 }

@@ -89,6 +89,15 @@ TEST_F(LobbyProgressWindowsTest, AWonChestLightsTheBadgeOpensByTicketAndLeavesAn
     Run(0.2f);
     world().input().ReleasePointer();
     EXPECT_FALSE(Lobby::Lobby_ChestOpener::Instance->IsWaitingForTap());
+    // The reveal took the window's place; once it closes the button opens the window again and nothing holds
+    // the input.
+    Lobby::Lobby_ChestOpener::Instance->Hide();
+    Run(1);
+    EXPECT_EQ(Keldrath_Game::WindowAnimations::HeldCount(), 0);
+    windows.timeChestsBadge->gameObject().GetComponent<platform::Button>()->Press();
+    Run(0.5f);
+    EXPECT_TRUE(windows.timeChests->gameObject().activeSelf());
+    EXPECT_TRUE(windows.timeChests->Window()->isShowed);
 }
 
 TEST_F(LobbyProgressWindowsTest, EachButtonOpensItsWindowThroughTheHubWhichHearsTheLastOneClose) {

@@ -45,6 +45,8 @@ public:
     void HideWindow(bool unblock);
     // Lets go of this window's hold on the battle input.
     void Unblock();
+    // Closed at once, without the animation: another screen takes its place.
+    void HideNow() { ResetNow(); }
     void GetCanvases();
 
     // Windows holding the battle input right now.

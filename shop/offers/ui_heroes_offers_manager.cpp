@@ -4,7 +4,10 @@
 #include "framework/levels/levels_regions_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/heroes/hero_data.h"
+#include "lobby/data/lobby_data_controller.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/world.h"
@@ -39,6 +42,10 @@ void RefreshLobbyButton() {
 void UIHeroesOffersManager::StartObject() {
     if (heroWindow) UIHeroWindow::Instance = heroWindow;
     Instance = this;
+    if (!badgesHooked_) {
+        if (lobbyWait_) StopCoroutine(lobbyWait_);
+        lobbyWait_ = StartCoroutine(WaitForLobbyAndRoster());
+    }
     Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
     auto* plan = Plan();
     if (!heroes || !plan || plan->IsHardLevel() || !heroes->IsNeedOneTryOffer()) return;
@@ -54,6 +61,33 @@ void UIHeroesOffersManager::StartObject() {
             if (self) self->ShowFollowUpOffer();
         },
         options);
+}
+
+platform::Routine UIHeroesOffersManager::WaitForLobbyAndRoster() {
+    while (!Lobby::Lobby_Manager::IsLoaded()) co_await platform::NextFrame();
+    for (;;) {
+        Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+        if (heroes && heroes->isLoaded()) break;
+        co_await platform::NextFrame();
+    }
+    Lobby::Lobby_DataController* lobby = Lobby::Lobby_Manager::GetLobby_DataController();
+    Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+    if (!lobby || !heroes) co_return;
+    badgesHooked_ = true;
+    // The lobby's record and the roster may outlive this level's offers: the listeners go with them.
+    lobby->OnLobbyDataChanged().Add(this, &UIHeroesOffersManager::UpgradeCheck);
+    heroes->OnHeroAdded.Add(this, &UIHeroesOffersManager::EnableWarnings);
+    UpgradeCheck();
+}
+
+void UIHeroesOffersManager::UpgradeCheck() {
+    Heroes::HeroesManager* heroes = Heroes::HeroesManager::Instance.get();
+    if (heroes && heroes->IsCanUpgradeHero()) EnableWarnings();
+}
+
+void UIHeroesOffersManager::EnableWarnings() {
+    if (auto* badge = warning.get()) badge->SetActive(true);
+    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->ShowMagicWarning();
 }
 
 void UIHeroesOffersManager::OnDestroy() {

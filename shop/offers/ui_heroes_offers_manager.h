@@ -10,6 +10,7 @@
 #include "platform/core/delayed_calls.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class GameObject;
@@ -48,6 +49,8 @@ public:
     platform::Ref<UIHeroWindow> heroWindow;
     // Shown while the follow-up offer is about to open.
     platform::Ref<platform::GameObject> heroesLocker;
+    // Shown while a hero can be upgraded.
+    platform::Ref<platform::GameObject> warning;
 
     // Raised instead of the offer on the tutorial level.
     platform::Event<Heroes::HeroData*> OnStartHeroOfferTutorial;
@@ -67,6 +70,9 @@ public:
     // The product id and sale flag of the offered hero in the current shop
     // set; empty and no sale when the set does not sell it.
     [[nodiscard]] std::pair<std::string, bool> GetHeroInappID() const;
+    // The badges when a hero can be upgraded; a hero a reward added shows them at once.
+    void UpgradeCheck();
+    void EnableWarnings();
 
     [[nodiscard]] const std::optional<Offer>& shownOffer() const noexcept { return shownOffer_; }
 
@@ -75,9 +81,13 @@ public:
 
 private:
     void ShowFollowUpOffer();
+    // Once the lobby and the roster are there, the badges follow the lobby's progress.
+    platform::Routine WaitForLobbyAndRoster();
 
     std::optional<Offer> shownOffer_;
     platform::DelayHandle followUp_;
+    platform::RoutineHandle lobbyWait_;
+    bool badgesHooked_ = false;
 };
 
 }  // namespace UI

@@ -9,7 +9,10 @@
 #include "framework/tests/flow_fixture.h"
 #include "lobby/heroes/hero_data.h"
 #include "lobby/heroes/heroes_list_object.h"
+#include "lobby/data/lobby_data_controller.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "framework/config/config_assets.h"
 #include "shop/config/shop_settings_so.h"
@@ -125,6 +128,55 @@ TEST_F(HeroOffersTest, TheLevelAfterALoanOffersTheHeroAndItsCloseEndsTheLoan) {
     offers->shownOffer()->onCloseAction();
     EXPECT_EQ(heroes->playerHeroesData.oneTryHero.level, 0) << "closed without buying: the loan ends";
     EXPECT_FALSE(heroes->IsNeedOneTryOffer());
+}
+
+TEST_F(HeroOffersTest, TheUpgradeBadgeWaitsForTheLobbyThenFollowsItsProgressAndAnAddedHero) {
+    platform::GameObject& barObject = world().CreateObject("TabBar");
+    auto* bar = barObject.AddComponent<Keldrath_Game::UI::UIBottomPanel>();
+    bar->magicWarningIcon = &world().CreateObject("MagicBadge");
+    offers->warning = &world().CreateObject("UpgradeBadge");
+    const auto badges = [&] { return std::make_pair(offers->warning->activeSelf(), bar->magicWarningIcon->activeSelf()); };
+    const auto clear = [&] {
+        offers->warning->SetActive(false);
+        bar->magicWarningIcon->SetActive(false);
+    };
+    clear();
+    heroes->GetHeroByID(4)->levels = {0, 2, 5};
+    HeroesManager::Hero& entry = heroes->GetSavedHeroData(4);
+    entry.Buy();
+    entry.xp = 2;  // enough for its second level
+    world().StepFrames(3);
+    EXPECT_EQ(badges(), std::make_pair(false, false)) << "no lobby yet";
+
+    platform::GameObject& lobby = world().CreateObject("Lobby");
+    lobby.SetActive(false);
+    auto* manager = lobby.AddComponent<Lobby::Lobby_Manager>();
+    manager->dataController = lobby.AddComponent<Lobby::Lobby_DataController>();
+    lobby.SetActive(true);
+    world().StepFrames(2);
+    EXPECT_EQ(badges(), std::make_pair(true, true)) << "checked once the lobby is there";
+
+    struct Row {
+        int xp;
+        bool lit;
+    };
+    for (const Row& row : {Row{1, false}, Row{2, true}}) {
+        clear();
+        entry.xp = row.xp;
+        manager->dataController->ChangeData();
+        EXPECT_EQ(badges(), std::make_pair(row.lit, row.lit)) << row.xp;
+    }
+    // A hero a reward added lights them without the check.
+    clear();
+    entry.xp = 1;
+    heroes->OnHeroAddedEvent();
+    EXPECT_EQ(badges(), std::make_pair(true, true));
+
+    // The lobby's record outlives the level's offers: nothing of them stays on it.
+    const std::size_t withOffers = manager->dataController->OnLobbyDataChanged().Count();
+    platform::Destroy(&offers->gameObject());
+    world().StepFrames(1);
+    EXPECT_EQ(manager->dataController->OnLobbyDataChanged().Count(), withOffers - 1);
 }
 
 }  // namespace
