@@ -25,26 +25,26 @@ struct Pinned {
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
                        {"c5e6d66bf42cb2d4", "e4fc0a529215effb", "c871be257866455c", "9c4057dfefa0e572",
-                        "f6f402e5cf502e84", "67d577b9beec5205"}};
+                        "662f56d2dff0c361", "eec99d8c8a97f6f0"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"9a226d0c01b61cd8", "2e39f45fcfceba03", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "eb9ca868710ad409"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "28b1e4aa16d26c0a"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88ddbbaaf4702bc9", "1a552db48fc42824", "cd0722cefdae658e"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"c75008d4a5fd94ef", "913833e37d97855c", "af38d9c94837ae97"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"095283c0c835f89c", "83b0506275da9bb9", "3605329a9713077e"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ea01109a7d8c8f34", "4b4d048425b2f4e4", "1b2016ae145799ee"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "907d0f0a19163a7c"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "9ce7357e89069673"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88ddbbaaf4702bc9", "e0443320748bb128", "e90b74abb8c8543a"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"c75008d4a5fd94ef", "8de05a3b2c2f3728", "ffabf77e982598c2"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a86fc8b77c1709a8", "f68e21097120e17d", "e5faa597feeb3886"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ea01109a7d8c8f34", "b79bcf2502dd844c", "205632a94a6c010f"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"095283c0c835f89c"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a86fc8b77c1709a8"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7d793090dfa955b0"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"bb95927a25b31edb"}};
 // From the same save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"7d793090dfa955b0", "aa518f3ce671d8b7"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"7d793090dfa955b0", "ec34fa2048ba7453"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
