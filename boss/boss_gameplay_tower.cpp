@@ -1,10 +1,12 @@
 #include "boss/boss_gameplay_tower.h"
 
+#include "boss/boss_gameplay_archer.h"
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/ui_shared/vibrations_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
 #include "platform/core/random.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -40,6 +42,34 @@ void BossGameplay_Tower::Initialize(BossGameplay_Manager& manager) {
         if (d < best) best = d, _startBoss = boss;
     }
     if (!_startBoss && !manager._bossGameplayBosses.empty()) _startBoss = manager._bossGameplayBosses.front();
+    CreateArchers(manager);
+}
+
+void BossGameplay_Tower::CreateArchers(BossGameplay_Manager& manager) {
+    _archers.clear();
+    platform::Transform* places = _archersPositionsParent.get();
+    if (!_archerTemplate || !places) return;
+    BossGameplay_Boss* boss = _startBoss.get();
+    for (int i = 0; i < _archersCount && i < places->childCount(); ++i) {
+        platform::GameObject& object = world().Instantiate(*_archerTemplate, &transform());
+        auto* archer = object.GetComponent<BossGameplay_Archer>();
+        if (!archer) continue;
+        archer->Initialize(manager, _archersDamage);
+        platform::Transform& t = object.transform();
+        t.SetPosition(places->GetChild(i).position());
+        if (boss) {
+            platform::Vector3 way = boss->_startPosition - t.position();
+            way.y = 0;
+            if (way.SqrMagnitude() > 1e-8f) t.SetRotation(platform::Quaternion::LookRotation(way, platform::Vector3::Up()));
+        }
+        archer->SetStartBoss(boss);
+        _archers.emplace_back(archer);
+    }
+}
+
+void BossGameplay_Tower::StartBattleButtonPressed() {
+    for (auto& archer : _archers)
+        if (archer) archer->StartBattleButtonPressed();
 }
 
 void BossGameplay_Tower::AttackedByBoss() {
@@ -57,6 +87,8 @@ void BossGameplay_Tower::AttackedByBoss() {
         body->SetVelocity(platform::Vector3{0, -1, 0} + (_partsPositions[i] - at) * random.Range(1.0f, 3.0f));
     }
     StartCoroutine(Shrink());
+    for (auto& archer : _archers)
+        if (archer) archer->Die();
     BossGameplay_Manager* manager = _bossGameplayManager.get();
     if (manager)
         (void)manager->GetParticlesPoolSystem().CreateParticles(manager->OnTowerDestroyFX(), at + platform::Vector3{0, 0.3f, 0});

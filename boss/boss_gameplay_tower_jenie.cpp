@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boss/boss_gameplay_archer.h"
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_manager.h"
 #include "framework/audio/audio_manager.h"
@@ -28,11 +29,21 @@ void BossGameplay_Tower_Jenie::AttackedByBoss() {
     // The parts show at once; each body keeps its authored state until it is blown.
     for (auto& r : _partsRenderers)
         if (r) r->SetEnabled(true);
+    StartCoroutine(ArchersFall());
     StartCoroutine(Blow());
     (void)audioManager::PlayFxAudioStatic(audioManager::FxType::cannonExplosionStone);
     try {
         Keldrath_Game::VibrationsManager::PlayHaptic();
     } catch (...) {
+    }
+}
+
+platform::Routine BossGameplay_Tower_Jenie::ArchersFall() {
+    // A copy: the list may not change, but the archers fall one after another.
+    const auto archers = _archers;
+    for (const auto& archer : archers) {
+        co_await platform::WaitSeconds(world().random().Range(0.25f, 0.7f));
+        if (archer) archer->Die();
     }
 }
 

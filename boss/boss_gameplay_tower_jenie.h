@@ -20,5 +20,6 @@ public:
 
 private:
     platform::Routine Blow();
+    platform::Routine ArchersFall();
     void BlowPart(platform::Rigidbody& body, platform::Vector3 from);
 };

@@ -416,6 +416,17 @@ void AddTower(platform::Scene& scene, platform::Transform& root, int index, floa
     body->SetCenter({0, 1.75f, 0});
     tower->_charCollider = body;
     tower->_legAttack = index == 1;
+    // Two archers on the side towers, three on the middle one, along its top.
+    platform::GameObject& places = scene.CreateObject("ArcherPlaces", &object.transform());
+    tower->_archersCount = index == 1 ? 3 : 2;
+    for (int i = 0; i < tower->_archersCount; ++i) {
+        const float along = static_cast<float>(i) - 0.5f * static_cast<float>(tower->_archersCount - 1);
+        Point(scene, "ArcherPlace " + std::to_string(i + 1), {along * 1.2f, 3.5f, 0.8f}, {}, &places.transform());
+    }
+    tower->_archersPositionsParent = &places.transform();
+    tower->_archerTemplate = scene.world().templates().Find(kBossTowerArcherTemplate);
+    // Each shot a small help beside the volleys.
+    tower->_archersDamage = 0.1f;
     platform::GameObject& parts = scene.CreateObject("TowerParts", &object.transform());
     tower->_partsParent = &parts.transform();
     for (int i = 0; i < 8; ++i) {

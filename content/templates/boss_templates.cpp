@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "boss/boss_gameplay_animation_events.h"
+#include "boss/boss_gameplay_archer.h"
 #include "boss/boss_gameplay_arrow.h"
 #include "boss/boss_gameplay_arrow_axe.h"
 #include "boss/boss_gameplay_arrow_torus_axe.h"
@@ -13,7 +14,9 @@
 #include "boss/boss_gameplay_player.h"
 #include "content/paint.h"
 #include "framework/config/e_unit_nation.h"
+#include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/rig.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -158,6 +161,78 @@ constexpr std::array<platform::Color, 11> kEffectColors{{{0.6f, 0.5f, 0.35f, 1},
                                                           {0.5f, 0.45f, 0.4f, 1}, {0.9f, 0.9f, 1, 1},
                                                           {1, 0.5f, 0.1f, 1}}};
 
+// The tower archer's moves: its aim raises the bow and says when it is drawn.
+std::shared_ptr<const platform::AnimatorController> TowerArcherController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    using T = platform::AnimatorControllerParameterType;
+    c->AddState("Idle", 1, true);
+    platform::AnimatorState& aim = c->AddState("Aim", 0.5f, false);
+    aim.clip.events = {{0.1f, "StartAim"}, {0.4f, "AimReady"}};
+    // Drawn, it holds the pose: its events come once a shot.
+    aim.transitions.push_back({.destinationState = "Drawn", .hasExitTime = true});
+    c->AddState("Drawn", 1, true);
+    c->AddState("Victory", 1, true);
+    c->AddState("Die", 1, false);
+    auto& layer = c->layers.front();
+    for (const char* trigger : {"Idle", "Aim", "Victory"}) {
+        c->AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+    cached = c;
+    return c;
+}
+
+// A small archer in the towers' blue: body, head and bow; its aim point sits
+// ahead of its chest, its shot's force grows with the boss's distance.
+void BuildTowerArcher(platform::GameObject& root) {
+    platform::World& world = root.world();
+    auto* archer = root.AddComponent<BossGameplay_Archer>();
+    auto* animator = root.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(TowerArcherController());
+    archer->_playerAnimator = animator;
+    archer->_hipsRig = root.AddComponent<platform::Rig>();
+    archer->_hipsRig->weight = 0;
+    const auto part = [&](const char* name, platform::Vector3 at, platform::Vector3 size, platform::Color color) -> platform::GameObject& {
+        platform::GameObject& o = world.CreateObject(name, &root.transform());
+        o.transform().SetLocalPosition(at);
+        o.transform().SetLocalScale(size);
+        o.AddComponent<platform::MeshRenderer>()->SetSharedMaterial(Paint(std::string("Tower Bowman ") + name, color));
+        return o;
+    };
+    platform::GameObject& body = part("Body", {0, 0.6f, 0}, {0.6f, 1.2f, 0.4f}, {0.2f, 0.4f, 0.85f, 1});
+    archer->_archerRenderer = body.GetComponent<platform::MeshRenderer>();
+    part("Head", {0, 1.45f, 0}, {0.4f, 0.4f, 0.4f}, {0.9f, 0.75f, 0.6f, 1});
+    platform::GameObject& bow = part("Longbow", {0.35f, 0.9f, 0.3f}, {0.08f, 1, 0.08f}, {0.45f, 0.3f, 0.15f, 1});
+    archer->_longbowTransform = &bow.transform();
+    auto* draw = bow.AddComponent<platform::Animation>();
+    platform::AnimationClip clip;
+    clip.name = "Draw";
+    clip.length = 0.5f;
+    draw->AddClip(clip);
+    draw->clip = "Draw";
+    draw->playAutomatically = false;
+    archer->_longbowAnimation = draw;
+    const auto point = [&](const char* name, platform::Vector3 at) -> platform::Transform& {
+        platform::GameObject& o = world.CreateObject(name, &root.transform());
+        o.transform().SetLocalPosition(at);
+        return o.transform();
+    };
+    archer->_arrowStartPosition = &point("ArrowStart", {0.35f, 0.9f, 0.4f});
+    archer->_rigedBoneTransform = &point("Chest", {0, 1, 0});
+    archer->_aimTargetTransform = &point("AimTarget", {0, 1, 2});
+    // Launch factors by distance, for a shot raised ten units over the boss
+    // that comes down on it (its fall pulls at 15 units a second squared).
+    archer->_shootForce = 15;
+    archer->_arrowDownForce = 1.5f;
+    archer->_shootForceDistCurve = platform::AnimationCurve(
+        {{10, 0.95f, 0, 0}, {20, 1.4f, 0, 0}, {35, 2.0f, 0, 0}, {50, 2.8f, 0, 0}, {80, 4.3f, 0, 0}, {120, 6, 0, 0}});
+    archer->_diePathCurve = platform::AnimationCurve({{0, 1, 0, 0}, {0.3f, 1.15f, 0, 0}, {1, 0.05f, 0, 0}});
+}
+
 }  // namespace
 
 std::string BossFigureTemplate(EUnitNation nation, int level) {
@@ -201,6 +276,7 @@ void RegisterBossTemplates(platform::World& world) {
     world.templates().Register(kBossMagicOrbTemplate, [](platform::GameObject& r) {
         BuildProjectile<BossGameplay_Arrow>(r, {0.35f, 0.35f, 0.35f}, {0.5f, 0.3f, 0.9f, 1});
     });
+    world.templates().Register(kBossTowerArcherTemplate, [](platform::GameObject& root) { BuildTowerArcher(root); });
     world.templates().Register(kBossDragonBallTemplate, [](platform::GameObject& root) {
         root.layer = BossGameplay_Manager::LAYER_DRAGON_BALL;
         root.transform().SetLocalScale({1.8f, 1.8f, 1.8f});

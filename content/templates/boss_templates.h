@@ -19,6 +19,9 @@ inline constexpr const char* kBossForkTemplate = "BossFork";
 inline constexpr const char* kBossAxeTemplate = "BossAxe";
 inline constexpr const char* kBossHammerTemplate = "BossHammer";
 inline constexpr const char* kBossMagicOrbTemplate = "BossMagicOrb";
+// The archer that shoots from a tower by itself (a bowman by name: the
+// archers the demo player reads as a side's are the board's and the enemy's).
+inline constexpr const char* kBossTowerArcherTemplate = "Tower Bowman";
 // The dragon's fire ball.
 inline constexpr const char* kBossDragonBallTemplate = "BossDragonBall";
 // The heroes' figures (a hero's boss template names one).

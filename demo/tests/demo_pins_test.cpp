@@ -33,18 +33,22 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "9ce7357e89069673"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88ddbbaaf4702bc9", "e0443320748bb128", "e90b74abb8c8543a"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"c75008d4a5fd94ef", "8de05a3b2c2f3728", "ffabf77e982598c2"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a86fc8b77c1709a8", "f68e21097120e17d", "e5faa597feeb3886"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ea01109a7d8c8f34", "b79bcf2502dd844c", "205632a94a6c010f"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a86fc8b77c1709a8", "f68e21097120e17d", "aafc8d8bc85216d5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ea01109a7d8c8f34", "b79bcf2502dd844c", "975bc962b5acf8b6"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a86fc8b77c1709a8"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7d793090dfa955b0"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"bb95927a25b31edb"}};
-// From the same save: the boss level, the world map's fight after it (a lost
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"42bfff69558a25fd"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"4417cca1bbc6cc5f"}};
+// The later regions' boss levels to their ends, from saves at their starts
+// (dragon_level_save.json, horse_rider_level_save.json).
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"3ac25513edccc6f4"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"f43693f9fa1a1f7b"}};
+// From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"7d793090dfa955b0", "ec34fa2048ba7453"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"42bfff69558a25fd", "2da07668ddf8903a"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -113,6 +117,11 @@ TEST(DemoPinsTest, TheHeroBoughtOnTheLevelAfterItsLoanEndsInItsPinnedState) {
 TEST(DemoPinsTest, TheBossLevelEndsInItsPinnedStatesAtBothFrameRates) {
     EXPECT_EQ(Replay(kBossAt60, "i"), kBossAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kBossAt30, "j"), kBossAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, TheLaterRegionsBossLevelsEndInTheirPinnedStates) {
+    EXPECT_EQ(Replay(kDragonAt60, "m"), kDragonAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kHorseRiderAt60, "n"), kHorseRiderAt60.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
