@@ -209,4 +209,48 @@ TEST_F(GloryRoadTest, StepsOverlapByHalfAndTheScrollKeepsTheFirstThreeAtTheTop) 
     EXPECT_LT(window.GetScrollPos(4, 3).y, 0);
 }
 
+TEST_F(GloryRoadTest, ASecondMarkerPlacementWithinItsDelayLeavesTheMarkerOnTheSecondStepWithThePower) {
+    const int power = Army(1);
+    Lobby_UIGloryRoadWindow& window = Open(Steps({100, 200, 300, 400, 500}));
+    (void)window.Show();
+    world().StepSeconds(1);
+    platform::Transform& marker = window.targetPoint->transform();
+    const auto at = [&](int i) {
+        return platform::Vector3::Distance(window.items[static_cast<std::size_t>(i)]->EndPoint()->transform().position(), marker.position());
+    };
+    window.PlaceMarker(1);
+    world().StepSeconds(0.2f);
+    window.PlaceMarker(3);
+    EXPECT_FLOAT_EQ(marker.localScale().x, 0);
+    world().StepSeconds(0.4f);  // the first placement's time has come and gone
+    EXPECT_GT(at(1), 1.0f);
+    world().StepSeconds(0.6f);
+    EXPECT_LT(at(3), 0.01f);
+    EXPECT_NEAR(marker.localScale().x, 1, 1e-3f);
+    EXPECT_EQ(marker.gameObject().GetComponentInChildren<platform::Text>(true)->text(),
+              UI::UIMoneyDisplay::FormatNumberToK(power));
+}
+
+TEST_F(GloryRoadTest, AfterARestartATakenStepStaysTakenAndAReachedOneTakeable) {
+    (void)Army(2);
+    Lobby_UIGloryRoadWindow& window = Open(Steps({1, 2, 500}));
+    window.Take(window.rewardsList[0]);
+    // The game closes here: a new world reads the files.
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto config = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
+    config->gloryRoadRewards = Steps({1, 2, 500});
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), config.get(), nullptr);
+    const auto& road = again->Data().gloryToRoadData;
+    EXPECT_TRUE(road.HaveItem(1));
+    EXPECT_FALSE(road.HaveItem(2));
+}
+
 }  // namespace
