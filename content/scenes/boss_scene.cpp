@@ -5,11 +5,13 @@
 #include "boss/boss_gameplay_boss_bone.h"
 #include "boss/boss_gameplay_boss_dragon.h"
 #include "boss/boss_gameplay_boss_france.h"
+#include "boss/boss_gameplay_boss_jenie.h"
 #include "boss/boss_gameplay_france_right_hand_events.h"
 #include "battle/units/dragon_animations.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_tower.h"
+#include "boss/boss_gameplay_tower_jenie.h"
 #include "boss/boss_gameplay_ui_manager.h"
 #include "boss/boss_level_manager.h"
 #include "content/paint.h"
@@ -132,11 +134,20 @@ platform::Collider& Bone(platform::Scene& scene, BossGameplay_Boss& boss, platfo
     return *box;
 }
 
-BossGameplay_Boss& AddBoss(platform::Scene& scene, platform::Transform& root) {
-    platform::GameObject& object = scene.CreateObject("Boss Giant", &root);
+// A walking boss's looks: its name, its skin and its trunk.
+struct WalkerLook {
+    const char* name;
+    platform::Color skin, trunk;
+};
+constexpr WalkerLook kGiant{"Boss Giant", {0.42f, 0.5f, 0.3f, 1}, {0.5f, 0.3f, 0.25f, 1}};
+constexpr WalkerLook kGenie{"Boss Genie", {0.25f, 0.45f, 0.85f, 1}, {0.55f, 0.2f, 0.6f, 1}};
+
+template <class TBoss = BossGameplay_Boss>
+TBoss& AddBoss(platform::Scene& scene, platform::Transform& root, const WalkerLook& look = kGiant) {
+    platform::GameObject& object = scene.CreateObject(look.name, &root);
     object.transform().SetPosition(kBossStart);
     object.transform().SetEulerAngles({0, 180, 0});
-    auto* boss = object.AddComponent<BossGameplay_Boss>();
+    auto* boss = object.AddComponent<TBoss>();
     boss->_healthPoints = 85;
     boss->_walkSpeed = 1;
     boss->_distanceToTower = 6;
@@ -150,10 +161,10 @@ BossGameplay_Boss& AddBoss(platform::Scene& scene, platform::Transform& root) {
     model.AddComponent<BossGameplay_BossAnimationEvents>()->_bossGameplayBoss = boss;
     boss->_animator = animator;
     boss->_charTransform = &model.transform();
-    const platform::Color skin{0.42f, 0.5f, 0.3f, 1};
+    const platform::Color skin = look.skin;
     boss->_leftLegCollider = &Bone(scene, *boss, model.transform(), "LeftLeg", {-1.3f, 2.5f, 0}, {1.5f, 5, 1.5f}, skin);
     boss->_rightLegCollider = &Bone(scene, *boss, model.transform(), "RightLeg", {1.3f, 2.5f, 0}, {1.5f, 5, 1.5f}, skin);
-    Bone(scene, *boss, model.transform(), "Spine", {0, 7.5f, 0}, {4, 5, 2.5f}, {0.5f, 0.3f, 0.25f, 1});
+    Bone(scene, *boss, model.transform(), "Spine", {0, 7.5f, 0}, {4, 5, 2.5f}, look.trunk);
     boss->_middleSpineTransform = model.transform().Find("Spine");
     boss->_leftHandCollider = &Bone(scene, *boss, model.transform(), "LeftHand", {-2.9f, 7.3f, 0}, {1.2f, 4.6f, 1.2f}, skin);
     boss->_rightHandCollider = &Bone(scene, *boss, model.transform(), "RightHand", {2.9f, 7.3f, 0}, {1.2f, 4.6f, 1.2f}, skin);
@@ -401,13 +412,35 @@ BossGameplay_Boss_France& AddHorseRider(platform::Scene& scene, platform::Transf
     return *boss;
 }
 
+// The genie of "Level Boss 4": a blue giant whose blow carries a wind from
+// its mouth toward the tower it takes away.
+BossGameplay_Boss_Jenie& AddGenie(platform::Scene& scene, platform::Transform& root) {
+    auto& genie = AddBoss<BossGameplay_Boss_Jenie>(scene, root, kGenie);
+    genie._healthPoints = 70;
+    platform::Transform& pivot = Point(scene, "WindPivot", {0, 0, 0}, {}, genie.GetHeadTransform());
+    platform::GameObject& wind = scene.CreateObject("Wind", &pivot);
+    wind.transform().SetLocalPosition({0, 0, 0.6f});
+    auto* ps = wind.AddComponent<platform::ParticleSystem>();
+    ps->main.loop = true;
+    ps->main.playOnAwake = false;
+    ps->main.startLifetime = 0.8f;
+    ps->main.startSpeed = 14;
+    ps->main.startSize = 0.9f;
+    ps->main.startColor = {0.85f, 0.92f, 1, 0.8f};
+    ps->main.maxParticles = 60;
+    ps->emission.rateOverTime = 50;
+    genie._windParticles = ps;
+    return genie;
+}
+
 // `charLayer`: the tower's body lies on the characters' layer, where a fire
 // ball finds it (the projectiles pass it and meet its parts).
-void AddTower(platform::Scene& scene, platform::Transform& root, int index, float x, bool charLayer) {
+// `blown`: a genie tower, of many small parts that leave one by one.
+void AddTower(platform::Scene& scene, platform::Transform& root, int index, float x, bool charLayer, bool blown) {
     platform::GameObject& object = scene.CreateObject("Tower " + std::to_string(index + 1), &root);
     if (charLayer) object.layer = M::LAYER_CHAR;
     object.transform().SetPosition({x, 0, kTowerRow});
-    auto* tower = object.AddComponent<BossGameplay_Tower>();
+    BossGameplay_Tower* tower = blown ? object.AddComponent<BossGameplay_Tower_Jenie>() : object.AddComponent<BossGameplay_Tower>();
     // Low enough that the volleys fly over it.
     const platform::Color stone{0.55f, 0.52f, 0.48f, 1};
     tower->_towerModel = &Box(scene, "TowerModel", &object.transform(), {0, 1.75f, 0}, {4, 3.5f, 4}, stone);
@@ -429,9 +462,15 @@ void AddTower(platform::Scene& scene, platform::Transform& root, int index, floa
     tower->_archersDamage = 0.1f;
     platform::GameObject& parts = scene.CreateObject("TowerParts", &object.transform());
     tower->_partsParent = &parts.transform();
-    for (int i = 0; i < 8; ++i) {
-        const platform::Vector3 at{(i % 2) * 2.0f - 1, 0.9f + ((i / 4) % 2) * 1.75f, ((i / 2) % 2) * 2.0f - 1};
-        platform::GameObject& part = Box(scene, "Part " + std::to_string(i + 1), &parts.transform(), at, {2, 1.75f, 2}, stone);
+    // Eight blocks; a genie tower's 120 bricks, four by five in six rows.
+    const int count = blown ? 120 : 8;
+    for (int i = 0; i < count; ++i) {
+        const platform::Vector3 at =
+            blown ? platform::Vector3{-1.5f + static_cast<float>(i % 4), 0.3f + 0.58f * static_cast<float>(i / 20),
+                                      -1.6f + 0.8f * static_cast<float>((i / 4) % 5)}
+                  : platform::Vector3{(i % 2) * 2.0f - 1, 0.9f + ((i / 4) % 2) * 1.75f, ((i / 2) % 2) * 2.0f - 1};
+        const platform::Vector3 size = blown ? platform::Vector3{1, 0.58f, 0.8f} : platform::Vector3{2, 1.75f, 2};
+        platform::GameObject& part = Box(scene, "Part " + std::to_string(i + 1), &parts.transform(), at, size, stone);
         part.layer = M::LAYER_TOWERPARTS;
         part.GetComponent<platform::MeshRenderer>()->SetEnabled(false);
         part.AddComponent<platform::BoxCollider>();
@@ -583,12 +622,14 @@ void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bast
         AddDragon(scene, content.transform());
     } else if (level == kHorseRiderLevel) {
         AddHorseRider(scene, content.transform());
+    } else if (level == kGenieLevel) {
+        AddGenie(scene, content.transform());
     } else {
         AddBoss(scene, content.transform());
     }
     // The later regions' towers stand on the characters' layer.
     const bool charLayer = level != "Level Boss 1";
-    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i], charLayer);
+    for (int i = 0; i < 3; ++i) AddTower(scene, content.transform(), i, kTowerXs[i], charLayer, level == kGenieLevel);
 
     // The boss camera: the scene's main camera, at the board view to begin with.
     platform::Transform& boardView = Point(scene, "MergeCameraPoint", {0.5f, 12, -8}, {35, 0, 0});

@@ -43,9 +43,10 @@ const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a86fc8b77c1709a8"}};
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"42bfff69558a25fd"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"4417cca1bbc6cc5f"}};
 // The later regions' boss levels to their ends, from saves at their starts
-// (dragon_level_save.json, horse_rider_level_save.json).
+// (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json).
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"3ac25513edccc6f4"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"f43693f9fa1a1f7b"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"463607403ac7884c"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"42bfff69558a25fd", "2da07668ddf8903a"}};
@@ -122,6 +123,7 @@ TEST(DemoPinsTest, TheBossLevelEndsInItsPinnedStatesAtBothFrameRates) {
 TEST(DemoPinsTest, TheLaterRegionsBossLevelsEndInTheirPinnedStates) {
     EXPECT_EQ(Replay(kDragonAt60, "m"), kDragonAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kHorseRiderAt60, "n"), kHorseRiderAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kGenieAt60, "o"), kGenieAt60.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
