@@ -12,6 +12,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "framework/save/prefs.h"
+#include "level_ui/counters/ui_money_display.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/chest/lobby_ui_chest_opener_item.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
@@ -132,6 +133,31 @@ TEST_F(ChestRevealTest, WithoutATapTheChestOpensAndTwiceThreeCardsTakeSixSlots) 
     EXPECT_FALSE(CloseShown());
     Run(0.7f);
     EXPECT_TRUE(CloseShown());
+}
+
+TEST_F(ChestRevealTest, TheCoinCounterCountsUpOnlyForAChestThatPaidCoins) {
+    SetChance(0);
+    platform::GameObject& counterObject = world().CreateObject("Coins");
+    counterObject.SetActive(false);
+    auto* counter = counterObject.AddComponent<UI::UIMoneyDisplay>();
+    counter->counterT = world().CreateObject("Label").AddComponent<platform::Text>();
+    counterObject.SetActive(true);
+    Run(0.1f);
+    auto gemsOnly = std::make_shared<Lobby::Lobby_ChestSO>(78, ProgressionReward::EChestType::Wood, "Gems");
+    gemsOnly->cards = {asset->cards[2]};
+    struct Case {
+        ProgressionReward chest;
+        bool counts;
+    };
+    for (const Case& c : {Case{ProgressionReward(gemsOnly), false}, Case{Chest(1), true}}) {
+        counter->counterT->SetText("untouched");
+        hub->OpenChest(c.chest, nullptr, {}, false);
+        Run(Lobby_ChestOpener::kOpening + Lobby_ChestOpener::kCounterDelay + Lobby_ChestOpener::kCounterTime + 1.5f);
+        EXPECT_EQ(counter->counterT->text() == "untouched", !c.counts) << c.counts;
+        if (c.counts) EXPECT_EQ(counter->counterT->text(), UI::UIMoneyDisplay::FormatNumber(saves().GetInt(Prefs::Points)));
+        opener->Hide();
+        Run(1);
+    }
 }
 
 TEST_F(ChestRevealTest, ATapOpensTheChestOnceAndHideEndsTheRevealsSubscriptions) {
