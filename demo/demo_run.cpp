@@ -47,8 +47,9 @@ void Print(std::FILE* out, const std::string& line) {
     if (out) std::fprintf(out, "%s\n", line.c_str());
 }
 
-// The level-end flow logs this progress note as an error line on purpose.
+// The level-end flow and the quests log these progress notes as error lines on purpose.
 constexpr std::string_view kProgressNote = "Is Next Level Bonus +1 To Counter";
+constexpr std::string_view kQuestReportNote = "Complete quest report";
 // The battle's guard against a fight that cannot end warns so when it ends one
 // as a loss: a fault of the game, not an ordinary loss.
 constexpr std::string_view kBattleTimeOut = "Battle time-out: ";
@@ -62,7 +63,7 @@ using PlayedFaults = std::vector<std::pair<std::string, int>>;
 int TakeErrors(platform::World& world, std::string& first, PlayedFaults& played) {
     int n = 0;
     for (const auto& e : world.log().Entries())
-        if (((e.level == platform::LogLevel::Error && e.message != kProgressNote) ||
+        if (((e.level == platform::LogLevel::Error && e.message != kProgressNote && e.message != kQuestReportNote) ||
              (e.level == platform::LogLevel::Warning && e.message.starts_with(kBattleTimeOut))) &&
             e.playedFault.empty()) {
             if (n++ == 0 && first.empty()) first = e.message;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "framework/config/config_assets.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/math/mathf.h"
@@ -133,6 +134,18 @@ const std::vector<std::string>& QuestBuilder::GetQuestNames() {
         return out;
     }();
     return names;
+}
+
+std::shared_ptr<QuestDataSO> QuestDataSO::Get(const std::string& name) {
+    const std::string key = "quests/" + name;
+    if (auto found = ConfigAssets::Find<QuestDataSO>(key)) {
+        if (found->name.empty()) found->name = name;
+        return found;
+    }
+    auto asset = std::make_shared<QuestDataSO>();
+    if (!ConfigAssets::Read(key, *asset)) return nullptr;
+    asset->name = name;
+    return ConfigAssets::Put(key, asset);
 }
 
 std::unique_ptr<QuestBase> QuestBuilder::GetQuestByName(const std::string& name) {

@@ -33,6 +33,13 @@ public:
         [[nodiscard]] std::int32_t Gems() const noexcept { return gems; }
         // Coins × factor in single precision, halves to even, held inside int32.
         void MultiplyCoins(float factor);
+
+        template <class V>
+        void Visit(V& v) {
+            v("battlePassScores", battlePassScores);
+            v("money", money);
+            v("gems", gems);
+        }
     };
 
     QuestBase() = default;
@@ -124,12 +131,27 @@ struct QuestDataSO {
     std::int32_t targetValue = 0;
     std::string questType;
     QuestBase::QuestReward reward;
+    // The asset's own name, for the log; not authored inside the asset.
+    std::string name;
 
     [[nodiscard]] std::int32_t QuestUid() const noexcept { return questUID; }
     [[nodiscard]] const std::string& QuestText() const noexcept { return questText; }
     [[nodiscard]] std::int32_t TargetValue() const noexcept { return targetValue; }
     [[nodiscard]] const std::string& QuestType() const noexcept { return questType; }
     [[nodiscard]] const QuestBase::QuestReward& Reward() const noexcept { return reward; }
+
+    // The asset of that name (registered, else read from the config folder
+    // "quests/"); null when there is none.
+    [[nodiscard]] static std::shared_ptr<QuestDataSO> Get(const std::string& name);
+
+    template <class V>
+    void Visit(V& v) {
+        v("questUID", questUID);
+        v("questText", questText);
+        v("targetValue", targetValue);
+        v("questType", questType);
+        v("reward", reward);
+    }
 };
 
 // The six quest kinds by class name.
