@@ -31,25 +31,25 @@ const Pinned kAt30 = {"first_levels_30.jsonl", {"9a226d0c01b61cd8", "2e39f45fcfc
 // level and the level after it.
 const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "907d0f0a19163a7c"}};
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "9ce7357e89069673"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88ddbbaaf4702bc9", "e0443320748bb128", "e90b74abb8c8543a"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"c75008d4a5fd94ef", "8de05a3b2c2f3728", "ffabf77e982598c2"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a86fc8b77c1709a8", "f68e21097120e17d", "aafc8d8bc85216d5"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ea01109a7d8c8f34", "b79bcf2502dd844c", "975bc962b5acf8b6"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"916c5bd85cb0f814", "5f78288056ce23d5", "fe47749a5ad8e8a1"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"44df9ccf84b8bfd4", "b9a20ac8f3535a97", "5229d323a09ee605"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e00b434711e0783d", "65a80cd059a9fdc8", "666aab2e9d2695b5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ede9ea2836724495", "17a7a8b219440dc5", "f275ead765785305"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a86fc8b77c1709a8"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"e00b434711e0783d"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"42bfff69558a25fd"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"4417cca1bbc6cc5f"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1ca02652cab16b89"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"c320e3e2058600db"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"3ac25513edccc6f4"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"f43693f9fa1a1f7b"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"463607403ac7884c"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"e1d4fff993b81010"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"274ec893a4c0dd13"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"4eb7d713ac4bdf98"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"42bfff69558a25fd", "2da07668ddf8903a"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"1ca02652cab16b89", "801b783eb6d55793"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
