@@ -216,6 +216,39 @@ TEST_F(BattlePassTest, TheTrackIsTheFirstPageOfTheStripAndComesBackWithTheNewPoi
     EXPECT_EQ(tabs.selectedTab, 0);
 }
 
+TEST_F(BattlePassTest, TheSeasonsRowScalesWhatAStepShowsAndGrants) {
+    Template::Scriptable::MultipliersDataObject::Multiplier row;
+    row.levelRange = {0, 1000};
+    row.battlePassMult = 1.5f;
+    lobbyData->multipliers.battlePassMultipliers = {row};
+    Lobby_UIBattlePassWindow& w = Open(6);
+    const ProgressionReward& shown = Step(w, 0).reward;
+    EXPECT_EQ(shown.coinsCount, 150);
+    EXPECT_NE(Step(w, 0).normalItem->underImageText->text().find("150"), std::string::npos);
+    const int coins = saves().GetInt(Prefs::Points);
+    w.Take(shown, false);
+    EXPECT_EQ(saves().GetInt(Prefs::Points), coins + 150);
+}
+
+TEST_F(BattlePassTest, PointsAddedWhileTheWidgetShowsCountUpAfterAPause) {
+    Lobby_UIBattlePassWindow& w = Open(12);
+    // The first two free rewards taken: the widget is on the step of 20, 2 of its 10.
+    auto& pass = controller->Data().battlePassRoadData;
+    pass.TakePass(5, false);
+    pass.TakePass(10, false);
+    Lobby_BattlePassFinalChest& widget = *w.battlePassFinalChest;
+    widget.CalculateVisuals();
+    EXPECT_EQ(widget.text->text(), "2/10");
+    pass.AddScoresAnimated(6);
+    world().StepSeconds(0.9f);
+    EXPECT_EQ(widget.text->text(), "2/10") << "the old points first";
+    world().StepSeconds(0.6f);
+    EXPECT_NE(widget.text->text(), "2/10") << "counting";
+    EXPECT_NE(widget.text->text(), "8/10") << "counting";
+    world().StepSeconds(1);
+    EXPECT_EQ(widget.text->text(), "8/10");
+}
+
 TEST_F(BattlePassTest, ThePremiumPassIsBoughtThroughTheStoreAndOpensThePremiumCells) {
     Lobby_UIBattlePassWindow& w = Open(6);
     std::string asked;
