@@ -25,19 +25,31 @@ bool IsProjectile(const ScreenSprite& s) {
     return (has("arrow") && !has("archer")) || has("spear") || has("axe") || has("hammer") || has("fork") || has("orb");
 }
 
+// A part the game greyed: a fallen boss's.
+bool Greyed(const ScreenSprite& s) {
+    return std::abs(s.color.r - s.color.g) < 0.03f && std::abs(s.color.g - s.color.b) < 0.03f;
+}
+
 // The boss's figure: the parts of its model, by the middle of what they draw.
+// With several bosses, the nearest trunk of one still standing.
 bool BossMiddle(const Screen& screen, Vector2& out) {
     Vector2 sum{};
     int n = 0;
+    const ScreenSprite* trunk = nullptr;
     for (const auto& s : screen.sprites) {
         if (!ContainsWord(s.parent, "bossmodel") || IsProjectile(s)) continue;
         // Its trunk is the middle of the figure.
         if (ContainsWord(s.name, "spine")) {
-            out = s.middle;
-            return true;
+            const bool better = !trunk || (Greyed(*trunk) && !Greyed(s)) || (Greyed(*trunk) == Greyed(s) && s.depth < trunk->depth);
+            if (better) trunk = &s;
+            continue;
         }
         sum = sum + s.middle;
         ++n;
+    }
+    if (trunk) {
+        out = trunk->middle;
+        return true;
     }
     if (n == 0) return false;
     out = sum / static_cast<float>(n);

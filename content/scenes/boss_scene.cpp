@@ -6,6 +6,9 @@
 #include "boss/boss_gameplay_boss_dragon.h"
 #include "boss/boss_gameplay_boss_france.h"
 #include "boss/boss_gameplay_boss_jenie.h"
+#include "boss/boss_gameplay_boss_laser_man.h"
+#include "boss/boss_gameplay_laser.h"
+#include "boss/boss_gameplay_thunderstorm.h"
 #include "boss/boss_gameplay_france_right_hand_events.h"
 #include "battle/units/dragon_animations.h"
 #include "boss/boss_gameplay_level_settings.h"
@@ -33,6 +36,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -46,6 +50,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include <memory>
+#include <type_traits>
 #include <string>
 
 namespace content {
@@ -82,8 +87,10 @@ platform::Transform& Point(platform::Scene& scene, const std::string& name, plat
 
 // The boss's moves: its walk and turns come from root motion; its attacks and
 // pains end with the events its decisions wait for.
-std::shared_ptr<const platform::AnimatorController> BossController() {
-    static std::weak_ptr<const platform::AnimatorController> cached;
+// `laser`: the laser man's beam attack as well, its beam lit half a second in.
+std::shared_ptr<const platform::AnimatorController> BossController(bool laser = false) {
+    static std::weak_ptr<const platform::AnimatorController> cachedPlain, cachedLaser;
+    auto& cached = laser ? cachedLaser : cachedPlain;
     if (auto c = cached.lock()) return c;
     auto c = std::make_shared<platform::AnimatorController>();
     using T = platform::AnimatorControllerParameterType;
@@ -116,6 +123,13 @@ std::shared_ptr<const platform::AnimatorController> BossController() {
                                              .conditions = {{platform::AnimatorConditionMode::If, trigger}},
                                              .canTransitionToSelf = false});
     }
+    if (laser) {
+        c->AddState("LaserAttack", 1, true).clip.events.push_back({0.5f, "LaserAttackBegin"});
+        c->AddParameter("LaserAttack", T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = "LaserAttack",
+                                             .conditions = {{platform::AnimatorConditionMode::If, "LaserAttack"}},
+                                             .canTransitionToSelf = false});
+    }
     cached = c;
     return c;
 }
@@ -138,14 +152,18 @@ platform::Collider& Bone(platform::Scene& scene, BossGameplay_Boss& boss, platfo
 struct WalkerLook {
     const char* name;
     platform::Color skin, trunk;
+    platform::Vector3 start = kBossStart;
 };
 constexpr WalkerLook kGiant{"Boss Giant", {0.42f, 0.5f, 0.3f, 1}, {0.5f, 0.3f, 0.25f, 1}};
 constexpr WalkerLook kGenie{"Boss Genie", {0.25f, 0.45f, 0.85f, 1}, {0.55f, 0.2f, 0.6f, 1}};
+// The last region's two: the laser man on the right, a giant on the left.
+constexpr WalkerLook kLaserMan{"Boss Laser Man", {0.6f, 0.62f, 0.68f, 1}, {0.3f, 0.32f, 0.4f, 1}, {16, 0, 82}};
+constexpr WalkerLook kDesertGiant{"Boss Giant", {0.62f, 0.5f, 0.3f, 1}, {0.45f, 0.3f, 0.2f, 1}, {-14, 0, 86}};
 
 template <class TBoss = BossGameplay_Boss>
 TBoss& AddBoss(platform::Scene& scene, platform::Transform& root, const WalkerLook& look = kGiant) {
     platform::GameObject& object = scene.CreateObject(look.name, &root);
-    object.transform().SetPosition(kBossStart);
+    object.transform().SetPosition(look.start);
     object.transform().SetEulerAngles({0, 180, 0});
     auto* boss = object.AddComponent<TBoss>();
     boss->_healthPoints = 85;
@@ -156,7 +174,7 @@ TBoss& AddBoss(platform::Scene& scene, platform::Transform& root, const WalkerLo
     boss->_deadBossColor = {0.5f, 0.5f, 0.5f, 1};
     platform::GameObject& model = scene.CreateObject("BossModel", &object.transform());
     auto* animator = model.AddComponent<platform::Animator>();
-    animator->SetRuntimeAnimatorController(BossController());
+    animator->SetRuntimeAnimatorController(BossController(std::is_same_v<TBoss, BossGameplay_Boss_LaserMan>));
     animator->applyRootMotion = true;
     model.AddComponent<BossGameplay_BossAnimationEvents>()->_bossGameplayBoss = boss;
     boss->_animator = animator;
@@ -433,6 +451,37 @@ BossGameplay_Boss_Jenie& AddGenie(platform::Scene& scene, platform::Transform& r
     return genie;
 }
 
+// The laser man of "Level Boss 5": a grey giant with a beam from its eye.
+BossGameplay_Boss_LaserMan& AddLaserMan(platform::Scene& scene, platform::Transform& root) {
+    auto& man = AddBoss<BossGameplay_Boss_LaserMan>(scene, root, kLaserMan);
+    man._healthPoints = 45;
+    man._laserOriginPosition = &Point(scene, "LaserEye", {0, 0.1f, 0.55f}, {}, man.GetHeadTransform());
+    platform::GameObject& beamObject = scene.CreateObject("LaserBeam", &man.transform());
+    auto* line = beamObject.AddComponent<platform::LineRenderer>();
+    line->startWidth = 0.35f;
+    line->SetPositionCount(2);
+    line->SetSharedMaterial(std::make_shared<platform::Material>(*Paint("Boss LaserBeam", {1, 0.15f, 0.1f, 1})));
+    auto* beam = beamObject.AddComponent<BossGameplay_Laser>();
+    platform::GameObject& burn = scene.CreateObject("LaserHit", &beamObject.transform());
+    auto* sparks = burn.AddComponent<platform::ParticleSystem>();
+    sparks->main.playOnAwake = false;
+    sparks->main.startLifetime = 0.4f;
+    sparks->main.startSpeed = 4;
+    sparks->main.startSize = 0.5f;
+    sparks->main.startColor = {1, 0.7f, 0.2f, 1};
+    sparks->main.maxParticles = 30;
+    sparks->emission.rateOverTime = 40;
+    beam->HitEffect = &burn.transform();
+    man._bossGameplayLaser = beam;
+    platform::GameObject& model = man.CharTransform()->gameObject();
+    auto* look = model.AddComponent<platform::LookAtIK>();
+    look->weight = 0;
+    man._lookAtIK = look;
+    man._lookAtTargetTransform = &Point(scene, "LaserLookAt", man._startPosition, {});
+    look->target = man._lookAtTargetTransform;
+    return man;
+}
+
 // `charLayer`: the tower's body lies on the characters' layer, where a fire
 // ball finds it (the projectiles pass it and meet its parts).
 // `blown`: a genie tower, of many small parts that leave one by one.
@@ -624,6 +673,12 @@ void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bast
         AddHorseRider(scene, content.transform());
     } else if (level == kGenieLevel) {
         AddGenie(scene, content.transform());
+    } else if (level == kLaserManLevel) {
+        // Two of different kinds, the nearest of them first in the bosses' list.
+        AddBoss(scene, content.transform(), kDesertGiant)._healthPoints = 45;
+        AddLaserMan(scene, content.transform());
+        // A storm over the desert.
+        scene.CreateObject("Thunderstorm", &content.transform()).AddComponent<BossGameplay_Thunderstorm>();
     } else {
         AddBoss(scene, content.transform());
     }

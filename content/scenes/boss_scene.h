@@ -17,9 +17,10 @@ namespace content {
 inline constexpr const char* kDragonLevel = "Level Boss 2";
 inline constexpr const char* kHorseRiderLevel = "Level Boss 3";
 inline constexpr const char* kGenieLevel = "Level Boss 4";
+inline constexpr const char* kLaserManLevel = "Level Boss 5";
 // A later region's boss level this build has a fight for.
 [[nodiscard]] inline bool IsBuiltBossFight(const std::string& level) {
-    return level == kDragonLevel || level == kHorseRiderLevel || level == kGenieLevel;
+    return level == kDragonLevel || level == kHorseRiderLevel || level == kGenieLevel || level == kLaserManLevel;
 }
 
 // The boss fight of a boss level, beside its merge board: the root content

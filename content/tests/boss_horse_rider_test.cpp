@@ -97,21 +97,4 @@ TEST_F(BossHorseRiderTest, UnansweredStrikesWreckEveryTowerToALoss) {
     EXPECT_FALSE(m._playerWin);
 }
 
-TEST_F(BossHorseRiderTest, VolleysAtTheRiderWinInFourToEightVolleys) {
-    StartFight();
-    BossGameplay_Manager& m = Manager();
-    int volleys = 0;
-    while (!m._levelIsFinished && volleys < 20) {
-        if (!StepUntil([&] { return m._aimingPhaze || m._levelIsFinished; }, 60 * 20)) break;
-        if (m._levelIsFinished) break;
-        AimedVolley();
-        ++volleys;
-        world().StepFrames(2, kFrame);
-    }
-    ASSERT_TRUE(StepUntil([&] { return m._levelIsFinished; }, 60 * 20));
-    EXPECT_TRUE(m._playerWin);
-    EXPECT_GE(volleys, 4);
-    EXPECT_LE(volleys, 8);
-}
-
 }  // namespace

@@ -43,10 +43,12 @@ const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"e00b434711e0783d"}};
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1ca02652cab16b89"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"c320e3e2058600db"}};
 // The later regions' boss levels to their ends, from saves at their starts
-// (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json).
+// (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
+// laser_man_level_save.json).
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"e1d4fff993b81010"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"274ec893a4c0dd13"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"4eb7d713ac4bdf98"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6cd28f4c054143be"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"1ca02652cab16b89", "801b783eb6d55793"}};
@@ -124,6 +126,7 @@ TEST(DemoPinsTest, TheLaterRegionsBossLevelsEndInTheirPinnedStates) {
     EXPECT_EQ(Replay(kDragonAt60, "m"), kDragonAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kHorseRiderAt60, "n"), kHorseRiderAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kGenieAt60, "o"), kGenieAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kLaserManAt60, "p"), kLaserManAt60.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
