@@ -191,6 +191,15 @@ TEST_F(LobbyProgressWindowsTest, EachButtonOpensItsWindowThroughTheHubWhichHears
         Run(0.5f);
     }
     EXPECT_EQ(allClosed, 1);
+    // The income-chest quest's go-to closes the battle pass first.
+    int incomeChest = 0;
+    hub.OnOpenIncomeChest.Add([&] { ++incomeChest; });
+    hub.OpenBattlePassWindow();
+    Run(0.5f);
+    hub.OpenIncomeChest();
+    EXPECT_EQ(incomeChest, 1);
+    Run(0.5f);
+    EXPECT_FALSE(windows.battlePass->Window()->isShowed);
 }
 
 TEST_F(LobbyProgressWindowsTest, ListenersOnTheTicketsAndTheAdHooksStayFlatOverLobbyRebuilds) {
