@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -215,7 +217,44 @@ std::string Screen::Describe() const {
     return out;
 }
 
-void ReadScreen(platform::World& world, Screen& out) {
+namespace {
+
+// What a read looks at: the active objects that may show something, in hierarchy order, with the parts
+// of them it asks about. Which objects are active, their order and their components change far less
+// often than the screen is read, so the list is kept while the world's structure stamp holds.
+struct Visited {
+    platform::GameObject* object = nullptr;
+    platform::RectTransform* rect = nullptr;  // a UI element; the parts below are then its own
+    platform::Selectable* control = nullptr;
+    platform::Graphic* graphic = nullptr;
+    platform::Renderer* renderer = nullptr;  // a world object (no rect)
+    platform::Camera* camera = nullptr;
+};
+
+const std::vector<Visited>& VisitsOf(platform::World& world, bool fresh) {
+    static thread_local std::vector<Visited> visits;
+    static thread_local std::uint64_t stamp = 0;
+    if (!fresh && stamp == world.structureStamp()) return visits;
+    visits.clear();
+    world.ForEachObject(
+        [&](platform::GameObject& object) {
+            Visited v;
+            v.object = &object;
+            v.camera = object.GetComponent<platform::Camera>();
+            if ((v.rect = object.GetComponent<platform::RectTransform>())) {
+                v.control = object.GetComponent<platform::Selectable>();
+                v.graphic = object.GetComponent<platform::Graphic>();
+            } else {
+                v.renderer = object.GetComponent<platform::Renderer>();
+            }
+            if (v.rect || v.renderer || v.camera) visits.push_back(v);
+        },
+        false);
+    stamp = world.structureStamp();
+    return visits;
+}
+
+void Read(platform::World& world, Screen& out, bool fresh) {
     out.width = world.input().screenWidth();
     out.height = world.input().screenHeight();
     out.frame = world.time().frameCount;
@@ -236,39 +275,38 @@ void ReadScreen(platform::World& world, Screen& out) {
     static thread_local std::vector<std::pair<std::size_t, const platform::RectTransform*>> inWorld;
     inWorld.clear();
 
-    world.ForEachObject(
-        [&](platform::GameObject& object) {
-            if (ownWorld && !camera && object.tag == "MainCamera")
-                if (auto* c = object.GetComponent<platform::Camera>(); c && c->enabled()) camera = c;
-            if (auto* rt = object.GetComponent<platform::RectTransform>()) {
-                platform::Canvas* canvas = CanvasOf(object);
-                if (!canvas || platform::CanvasGroup::EffectiveAlpha(object) <= 0.01f) return;
-                auto* control = object.GetComponent<platform::Selectable>();
-                auto* graphic = object.GetComponent<platform::Graphic>();
-                const bool isControl = control && control->enabled();
-                if (!isControl && !(graphic && Shows(*graphic))) return;
-                if (elementCount == out.elements.size()) out.elements.emplace_back();
-                ScreenElement& e = out.elements[elementCount];
-                e.name = object.name;
-                const platform::Transform* up = object.transform().parent();
-                e.parent = up ? up->gameObject().name : std::string();
-                e.text.clear();
-                AppendLabels(object, e.text, isControl ? 3 : 0);
-                // A world-space canvas (a figure's badge) is placed once the camera is known.
-                const platform::Canvas* root = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
-                if (root->renderMode == platform::Canvas::RenderMode::WorldSpace)
-                    inWorld.emplace_back(elementCount, rt);
-                else
-                    e.rect = ScreenRect(*rt);
-                e.interactable = isControl && control->IsInteractable();
-                order.emplace_back(SortingOf(*canvas), elementCount);
-                ++elementCount;
-                return;
-            }
-            if (auto* renderer = object.GetComponent<platform::Renderer>(); renderer && renderer->isVisible())
-                drawn.emplace_back(&object, renderer);
-        },
-        false);
+    const std::vector<Visited>& visits = VisitsOf(world, fresh);
+    for (const Visited& v : visits) {
+        platform::GameObject& object = *v.object;
+        if (ownWorld && !camera && v.camera && v.camera->enabled() && object.tag == "MainCamera") camera = v.camera;
+        if (v.rect) {
+            platform::RectTransform* rt = v.rect;
+            platform::Canvas* canvas = CanvasOf(object);
+            if (!canvas || platform::CanvasGroup::EffectiveAlpha(object) <= 0.01f) continue;
+            auto* control = v.control;
+            auto* graphic = v.graphic;
+            const bool isControl = control && control->enabled();
+            if (!isControl && !(graphic && Shows(*graphic))) continue;
+            if (elementCount == out.elements.size()) out.elements.emplace_back();
+            ScreenElement& e = out.elements[elementCount];
+            e.name = object.name;
+            const platform::Transform* up = object.transform().parent();
+            e.parent = up ? up->gameObject().name : std::string();
+            e.text.clear();
+            AppendLabels(object, e.text, isControl ? 3 : 0);
+            // A world-space canvas (a figure's badge) is placed once the camera is known.
+            const platform::Canvas* root = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
+            if (root->renderMode == platform::Canvas::RenderMode::WorldSpace)
+                inWorld.emplace_back(elementCount, rt);
+            else
+                e.rect = ScreenRect(*rt);
+            e.interactable = isControl && control->IsInteractable();
+            order.emplace_back(SortingOf(*canvas), elementCount);
+            ++elementCount;
+            continue;
+        }
+        if (v.renderer && v.renderer->isVisible()) drawn.emplace_back(&object, v.renderer);
+    }
 
     std::optional<Projection> projection;
     if (camera) projection.emplace(*camera);
@@ -335,5 +373,11 @@ void ReadScreen(platform::World& world, Screen& out) {
         out.elements = std::move(drawn);
     }
 }
+
+}  // namespace
+
+void ReadScreen(platform::World& world, Screen& out) { Read(world, out, false); }
+
+void ReadScreenByWalk(platform::World& world, Screen& out) { Read(world, out, true); }
 
 }  // namespace demo

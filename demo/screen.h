@@ -74,6 +74,10 @@ bool ReadNumber(std::string_view text, long& out);
 
 // Reads the UI tree of every enabled canvas and the renderers in front of the
 // main camera. `out` is reused so that reading every frame allocates little.
+// The objects it looks at are kept between reads while the world's hierarchy
+// holds (World::structureStamp).
 void ReadScreen(platform::World& world, Screen& out);
+// The same read over a fresh walk of every object: what the kept list must equal.
+void ReadScreenByWalk(platform::World& world, Screen& out);
 
 }  // namespace demo

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "demo/screen.h"
 #include "platform/core/game_object.h"
@@ -138,6 +140,71 @@ TEST_F(ScreenTest, WorldSpaceBadgesAndFiguresAreReadThroughTheCamera) {
         EXPECT_NEAR(e->center().x, 540, 1);
         EXPECT_NEAR(e->center().y, 960, 1);
         EXPECT_GT(e->rect.width, 50);  // two metres ten metres away, not two pixels
+    }
+}
+
+
+// The read keeps the objects it looks at between frames; after each change to
+// what is shown it must see what a fresh walk over every object sees.
+TEST_F(ScreenTest, TheKeptListSeesWhatAFullWalkSees) {
+    platform::Canvas& canvas = platform::ui::CreateCanvas("Canvas", 5);
+    auto& root = *canvas.GetComponent<platform::RectTransform>();
+    platform::Button& buy = AddButton(root, "Buy", "BUY", {-300, -600});
+    platform::Button& start = AddButton(root, "Start", "START", {300, -600});
+    auto& panel = platform::ui::CreateRect("Panel", root, {0, 300}, {400, 400});
+    auto& plain = platform::ui::CreateRect("Plain", root, {0, 0}, {100, 100});
+    platform::GameObject& eye = world().CreateObject("Eye");
+    eye.tag = "MainCamera";
+    eye.transform().SetPosition({0, 0, -10});
+    eye.AddComponent<platform::Camera>();
+    platform::GameObject& archer = world().CreateObject("Archer");
+    auto* figure = archer.AddComponent<platform::MeshRenderer>();
+    platform::GameObject& tower = world().CreateObject("Tower");
+    tower.transform().SetPosition({2, 0, 0});
+    tower.AddComponent<platform::MeshRenderer>();
+
+    const auto same = [&](const char* after) {
+        world().Step(1.0f / 60);
+        demo::Screen kept, walked;
+        demo::ReadScreen(world(), kept);
+        demo::ReadScreenByWalk(world(), walked);
+        EXPECT_EQ(kept.Describe(), walked.Describe()) << "after: " << after;
+        ASSERT_EQ(kept.sprites.size(), walked.sprites.size()) << after;
+        for (std::size_t i = 0; i < kept.sprites.size(); ++i) {
+            EXPECT_EQ(kept.sprites[i].color, walked.sprites[i].color) << after;
+            EXPECT_EQ(kept.sprites[i].root, walked.sprites[i].root) << after;
+        }
+        for (std::size_t i = 0; i < kept.elements.size() && i < walked.elements.size(); ++i)
+            EXPECT_EQ(kept.elements[i].interactable, walked.elements[i].interactable) << after;
+    };
+    same("the first read");
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a button hidden", [&] { start.gameObject().SetActive(false); }},
+        {"a button shown again", [&] { start.gameObject().SetActive(true); }},
+        {"a button moved", [&] { buy.GetComponent<platform::RectTransform>()->SetAnchoredPosition({-100, -200}); }},
+        {"a button made inactive", [&] { buy.SetInteractable(false); }},
+        {"a label changed", [&] { start.gameObject().GetComponentInChildren<platform::Text>()->SetText("GO"); }},
+        {"a button re-parented", [&] { start.transform().SetParent(&panel.transform(), false); }},
+        {"the order of siblings changed", [&] { panel.transform().SetAsFirstSibling(); }},
+        {"an image added to a plain rect", [&] { plain.gameObject().AddComponent<platform::Image>(); }},
+        {"an image re-coloured invisible", [&] { plain.GetComponent<platform::Image>()->color = {1, 1, 1, 0}; }},
+        {"a new button", [&] { AddButton(root, "Late", "LATE", {0, 600}); }},
+        {"a button destroyed", [&] { world().Destroy(&buy.gameObject()); }},
+        {"a renderer switched off", [&] { figure->SetEnabled(false); }},
+        {"a renderer switched on", [&] { figure->SetEnabled(true); }},
+        {"a figure moved behind the camera", [&] { archer.transform().SetPosition({0, 0, -30}); }},
+        {"a figure's renderer destroyed", [&] { world().Destroy(tower.GetComponent<platform::MeshRenderer>()); }},
+        {"a camera taken off", [&] { eye.SetActive(false); }},
+        {"a second camera", [&] {
+             platform::GameObject& other = world().CreateObject("Other");
+             other.tag = "MainCamera";
+             other.transform().SetPosition({0, 0, -40});
+             other.AddComponent<platform::Camera>();
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        same(what);
     }
 }
 

@@ -164,6 +164,7 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     if (watched_ || parent_->watched_) world().NoteWatchedChange();
+    world().NoteStructureChange();
     auto& list = parent_->children_;
     std::erase(list, this);
     index = std::clamp(index, 0, static_cast<int>(list.size()));

@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <stdexcept>
 
@@ -31,11 +32,17 @@ World& World::Current() {
 }
 World* World::TryCurrent() noexcept { return current; }
 
+void World::NoteStructureChange() noexcept {
+    static std::atomic<std::uint64_t> next{0};
+    structureStamp_ = ++next;
+}
+
 World::World(WorldOptions options)
     : options_(std::move(options)), routines_(*this), templates_(*this) {
     StaticReset::RunAll();
     previous_ = current;
     current = this;
+    NoteStructureChange();
     log_.SetEcho(options_.echoLog);
     random_ = std::make_unique<Random>(options_.seed);
     input_ = std::make_unique<Input>();
@@ -85,6 +92,7 @@ GameObject& World::NewObject(Scene* scene, std::string name, Transform* parent) 
         obj.scene_ = scene;
         scene->roots_.push_back(&obj);
     }
+    NoteStructureChange();
     return obj;
 }
 
@@ -101,6 +109,7 @@ GameObject& World::CreatePrototypeRoot(std::string name) {
 }
 
 void World::OnComponentAttached(Component& c) {
+    NoteStructureChange();
     if (Component::As<Transform>(&c)) {
         c.awoken_ = c.started_ = true;
         return;
@@ -177,6 +186,7 @@ void World::CollectActivity(GameObject& o, bool above, std::vector<GameObject*>&
 }
 
 void World::RefreshActivity(GameObject& root, bool /*wasActive*/) {
+    NoteStructureChange();
     if (activityDepth_ == activityLists_.size()) activityLists_.push_back(std::make_unique<ActivityLists>());
     ActivityLists& lists = *activityLists_[activityDepth_];
     struct Level {
@@ -211,6 +221,7 @@ void World::RefreshActivity(GameObject& root, bool /*wasActive*/) {
 }
 
 void World::OnReparented(GameObject& object, Scene* oldScene) {
+    NoteStructureChange();
     Transform& t = object.transform();
     if (t.parent()) {
         if (oldScene) std::erase(oldScene->roots_, &object);
@@ -230,6 +241,7 @@ int World::RootIndex(const GameObject& object) const {
 void World::SetRootIndex(GameObject& object, int index) {
     Scene* s = object.scene();
     if (!s) return;
+    NoteStructureChange();
     std::erase(s->roots_, &object);
     index = std::clamp(index, 0, static_cast<int>(s->roots_.size()));
     s->roots_.insert(s->roots_.begin() + index, &object);
@@ -261,6 +273,7 @@ void World::Destroy(Object* object, float delay) {
     }
     object->pendingDestroy_ = true;
     pendingDestroy_.emplace_back(object);
+    NoteStructureChange();
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -280,6 +293,7 @@ void World::ProcessDestroys() {
 }
 
 void World::DestroyComponentNow(Component& c) {
+    NoteStructureChange();
     GameObject& o = c.gameObject();
     routines_.StopAll(&c);
     Deactivate(c);
@@ -290,6 +304,7 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::DestroyNow(GameObject& object) {
+    NoteStructureChange();
     Ref<GameObject> alive(&object);
     // Disable the subtree first, then tell every component it is going.
     if (object.activeInHierarchy_) {
@@ -338,6 +353,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
     Transform& root = object.transform().root();
     GameObject& r = root.gameObject();
     if (!r.scene_ || r.scene_ == &scenes_->persistentScene()) return;
+    NoteStructureChange();
     std::erase(r.scene_->roots_, &r);
     r.scene_ = &scenes_->persistentScene();
     r.scene_->roots_.push_back(&r);

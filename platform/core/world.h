@@ -130,6 +130,12 @@ public:
     // from them is still good while the count holds.
     [[nodiscard]] unsigned long watchedChanges() const noexcept { return watchedChanges_; }
     void NoteWatchedChange() noexcept { ++watchedChanges_; }
+    // Moves whenever the active hierarchy changes: an object made, freed, (de)activated, re-parented or
+    // re-ordered, a component added or destroyed. A stamp is never handed out twice in a process, so
+    // state derived from a walk over the hierarchy is still good while the stamp it was read at holds,
+    // whichever world it came from.
+    [[nodiscard]] std::uint64_t structureStamp() const noexcept { return structureStamp_; }
+    void NoteStructureChange() noexcept;
 
     // The frame.
     void Step(float frameTime);
@@ -212,6 +218,7 @@ private:
     std::vector<Ref<Object>> pendingDestroy_;
     int batchDepth_ = 0;
     unsigned long watchedChanges_ = 0;
+    std::uint64_t structureStamp_ = 0;
     double fixedAccumulator_ = 0;
     // The clock's sums, kept in double: added up in float, hours of frames
     // drift by whole seconds. Time hands out their float values.
