@@ -40,8 +40,10 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
+#include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_window.h"
 #include "platform/io/clock.h"
 #include "platform/ui/canvas_scaler.h"
@@ -706,6 +708,50 @@ TEST_F(WindowScreensTest, ShopAndItsRewardPopup) {
     EXPECT_EQ(caption(0), "Free<sprite=0>");
     EXPECT_EQ(caption(1), "400 <sprite=5>");
     CheckAllSizes("shop_gems");
+}
+
+// The starter pack bought from the shop's pack block: the congrats window
+// pops its slots in, brings the archer's card to the middle and offers "Open
+// now" once the sequence has run (1.2 s, two frames, 1 s, 2 s for the coins'
+// and gems' counters, then 1 s, the card's move and 1 s); "Open now" reveals
+// the archer the grant has already placed, and places no second one.
+TEST_F(WindowScreensTest, PackBoughtThroughTheCongratsWindow) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 8);
+    ToLobby();
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    ASSERT_TRUE(bar && Keldrath_Game::Merger::Instance);
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::SHOP_INDEX);
+    Frames(120);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_TRUE(shop && shop->_premiumPackContainer);
+    Keldrath_Game::Merger& board = *Keldrath_Game::Merger::Instance;
+    const std::size_t archers = board.GetUnitsCount() + board.UnitStorage().Units().size();
+    platform::Transform* buy = shop->_premiumPackContainer->transform().Find("PackBuyButton");
+    ASSERT_NE(buy, nullptr);
+    Click(*buy);
+    UI::Shop::UI_Shop_CongratsWindow* congrats = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        congrats = shop->gameObject().GetComponentInChildren<UI::Shop::UI_Shop_CongratsWindow>();
+        return congrats != nullptr;
+    }, 60));
+    EXPECT_FALSE(shop->_premiumPackContainer->gameObject().activeSelf()) << "a bought pack leaves the page";
+    EXPECT_EQ(board.GetUnitsCount() + board.UnitStorage().Units().size(), archers + 1) << "the grant placed the archer";
+    // The slots in place, the counters paid.
+    Frames(60 * 4);
+    CheckAllSizes("shop_congrats_slots");
+    Frames(60 * 2 - 20);
+    EXPECT_FALSE(congrats->_openNowButton->gameObject().activeSelf()) << "still bringing the card in";
+    ASSERT_TRUE(FramesUntil([&] { return congrats->_openNowButton->gameObject().activeInHierarchy(); }, 60));
+    EXPECT_FALSE(congrats->_continueButton->gameObject().activeSelf());
+    CheckAllSizes("shop_congrats");
+    const platform::Ref<UI::Shop::UI_Shop_CongratsWindow> held(congrats);
+    Click(congrats->_openNowButton->transform());
+    auto* lobby = Lobby::Lobby_Manager::LobbyUIManager();
+    ASSERT_TRUE(FramesUntil([&] { return lobby->ChestOpener() && lobby->ChestOpener()->IsShowing(); }, 300));
+    Frames(30);
+    EXPECT_FALSE(held) << "the closed window is gone";
+    EXPECT_EQ(board.GetUnitsCount() + board.UnitStorage().Units().size(), archers + 1) << "the reveal only shows";
 }
 
 TEST_F(WindowScreensTest, Aiming) {

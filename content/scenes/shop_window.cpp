@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/scenes/shop_pack.h"
 #include "content/ui_look.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/ui_builder.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_purchase_item.h"
 #include "shop/window/ui_shop_window.h"
 
@@ -132,23 +134,28 @@ void BuildShopWindow(platform::GameObject& root) {
     scroll->horizontal = false;
     scroll->viewport = &viewport;
 
-    constexpr float kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
-    RectTransform& content = TopRect(viewport, "Content", 0, {kViewport.x, kSkipits + kGold + kGems + 2 * kGap});
+    constexpr float kPack = 560, kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
+    RectTransform& content =
+        TopRect(viewport, "Content", 0, {kViewport.x, kPack + kSkipits + kGold + kGems + 3 * kGap});
     scroll->content = &content;
     window->content = &content;
 
-    auto& skipits = Container<UI::Shop::UI_Shop_SkipitsContainer>(content, "SkipitsContainer", "Tickets", 0, kSkipits);
+    window->_premiumPackContainer = &BuildPremiumPackContainer(content, 0, kPack);
+
+    auto& skipits = Container<UI::Shop::UI_Shop_SkipitsContainer>(content, "SkipitsContainer", "Tickets",
+                                                                  kPack + kGap, kSkipits);
     skipits._skipitsItems = Row(*skipits.gameObject().GetComponent<RectTransform>(), "SkipitItem", 110, 3);
     window->_skipitsContainer = &skipits;
 
-    auto& gold = Container<UI::Shop::UI_Shop_GoldContainer>(content, "GoldContainer", "Coins", kSkipits + kGap, kGold);
+    auto& gold = Container<UI::Shop::UI_Shop_GoldContainer>(content, "GoldContainer", "Coins",
+                                                            kPack + kSkipits + 2 * kGap, kGold);
     RectTransform& goldRect = *gold.gameObject().GetComponent<RectTransform>();
     gold._goldItems = Row(goldRect, "GoldItem", 110, 4);
     gold._goldByGemsItems = Row(goldRect, "GoldByGemsItem", 460, 3);
     window->_goldContainer = &gold;
 
     auto& gems = Container<UI::Shop::UI_Shop_GemsContainer>(content, "GemsContainer", "Gems",
-                                                            kSkipits + kGold + 2 * kGap, kGems);
+                                                            kPack + kSkipits + kGold + 3 * kGap, kGems);
     RectTransform& gemsRect = *gems.gameObject().GetComponent<RectTransform>();
     gems._gemsItems = Row(gemsRect, "GemsItem", 110, 4);
     gems._chestItems = Row(gemsRect, "ChestItem", 460, 3);
@@ -161,6 +168,7 @@ void BuildShopWindow(platform::GameObject& root) {
 
 void RegisterShopWindow(platform::World& world) {
     world.templates().Register(UI::Shop::UIShopWindow::kTemplate, BuildShopWindow);
+    RegisterCongratsWindow(world);
 }
 
 }  // namespace content

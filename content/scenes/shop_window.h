@@ -7,8 +7,9 @@ class World;
 namespace content {
 
 // The shop tab's window (UIShopWindow::kTemplate): a scroll page of the
-// ticket, coin and gem containers with their lots, and the reward pop-up
-// over them. The lobby's shop page instantiates it.
+// special pack, ticket, coin and gem containers with their lots, and the
+// reward pop-up over them; and the congrats window a pack purchase copies.
+// The lobby's shop page instantiates the window.
 void RegisterShopWindow(platform::World& world);
 
 }  // namespace content

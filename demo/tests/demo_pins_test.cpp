@@ -25,33 +25,33 @@ struct Pinned {
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
                        {"c5e6d66bf42cb2d4", "e4fc0a529215effb", "c871be257866455c", "9c4057dfefa0e572",
-                        "662f56d2dff0c361", "eec99d8c8a97f6f0"}};
+                        "011be122aa45c2b7", "59f4c6a75cbab200"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"9a226d0c01b61cd8", "2e39f45fcfceba03", "78dac5441dd3cb7f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "907d0f0a19163a7c"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "9ce7357e89069673"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"916c5bd85cb0f814", "5f78288056ce23d5", "fe47749a5ad8e8a1"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"44df9ccf84b8bfd4", "b9a20ac8f3535a97", "5229d323a09ee605"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e00b434711e0783d", "65a80cd059a9fdc8", "666aab2e9d2695b5"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ede9ea2836724495", "17a7a8b219440dc5", "f275ead765785305"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "d611c9b037e9a369"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "e1165034fd18655c"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"66987123ddcc61b0", "22988e98278fd33a", "efb774bb0d6b8403"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"5d72c854a2419a83", "c886474d765099e8", "1a8ad1a97a675cef"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"49a1ef4d04227791", "14081637ad08673c", "63b30579711ecff8"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"87b8e68dee81ac3c", "b10f1e49304d109b", "f895d9ab41d60fc1"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"e00b434711e0783d"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"49a1ef4d04227791"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1ca02652cab16b89"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"06c8c39dd1bda831"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"c320e3e2058600db"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"e1d4fff993b81010"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"274ec893a4c0dd13"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"4eb7d713ac4bdf98"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6cd28f4c054143be"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"2402fd075afae33a"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"23fc404b5baa048f"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"f8eadcdc65b0f580"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"d1538eb0f4311a6b"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"1ca02652cab16b89", "801b783eb6d55793"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"06c8c39dd1bda831", "a3082c9ef849aa53"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -5,9 +5,14 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
+#include "platform/log/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
+#include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_get_reward_window.h"
 
 namespace UI::Shop {
@@ -33,9 +38,11 @@ void UIShopWindow::Start() { Initialize(); }
 // Once, at the start or at the first showing of the tab if that comes first.
 void UIShopWindow::Initialize() {
     if (_initialized) return;
+    if (auto* c = _premiumPackContainer.get()) c->Initialize(*this);
     if (auto* c = _skipitsContainer.get()) c->Initialize(*this);
     if (auto* c = _goldContainer.get()) c->Initialize(*this);
     if (auto* c = _gemsContainer.get()) c->Initialize(*this);
+    StackContainers();
     _initialized = true;
 }
 
@@ -46,10 +53,12 @@ void UIShopWindow::OnDestroy() {
 
 void UIShopWindow::OnShow() {
     Initialize();
-    for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
+    for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
                                  static_cast<UI_Shop_Container*>(_goldContainer.get()),
                                  static_cast<UI_Shop_Container*>(_gemsContainer.get())})
         if (c) c->UpdateContainer();
+    StackContainers();
     auto* lobby = Lobby::Lobby_Manager::LobbyUIManager();
     if (!lobby) return;
     platform::Ref<UI_Shop_Container> target;
@@ -91,6 +100,37 @@ void UIShopWindow::OnGemsPurchased() {
 
 void UIShopWindow::OnGoldPurchased() {
     if (auto* gold = _goldContainer.get()) gold->UpdateContainer();
+}
+
+void UIShopWindow::StackContainers() {
+    if (!content) return;
+    float top = 0;
+    for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_goldContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_gemsContainer.get())}) {
+        auto* rect = c && c->gameObject().activeSelf() ? c->gameObject().GetComponent<platform::RectTransform>() : nullptr;
+        if (!rect) continue;
+        if (top > 0) top += containerGap;
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, -top});
+        top += rect->rect().height;
+    }
+    content->SetSizeDelta({content->sizeDelta().x, top});
+}
+
+void UIShopWindow::OnNoAdsPurchased() {
+    if (auto* pack = _premiumPackContainer.get()) pack->UpdateContainer();
+}
+
+void UIShopWindow::ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOfferSettings& pack) {
+    const platform::ObjectTemplate* congrats = world().templates().Find(UI_Shop_CongratsWindow::kTemplate);
+    if (!congrats) {
+        platform::LogWarning("Shop: no congrats window template; the pack's purchase shows no window");
+        return;
+    }
+    // Under this window: the copy goes with the lobby's scene.
+    platform::GameObject& copy = world().Instantiate(*congrats, &transform());
+    if (auto* window = copy.GetComponent<UI_Shop_CongratsWindow>()) window->Show(pack);
 }
 
 }  // namespace UI::Shop

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "shop/config/shop_settings_so.h"
 
 namespace platform {
 class RectTransform;
@@ -16,6 +17,7 @@ class UI_Shop_Container;
 class UI_Shop_GemsContainer;
 class UI_Shop_GetRewardWindow;
 class UI_Shop_GoldContainer;
+class UI_Shop_PremiumPackContainer;
 class UI_Shop_SkipitsContainer;
 
 // The lobby's shop tab: one scroll page of containers. It starts them,
@@ -27,12 +29,15 @@ public:
     // The template the lobby's shop page holds.
     static constexpr const char* kTemplate = "ShopWindow";
 
+    platform::Ref<UI_Shop_PremiumPackContainer> _premiumPackContainer;
     platform::Ref<UI_Shop_SkipitsContainer> _skipitsContainer;
     platform::Ref<UI_Shop_GoldContainer> _goldContainer;
     platform::Ref<UI_Shop_GemsContainer> _gemsContainer;
     platform::Ref<UI_Shop_GetRewardWindow> _getRewardWindow;
     // The scroll view's content; its anchored y scrolls the page.
     platform::Ref<platform::RectTransform> content;
+    // Between two containers of the column.
+    float containerGap = 24;
 
     void Awake() override;
     void Start() override;
@@ -44,7 +49,14 @@ public:
     void ShowGetRewardWindow(int rewardAmount, const std::string& icon);
     void OnGemsPurchased();
     void OnGoldPurchased();
+    void OnNoAdsPurchased();
+    // A new copy of the congrats window, shown over the lobby for the pack;
+    // it goes with the lobby's scene and is destroyed when it closes.
+    void ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOfferSettings& pack);
     [[nodiscard]] bool Initialized() const noexcept { return _initialized; }
+    // The shown containers one under the other from the content's top, and
+    // the content as tall as they are: a bought pack leaves no hole.
+    void StackContainers();
 
     // Groups of three digits split by a space: 1234567 gives "1 234 567", -1234 "-1 234".
     [[nodiscard]] static std::string FormatInt(int count);
