@@ -43,6 +43,7 @@ void InstallShopLinks() {
         }
         (void)page.world().Instantiate(*window, &page.transform());
     };
+    lobby.launchOfferClosed = [] { UI::Shop::UIShopWindow::OnLaunchOfferClosed(); };
     lobby.shopPageShown = [](bool shown) {
         if (auto* window = UI::Shop::UIShopWindow::Instance.get(); window && shown) window->OnShow();
     };

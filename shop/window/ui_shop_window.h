@@ -57,6 +57,9 @@ public:
     // The shown containers one under the other from the content's top, and
     // the content as tall as they are: a bought pack leaves no hole.
     void StackContainers();
+    // After an offer closed, a pack was paid or a track's step was taken: the
+    // lobby's offer buttons would be set up again. There are none yet.
+    static void OnLaunchOfferClosed() {}
 
     // Groups of three digits split by a space: 1234567 gives "1 234 567", -1234 "-1 234".
     [[nodiscard]] static std::string FormatInt(int count);
