@@ -20,15 +20,19 @@
 #include "demo/demo_run.h"
 #include "demo/state_hash.h"
 #include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
 #include "framework/save/saves_data_object_json.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/world.h"
 #include "platform/io/files.h"
 #include "platform/physics/physics.h"
+#include "platform/services/local_store.h"
 #include "platform/services/service_faults.h"
 #include "platform/text/date_time.h"
 #include "platform/tween/tweens.h"
+#include "shop/config/shop_settings_so.h"
+#include "shop/store/store_leftovers.h"
 
 namespace {
 
@@ -354,6 +358,7 @@ int main(int argc, char** argv) {
     std::map<std::pair<long, int>, LiveCounts> seen;
     std::map<long, int> attempts;
     std::string grown;
+    std::string leftovers;
     run.afterLevel = [&](const demo::LevelReport& report, platform::World& world) {
         if (o.levelHashes)
             std::printf("  state hash: %s\n", demo::HashText(demo::StateHash(world, demo::SaveText(world))).c_str());
@@ -370,6 +375,12 @@ int main(int argc, char** argv) {
             } else {
                 seen.emplace(key, now);
             }
+            if (auto& data = Template::Managers::GameManager::GameData; data && data->main.saves && leftovers.empty()) {
+                const std::string left = StoreLeftovers::Find(
+                    world.files().ReadText(platform::LocalStore::kFileName).value_or(""), *data->main.saves,
+                    ShopSettingsSO::OfGame().get());
+                if (!left.empty()) leftovers = "level " + std::to_string(report.level) + ": " + left;
+            }
         }
     };
 
@@ -383,6 +394,11 @@ int main(int argc, char** argv) {
     std::printf("state hash: %s\n", demo::HashText(result.stateHash).c_str());
     if (!grown.empty()) {
         std::printf("soak: a count grew from one round to the next: %s\n", grown.c_str());
+        return 1;
+    }
+    if (!leftovers.empty()) {
+        std::printf("soak: the store's files hold more than owned products and open deliveries: %s\n",
+                    leftovers.c_str());
         return 1;
     }
     if (Template::Scriptable::SavesDataObjectJson::LastWriteFailed) {

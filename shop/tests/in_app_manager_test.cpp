@@ -18,6 +18,7 @@
 #include "shop/config/shop_settings_so.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/in_app_products_list.h"
+#include "shop/store/store_leftovers.h"
 
 namespace {
 
@@ -152,6 +153,47 @@ TEST_F(InAppManagerTest, AnOwnedNonConsumableIsConfirmedWithoutPayingAgain) {
     EXPECT_EQ(store->confirmations(), (std::vector<std::string>{"t-1", "t-2"}));
 }
 
+// What the soak run checks after each level in the store's receipts and key 67.
+TEST_F(InAppManagerTest, LeftoversAreConfirmedConsumablesUnownedReceiptsAndGrantedIdsBeyondTheOpenOnes) {
+    const auto settings = ShopSettingsSO::OfGame();
+    ASSERT_TRUE(settings);
+    const std::string noAds = P::removeAdsID._productID, gems = P::gemsItem1._productID;
+    const auto receipt = [](const std::string& id, int kind, bool confirmed) {
+        return std::string(R"({"productId":")") + id + R"(","transactionId":"local-1","kind":)" +
+               std::to_string(kind) + R"(,"confirmed":)" + (confirmed ? "true" : "false") + "}";
+    };
+    const auto file = [](const std::string& purchases) {
+        return R"({"nextTransaction":3,"purchases":[)" + purchases + "]}";
+    };
+    struct Row {
+        const char* name;
+        std::string receipts;
+        const char* granted;
+        bool noAdsMark;
+        const char* expected;  // a part of what is found; empty: nothing
+    };
+    const Row rows[] = {
+        {"an owned product and a delivery in flight", file(receipt(noAds, 1, true) + "," + receipt(gems, 0, false)),
+         R"(["local-2"])", true, ""},
+        {"a consumable kept after its confirmation", file(receipt(gems, 0, true)), "", false,
+         "a confirmed consumable"},
+        {"a receipt whose mark is missing", file(receipt(noAds, 1, true)), "", false, "is not owned"},
+        {"more granted ids than open deliveries", file(receipt(gems, 0, false)), R"(["local-1","local-2"])", false,
+         "2 granted transactions listed for 1"},
+        {"unreadable receipts and nothing granted", "{", "", false, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        (void)saves().SetPref(Prefs::GrantedPurchases, std::string(row.granted));
+        (void)saves().SetPref(Prefs::IsBuyedInApp, row.noAdsMark);
+        const std::string found = StoreLeftovers::Find(row.receipts, saves(), settings.get());
+        if (std::string(row.expected).empty())
+            EXPECT_EQ(found, "");
+        else
+            EXPECT_NE(found.find(row.expected), std::string::npos) << found;
+    }
+}
+
 TEST_F(InAppManagerTest, PriceLabelsFillOnceTheStoreHasStarted) {
     store->SetPrice(P::heroItem1._productID, "8,99 €", 8.99, "EUR");
     auto label = [&](const char* name) {
@@ -206,7 +248,7 @@ TEST_F(InAppManagerTest, AVipSubscriptionOnlyAddsToTheSpending) {
 // reach this store, one callback after the grant, and its prices.
 TEST_F(InAppManagerTest, TheLobbysPurchaseAndPriceSlotsGoThroughTheStore) {
     const auto& lobby = Lobby::LobbyLinks::Get();
-    ASSERT_TRUE(lobby.purchase && lobby.localPrice && lobby.showHeroOffer);
+    ASSERT_TRUE(lobby.purchase && lobby.localPrice && lobby.showHeroOffer && lobby.launchOfferClosed);
     Start();
     saves().SetPref(Prefs::CompletedLevels, 3);
     int calls = 0;

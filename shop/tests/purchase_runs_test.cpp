@@ -30,6 +30,8 @@
 #include "services/tests/consent_answers.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/in_app_products_list.h"
+#include "shop/store/store_leftovers.h"
+#include "shop/config/shop_settings_so.h"
 
 namespace {
 
@@ -143,6 +145,9 @@ public:
         EXPECT_EQ(Owns(1), e.hero);
         EXPECT_EQ(saves().GetString(Prefs::GrantedPurchases), "") << "nothing left in flight";
         EXPECT_EQ(Receipts(), e.receipts);
+        EXPECT_EQ(StoreLeftovers::Find(world().files().ReadText(platform::LocalStore::kFileName).value_or(""), saves(),
+                                       ShopSettingsSO::OfGame().get()),
+                  "");
         EXPECT_EQ(firstCalls, e.called);
         world_.reset();  // flushes the analytics file
         platform::WorldOptions options;
