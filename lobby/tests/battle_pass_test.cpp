@@ -27,6 +27,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/io/clock.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/button.h"
@@ -266,6 +267,31 @@ TEST_F(BattlePassTest, ThePremiumPassIsBoughtThroughTheStoreAndOpensThePremiumCe
     EXPECT_EQ(Step(w, 0).passItem->State(), State::CanGrab);
     EXPECT_FALSE(w.buyBattlePassButton->interactable());
     EXPECT_FALSE(w.buyBattlePassWindow->Show());  // owned: nothing to buy
+}
+
+// Killed once the take's first write has landed (every later write fails):
+// after the restart the step is paid once and cannot be taken again.
+TEST_F(BattlePassTest, AKillAfterTheTakesFirstWriteLeavesTheStepPaidOnceAndTaken) {
+    Lobby_UIBattlePassWindow& w = Open(7);
+    auto& record = controller->Data().battlePassRoadData;
+    record.nextSeasonTime = world().clock().UtcNow().AddSeconds(86400.0 * 10).ToString("G");
+    const int coins = saves().GetInt(Prefs::Points);
+    saves().WhenWritten([this](bool) { world().files().SetFailWrites(true); });
+    w.Take(Step(w, 0).reward, false);
+    world().Step(1.0f / 60);
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + 100);
+    EXPECT_TRUE(again->Data().battlePassRoadData.IsTakedNormal(5));
+    EXPECT_FALSE(again->IsCanGetRewardHBattlePass(*lobbyData));
 }
 
 TEST_F(BattlePassTest, AfterARestartATakenLaneStaysTakenAReachedOneTakeableAndThePassOwned) {

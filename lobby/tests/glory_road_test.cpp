@@ -27,6 +27,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -229,6 +230,29 @@ TEST_F(GloryRoadTest, ASecondMarkerPlacementWithinItsDelayLeavesTheMarkerOnTheSe
     EXPECT_NEAR(marker.localScale().x, 1, 1e-3f);
     EXPECT_EQ(marker.gameObject().GetComponentInChildren<platform::Text>(true)->text(),
               UI::UIMoneyDisplay::FormatNumberToK(power));
+}
+
+// Killed once the take's first write has landed (every later write fails):
+// after the restart the step is paid once and cannot be taken again.
+TEST_F(GloryRoadTest, AKillAfterTheTakesFirstWriteLeavesTheStepPaidOnceAndTaken) {
+    (void)Army(2);
+    Lobby_UIGloryRoadWindow& window = Open(Steps({1, 500}));
+    const int coins = saves().GetInt(Prefs::Points);
+    saves().WhenWritten([this](bool) { world().files().SetFailWrites(true); });
+    window.Take(window.rewardsList[0]);
+    world().Step(1.0f / 60);
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + 10);
+    EXPECT_TRUE(again->Data().gloryToRoadData.HaveItem(1));
 }
 
 TEST_F(GloryRoadTest, AfterARestartATakenStepStaysTakenAndAReachedOneTakeable) {

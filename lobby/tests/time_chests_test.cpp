@@ -26,6 +26,7 @@
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
+#include "platform/io/files.h"
 #include "platform/io/clock.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/ui/button.h"
@@ -312,6 +313,38 @@ TEST_F(TimeChestsTest, TheWonChestsPopUpFliesIntoTheMarkerOrEndsWithoutALobbyAnd
             EXPECT_FALSE(Lobby::Lobby_ShowAfterLevelBoss::Instance);
         }
     }
+}
+
+// Killed once the tap's first write has landed (every later write fails):
+// after the restart the chest is paid once and gone.
+TEST_F(TimeChestsTest, AKillAfterTheTapsFirstWriteLeavesTheChestPaidOnceAndGone) {
+    Win(EChestType::Wood);
+    Template::Scriptable::TicketsRewardedData::Of(root.get())->AddTickets(1);
+    (void)saves().Save();
+    Open();
+    saves().WhenWritten([this](bool) { world().files().SetFailWrites(true); });
+    // Tapped inside a frame, as the game taps: the owners' own saves of the
+    // chest's cards (tickets, heroes) join the frame's one write.
+    int coins = 0;
+    (void)world().Delay(0, [&] {
+        Slot(EChestType::Wood).OpenFullChest();
+        coins = saves().GetInt(Prefs::Points);
+    });
+    world().Step(1.0f / 60);
+    world().Step(1.0f / 60);
+    ASSERT_GT(coins, 0);
+    platform::WorldOptions options;
+    options.dataDir = dataDir_;
+    options.echoLog = false;
+    world_.reset();
+    world_ = std::make_unique<platform::World>(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    GameManager::GameData = root;
+    auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
+    EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins);
+    EXPECT_TRUE(again->Data().inventoryData.chestsTime.empty());
 }
 
 TEST_F(TimeChestsTest, AfterARestartTheTakenChestIsGoneWithItsCardsAndTheWaitingOneKeepsItsRowAndEnd) {
