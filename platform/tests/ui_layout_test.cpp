@@ -124,5 +124,44 @@ TEST_F(UILayoutTest, FitterSizesALabelToItsText) {
     EXPECT_FLOAT_EQ(rt.rect().height, 20 * Text::kLineHeight);
 }
 
+
+// The frame's layout keeps each canvas's layout parts between frames; a row
+// added, shown, hidden, moved in or destroyed since must still be laid out.
+TEST_F(UILayoutTest, TheFramesLayoutFollowsRowsAddedShownOrRemovedSinceTheLastFrame) {
+    RectTransform& content = ui::CreateRect("content", root(), {}, {300, 0});
+    content.SetPivot({0.5f, 1});
+    auto* group = content.gameObject().AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    content.gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    AddRow(content, 100);
+    RectTransform& elsewhere = ui::CreateRect("elsewhere", root(), {}, {300, 300});
+    RectTransform& moving = AddRow(elsewhere, 7);
+    const auto height = [&] {
+        world().Step(1.0f / 60);
+        return content.rect().height;
+    };
+    EXPECT_FLOAT_EQ(height(), 100);
+    RectTransform& added = AddRow(content, 50);
+    EXPECT_FLOAT_EQ(height(), 150);
+    added.gameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(height(), 100);
+    added.gameObject().SetActive(true);
+    moving.transform().SetParent(&content.transform(), false);
+    EXPECT_FLOAT_EQ(height(), 157);
+    world().Destroy(added.GetComponent<LayoutElement>());
+    world().Step(1.0f / 60);  // the element goes at the frame's end
+    EXPECT_FLOAT_EQ(height(), 107);
+    world().Destroy(&added.gameObject());
+    world().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(height(), 107);
+
+    // A label that sizes itself, made after the canvas was first laid out.
+    RectTransform& late = ui::CreateRect("late", root(), {}, {10, 10});
+    late.gameObject().AddComponent<Text>("Hello")->fontSize = 20;
+    late.gameObject().AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    world().Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(late.rect().width, 5 * 20 * Text::kGlyphWidth);
+}
+
 }  // namespace
 }  // namespace platform::testing

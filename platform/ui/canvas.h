@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/math/vector2.h"
+#include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
@@ -46,6 +47,7 @@ private:
     friend class UIEvents;
     float scaleFactor_ = 1.0f;
     RectTransform::Placed placed_;  // when the frame's passes last placed this root's tree
+    LayoutPlan layoutPlan_;         // this root's layout parts, kept while the hierarchy holds
 };
 
 }  // namespace platform

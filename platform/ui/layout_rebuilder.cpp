@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/ui/layout_interfaces.h"
 #include "platform/ui/rect_transform.h"
 
@@ -11,30 +12,18 @@ namespace platform {
 
 namespace {
 
-// The layout parts of one subtree, found in one walk: for each object with a
-// rectangle the range of its components that take part, in component order.
-struct Part {
-    Component* component;
-    ILayoutElement* element;
-    ILayoutController* controller;
-    bool self;  // a size fitter, run before the groups of its object
-};
-struct Node {
-    std::size_t first;
-    std::size_t end;
-};
-struct Plan {
-    std::vector<Node> nodes;
-    std::vector<Part> parts;
-    bool busy = false;
-};
-
 // The canvases are laid out every frame: the plan keeps its storage.
-thread_local Plan scratchPlan;
+thread_local LayoutPlan scratchPlan;
 
+template <class Part>
 bool Takes(const Part& p) { return !p.component->IsPendingDestroy() && p.component->isActiveAndEnabled(); }
 
-void Gather(RectTransform& root, Plan& plan) {
+}  // namespace
+
+void LayoutRebuilder::Gather(RectTransform& root, LayoutPlan& plan) {
+    plan.nodes.clear();
+    plan.parts.clear();
+    plan.stamp = root.world().structureStamp();
     root.gameObject().ForEachInHierarchy(
         [&](GameObject& o) {
             if (!o.GetComponent<RectTransform>()) return;
@@ -51,8 +40,8 @@ void Gather(RectTransform& root, Plan& plan) {
         false);
 }
 
-void Run(RectTransform& root, Plan& plan, RectTransform::Placed* placed) {
-    Gather(root, plan);
+void LayoutRebuilder::Run(RectTransform& root, LayoutPlan& plan, RectTransform::Placed* placed, bool gather) {
+    if (gather) Gather(root, plan);
     if (placed)
         root.UpdateTreeUnlessPlaced(*placed);
     else
@@ -60,14 +49,14 @@ void Run(RectTransform& root, Plan& plan, RectTransform::Placed* placed) {
     const auto elements = [&](auto&& f) {
         for (auto n = plan.nodes.rbegin(); n != plan.nodes.rend(); ++n)
             for (std::size_t i = n->first; i < n->end; ++i)
-                if (Part& p = plan.parts[i]; p.element && Takes(p)) f(*p.element);
+                if (auto& p = plan.parts[i]; p.element && Takes(p)) f(*p.element);
     };
     const auto controllers = [&](auto&& f) {
-        for (const Node& n : plan.nodes) {
+        for (const auto& n : plan.nodes) {
             for (std::size_t i = n.first; i < n.end; ++i)
-                if (Part& p = plan.parts[i]; p.controller && p.self && Takes(p)) f(*p.controller);
+                if (auto& p = plan.parts[i]; p.controller && p.self && Takes(p)) f(*p.controller);
             for (std::size_t i = n.first; i < n.end; ++i)
-                if (Part& p = plan.parts[i]; p.controller && !p.self && Takes(p)) f(*p.controller);
+                if (auto& p = plan.parts[i]; p.controller && !p.self && Takes(p)) f(*p.controller);
         }
     };
     elements([](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
@@ -75,8 +64,6 @@ void Run(RectTransform& root, Plan& plan, RectTransform::Placed* placed) {
     elements([](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
     controllers([](ILayoutController& c) { c.SetLayoutVertical(); });
 }
-
-}  // namespace
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) { Rebuild(root, nullptr); }
 
@@ -87,8 +74,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root, RectTrans
 void LayoutRebuilder::Rebuild(RectTransform& root, RectTransform::Placed* placed) {
     if (!root.gameObject().activeInHierarchy()) return;
     if (scratchPlan.busy) {  // a rebuild asked for from inside a rebuild
-        Plan own;
-        Run(root, own, placed);
+        LayoutPlan own;
+        Run(root, own, placed, true);
         return;
     }
     struct Release {
@@ -99,7 +86,22 @@ void LayoutRebuilder::Rebuild(RectTransform& root, RectTransform::Placed* placed
         }
     } release;
     scratchPlan.busy = true;
-    Run(root, scratchPlan, placed);
+    Run(root, scratchPlan, placed, true);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root, RectTransform::Placed& placed,
+                                                  LayoutPlan& kept) {
+    if (!root.gameObject().activeInHierarchy()) return;
+    if (kept.busy) {  // the same root asked for again from inside its own rebuild
+        Rebuild(root, &placed);
+        return;
+    }
+    kept.busy = true;
+    struct Release {
+        LayoutPlan& plan;
+        ~Release() { plan.busy = false; }
+    } release{kept};
+    Run(root, kept, &placed, kept.stamp == 0 || kept.stamp != root.world().structureStamp());
 }
 
 }  // namespace platform

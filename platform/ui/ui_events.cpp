@@ -139,7 +139,7 @@ void UIEvents::UpdateLayouts() {
     for (const auto& ref : canvases.items()) {
         Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
-        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform(), c->placed_);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(c->rectTransform(), c->placed_, c->layoutPlan_);
     }
 }
 
