@@ -66,6 +66,10 @@
 #include "platform/core/scene.h"
 #include "platform/core/world.h"
 #include "platform/math/contrast.h"
+#include "battle/bastion/bastion.h"
+#include "battle/bastion/bastion_mans.h"
+#include "battle/units/arrowman.h"
+#include "battle/units/arrowman_data.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
@@ -754,7 +758,9 @@ TEST_F(WindowScreensTest, PackBoughtThroughTheCongratsWindow) {
     EXPECT_EQ(board.GetUnitsCount() + board.UnitStorage().Units().size(), archers + 1) << "the reveal only shows";
 }
 
-TEST_F(WindowScreensTest, Aiming) {
+// Aiming: the enemy's archers stand in the view at every window size, so the
+// first volley is not blind; a hit flashes on the figure that took it.
+TEST_F(WindowScreensTest, AimingKeepsTheEnemyInViewAndAHitFlashesOnTheFigure) {
     Open("returning");
     ToMergePhase();
     StartFight();
@@ -770,7 +776,49 @@ TEST_F(WindowScreensTest, Aiming) {
     Frame();
     PushDrag(from + platform::Vector2{-130, -100});
     Frames(60);
+    using Keldrath_Game::Gameplay::Bastion;
+    ASSERT_TRUE(Bastion::EnemySide() && Bastion::EnemySide()->GetMans());
+    const auto& foes = Bastion::EnemySide()->GetMans()->Arrowmans;
+    ASSERT_FALSE(foes.empty());
+    for (const auto& [w, h] : {std::pair{960, 540}, std::pair{content::look::kMinWindowWidth, content::look::kMinWindowHeight},
+                               std::pair{540, 960}}) {
+        Resize(w, h);
+        Frames(30);
+        platform::Camera* camera = GameManager::Camera.get();
+        ASSERT_NE(camera, nullptr);
+        for (const auto& foe : foes) {
+            if (!foe) continue;
+            const platform::Vector3 at = camera->WorldToScreenPoint(foe->transform().position());
+            EXPECT_TRUE(at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= static_cast<float>(w) && at.y <= static_cast<float>(h))
+                << foe->gameObject().name << " at " << w << "x" << h << " shows at " << at.x << "," << at.y << "," << at.z;
+        }
+    }
     CheckAllSizes("aiming");
+
+    // A hit on the enemy's archers: the nearest figure takes the enemy's flash and then its own colour again.
+    platform::Camera& camera = *GameManager::Camera;
+    platform::Vector3 middle{0, 0, 1e9f};
+    for (const auto& foe : foes)
+        if (const auto* model = foe ? foe->gameObject().GetComponentInChildren<platform::Renderer>() : nullptr) {
+            const platform::Vector3 at =
+                camera.WorldToScreenPoint(model->transform().TransformPoint(model->localBounds.center));
+            if (at.z > 0 && at.z < middle.z) middle = at;
+        }
+    ASSERT_LT(middle.z, 1e9f);
+    const auto drawn = [&] {
+        const std::uint8_t* p = Pixel(middle.x, middle.y);
+        return platform::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
+    };
+    // The enemy's flash is red: red over green tells it on a lit face and a shaded one alike.
+    const auto redness = [](const platform::Color& c) { return c.r - c.g; };
+    const platform::Color before = drawn();
+    for (const auto& foe : foes)
+        if (foe) EXPECT_FALSE(foe->GetData()->TakeDamage(0.01f, false));
+    Frame();
+    const platform::Color hit = drawn();
+    EXPECT_GT(redness(hit), redness(before) + 0.15f) << before.ToHexRGB() << " -> " << hit.ToHexRGB();
+    Frames(30);
+    EXPECT_NEAR(redness(drawn()), redness(before), 0.03f) << "the flash ends";
     PushClick(from + platform::Vector2{-130, -100}, false);
     Frame();
 }

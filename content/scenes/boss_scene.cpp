@@ -570,6 +570,13 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
         if (ref) ref->StartBattleButtonPressed();
     });
     ui->buttons = &buttons.gameObject();
+    // One start at a time: once the fight's own start shows, the level's merge
+    // start under it goes, or it would stand over the fight once FIGHT is pressed.
+    ui->OnDemoEnd.Add(ui, [] {
+        auto* screens = Template::Managers::UIManager::Instance.get();
+        if (platform::Transform* start = screens ? screens->transform().Find(kStartButtonName) : nullptr)
+            start->gameObject().SetActive(false);
+    });
 
     platform::RectTransform& hint = Panel(rect, "AimHint", {0, -380}, {760, 90});
     Label(hint, "Text", "Hold AIM and drag onto the boss", {}, {740, 80}, 40);

@@ -296,7 +296,10 @@ std::vector<CameraFollow::ModeData> CameraModes() {
     return {
         // Close over the board, so its cells and archers read on a phone.
         {"Merge", {-12.25f, 9.5f, -4.5f}, {42, 0, 0}, {}, {}, {}, 1, 1},
-        {"Player", {-8, 10, -8}, {20, 10, 0}, {}, {}, {}, 1, 1},
+        // Behind the player's bastion, looking down the field: the board's
+        // archers in front and the enemy's bastion in the distance, in view
+        // in an upright window too.
+        {"Player", {-20, 11, -7}, {18, 62, 0}, {}, {}, {}, 1, 1},
         {"Arrow", {0, 10, -8}, {15, 0, 0}, {0, 3, 0}, {}, {6, 0, 0}, 1, 1},
         {"EnemyArrow", {4, 10, -8}, {20, -10, 0}, {-4, 4, 0}, {}, {}, 1, 1},
         {"PlayerGlobalView", {0, 14, -8}, {25, 0, 0}, {}, {}, {}, 0.5f, 0.5f},
@@ -422,7 +425,9 @@ void BuildLevelScene(platform::Scene& scene, const LevelLayout& layout) {
     driver.AddComponent<Keldrath_Game::Bomb::BombAdder>();
 
     platform::GameObject& sun = scene.CreateObject("Directional Light");
-    sun.transform().SetEulerAngles({50, -30, 0});
+    // From behind the player's side and the merge view, so the faces the
+    // cameras see are lit.
+    sun.transform().SetEulerAngles({50, 60, 0});
     gm->directionalLight = sun.AddComponent<platform::Light>();
 
     SetupBattleLayers();

@@ -174,6 +174,22 @@ TEST_F(BossLevelTest, TheFightsStartIsHeardByTheBoardStageButtonWhichHides) {
     EXPECT_FALSE(pit->button->activeSelf()) << "the button hears the stage";
 }
 
+// The lobby's battle button leads into the opening show with the level's merge
+// start still up: the fight's start replaces it, and the fight shows no second start.
+TEST_F(BossLevelTest, TheFightsStartTakesThePlaceOfTheLevelsStart) {
+    ASSERT_TRUE(StepUntil([&] { return Named(content::kStartButtonName) != nullptr; }, 120));
+    auto* board = Keldrath_Game::Merger::Instance.get();
+    ASSERT_NE(board, nullptr);
+    for (int i = 0; i < 4; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
+    BossGameplay_UIManager::Instance->OnBossSceneShowed();
+    ASSERT_TRUE(StepUntil([&] { return Named("FightButton") != nullptr; }, 400));
+    EXPECT_EQ(Named(content::kStartButtonName), nullptr);
+    ASSERT_TRUE(platform::ui::Click(*Named("FightButton")));
+    ASSERT_TRUE(Manager()._gameplayStarted);
+    world().StepFrames(60, kFrame);
+    EXPECT_EQ(Named(content::kStartButtonName), nullptr);
+}
+
 TEST_F(BossLevelTest, WithoutALobbyTheOpeningShowRunsOnceOnTheLevelsStart) {
     PressFightStart();
     ASSERT_TRUE(Manager()._gameplayStarted);
