@@ -32,10 +32,12 @@ bool CrossbowRules::Act(const Screen& screen, std::deque<GestureStep>& plan, std
             return true;
         }
     const ScreenElement* area = Pressable(screen, "SwipeArea");
-    if (!area || !UnitsStand(screen)) return false;
-    // Below the clock and counters, above the crossbow's level label.
+    if (!area) return false;
+    // Below the clock and counters, above the crossbow's level label. With no
+    // unit left standing (the parting shot of the time-out broke the last) a
+    // shot still starts the clock of the extra time, which stands until one.
     PlanTap(plan, {static_cast<float>(screen.width) * 0.5f, static_cast<float>(screen.height) * 0.45f});
-    rule = "bonus crossbow";
+    rule = UnitsStand(screen) ? "bonus crossbow" : "bonus clock";
     return true;
 }
 
