@@ -24,34 +24,33 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"c5e6d66bf42cb2d4", "e4fc0a529215effb", "c871be257866455c", "9c4057dfefa0e572",
-                        "011be122aa45c2b7", "59f4c6a75cbab200"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"9a226d0c01b61cd8", "2e39f45fcfceba03", "78dac5441dd3cb7f"}};
+                       {"0d0c0d30c08172d6", "39382dd0f77f21a8", "d9aa2787fa9b9784", "7b9c6f57a50a2fb1", "f5bc26157936e612", "9938ed9c19d95023"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"fa5115fa6513e5b0", "f46c7e8254cdb875", "81cd07780b5bc8d6"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"ba6024c8f7e8d3b9", "3b9d36512c34d839", "d611c9b037e9a369"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"139ded6df60b8159", "5e708de0dfef004c", "e1165034fd18655c"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"66987123ddcc61b0", "22988e98278fd33a", "efb774bb0d6b8403"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"5d72c854a2419a83", "c886474d765099e8", "1a8ad1a97a675cef"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"49a1ef4d04227791", "14081637ad08673c", "63b30579711ecff8"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"87b8e68dee81ac3c", "b10f1e49304d109b", "f895d9ab41d60fc1"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"a357052761ce00a9", "0eb8e128bcc2f3e9", "5e51f924939418a8"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c5e08c8c83aa8081", "c3ed4071e023b641", "6fcd4990bf285ce9"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"edba2aa2939ee02d", "b6df8332b3bafcfd", "d9d6ff701e1de98b"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"0dff527cbcfae9a1", "d132ef20046e118f", "3fefa7b4a3fcf637"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"1765242d2214d353", "7794c3f982a2b2f1", "cbda0847c0aed615"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"697c75263a86e99d", "cdee6b056b39a739", "a87f0ba00836b37e"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"49a1ef4d04227791"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"1765242d2214d353"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"06c8c39dd1bda831"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"c320e3e2058600db"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"9bc9564f4a309963"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"9050991a0bc40b5d"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"2402fd075afae33a"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"23fc404b5baa048f"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"f8eadcdc65b0f580"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"d1538eb0f4311a6b"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"da01b5b67a51bab8"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"09ec97507e185fc1"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"90344f437e2d659a"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"f90b569f7b3ad261"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"06c8c39dd1bda831", "a3082c9ef849aa53"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"9bc9564f4a309963", "1d222c8e983696b6"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
