@@ -20,6 +20,7 @@ namespace Template::Scriptable {
 KELDRATH_STATIC_RESET(SavesDataObjectJson) {
     SavesDataObjectJson::Path.clear();
     SavesDataObjectJson::LastWriteFailed = false;
+    SavesDataObjectJson::RestoredFromBackup = false;
 }
 
 namespace {
@@ -415,6 +416,7 @@ void SavesDataObjectJson::RepairFromBackup(const std::vector<Prefs>& damaged) {
             kept->type == entry->type) {
             *entry = *kept;
             platform::LogWarning("Save Data: " + std::string(PrefName(key)) + " taken from the backup save file");
+            RestoredFromBackup = true;
             continue;
         }
         defaulted_[static_cast<std::size_t>(PrefNumber(key))] = true;
@@ -467,6 +469,7 @@ void SavesDataObjectJson::Init() {
     const ReadResult backup = TryRead(backupPath, record, text, &damaged);
     if (backup == ReadResult::Good || backup == ReadResult::Clean) {
         platform::LogWarning("Save Data: progress restored from the backup save file");
+        RestoredFromBackup = true;
         use(backup);
         for (Prefs key : damaged) defaulted_[static_cast<std::size_t>(PrefNumber(key))] = true;
         holdBackup_ = !damaged.empty();

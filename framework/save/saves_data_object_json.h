@@ -139,6 +139,10 @@ public:
     static inline std::string Path;
     // Whether the latest write of the save file in this world failed.
     static inline bool LastWriteFailed = false;
+    // Whether this world's record came, whole or in part, from the backup
+    // file: what was saved after the backup was written is gone (the store
+    // says so for the purchases it confirmed meanwhile).
+    static inline bool RestoredFromBackup = false;
 
     bool ApplySet(Prefs key, const PrefValue& value) override;
     bool ApplyAdd(Prefs key, const PrefValue& value) override;

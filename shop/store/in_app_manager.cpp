@@ -7,6 +7,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "framework/save/saves_data_object_json.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
 #include "platform/core/transform.h"
@@ -221,6 +222,11 @@ platform::Routine InAppManager::RestoreOwned() {
     // over as it starts.
     co_await platform::NextFrame();
     co_await platform::WaitUntil([] { return Settings() != nullptr; });
+    // The store dropped the consumables it confirmed; those paid after the
+    // backup was written went with the newer file and come back from nowhere.
+    if (Template::Scriptable::SavesDataObjectJson::RestoredFromBackup)
+        platform::LogWarning("InAppManager: the save came back from its backup; consumables bought after the backup "
+                             "was written are lost with it (non-consumables are restored)");
     platform::IStore& store = Store();
     for (const ProductInfo* info : InAppProductsList::All()) {
         if (!info->IsNonConsumable() || !store.HasReceipt(info->_productID)) continue;

@@ -225,6 +225,24 @@ TEST_F(PurchaseRunsTable, APurchaseIsPaidExactlyOnceWhereverTheRunEnds) {
          nullptr, true,
          {.spent = 0, .noAds = true, .hero = true, .receipts = {{hero, true}, {noAds, true}},
           .called = {hero, noAds}, .payments = 2}},
+        {"a damaged save file falls back to its backup",
+         [&](PurchaseRunsTest& t) {
+             t.Buy(gems);
+             t.snapshot.first = t.world().files().ReadText("Save.json").value_or("");
+             t.Buy(hero);
+             t.Buy(gems);
+         },
+         [](PurchaseRunsTest& t) {
+             ASSERT_FALSE(t.snapshot.first.empty());
+             ASSERT_TRUE(t.world().files().WriteText("Save.json.bak", t.snapshot.first));
+             ASSERT_TRUE(t.world().files().WriteText("Save.json", "{\"prefsValue\": [1,"));
+         },
+         // The hero comes back from its receipt; the second gems, confirmed
+         // after the backup, are lost with the newer file, and said so.
+         [](PurchaseRunsTest& t) { EXPECT_TRUE(t.world().log().Contains("consumables bought after the backup")); },
+         true,
+         {.gems = 100, .spent = 2.99f, .hero = true, .receipts = {{hero, true}}, .called = {gems, hero, gems},
+          .payments = 3}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
