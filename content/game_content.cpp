@@ -18,6 +18,7 @@
 #include "content/scenes/chest_opening_scene.h"
 #include "content/scenes/glory_road_window.h"
 #include "content/scenes/shop_window.h"
+#include "content/scenes/quests_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "content/scenes/hero_offer.h"
 #include "content/scenes/boss_scene.h"
@@ -319,6 +320,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterBossTemplates(world);
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);
+    RegisterQuestRow(world);
     RegisterShopWindow(world);
     RegisterGloryRoadStep(world);
     RegisterBattlePassStep(world);

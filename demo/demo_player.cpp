@@ -409,6 +409,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     // The battle pass and the glory road, when their buttons show their badges.
     if (battlePass_.Step(screen, tap)) return true;
     if (gloryRoad_.Step(screen, tap)) return true;
+    // The quests, when their button shows.
+    if (quests_.Step(screen, tap)) return true;
     // A new-feature window covers the screen until a tap anywhere; its prompt says so.
     if (const ScreenElement* prompt = screen.Find("tap to continue")) {
         Tap(prompt->center(), "feature");

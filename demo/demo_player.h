@@ -14,6 +14,7 @@
 #include "demo/bonus_rules.h"
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
+#include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
 #include "demo/track_rules.h"
 #include "demo/boss_rules.h"
@@ -250,6 +251,7 @@ private:
     HeroOfferRules heroOffers_;
     ChestRevealRules chestReveal_;
     TimeChestsRules timeChests_;
+    QuestsRules quests_;
     TrackRules battlePass_{TrackRules::kBattlePass};
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
     LobbyRules lobby_;

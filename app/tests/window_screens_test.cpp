@@ -32,6 +32,7 @@
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "lobby/ui/ui_tabs_controller.h"
+#include "content/scenes/quests_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
@@ -39,6 +40,10 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/quests/lobby_quest_item.h"
+#include "lobby/quests/lobby_quests_window.h"
+#include "lobby/quests/quest_events_service.h"
+#include "lobby/quests/quests_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
@@ -606,6 +611,32 @@ TEST_F(WindowScreensTest, TimedChests) {
     (void)window.Show();
     Frames(90);
     CheckAllSizes("time_chests");
+}
+
+// The quests window from the lobby's button: both lists under their
+// countdowns, a quest ready to claim and the others with their "go".
+TEST_F(WindowScreensTest, Quests) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 12);
+    ToLobby();
+    TapThroughFeatureWindows();
+    ASSERT_TRUE(QuestsSystem::QuestsManager::Instance && QuestsSystem::QuestsManager::Instance->HasSets());
+    QuestsSystem::QuestEventsService::Instance->KillEnemy(10);
+    platform::GameObject* button = world().Find("QuestsButton");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    Click(button->transform());
+    Frames(90);
+    platform::GameObject* window = world().Find(content::kQuestsWindowName);
+    ASSERT_TRUE(window && window->activeInHierarchy());
+    const auto* quests = window->GetComponent<Lobby::Lobby_QuestsWindow>();
+    EXPECT_EQ(quests->rows.size(), QuestsSystem::QuestsManager::Instance->DailyQuests().size() +
+                                       QuestsSystem::QuestsManager::Instance->SpecialQuests().size());
+    ASSERT_TRUE(quests->dailyTimer && quests->specialTimer);
+    EXPECT_NE(quests->dailyTimer->text().find('h'), std::string::npos);
+    EXPECT_NE(quests->specialTimer->text().find('d'), std::string::npos);
+    EXPECT_NE(ShownText("Claim"), nullptr);
+    EXPECT_NE(ShownText("Go"), nullptr);
+    CheckAllSizes("quests");
 }
 
 TEST_F(WindowScreensTest, GloryRoad) {

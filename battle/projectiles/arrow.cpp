@@ -234,6 +234,9 @@ void Arrow::ManHit(platform::Collider& other) {
 
 int Arrow::OnHeadshot(platform::Collider& other, ArrowmanData& victim, bool isEnemy, int damageMult) {
     if (!other.gameObject().CompareTag("Head") || victim.isDead() || !isEnemy) return damageMult;
+    // The daily missions count headshots on enemies on this key.
+    if (const auto& gd = GameManager::GameData)
+        if (auto* saves = gd->main.saves.get()) saves->AddToPref(Prefs::HeadShotsCount, 1);
     platform::ParticleSystem* crit = GlobalParticlesPool::GetParticle(PoolType::BloodCrit);
     if (!crit) return 2;
     crit->transform().SetPositionAndRotation(transform().position(),

@@ -11,6 +11,8 @@
 #include "battle/objects/baloon_key.h"
 #include "battle/objects/key_generator.h"
 #include "battle/tests/battle_fixture.h"
+#include "framework/config/game_data_object.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "framework/save/prefs.h"
 #include "level_ui/level_end/ui_key_counter.h"
 #include "platform/physics/box_collider.h"
@@ -104,6 +106,22 @@ TEST_F(ArrowContactTest, EachThingTouchedFliesOnOrStops) {
         }
     }
     EXPECT_TRUE(key->executed);
+}
+
+// The daily missions count on save keys: a headshot on an enemy, and an enemy
+// killed once however often his body is hit after.
+TEST_F(ArrowContactTest, HeadshotsOnEnemiesAndEnemiesKilledAreCounted) {
+    auto& saves = *GameManager::GameData->main.saves;
+    const int heads = saves.GetInt(Prefs::HeadShotsCount), kills = saves.GetInt(Prefs::EnemyKilled);
+    Launch(true).OnTouch(Part(*PlayerMans().Arrowmans.back(), "Head"));
+    Arrowman& foe = *EnemyMans().Arrowmans.front();
+    Launch(false).OnTouch(Part(foe, "Body"));
+    EXPECT_EQ(saves.GetInt(Prefs::HeadShotsCount), heads) << "the player's head and an enemy's body";
+    Launch(false).OnTouch(Part(foe, "Head"));
+    EXPECT_EQ(saves.GetInt(Prefs::HeadShotsCount), heads + 1);
+    for (int i = 0; i < 3; ++i) (void)foe.GetData()->TakeDamage(1e6f, true);
+    EXPECT_EQ(saves.GetInt(Prefs::EnemyKilled), kills + 1);
+    EXPECT_EQ(saves.GetInt(Prefs::HeadShotsCount), heads + 1);
 }
 
 TEST_F(ArrowContactTest, ADeadUnitStopsTheArrowWithoutDamage) {

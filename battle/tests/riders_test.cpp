@@ -10,6 +10,9 @@
 #include "battle/units/enemy_end_bonus.h"
 #include "battle/units/horse_animator.h"
 #include "battle/units/move_horse_point.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
@@ -83,6 +86,19 @@ TEST_F(RidersTest, TheHorseFollowsItsRiderAndGreysWhenHeDies) {
     world().StepSeconds(10);
     const platform::Color end = horse.renderer->material()->color();
     for (float v : {end.r, end.g, end.b}) EXPECT_NEAR(v, 0.5f, 1e-4f);
+}
+
+// The daily missions count the riders stopped: once per horse, though the
+// fallen rider is hit again.
+TEST_F(RidersTest, ARidersDeathCountsHisHorseOnce) {
+    auto& saves = *Template::Managers::GameManager::GameData->main.saves;
+    Arrowman& rider = *EnemyMans().Arrowmans.front();
+    HorseAnimator& horse = Horse(rider, {1, 1, 1, 1});
+    horse.gameObject().SetActive(true);
+    world().Step(flow_testing::kFrame);
+    const int before = saves.GetInt(Prefs::HorsesKilled);
+    for (int i = 0; i < 3; ++i) (void)rider.GetData()->TakeDamage(1e6f, true);
+    EXPECT_EQ(saves.GetInt(Prefs::HorsesKilled), before + 1);
 }
 
 TEST_F(RidersTest, AnAlreadyGreyHorseStaysAsItIs) {

@@ -16,6 +16,7 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "framework/log/print.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -93,8 +94,12 @@ bool ArrowmanData::TakeDamage(float damage, bool removeWear) {
     }
     if (m = man.get(); m) m->ChangeColor(true);
     if (!addedKilled && !(m && m->Animated())) {
-        if (bastion && dynamic_cast<Enemy_Bastion*>(bastion))
+        if (bastion && dynamic_cast<Enemy_Bastion*>(bastion)) {
+            // The daily missions count enemies killed on this key.
+            if (const auto& gd = Template::Managers::GameManager::GameData)
+                if (auto* saves = gd->main.saves.get()) saves->AddToPref(Prefs::EnemyKilled, 1);
             BattleHooks::EnemyKilled.Raise();
+        }
         addedKilled = true;
     }
     OnDeath.Raise([](const std::exception* e) { LogListenerFault("OnDeath", e); });

@@ -1,6 +1,9 @@
 #include "battle/units/horse_animator.h"
 
 #include "battle/units/arrowman_data.h"
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
 #include "platform/animation/animator.h"
 #include "platform/core/world.h"
 #include "platform/math/mathf.h"
@@ -12,7 +15,15 @@ namespace Keldrath_Game {
 void HorseAnimator::Start() {
     if (Gameplay::ArrowmanData* rider = arrowman.get()) {
         deathSource_ = rider;
-        deathListener_ = rider->OnDeath.Add([this] { ChangeC(); });
+        deathListener_ = rider->OnDeath.Add([this] {
+            // A dead rider is hit again as he falls: the horse counts once.
+            if (!counted_) {
+                counted_ = true;
+                if (const auto& gd = Template::Managers::GameManager::GameData)
+                    if (auto* saves = gd->main.saves.get()) saves->AddToPref(Prefs::HorsesKilled, 1);
+            }
+            ChangeC();
+        });
     }
     if (stopOnStart) Play(true);
 }

@@ -43,6 +43,7 @@ private:
 
     platform::Ref<Gameplay::ArrowmanData> deathSource_;
     std::uint64_t deathListener_ = 0;
+    bool counted_ = false;
 };
 
 }  // namespace Keldrath_Game

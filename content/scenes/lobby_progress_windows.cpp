@@ -6,10 +6,13 @@
 #include "content/palette.h"
 #include "content/scenes/battle_pass_window.h"
 #include "content/scenes/glory_road_window.h"
+#include "content/scenes/quests_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "content/ui_look.h"
 #include "lobby/chest/lobby_ui_time_chests_window.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/quests/lobby_quests_button_indicator.h"
+#include "lobby/quests/lobby_quests_window.h"
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
@@ -92,6 +95,21 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     roadBadge->indicator = badge;
     windows->gloryRoadBadge = roadBadge;
     road.gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelGloryWindow>();
+
+    // The quests: shown while the player has quest sets (from eight completed levels).
+    Lobby::Lobby_QuestsWindow& questsWindow = AddQuestsWindow(canvas);
+    windows->quests = &questsWindow;
+    // The hub closes it with the others when a battle starts ("go").
+    hub.windows.emplace_back(&questsWindow);
+    const platform::Ref<Lobby::Lobby_QuestsWindow> questsRef(&questsWindow);
+    platform::Button& questsButton = Opener(holder, "QuestsButton", "Quests", 330, -180, badge, [questsRef] {
+        if (questsRef) (void)questsRef->Show();
+    });
+    auto* questsBadge = questsButton.gameObject().AddComponent<Lobby::Lobby_QuestsButtonIndicator>();
+    questsBadge->indicator = badge;
+    questsBadge->button = &questsButton.gameObject();
+    questsButton.gameObject().SetActive(false);
+    windows->questsBadge = questsBadge;
 
     windows->nextReward = &AddNextRewardWidget(mainScreen, 0, 230);
     windows->nextReward->gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();

@@ -17,79 +17,14 @@
 #include "platform/io/clock.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
-#include "platform/tests/world_fixture.h"
+#include "lobby/tests/quests_fixture.h"
 #include "platform/text/date_time.h"
 
 namespace {
 
-using QuestsSystem::QuestBase;
-using QuestsSystem::QuestDataSO;
-using QuestsSystem::QuestEventsService;
 using QuestsSystem::QuestsManager;
-using Pool = Lobby::Lobby_LobbyDataSO::QuestsDummy;
 
-constexpr int kKill = 101, kMerge = 102, kLevels = 103, kIncome = 104, kMagic = 105;
-
-class QuestsManagerTest : public platform::testing::WorldTest {
-protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        root = Template::Scriptable::GameDataObject::GetData();
-        Template::Managers::GameManager::GameData = root;
-        saves = root->main.saves.get();
-        world().clock().SetFixed(platform::DateTime::FromParts(2026, 6, 10, 12, 0, 0, 0, platform::DateTimeKind::Utc));
-        Asset("Kill", kKill, "QuestBaseKillEnemy", 10, 15);
-        Asset("Merge", kMerge, "QuestBaseUpgradeUnit", 5, 20);
-        Asset("Levels", kLevels, "QuestBaseCompleteLevels", 2, 30);
-        Asset("Income", kIncome, "QuestBaseCollectIncome", 100, 40);
-        Asset("Magic", kMagic, "QuestBaseUseMagic", 3, 25);
-        Asset("Nameless", 106, "QuestBaseFly", 1, 1);
-        lobby = std::make_shared<Lobby::Lobby_LobbyDataSO>();
-        ASSERT_TRUE(ConfigAssets::Read("LobbyData", *lobby));
-        lobby->Resolve();
-        lobby->dailyQuestsControlled = {Pool{{"Kill", "Merge"}}, Pool{{"Levels"}}, Pool{{"Kill"}}};
-        lobby->specialQuestsControlled = {Pool{{"Income"}}, Pool{{"Magic"}}};
-        lobby->dailyQuestsRandom = {Pool{{"Merge"}}, Pool{{"Levels", "Nameless"}}};
-        lobby->specialQuestsRandom = {Pool{{"Income", "Magic"}}};
-        // No season turns inside a test.
-        lobby->seasonLength.day = 1000;
-        ConfigAssets::Put("LobbyData", lobby);
-        channel = world().CreateObject("QuestEventsService").AddComponent<QuestEventsService>();
-        Levels(8);
-    }
-    void Asset(const std::string& name, int uid, const std::string& kind, int target, int money) {
-        auto a = std::make_shared<QuestDataSO>();
-        a->questUID = uid;
-        a->questText = "text_" + name;
-        a->targetValue = target;
-        a->questType = kind;
-        a->reward = QuestBase::QuestReward(5, money, 1);
-        ConfigAssets::Put("quests/" + name, a);
-    }
-    void Levels(int n) { (void)saves->SetPref(Prefs::CompletedLevels, PrefValue(n)); }
-    // A level-scene load: the old manager goes, a new one builds from the save.
-    QuestsManager* Load() {
-        if (object) world().DestroyNow(*object);
-        object = &world().CreateObject("Quests");
-        return object->AddComponent<QuestsManager>();
-    }
-    QuestsManager::QuestsData Stored() {
-        QuestsManager::QuestsData read;
-        EXPECT_TRUE(platform::FromJson(saves->GetString(Prefs::QuestsSave), read));
-        return read;
-    }
-    static std::vector<int> Ids(const QuestsManager::Quests& quests) {
-        std::vector<int> ids;
-        for (const auto& q : quests) ids.push_back(q->QuestID());
-        return ids;
-    }
-
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    Template::Scriptable::AbstractSavesDataObject* saves = nullptr;
-    std::shared_ptr<Lobby::Lobby_LobbyDataSO> lobby;
-    QuestEventsService* channel = nullptr;
-    platform::GameObject* object = nullptr;
-};
+class QuestsManagerTest : public lobby_testing::QuestsFixture {};
 
 TEST_F(QuestsManagerTest, FirstStartAtEightLevelsTakesTheFirstControlledPoolsAndSaves) {
     Levels(7);

@@ -461,6 +461,13 @@ void Lobby_BattlePassFinalChest::CalculateVisuals() {
 
 void Lobby_BattlePassFinalChest::ChangeVisualsAnimated(int start, int end) {
     if (routine_) StopCoroutine(routine_);
+    // Points may come while the widget is hidden (a quest claimed in its
+    // window): it then shows the new count without the count-up.
+    if (!isActiveAndEnabled()) {
+        routine_ = {};
+        UpdateVisualsByLevel(end);
+        return;
+    }
     routine_ = StartCoroutine(Animate(start, end));
 }
 

@@ -8,6 +8,9 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/quests/lobby_quests_button_indicator.h"
+#include "lobby/quests/lobby_quests_window.h"
+#include "lobby/quests/quests_manager.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "platform/core/game_object.h"
@@ -24,7 +27,10 @@ void Lobby_ProgressWindows::Start() {
 }
 
 void Lobby_ProgressWindows::Update() {
-    if (inited_) return;
+    if (inited_) {
+        if (!questsInited_) InitQuests();
+        return;
+    }
     Lobby_DataController* controller = Lobby_Manager::GetLobby_DataController();
     Lobby_UIManager* lobbyHub = hub.get();
     if (!controller || !controller->IsInited() || !lobbyHub) return;
@@ -40,6 +46,16 @@ void Lobby_ProgressWindows::Update() {
     if (nextReward) nextReward->Init(*controller, data->main.saves.get());
     controller->OnLobbyDataChanged().Add(this, &Lobby_ProgressWindows::UpdateBattlePassBadge);
     UpdateBattlePassBadge();
+}
+
+// The quests live in the level scene: their window waits for its manager.
+void Lobby_ProgressWindows::InitQuests() {
+    Lobby_DataController* controller = Lobby_Manager::GetLobby_DataController();
+    QuestsSystem::QuestsManager* manager = QuestsSystem::QuestsManager::Instance.get();
+    if (!controller || !manager || !hub) return;
+    questsInited_ = true;
+    if (quests) quests->Init(manager, *controller, *hub);
+    if (questsBadge) questsBadge->Init(manager, *controller);
 }
 
 void Lobby_ProgressWindows::UpdateBattlePassBadge() {

@@ -7,6 +7,8 @@ namespace Lobby {
 
 class Lobby_BattlePassFinalChest;
 class Lobby_GloryRoadButtonIndicator;
+class Lobby_QuestsButtonIndicator;
+class Lobby_QuestsWindow;
 class Lobby_TimeChestsButtonIndicator;
 class Lobby_UIBattlePassWindow;
 class Lobby_UIGloryRoadWindow;
@@ -26,6 +28,8 @@ public:
     platform::Ref<Lobby_GloryRoadButtonIndicator> gloryRoadBadge;
     // The battle pass's badge: lit while a reached free step is untaken.
     platform::Ref<platform::GameObject> battlePassBadge;
+    platform::Ref<Lobby_QuestsWindow> quests;
+    platform::Ref<Lobby_QuestsButtonIndicator> questsBadge;
     // The next-reward widget of the lobby's main screen.
     platform::Ref<Lobby_BattlePassFinalChest> nextReward;
 
@@ -36,7 +40,9 @@ public:
 
 private:
     void UpdateBattlePassBadge();
+    void InitQuests();
     bool inited_ = false;
+    bool questsInited_ = false;
 };
 
 }  // namespace Lobby
