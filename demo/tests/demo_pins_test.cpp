@@ -24,19 +24,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"0d0c0d30c08172d6", "39382dd0f77f21a8", "d9aa2787fa9b9784", "7b9c6f57a50a2fb1", "f5bc26157936e612", "9938ed9c19d95023"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"fa5115fa6513e5b0", "f46c7e8254cdb875", "81cd07780b5bc8d6"}};
+                       {"7cd5ef5658f170eb", "e0e6e6981ac56b65", "c7bdd5d1503fa81b", "7e02b72315506d64", "d024e82e01514593", "d6c6f94f7ca4cd96"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"25cac2f9b8694439", "0960295a435f546a", "278f0870d22b400f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"a357052761ce00a9", "0eb8e128bcc2f3e9", "5e51f924939418a8"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c5e08c8c83aa8081", "c3ed4071e023b641", "6fcd4990bf285ce9"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"edba2aa2939ee02d", "b6df8332b3bafcfd", "d9d6ff701e1de98b"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"0dff527cbcfae9a1", "d132ef20046e118f", "3fefa7b4a3fcf637"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"1765242d2214d353", "7794c3f982a2b2f1", "cbda0847c0aed615"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"697c75263a86e99d", "cdee6b056b39a739", "a87f0ba00836b37e"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "049761a7d699e9a5", "b05daf55c68dce53"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "054bfbc350a5854b", "844d81bbb40b1185"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"22366ea0161f6c74", "52f7a4dde7b327e1", "a9c605e30037a8b4"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"460732b33d5c93a4", "7d27530119a738e0", "bc04a23513f26d45"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"86bb7364de29aa89", "5795b49d6c082125", "3da16e3890d4b9af"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"4f36f91c64e8bbdf", "4dfcb4a56c4f23af", "9b54dc86ace7f200"}};
 // From a save before "Level 9" (eight completed levels): the first lobby's
 // shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"1765242d2214d353"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"86bb7364de29aa89"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"9bc9564f4a309963"}};
@@ -45,12 +45,12 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"9050991a0bc40b5d"}};
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"da01b5b67a51bab8"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"09ec97507e185fc1"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"90344f437e2d659a"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"f90b569f7b3ad261"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"f677b75b6cef835a"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"ae14c562f3424058"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"8566ae995b464db6"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"9bc9564f4a309963", "1d222c8e983696b6"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"9bc9564f4a309963", "4979f26acb748a40"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
