@@ -17,6 +17,7 @@
 
 #include "arena/match/arena_game_manager.h"
 #include "arena/match/arena_match_launch.h"
+#include "arena/match/ui_arena_cross_scene_move.h"
 #include "battle/bastion/aim_drag.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/player_bastion.h"
@@ -934,6 +935,8 @@ TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
 // label, and the end screen with its exit.
 TEST_F(WindowScreensTest, ArenaMatch) {
     Open("returning");
+    // The arena tab the star flies into is open.
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 13);
     world().scenes().LoadScene(Arena::ArenaMatchLaunch::kScene);
     Frames(20);
     auto* match = world().FindObjectOfType<Arena::ArenaGameManager>();
@@ -967,6 +970,16 @@ TEST_F(WindowScreensTest, ArenaMatch) {
     ASSERT_TRUE(FramesUntil([&] { return match->state() == State::End; }, 60 * 20));
     Frames(30);
     CheckAllSizes("arena_end");
+    // After a win the star goes on into the level, which opens on its arena tab.
+    if (!match->won()) return;
+    const platform::Ref<Arena::UIArenaCrossSceneMove> star(world().FindObjectOfType<Arena::UIArenaCrossSceneMove>());
+    ASSERT_TRUE(star);
+    match->ExitFromMode();
+    ASSERT_TRUE(FramesUntil([&] { return !star || star->phase() == Arena::UIArenaCrossSceneMove::Phase::Flight; },
+                            60 * 20));
+    ASSERT_TRUE(star);
+    Frames(90);
+    CheckAllSizes("arena_star");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/match/ui_arena_cross_scene_move.h"
+#include "framework/level_end/ui_manager.h"
+#include "framework/popups/ad_calls.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/loader_manager_base.h"
 #include "framework/log/print.h"
@@ -32,6 +35,8 @@ constexpr float kEnemyThinks = 1;     // the opponent's aim before it lets go
 constexpr const char* kYourTurn = "Your turn: drag, then let go";
 constexpr float kMatchTimeScale = 1.5f;
 constexpr float kMatchFixedStep = 0.03f;
+constexpr const char* kInterPlacement = "ARENA_INTER";
+constexpr float kLeaveDelay = 1;  // real seconds between the end screen's button and the level's load
 constexpr const char* kNames[] = {"Ravenshot", "Brannoc", "Ysolde", "Tamsin_07", "Okko", "Hal the Bold",
                                   "Merewen", "Kestrel", "Vardo", "Liss"};
 
@@ -331,13 +336,45 @@ void ArenaGameManager::Finish(bool won) {
     Show(resultText.get(), won ? "Victory!" : "Defeat");
     Show(ratingText.get(), "Rating " + std::to_string(ratingBefore_) + " -> " + std::to_string(after));
     Show(streakText.get(), "Win streak " + std::to_string(streak));
+    if (won)
+        if (UIArenaCrossSceneMove* move = crossSceneMove.get()) move->ShowStar();
     Active(endScreen.get(), true);
     Active(exitButton.get(), true);
+}
+
+void ArenaGameManager::ExitFromMode() {
+    if (leaving_) return;
+    leaving_ = true;
+    Template::AdCalls* ads = Template::AdCalls::Installed();
+    if (ads && Template::Managers::UIManager::IsCanShowInter()) {
+        const platform::Ref<ArenaGameManager> self(this);
+        ads->ShowInterAndInvokeCallback(kInterPlacement, [self] {
+            if (self) self->NextLevel();
+        });
+        return;
+    }
+    NextLevel();
+}
+
+void ArenaGameManager::NextLevel() {
+    if (nextLevel_) return;
+    nextLevel_ = leaving_ = true;
+    if (UIArenaCrossSceneMove* move = crossSceneMove.get()) move->Active(won_);
+    StartCoroutine(LeaveAfter(kLeaveDelay));
+}
+
+platform::Routine ArenaGameManager::LeaveAfter(float realSeconds) {
+    co_await platform::WaitRealSeconds(realSeconds);
+    MoveToBaseGame();
 }
 
 void ArenaGameManager::Exit() {
     if (leaving_) return;
     leaving_ = true;
+    MoveToBaseGame();
+}
+
+void ArenaGameManager::MoveToBaseGame() {
     if (Loader::LoaderManagerBase* l = loader.get())
         l->LoadSync();
     else

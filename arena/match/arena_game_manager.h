@@ -6,6 +6,7 @@
 #include "arena/match/arena_fighter_health.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 #include "platform/math/color.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ class LoaderManagerBase;
 namespace Arena {
 
 class Arena_DataController;
+class UIArenaCrossSceneMove;
 
 // Root of the "ArenaMode" scene: the duel from the matchmaking countdown to
 // the end screen. The player and the opponent shoot in turns; the player
@@ -61,6 +63,8 @@ public:
     platform::Ref<platform::GameObject> exitButton;
     platform::Ref<Arena_DataController> record;
     platform::Ref<Loader::LoaderManagerBase> loader;
+    // The rating star that goes on into the level's arena tab.
+    platform::Ref<UIArenaCrossSceneMove> crossSceneMove;
 
     float countdownSeconds = 3;
     float arrowSpeed = 20;
@@ -92,7 +96,14 @@ public:
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
 
-    // Leaves for the level flow once, however often the exit is pressed.
+    // The end screen's way out: the interstitial ("ARENA_INTER") when the
+    // save allows one, then NextLevel. Leaving runs once, however often the
+    // buttons are pressed.
+    void ExitFromMode();
+    // The star starts its way into the level's arena tab; the level loads a
+    // second of real time later.
+    void NextLevel();
+    // Straight to the level, without interstitial or star.
     void Exit();
 
     void Awake() override;
@@ -112,6 +123,8 @@ private:
     void ShowDamage(const std::string& text);
     void DrawArc();
     void Finish(bool won);
+    void MoveToBaseGame();
+    platform::Routine LeaveAfter(float realSeconds);
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
     [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
     [[nodiscard]] ArenaTargetBox HeadOf(bool playerSide) const;
@@ -135,6 +148,7 @@ private:
     bool won_ = false;
     bool hard_ = false;
     bool leaving_ = false;
+    bool nextLevel_ = false;
     float keptTimeScale_ = 1;
     float keptFixedStep_ = 0.02f;
     float matchStart_ = 0;

@@ -2,6 +2,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_game_manager.h"
+#include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/bonus/bonus_scene_parts.h"
 #include "content/ui_look.h"
 #include "framework/flow/loader_manager_base.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
 
 namespace content {
 
@@ -119,11 +121,27 @@ void BuildArenaScene(platform::Scene& scene) {
     platform::Button& exit = ButtonWith(e, "ExitButton", "Exit", {0, -180});
     const platform::Ref<Arena::ArenaGameManager> ref(manager);
     exit.onClick.AddListener([ref] {
-        if (ref) ref->Exit();
+        if (ref) ref->ExitFromMode();
     });
     manager->exitButton = &exit.gameObject();
     manager->endScreen = &end.gameObject();
     end.gameObject().SetActive(false);
+
+    // The rating star over the end screen, on a canvas of its own that goes on
+    // into the level scene and flies the star into the arena tab.
+    platform::Canvas& starCanvas = platform::ui::CreateCanvas("ArenaStarCanvas", 40);
+    if (auto* scaler = starCanvas.gameObject().GetComponent<platform::CanvasScaler>()) look::FitWindow(*scaler);
+    auto* move = starCanvas.gameObject().AddComponent<Arena::UIArenaCrossSceneMove>();
+    platform::Image& star = Panel(starCanvas.rectTransform(), "ArenaStar", {0, 330}, {200, 110}, kGold);
+    star.raycastTarget = false;
+    platform::Text& starText =
+        Label(*star.rectTransform(), "ArenaStarText", "+10", {}, {200, 110}, 60, {0.12f, 0.1f, 0.05f, 1});
+    starText.raycastTarget = false;
+    star.gameObject().SetActive(false);
+    move->star = star.rectTransform();
+    move->starText = &starText;
+    move->ratingPoints = manager->ratingPoints;
+    manager->crossSceneMove = move;
 }
 
 }  // namespace content

@@ -6,6 +6,8 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_game_manager.h"
 #include "arena/match/arena_match_launch.h"
+#include "arena/match/ui_arena_cross_scene_move.h"
+#include "lobby/ui/ui_bottom_panel.h"
 #include "content/tests/fight_fixture.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -71,6 +73,18 @@ protected:
         c->Data().winStreak = streak;
         c->Save();
     }
+    void Win() {
+        while (manager->state() != State::End && MyTurn()) {
+            ShootAimed();
+            ASSERT_TRUE(StepUntil([&] { return manager->state() != State::PlayerFlight; }, 60 * 10));
+        }
+        ASSERT_TRUE(manager->won());
+    }
+    void Lose() {
+        for (int shots = 0; shots < 40 && manager->state() != State::End && MyTurn(); ++shots) ShootOver();
+        ASSERT_TRUE(Over());
+        ASSERT_FALSE(manager->won());
+    }
     ArenaGameManager* manager = nullptr;
 };
 
@@ -104,6 +118,71 @@ TEST_F(ArenaMatchTest, AimingByTheArcWinsAndTheWinIsRecordedOnce) {
     EXPECT_EQ(world().time().timeScale, 1);
     EXPECT_EQ(world().time().fixedDeltaTime, 0.02f);
     EXPECT_EQ(Record().roundsPlayed, 1);
+}
+
+// The end screen's button leads back into the level on its arena tab; after a
+// win the star shows first and flies there. The widget goes once it is done.
+// The plain exit opens the level as it would open anyway, without star.
+TEST_F(ArenaMatchTest, LeavingOpensTheLevelsArenaTabAndTheStarGoesWhenDone) {
+    using Keldrath_Game::UI::UIBottomPanel;
+    using Phase = Arena::UIArenaCrossSceneMove::Phase;
+    struct Case {
+        bool win, plainExit;
+        int tab;
+    } cases[] = {{true, false, UIBottomPanel::ARENA_INDEX},
+                 {false, false, UIBottomPanel::ARENA_INDEX},
+                 {true, true, UIBottomPanel::BATTLE_INDEX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.win ? "won" : "lost") << (c.plainExit ? ", plain exit" : ""));
+        TearDown();
+        SetUp();
+        saves().SetPref(Prefs::CompletedLevels, 13);
+        saves().SetPref(Prefs::MapOpenTutorShowed, true);
+        Load();
+        if (c.win) Win(); else Lose();
+        Arena::UIArenaCrossSceneMove* move = world().FindObjectOfType<Arena::UIArenaCrossSceneMove>();
+        ASSERT_NE(move, nullptr);
+        const platform::Ref<Arena::UIArenaCrossSceneMove> ref(move);
+        EXPECT_EQ(move->star->gameObject().activeSelf(), c.win);
+        if (c.plainExit) {
+            manager->Exit();
+            manager->ExitFromMode();
+        } else {
+            // Pressed twice while leaving: one star, one load.
+            manager->ExitFromMode();
+            manager->ExitFromMode();
+            manager->Exit();
+        }
+        ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited(); }, 600));
+        ASSERT_TRUE(StepUntil([&] { return UIBottomPanel::Instance->ActiveTabIndex() == c.tab; }, 120));
+        EXPECT_EQ(static_cast<bool>(ref), !c.plainExit);
+        if (!c.plainExit) {
+            if (c.win) {
+                ASSERT_TRUE(StepUntil([&] { return !ref || ref->phase() == Phase::Flight; }, 60 * 3));
+                EXPECT_TRUE(ref && ref->star->gameObject().activeInHierarchy());
+            }
+            ASSERT_TRUE(StepUntil([&] { return !ref; }, 60 * 12));
+        }
+        world().StepSeconds(1);
+        EXPECT_EQ(UIBottomPanel::Instance->ActiveTabIndex(), c.tab);
+        EXPECT_EQ(world().FindObjectsOfType<Arena::UIArenaCrossSceneMove>(true).size(), 0u);
+        EXPECT_EQ(Record().roundsPlayed, 1);
+    }
+}
+
+// Without a tab bar in the scene that loads, the star waits a bounded time and goes.
+TEST_F(ArenaMatchTest, TheStarGivesUpWhenNoLevelShowsUp) {
+    Load();
+    Win();
+    const platform::Ref<Arena::UIArenaCrossSceneMove> ref(world().FindObjectOfType<Arena::UIArenaCrossSceneMove>());
+    ASSERT_TRUE(ref);
+    ref->Active(true);
+    world().scenes().LoadScene(Arena::ArenaMatchLaunch::kScene);
+    world().StepSeconds(1.5f);
+    EXPECT_TRUE(ref);
+
+    world().StepSeconds(3 * Arena::UIArenaCrossSceneMove::kWaitLimit + 3);
+    EXPECT_FALSE(ref);
 }
 
 TEST_F(ArenaMatchTest, MissingEveryShotLosesWithTheRatingFlooredAndTheStreakBroken) {

@@ -256,7 +256,7 @@ bool UIManager::TryToShowChest(platform::Button* btn) {
     return true;
 }
 
-bool UIManager::IsCanShowInter() const {
+bool UIManager::IsCanShowInter() {
     auto* saves = Saves();
     if (!saves) return false;
     if (saves->GetInt(Prefs::Level) == 1) return false;

@@ -170,7 +170,7 @@ public:
     // The chain after a won level (LevelEndSteps, in order); the first step
     // that applies ends it, and without one the next level loads.
     void NextAds(platform::Button* btn);
-    [[nodiscard]] bool IsCanShowInter() const;
+    [[nodiscard]] static bool IsCanShowInter();
     // The interstitial step: the ad when allowed, then the next level.
     void ShowInterAndNextLevel(platform::Button* btn);
     void NextLevel();
