@@ -11,6 +11,7 @@
 #include "framework/config/game_data_object.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
+#include "platform/input/input.h"
 #include "platform/io/files.h"
 #include "platform/text/date_time.h"
 
@@ -80,7 +81,7 @@ int RunWindowMode(const WindowModeOptions& options) {
 
 class DemoWindow {
 public:
-    explicit DemoWindow(WindowModeOptions options) : options_(std::move(options)) {}
+    DemoWindow(WindowModeOptions options, bool replay) : options_(std::move(options)), replay_(replay) {}
 
     bool failed = false;
 
@@ -93,6 +94,12 @@ public:
         platform::WindowOptions win;
         win.allowOffscreen = !options_.screenshot.empty();
         win.feedInput = false;  // the demo player has the pointer
+        // A replay taps where the recorded run tapped: on a screen of the
+        // size the run had, which the world still has before the window.
+        if (replay_) {
+            win.width = world.input().screenWidth();
+            win.height = world.input().screenHeight();
+        }
         if (!window_->Open(win)) {
             std::fprintf(stderr, "keldrath: cannot open the window: %s\n", window_->error().c_str());
             window_.reset();
@@ -154,6 +161,7 @@ private:
     }
 
     WindowModeOptions options_;
+    bool replay_ = false;
     std::unique_ptr<platform::DesktopWindow> window_;
     platform::World* world_ = nullptr;
     long frames_ = 0;
@@ -165,7 +173,7 @@ private:
 };
 
 std::shared_ptr<DemoWindow> ShowDemoInWindow(demo::RunOptions& run, const WindowModeOptions& options) {
-    auto shown = std::make_shared<DemoWindow>(options);
+    auto shown = std::make_shared<DemoWindow>(options, run.replay.has_value());
     auto registerContent = run.registerContent;
     run.registerContent = [shown, registerContent](platform::World& world) {
         if (!shown->Attach(world)) world.RequestQuit();
