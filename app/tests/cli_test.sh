@@ -106,6 +106,17 @@ cp "$work/recorded/Save.json" "$work/same/Save.json"
     --frames 60 --record "$work/run2.jsonl" >/dev/null 2>&1
 expect_in "$work/played" 2 "empty folder" --assets "$assets" --replay "$work/run2.jsonl"
 expect_in "$work/same" 0 "ran 60 frames" --assets "$assets" --replay "$work/run2.jsonl"
+# The store's receipts go with the recording: a replay writes those it carries and refuses a folder
+# holding receipts the recording lacks.
+mkdir -p "$work/bought" "$work/receipts" "$work/stray"
+echo '{"nextTransaction": 7, "purchases": []}' >"$work/bought/receipts.json"
+"$exe" --quiet --assets "$assets" --data-dir "$work/bought" --seed 1 --clock 2026-01-01T12:00:00 \
+    --frames 60 --record "$work/run3.jsonl" >/dev/null 2>&1
+expect_in "$work/receipts" 0 "ran 60 frames" --assets "$assets" --replay "$work/run3.jsonl"
+grep -Eq '"nextTransaction": *7' "$work/receipts/receipts.json" ||
+    { echo "FAIL: the replay did not write the recorded receipts"; failures=$((failures + 1)); }
+cp "$work/bought/receipts.json" "$work/stray/"
+expect_in "$work/stray" 2 "receipts.json.*empty folder" --assets "$assets" --replay "$work/run.jsonl"
 
 # A failure the services play as their faults file says is not the game's
 # error: the network down for the first 20 s, the level is still won, the

@@ -34,9 +34,9 @@ const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"22366ea0161f6c74", "52f7a4dde
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"460732b33d5c93a4", "7d27530119a738e0", "bc04a23513f26d45"}};
 const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"86bb7364de29aa89", "5795b49d6c082125", "3da16e3890d4b9af"}};
 const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"4f36f91c64e8bbdf", "4dfcb4a56c4f23af", "9b54dc86ace7f200"}};
-// From a save before "Level 9" (eight completed levels): the first lobby's
-// shop visit and the level.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"86bb7364de29aa89"}};
+// From a save before "Level 10" (nine completed levels): the first lobby's
+// shop visit and the level, whose hero offer the player buys.
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0184ea1ee359a45e"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"9bc9564f4a309963"}};
@@ -112,7 +112,7 @@ TEST(DemoPinsTest, TheCrowdBonusLevelEndsInItsPinnedStates) {
     EXPECT_EQ(Replay(kCrowdAt30, "g"), kCrowdAt30.hashes) << kHowToUpdate;
 }
 
-TEST(DemoPinsTest, TheHeroBoughtOnTheLevelAfterItsLoanEndsInItsPinnedState) {
+TEST(DemoPinsTest, TheLevelWhoseHeroOfferIsBoughtEndsInItsPinnedState) {
     EXPECT_EQ(Replay(kHeroOffer, "h"), kHeroOffer.hashes) << kHowToUpdate;
 }
 
