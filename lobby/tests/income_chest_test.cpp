@@ -9,6 +9,10 @@
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/income/lobby_coins_manager.h"
+#include "lobby/income/lobby_ui_chest_window.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -129,6 +133,45 @@ TEST_F(IncomeChestTest, TakingPaysCountsForQuestsAndStartsAgain) {
     // Nothing to take twice.
     chest->GrabCoins();
     EXPECT_EQ(saves->GetInt(Prefs::Points), coins + content);
+}
+
+TEST_F(IncomeChestTest, TheWindowsBarsShowTheContentAndTheButtonTakesIt) {
+    Start(now.ToString("G"));
+    chest->maxMoney = 500;
+    chest->maxGems = 5;
+    platform::GameObject& o = world().CreateObject("IncomeChestWindow");
+    auto* window = o.AddComponent<Lobby::Lobby_UIChestWindow>();
+    window->Init(*chest);
+    const auto bar = [&](Lobby::Lobby_UIChestWindow::Bar& b, const char* name) {
+        platform::GameObject& back = world().CreateObject(name, &o.transform());
+        b.bar = back.AddComponent<platform::RectTransform>();
+        b.bar->SetSizeDelta({400, 30});
+        platform::GameObject& fill = world().CreateObject("Fill", &back.transform());
+        b.value = fill.AddComponent<platform::RectTransform>();
+        b.value->SetSizeDelta({0, 30});
+        b.text = world().CreateObject("Text", &back.transform()).AddComponent<platform::Text>();
+    };
+    bar(window->goldBar, "Gold");
+    bar(window->gemsBar, "Gems");
+    window->button = world().CreateObject("Take", &o.transform()).AddComponent<platform::Button>();
+
+    // Empty: 0 of each capacity, nothing to take.
+    window->UpdateVisuals();
+    EXPECT_EQ(window->goldBar.text->text(), "0/500");
+    EXPECT_EQ(window->gemsBar.text->text(), "0/5");
+    EXPECT_FALSE(window->button->interactable());
+    At(25 * 60);
+    chest->CalculateItems();
+    window->UpdateVisuals();
+    EXPECT_EQ(window->goldBar.text->text(), "250/500");
+    EXPECT_FLOAT_EQ(window->goldBar.value->sizeDelta().x, 200);
+    EXPECT_FLOAT_EQ(window->goldBar.value->sizeDelta().y, 30);
+    EXPECT_TRUE(window->button->interactable());
+    const int coins = saves->GetInt(Prefs::Points);
+    window->GrabCoins();
+    EXPECT_EQ(saves->GetInt(Prefs::Points), coins + 250);
+    EXPECT_EQ(window->goldBar.text->text(), "0/500");
+    EXPECT_FALSE(window->button->interactable());
 }
 
 }  // namespace
