@@ -75,8 +75,11 @@ void BuildArrow(platform::GameObject& root) {
     Box(Child(root, "CrowdArrowShaft"), {0.04f, 0.04f, 0.7f}, {0.9f, 0.85f, 0.7f, 1});
 }
 
-void BuildEnemy(platform::GameObject& crowd, int index, platform::Vector3 at,
-                const std::shared_ptr<platform::Material>& gray) {
+
+}  // namespace
+
+Bonus_Level_3::BonusLevel3_Enemy& AddCrowdRunner(platform::GameObject& crowd, int index, const platform::Vector3& at,
+                                                 const std::shared_ptr<platform::Material>& gray) {
     platform::GameObject& root = Child(crowd, "Enemy " + std::to_string(index + 1), at);
     root.transform().SetEulerAngles({0, 180, 0});
     auto* enemy = root.AddComponent<BonusLevel3_Enemy>();
@@ -116,9 +119,8 @@ void BuildEnemy(platform::GameObject& crowd, int index, platform::Vector3 at,
     platform::GameObject& axe = Child(root, "Axe", {0.45f, 1.2f, 0.2f});
     Box(axe, {0.08f, 0.7f, 0.08f}, {0.5f, 0.5f, 0.55f, 1});
     enemy->axe.axe = &axe;
+    return *enemy;
 }
-
-}  // namespace
 
 void RegisterCrowdTemplates(platform::World& world) {
     if (!world.templates().Find(kCrowdArrow)) world.templates().Register(kCrowdArrow, BuildArrow);
@@ -186,8 +188,7 @@ void BuildBonusLevel3(platform::Scene& scene) {
     const platform::Vector3 places[] = {{-3, 0, 18}, {2, 0, 20}, {0, 0, 23}, {-5, 0, 25},
                                         {4.5f, 0, 26}, {-1.5f, 0, 28}, {1.5f, 0, 31}};
     for (int i = 0; i < 7; ++i) {
-        BuildEnemy(crowdObject, i, places[i], gray);
-        crowd->units.emplace_back(crowdObject.transform().GetChild(i + 1).gameObject().GetComponent<BonusLevel3_Enemy>());
+        crowd->units.emplace_back(&AddCrowdRunner(crowdObject, i, places[i], gray));
     }
     manager->crowdManager = crowd;
 

@@ -11,6 +11,9 @@
 #include "bonus/level2/ui_manager.h"
 #include "content/bonus/bonus_level2_scene.h"
 #include "content/tests/fight_fixture.h"
+#include "content/tests/win_screen.h"
+#include "framework/levels/levels_regions_data.h"
+#include "platform/ui/ui_builder.h"
 #include "level_ui/chests/chest_opener.h"
 #include "level_ui/chests/key_chest.h"
 #include "level_ui/chests/ui_chests_opener.h"
@@ -125,6 +128,45 @@ TEST_F(RopeBonusTest, TheKeysCaughtOpenTheRoomAndAreSavedThere) {
         EXPECT_EQ(world().time().timeScale, 0.5f);
     }
     world().time().timeScale = 1;
+}
+
+// The bonus as the level flow reaches it: "Level 7" won, its next button
+// leads here, and the room's way out leads on to "Level 8" (the bonus is not
+// the plan's level: the flow must not replay "Level 7" or stay behind it).
+TEST_F(RopeBonusTest, LevelSevensNextButtonLeadsHereAndTheRoomLeadsOnToLevelEight) {
+    auto progress = Keldrath_Game::Scriptable::LevelsRegionsData::GetData();
+    progress.curLevelNumber = 6;  // "Level 7", which the rope arrow follows
+    ASSERT_TRUE(root->main.levelsData->SetMapData(progress));
+    saves().SetPref(Prefs::CompletedLevels, 8);
+    saves().SetPref(Prefs::KeysCount, 0);
+    StartLevel("Level 7");
+    platform::Ref<Template::Managers::UIManager> screens(Template::Managers::UIManager::Instance.get());
+    ASSERT_TRUE(screens);
+    screens->Win();
+    const auto tap = [&](const platform::RectTransform& r) { Tap(platform::ui::ScreenCenter(r)); };
+    ASSERT_TRUE(content_testing::StepToNext(world(), *screens.get(), tap, 900));
+    // A window the win opened (a new nation's) may take the first press: the
+    // next button is pressed again while it still takes one.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (screens && screens->nextBtn && screens->nextBtn->interactable() &&
+                screens->nextBtn->gameObject().activeInHierarchy())
+                tap(*screens->nextBtn->gameObject().GetComponent<platform::RectTransform>());
+            return ActiveScene() == content::kBonusLevel2Scene;
+        },
+        60 * 10))
+        << ActiveScene();
+    manager = world().FindObjectOfType<BonusLevel2Manager>();
+    ASSERT_NE(manager, nullptr);
+    ui = manager->_uiManager.get();
+    ASSERT_TRUE(AimReady());
+    FlyCatching({});
+    ASSERT_TRUE(StepUntil([&] { return RoomOpen(); }, 60 * 10));
+    world().StepSeconds(1);
+    auto* room = world().FindObjectOfType<UIChestsOpener>();
+    ASSERT_NE(room, nullptr);
+    room->NoThanks();
+    ASSERT_TRUE(StepUntil([&] { return ActiveScene() == "Level 8"; }, 60 * 10)) << ActiveScene();
 }
 
 TEST_F(RopeBonusTest, ARoomChestPaysTheModesCoinsWithoutAGameManager) {
