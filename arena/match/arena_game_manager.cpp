@@ -31,7 +31,6 @@ using platform::Vector2;
 constexpr float kStep = 0.02f;        // the arcs' and predictions' step
 constexpr int kArcSteps = 200;        // four seconds of flight
 constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
-constexpr float kEnemyThinks = 1;     // the opponent's aim before it lets go
 constexpr const char* kYourTurn = "Your turn: drag, then let go";
 constexpr float kMatchTimeScale = 1.5f;
 constexpr float kMatchFixedStep = 0.03f;
@@ -72,7 +71,23 @@ void ArenaGameManager::Start() {
     hard_ = record && record->Data().IsHardLevel();
     playerHealth_.Init(100, 0);
     enemyHealth_.Init(100, hard_ ? hardHealthBonus : 0);
-    const int name = world().random().Range(0, static_cast<int>(std::size(kNames)));
+    // The opponent's rating near the player's, then its name.
+    platform::Random& random = world().random();
+    const std::int32_t rating = record ? record->Data().ratingScores : 0;
+    enemyRating_ = std::clamp(rating + random.Range(-15, 15), 0, 9999);
+    const int name = random.Range(0, static_cast<int>(std::size(kNames)));
+    float skill = static_cast<float>(enemyRating_) / std::max(skillRatingTop, 1.0f);
+    if (hard_) {
+        const float b = HardBonus(record->Data().winStreak, record->Data().hardLevelLooses);
+        Print::Log("Hard Level: " + std::to_string(b));
+        skill += b;
+    }
+    if (customDebugSkill) skill = customSkillValue;
+    const float perfect = EnemyPerfectAngle();
+    enemyControl_.Init(bot, skill, perfect, minAngle, maxAngle, random);
+    enemyShown_ = std::clamp(enemyControl_.targetAngle(), minAngle, maxAngle);
+    Print::Log("Enemy Skill: " + std::to_string(skill) + ", Enemy Perfect Angle: " + std::to_string(perfect) +
+               ", Enemy Start Angle: " + std::to_string(enemyControl_.targetAngle()));
     Show(enemyNameText.get(), kNames[name]);
     state_ = State::Matchmaking;
     stateTime_ = 0;
@@ -91,6 +106,26 @@ void ArenaGameManager::OnDestroy() {
     time.timeScale = keptTimeScale_;
     time.fixedDeltaTime = keptFixedStep_;
     if (Instance.get() == this) Instance = {};
+}
+
+float ArenaGameManager::HardBonus(std::int32_t winStreak, std::int32_t hardLevelLooses) noexcept {
+    const float top = (winStreak + 1) % 10 == 0 ? 1.4f : 0.4f;
+    return std::clamp(top - static_cast<float>(hardLevelLooses) / 10.0f, 0.0f, 1.0f);
+}
+
+float ArenaGameManager::EnemyPerfectAngle() const {
+    // Out of reach at the opponent's speed reads 0, as no aim at all.
+    return ArenaPerfectAngle(ShotOf(false, 0).from, BodyOf(true).center, arrowSpeed, gravity).value_or(0.0f);
+}
+
+bool ArenaGameManager::PredictsPlayerHit(float angle) const {
+    // Five seconds of flight in twentieths, down to three units under the player's feet.
+    constexpr float kPredictStep = 0.05f;
+    constexpr int kPredictSteps = 100;
+    const ArenaShot shot = ShotOf(false, angle);
+    const float floor = Flat(player.get()).y - 3;
+    return shot.FirstHit(BodyOf(true), kPredictStep, kPredictSteps, floor).has_value() ||
+           shot.FirstHit(HeadOf(true), kPredictStep, kPredictSteps, floor).has_value();
 }
 
 ArenaTargetBox ArenaGameManager::BodyOf(bool playerSide) const {
@@ -245,9 +280,13 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         const bool killed = target.Damage(amount);
         ShowHealth();
         if (killed) return Finish(byPlayer);
-    } else if (!byPlayer) {
-        ++enemyMisses_;
+        if (byPlayer)
+            enemyControl_.OnDamageEnemy();
+        else
+            enemyControl_.OnDamagePlayer(world().random());
     }
+    if (!byPlayer)
+        enemyControl_.CalculateNextAngle(arrowPos_.x, Flat(player.get()).x, EnemyPerfectAngle(), world().random());
     stateTime_ = 0;
     if (byPlayer) {
         // The player watches where its miss came down before the turn passes.
@@ -261,14 +300,22 @@ void ArenaGameManager::Landed(bool hit, bool head) {
 }
 
 void ArenaGameManager::EnemyAim() {
-    if (stateTime_ < kEnemyThinks) return;
-    const ArenaShot base = ShotOf(false, 0);
-    const ArenaTargetBox body = BodyOf(true);
-    const float perfect = ArenaPerfectAngle(base.from, body.center, arrowSpeed, gravity).value_or(45.0f);
-    const float first = hard_ ? hardSpread : enemySpread;
-    const float spread = std::max(0.0f, first - enemySpreadPerMiss * static_cast<float>(enemyMisses_));
-    enemyAngle_ = perfect + world().random().Range(-1.0f, 1.0f) * spread;
-    Fire(false, enemyAngle_);
+    if (!enemyStarted_) {
+        enemyStarted_ = true;
+        fireWait_ = -1;
+        enemyControl_.StartAim(EnemyPerfectAngle(), [this](float angle) { return PredictsPlayerHit(angle); },
+                               world().random());
+    }
+    const float dt = world().time().deltaTime;
+    if (fireWait_ < 0) {
+        if (enemyControl_.Turn(enemyShown_, dt)) fireWait_ = enemyControl_.FireDelay();
+        return;
+    }
+    fireWait_ -= dt;
+    if (fireWait_ > 0) return;
+    enemyStarted_ = false;
+    enemyControl_.Fired();
+    Fire(false, enemyShown_);
 }
 
 void ArenaGameManager::ShowTurn(const std::string& text) {

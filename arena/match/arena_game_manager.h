@@ -3,7 +3,9 @@
 #include <string>
 
 #include "arena/match/arena_ballistics.h"
+#include "arena/match/arena_bot_data_object.h"
 #include "arena/match/arena_fighter_health.h"
+#include "arena/match/enemy_control_service.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -75,13 +77,16 @@ public:
     float dragDegreesPerPixel = 0.12f;
     float minAngle = 5;
     float maxAngle = 80;
-    // The opponent's error before its first shot, and what each miss takes off.
-    float enemySpread = 9;
-    float enemySpreadPerMiss = 3;
+    // How the opponent aims over its skill.
+    Template::Scriptable::ArenaBotDataObject bot;
+    // The rating at which the opponent's skill from its rating alone reaches 1.
+    float skillRatingTop = 1500;
+    // A set skill for the opponent instead of the one from the ratings.
+    bool customDebugSkill = false;
+    float customSkillValue = 0;
     // Every fifth match of a streak is a hard one: the opponent stands more
-    // hits and aims its first arrow nearly true.
+    // hits and its skill gets the hard bonus.
     float hardHealthBonus = 120;
-    float hardSpread = 3;
     std::int32_t ratingPoints = 10;
     std::int32_t winGems = 5;
     platform::Color enemyColor{0.7f, 0.25f, 0.2f, 1};
@@ -93,6 +98,12 @@ public:
     [[nodiscard]] int shots() const noexcept { return shots_; }
     [[nodiscard]] bool won() const noexcept { return won_; }
     [[nodiscard]] bool hard() const noexcept { return hard_; }
+    [[nodiscard]] const EnemyControlService& enemyControl() const noexcept { return enemyControl_; }
+    [[nodiscard]] std::int32_t enemyRating() const noexcept { return enemyRating_; }
+    // The opponent's turn has begun (after the wait that follows the player's miss).
+    [[nodiscard]] bool enemyTurning() const noexcept { return state_ == State::EnemyAim && waitAfterMiss_ <= 0; }
+    // The hard match's addition to the opponent's skill, by the streak and the hard matches lost.
+    [[nodiscard]] static float HardBonus(std::int32_t winStreak, std::int32_t hardLevelLooses) noexcept;
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
 
@@ -128,6 +139,8 @@ private:
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
     [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
     [[nodiscard]] ArenaTargetBox HeadOf(bool playerSide) const;
+    [[nodiscard]] float EnemyPerfectAngle() const;
+    [[nodiscard]] bool PredictsPlayerHit(float angle) const;
 
     State state_ = State::Matchmaking;
     float stateTime_ = 0;
@@ -139,8 +152,11 @@ private:
     float aimAngle_ = 30;
     bool enemyAimed_ = false;
     int shots_ = 0;
-    int enemyMisses_ = 0;
-    float enemyAngle_ = 0;
+    EnemyControlService enemyControl_;
+    float enemyShown_ = 30;
+    bool enemyStarted_ = false;
+    float fireWait_ = -1;
+    std::int32_t enemyRating_ = 0;
     platform::Vector2 arrowPos_{};
     platform::Vector2 arrowVel_{};
     bool arrowByPlayer_ = false;

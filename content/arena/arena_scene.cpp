@@ -64,6 +64,17 @@ void BuildArenaScene(platform::Scene& scene) {
     auto* manager = managerObject.AddComponent<Arena::ArenaGameManager>();
     manager->record = managerObject.AddComponent<Arena::Arena_DataController>();
     manager->loader = &AddBonusLoader(scene);
+    // The opponent's aim over its skill (0 for a new player's ratings, 1 near the top league): a wide
+    // first offset and coarse corrections at 0, nearly true at 1.
+    auto& bot = manager->bot;
+    bot.firstShotAngleOffset = {7, 1.5f};
+    bot.missAngleLower = platform::AnimationCurve::Linear(0, 1.5f, 1, 0.5f);
+    bot.missAngleUpper = platform::AnimationCurve::Linear(0, 6, 1, 2);
+    bot.hitAngleLower = platform::AnimationCurve::Linear(0, 3, 1, 1);
+    bot.hitAngleUpper = platform::AnimationCurve::Linear(0, 9, 1, 4);
+    bot.lerpSystemChance = platform::AnimationCurve::Linear(0, 0.35f, 1, 0.9f);
+    bot.lerpShotsForHit = platform::AnimationCurve::Linear(0, 4, 1, 2);
+    bot.force = manager->arrowSpeed;
 
     platform::Transform* player = nullptr;
     platform::Transform* enemy = nullptr;

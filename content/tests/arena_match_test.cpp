@@ -227,11 +227,11 @@ TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
 }
 
 TEST_F(ArenaMatchTest, TheTurnPassesAfterAWatchedMissAndAtOnceAfterAHit) {
-    // The opponent thinks 1 s before it lets go; the player's miss is watched 1 s more.
+    // The player's miss is watched 1 s before the opponent starts turning; a hit passes at once.
     struct Case {
         bool hit;
-        float opponentShootsAfter;
-    } cases[] = {{true, 1}, {false, 2}};
+        float opponentStartsAfter;
+    } cases[] = {{true, 0}, {false, 1}};
     for (const Case& c : cases) {
         Load();
         ASSERT_TRUE(MyTurn());
@@ -242,11 +242,33 @@ TEST_F(ArenaMatchTest, TheTurnPassesAfterAWatchedMissAndAtOnceAfterAHit) {
         ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyAim; }, 60 * 10));
         EXPECT_EQ(manager->enemyHealth().hitsTaken, c.hit ? 1 : 0);
         const float landed = world().time().time;
-        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyFlight; }, 60 * 10));
-        EXPECT_NEAR(world().time().time - landed, c.opponentShootsAfter, 0.1f) << c.hit;
-        // The opponent's arrow, hit or miss, hands the turn straight back.
+        ASSERT_TRUE(StepUntil([&] { return manager->enemyTurning(); }, 60 * 10));
+        EXPECT_NEAR(world().time().time - landed, c.opponentStartsAfter, 0.05f) << c.hit;
+        // It lines up and lets go at least 0.2 s later; its arrow, hit or miss, hands the turn straight back.
+        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyFlight; }, 60 * 20));
+        EXPECT_GE(world().time().time - landed, c.opponentStartsAfter + 0.2f);
         ASSERT_TRUE(StepUntil([&] { return manager->state() != State::EnemyFlight; }, 60 * 10));
         EXPECT_EQ(manager->state(), State::PlayerAim);
+    }
+}
+
+// The opponent's first arrows of a match are tried on a path that misses;
+// a hit on it makes its next arrow start from the exact angle, untried.
+TEST_F(ArenaMatchTest, TheOpponentsFirstArrowIsAForcedMissUnlessItWasHit) {
+    struct Case {
+        bool hitFirst, tried;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        Load();
+        ASSERT_TRUE(MyTurn());
+        if (c.hitFirst)
+            ShootAimed();
+        else
+            ShootOver();
+        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyFlight; }, 60 * 20));
+        EXPECT_EQ(manager->enemyControl().predictions() >= 1, c.tried) << c.hitFirst;
+        ASSERT_TRUE(StepUntil([&] { return manager->state() == State::PlayerAim; }, 60 * 20));
+        if (c.tried) EXPECT_EQ(manager->playerHealth().hitsTaken, 0);
     }
 }
 
