@@ -14,7 +14,7 @@ void DelayHandle::Kill() {
 
 bool DelayHandle::IsActive() const { return world_ && world_->delayedCalls().IsActive(id_); }
 
-std::uint64_t DelayedCalls::Add(float seconds, std::function<void()> fn, DelayOptions options, long bornStep) {
+std::uint64_t DelayedCalls::Add(float seconds, InplaceCall fn, DelayOptions options, long bornStep) {
     const bool linked = static_cast<bool>(options.link);
     calls_.push_back({++next_, std::max(0.0f, seconds), std::move(fn), std::move(options), linked, bornStep});
     return next_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/inplace_call.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,7 +37,7 @@ class DelayedCalls {
 public:
     // `bornStep`: the frame (or physics step) running when the call was added,
     // -1 outside a frame; that step's time does not count towards the delay.
-    std::uint64_t Add(float seconds, std::function<void()> fn, DelayOptions options, long bornStep = -1);
+    std::uint64_t Add(float seconds, InplaceCall fn, DelayOptions options, long bornStep = -1);
     void Kill(std::uint64_t id);
     [[nodiscard]] bool IsActive(std::uint64_t id) const;
     void KillLinkedTo(const GameObject* object);
@@ -48,7 +50,7 @@ private:
     struct Call {
         std::uint64_t id;
         float remaining;
-        std::function<void()> fn;
+        InplaceCall fn;
         DelayOptions options;
         bool linked;
         long bornStep;

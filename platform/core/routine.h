@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/routine_frames.h"
+
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -52,6 +54,9 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept { error = std::current_exception(); }
+        // Frames come from the free lists: a routine started every landing allocates nothing.
+        static void* operator new(std::size_t size) { return routine_frames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { routine_frames::Give(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

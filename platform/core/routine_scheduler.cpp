@@ -111,6 +111,14 @@ bool RoutineScheduler::IsDone(std::uint64_t id) const {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return !IsDone(handle.id); }
 
+std::unique_ptr<RoutineState> RoutineScheduler::NewState() {
+    if (spare_.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = std::move(spare_.back());
+    spare_.pop_back();
+    *state = RoutineState{};
+    return state;
+}
+
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid()) return {};
     if (owner && !owner->gameObject().activeInHierarchy()) {
@@ -118,7 +126,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
                  "' is inactive!");
         return {};
     }
-    auto state = std::make_unique<RoutineState>();
+    auto state = NewState();
     state->id = ++next_;
     state->handle = routine.Release();
     state->owner = owner;
@@ -134,7 +142,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
 
 std::uint64_t RoutineScheduler::StartChild(RoutineState& parent, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto state = std::make_unique<RoutineState>();
+    auto state = NewState();
     state->id = ++next_;
     state->parent = parent.id;
     state->handle = routine.Release();
@@ -211,7 +219,14 @@ void RoutineScheduler::StopAll(const Component* owner) {
 }
 
 void RoutineScheduler::Compact() {
-    if (depth_ == 0) std::erase_if(states_, [](const auto& s) { return s->done; });
+    if (depth_ != 0) return;
+    // Ended states go to the spares, in place of being freed; the live keep their order.
+    const auto ended = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) { return !s->done; });
+    for (auto it = ended; it != states_.end(); ++it) {
+        (*it)->owner.Reset();
+        spare_.push_back(std::move(*it));
+    }
+    states_.erase(ended, states_.end());
 }
 
 template <class Pred>

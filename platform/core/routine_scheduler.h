@@ -56,6 +56,9 @@ private:
 
     World& world_;
     std::vector<std::unique_ptr<RoutineState>> states_;
+    // Ended routines' states, handed to the next ones started.
+    std::vector<std::unique_ptr<RoutineState>> spare_;
+    std::unique_ptr<RoutineState> NewState();
     std::uint64_t next_ = 0;
     std::size_t live_ = 0;
     int depth_ = 0;

@@ -554,7 +554,7 @@ void World::StepSeconds(float seconds, float frameTime) {
     while (time_.realtimeSinceStartup < end) Step(frameTime);
 }
 
-DelayHandle World::Delay(float seconds, std::function<void()> fn, DelayOptions options) {
+DelayHandle World::Delay(float seconds, InplaceCall fn, DelayOptions options) {
     // A call added during a frame starts counting with the next one, so
     // "0.5 s later" never fires early.
     long born = -1;

@@ -143,7 +143,8 @@ public:
     void StepSeconds(float seconds, float frameTime = 1.0f / 60);
     [[nodiscard]] bool inFrame() const noexcept { return inFrame_; }
 
-    DelayHandle Delay(float seconds, std::function<void()> fn, DelayOptions options = {});
+    // The call is kept in place (no allocation for a few captured handles).
+    DelayHandle Delay(float seconds, InplaceCall fn, DelayOptions options = {});
 
     // Application events.
     void Pause(bool paused);
