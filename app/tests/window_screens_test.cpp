@@ -49,6 +49,8 @@
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_heroes_container.h"
+#include "shop/window/ui_shop_no_ads_container.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_window.h"
 #include "platform/io/clock.h"
@@ -719,6 +721,22 @@ TEST_F(WindowScreensTest, ShopAndItsRewardPopup) {
     EXPECT_EQ(hub->ShopOpenPlacement, -1);
     EXPECT_NEAR(shop->content->anchoredPosition().y, shop->_goldContainer->AnchorYPosition(), 1.0f);
     CheckAllSizes("shop");
+
+    // Under the pack: ad removal and the set's two heroes, each with its price.
+    ASSERT_TRUE(shop->_noAdsContainer && shop->_heroesContainer);
+    EXPECT_TRUE(shop->_noAdsContainer->gameObject().activeSelf());
+    ASSERT_TRUE(shop->_heroesContainer->gameObject().activeSelf());
+    const float back = shop->content->anchoredPosition().y;
+    shop->content->SetAnchoredPosition({0, -shop->_noAdsContainer->GetComponent<platform::RectTransform>()->anchoredPosition().y});
+    Frames(5);
+    for (const auto& item : shop->_heroesContainer->_heroesItems) {
+        ASSERT_TRUE(item && item->gameObject().activeSelf());
+        EXPECT_FALSE(item->_nameText->text().empty());
+        EXPECT_NE(item->_costText->text().find('$'), std::string::npos);
+    }
+    CheckAllSizes("shop_heroes");
+    shop->content->SetAnchoredPosition({0, back});
+    Frames(5);
     platform::Transform* lot = shop->transform().Find("Viewport/Content/GoldContainer/GoldItemRow/GoldItem 0/Buy");
     ASSERT_NE(lot, nullptr);
     Click(*lot);

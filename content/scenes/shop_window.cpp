@@ -19,6 +19,8 @@
 #include "platform/ui/ui_builder.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_heroes_container.h"
+#include "shop/window/ui_shop_no_ads_container.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_purchase_item.h"
 #include "shop/window/ui_shop_window.h"
@@ -83,6 +85,42 @@ UI_Shop_PurchaseItem& Item(RectTransform& row, const std::string& name, float x)
     return *item;
 }
 
+constexpr Vector2 kHeroItem{440, 460};
+
+// A hero: picture, name, the old price on sale, the price on Buy, and the
+// mark that replaces Buy once the hero is owned.
+UI::Shop::UI_Shop_HeroItem& HeroItemOn(RectTransform& rect) {
+    look::Fill(rect, Palette::panel);
+    auto* item = rect.gameObject().AddComponent<UI::Shop::UI_Shop_HeroItem>();
+    RectTransform& icon = Rect(rect, "Icon", {0, 110}, {180, 180});
+    item->_heroIcon = &look::Fill(icon, Palette::icon);
+    item->_heroIcon->raycastTarget = false;
+    item->_nameText = &look::Label(rect, "Name", "", {0, -30}, {420, 70});
+    RectTransform& sale = Rect(rect, "Sale", {0, -95}, {420, 56});
+    item->_saleText = &look::Label(sale, "OldPrice", "", {}, {420, 56});
+    item->_saleObject = &sale.gameObject();
+    sale.gameObject().SetActive(false);
+    platform::Text* price = nullptr;
+    item->_purchaseButton = &ButtonOn(rect, "Buy", "", {0, -170}, {300, 100}, Palette::primaryButton, &price);
+    item->_costText = price;
+    RectTransform& owned = Rect(rect, "Purchased", {0, -170}, {300, 100});
+    look::Label(owned, "Text", "Owned", {}, {300, 100});
+    item->_purchasedObject = &owned.gameObject();
+    owned.gameObject().SetActive(false);
+    return *item;
+}
+
+UI::Shop::UI_Shop_HeroItem& HeroItem(RectTransform& row, const std::string& name, float x) {
+    return HeroItemOn(Rect(row, name, {x, 0}, kHeroItem));
+}
+
+// More heroes than the authored items: the container places copies of this one.
+void BuildHeroItem(platform::GameObject& root) {
+    auto& rect = *root.AddComponent<RectTransform>();
+    rect.SetSizeDelta(kHeroItem);
+    (void)HeroItemOn(rect);
+}
+
 UI::Shop::Items Row(RectTransform& container, const std::string& itemName, float top, int count) {
     RectTransform& row = TopRect(container, itemName + "Row", top, {kViewport.x, kItem.y});
     UI::Shop::Items items;
@@ -134,13 +172,30 @@ void BuildShopWindow(platform::GameObject& root) {
     scroll->horizontal = false;
     scroll->viewport = &viewport;
 
-    constexpr float kPack = 560, kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
+    constexpr float kPack = 560, kNoAds = 280, kHeroes = 600, kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
     RectTransform& content =
         TopRect(viewport, "Content", 0, {kViewport.x, kPack + kSkipits + kGold + kGems + 3 * kGap});
     scroll->content = &content;
     window->content = &content;
 
     window->_premiumPackContainer = &BuildPremiumPackContainer(content, 0, kPack);
+
+    // Ad removal and the heroes; the window stacks the containers it shows.
+    auto& noAds = Container<UI::Shop::UI_Shop_NoAdsContainer>(content, "NoAdsContainer", "No ads", 0, kNoAds);
+    RectTransform& noAdsRect = *noAds.gameObject().GetComponent<RectTransform>();
+    look::Label(noAdsRect, "Text", "Play without ads for good", {-170, -30}, {620, 90});
+    platform::Text* noAdsPrice = nullptr;
+    noAds._mainButton = &ButtonOn(noAdsRect, "NoAdsBuyButton", "", {340, -30}, {300, 120}, Palette::primaryButton,
+                                  &noAdsPrice);
+    noAds._costText = noAdsPrice;
+    window->_noAdsContainer = &noAds;
+
+    auto& heroes = Container<UI::Shop::UI_Shop_HeroesContainer>(content, "HeroesContainer", "Heroes", 0, kHeroes);
+    RectTransform& heroRow = TopRect(*heroes.gameObject().GetComponent<RectTransform>(), "HeroItemRow", 110,
+                                     {kViewport.x, kHeroItem.y});
+    heroes._heroesItems.emplace_back(&HeroItem(heroRow, "HeroItem 0", -kHeroItem.x / 2 - 20));
+    heroes._heroesItems.emplace_back(&HeroItem(heroRow, "HeroItem 1", kHeroItem.x / 2 + 20));
+    window->_heroesContainer = &heroes;
 
     auto& skipits = Container<UI::Shop::UI_Shop_SkipitsContainer>(content, "SkipitsContainer", "Tickets",
                                                                   kPack + kGap, kSkipits);
@@ -168,6 +223,7 @@ void BuildShopWindow(platform::GameObject& root) {
 
 void RegisterShopWindow(platform::World& world) {
     world.templates().Register(UI::Shop::UIShopWindow::kTemplate, BuildShopWindow);
+    world.templates().Register(UI::Shop::UI_Shop_HeroItem::kTemplate, BuildHeroItem);
     RegisterCongratsWindow(world);
 }
 

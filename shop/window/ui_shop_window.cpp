@@ -14,6 +14,8 @@
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_get_reward_window.h"
+#include "shop/window/ui_shop_heroes_container.h"
+#include "shop/window/ui_shop_no_ads_container.h"
 
 namespace UI::Shop {
 
@@ -39,6 +41,8 @@ void UIShopWindow::Start() { Initialize(); }
 void UIShopWindow::Initialize() {
     if (_initialized) return;
     if (auto* c = _premiumPackContainer.get()) c->Initialize(*this);
+    if (auto* c = _noAdsContainer.get()) c->Initialize(*this);
+    if (auto* c = _heroesContainer.get()) c->Initialize(*this);
     if (auto* c = _skipitsContainer.get()) c->Initialize(*this);
     if (auto* c = _goldContainer.get()) c->Initialize(*this);
     if (auto* c = _gemsContainer.get()) c->Initialize(*this);
@@ -54,6 +58,8 @@ void UIShopWindow::OnDestroy() {
 void UIShopWindow::OnShow() {
     Initialize();
     for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_noAdsContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_heroesContainer.get()),
                                  static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
                                  static_cast<UI_Shop_Container*>(_goldContainer.get()),
                                  static_cast<UI_Shop_Container*>(_gemsContainer.get())})
@@ -106,6 +112,8 @@ void UIShopWindow::StackContainers() {
     if (!content) return;
     float top = 0;
     for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_noAdsContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_heroesContainer.get()),
                                  static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
                                  static_cast<UI_Shop_Container*>(_goldContainer.get()),
                                  static_cast<UI_Shop_Container*>(_gemsContainer.get())}) {

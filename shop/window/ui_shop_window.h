@@ -17,6 +17,8 @@ class UI_Shop_Container;
 class UI_Shop_GemsContainer;
 class UI_Shop_GetRewardWindow;
 class UI_Shop_GoldContainer;
+class UI_Shop_HeroesContainer;
+class UI_Shop_NoAdsContainer;
 class UI_Shop_PremiumPackContainer;
 class UI_Shop_SkipitsContainer;
 
@@ -30,6 +32,8 @@ public:
     static constexpr const char* kTemplate = "ShopWindow";
 
     platform::Ref<UI_Shop_PremiumPackContainer> _premiumPackContainer;
+    platform::Ref<UI_Shop_NoAdsContainer> _noAdsContainer;
+    platform::Ref<UI_Shop_HeroesContainer> _heroesContainer;
     platform::Ref<UI_Shop_SkipitsContainer> _skipitsContainer;
     platform::Ref<UI_Shop_GoldContainer> _goldContainer;
     platform::Ref<UI_Shop_GemsContainer> _gemsContainer;
