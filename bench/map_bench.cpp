@@ -2,14 +2,17 @@
 // and hidden against the same frame without it (goal: at most 10 us more, no
 // allocation per frame); a frame of the shown map under a one-finger drag
 // and under a pinch (goal: under 100 us); building the "MAP" scene, paid at
-// every level load (goal: under 5 ms).
+// every level load (goal: under 5 ms). The frames' allocations are counted:
+// the hidden map's frame must allocate no more than the frame without it.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/allocation_count.h"
 #include "content/game_content.h"
 #include "content/scenes/map_scene.h"
 #include "content/testing/scripted_player.h"
@@ -48,7 +51,14 @@ std::unique_ptr<platform::World> Level(const char* dir, bool withMap) {
 
 void LevelFrame(benchmark::State& state, bool withMap) {
     auto world = Level(withMap ? "keldrath_bench_map_hidden" : "keldrath_bench_map_none", withMap);
-    for (auto _ : state) world->Step(1.0f / 60);
+    long frameAllocations = 0;
+    for (auto _ : state) {
+        const long before = allocations.load(std::memory_order_relaxed);
+        world->Step(1.0f / 60);
+        frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(frameAllocations) / static_cast<double>(state.iterations()));
 }
 void BM_LevelFrameWithoutMap(benchmark::State& state) { LevelFrame(state, false); }
 void BM_LevelFrameWithMapHidden(benchmark::State& state) { LevelFrame(state, true); }
@@ -69,13 +79,18 @@ void ShownMapFrame(benchmark::State& state, bool pinch) {
     if (pinch) input.BeginTouch(1, {600, 1100});
     world->Step(1.0f / 60);
     float t = 0;
+    long frameAllocations = 0;
     for (auto _ : state) {
         t += 1;
         const float d = 60 * std::sin(t * 0.05f);
         input.MoveTouch(0, {400 - d, 900 - d});
         if (pinch) input.MoveTouch(1, {600 + d, 1100 + d});
+        const long before = allocations.load(std::memory_order_relaxed);
         world->Step(1.0f / 60);
+        frameAllocations += allocations.load(std::memory_order_relaxed) - before;
     }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(frameAllocations) / static_cast<double>(state.iterations()));
 }
 void BM_ShownMapDrag(benchmark::State& state) { ShownMapFrame(state, false); }
 void BM_ShownMapPinch(benchmark::State& state) { ShownMapFrame(state, true); }
