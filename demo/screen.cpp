@@ -132,10 +132,16 @@ struct Projection {
 bool ContainsWord(std::string_view text, std::string_view word) {
     if (word.empty()) return true;
     if (text.size() < word.size()) return false;
-    for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    // The player asks a few words of every sprite and element each frame it looks: the word's first
+    // letter is lowered once and most places fail on it.
+    const char first = Lower(word[0]);
+    const std::string_view rest = word.substr(1);
+    const std::size_t last = text.size() - word.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (Lower(text[i]) != first) continue;
         std::size_t k = 0;
-        while (k < word.size() && Lower(text[i + k]) == Lower(word[k])) ++k;
-        if (k == word.size()) return true;
+        while (k < rest.size() && Lower(text[i + 1 + k]) == Lower(rest[k])) ++k;
+        if (k == rest.size()) return true;
     }
     return false;
 }

@@ -129,6 +129,10 @@ private:
     GameObject* gameObject_ = nullptr;
     Transform* objectTransform_ = nullptr;  // its object's, kept here since every step asks for it
     const void* exactType_ = nullptr;       // set by AddComponent
+    // The frame steps its type overrides (set by AddComponent; a component made otherwise takes all):
+    // most components have no Update, LateUpdate or FixedUpdate, and the frame calls only those that do.
+    enum Step : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllSteps = 7 };
+    unsigned char steps_ = kAllSteps;
     int executionOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

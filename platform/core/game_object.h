@@ -41,6 +41,7 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
         raw->exactType_ = &detail::ExactType<T>::key;
+        raw->steps_ = StepsOf<T>();
         if constexpr (requires { T::kExecutionOrder; }) SetOrder(*raw, T::kExecutionOrder);
         Attach(std::move(owned));
         return raw;
@@ -82,6 +83,20 @@ private:
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     static void SetOrder(Component& c, int order) { c.executionOrder_ = order; }
+    // Which of the frame steps T declares itself (or takes from a type between it and Component).
+    template <class T>
+    static constexpr unsigned char StepsOf() {
+        // A name T overloads cannot be told apart here: it counts as declared.
+        using Plain = void (Component::*)();
+        unsigned char steps = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Plain>; })
+            steps |= Component::kUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Plain>; })
+            steps |= Component::kLateUpdate;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Plain>; })
+            steps |= Component::kFixedUpdate;
+        return steps;
+    }
 
     World& world_;
     Transform* transform_ = nullptr;

@@ -416,12 +416,12 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
 // ---- the frame -------------------------------------------------------------
 
 template <class F>
-void World::ForEachLive(std::string_view step, F&& f) {
+void World::ForEachLive(std::string_view step, F&& f, unsigned char only) {
     ++iterating_;
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c && c->started_) RunGuarded(step, c, [&] { f(*c); });
+        if (c && c->started_ && (c->steps_ & only)) RunGuarded(step, c, [&] { f(*c); });
     }
     --iterating_;
     CompactLive();
@@ -471,7 +471,7 @@ void World::FixedStep() {
     time_.fixedTime = Accumulate(fixedTimeSum_, time_.fixedTime, time_.fixedDeltaTime);
     const float frameDelta = time_.deltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
-    ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachLive("FixedUpdate", [](Component& c) { c.FixedUpdate(); }, Component::kFixedUpdate);
     delayed_.Step(true, fixedSteps_, time_.fixedDeltaTime, time_.fixedUnscaledDeltaTime);
     RunPhase(FramePhase::FixedStep);
     RunPhase(FramePhase::Simulate);
@@ -525,7 +525,7 @@ void World::Step(float frameTime) {
     RunPhase(FramePhase::Input);
 
     RunStarts();
-    ForEachLive("Update", [](Component& c) { c.Update(); });
+    ForEachLive("Update", [](Component& c) { c.Update(); }, Component::kUpdate);
     RunPhase(FramePhase::Update);
 
     routines_.ResumeFrame();
@@ -534,7 +534,7 @@ void World::Step(float frameTime) {
     delayed_.Step(false, t.frameCount, t.deltaTime, t.unscaledDeltaTime);
     RunPhase(FramePhase::Tweens);
 
-    ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); });
+    ForEachLive("LateUpdate", [](Component& c) { c.LateUpdate(); }, Component::kLateUpdate);
     RunPhase(FramePhase::Late);
 
     routines_.ResumeEndOfFrame();

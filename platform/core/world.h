@@ -180,7 +180,7 @@ private:
     void RunStarts();
     void ProcessDestroys();
     template <class F>
-    void ForEachLive(std::string_view step, F&& f);
+    void ForEachLive(std::string_view step, F&& f, unsigned char only = 0xff);
 
     WorldOptions options_;
     World* previous_ = nullptr;

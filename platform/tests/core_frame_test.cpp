@@ -36,6 +36,16 @@ struct Thrower : Component {
     void OnDestroy() override { Fail("OnDestroy"); }
 };
 
+// Steps taken from a type between it and Component, and overloads of a step's name.
+struct InheritsItsSteps : Stepper {};
+struct OverloadsUpdate : Component {
+    void Update() override { order.push_back("overloaded Update"); }
+    void Update(int) {}
+};
+struct NoSteps : Component {
+    void Start() override { order.push_back("Start"); }
+};
+
 Routine Logger(std::string tag) {
     for (;;) {
         order.push_back(tag);
@@ -300,6 +310,20 @@ TEST_F(FrameTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
             w.DestroyImmediate(&left->gameObject());
         }
     }
+}
+
+
+// The frame calls only the steps a component's type has; one that inherits a
+// step, or overloads its name, is still called.
+TEST_F(FrameTest, StepsGoToTheComponentsWhoseTypesHaveThem) {
+    auto& o = world().CreateObject("o");
+    o.AddComponent<NoSteps>();
+    auto* inherits = o.AddComponent<InheritsItsSteps>();
+    o.AddComponent<OverloadsUpdate>();
+    world().Step(1.0f / 60);
+    EXPECT_EQ(order, (std::vector<std::string>{"Start", "Update", "overloaded Update", "LateUpdate"}));
+    world().StepFrames(2);
+    EXPECT_GE(inherits->fixed, 1);
 }
 
 }  // namespace
