@@ -85,6 +85,24 @@ platform::Transform& Point(platform::Scene& scene, const std::string& name, plat
     return o.transform();
 }
 
+// The pain states both walking bosses play and the twelve triggers they answer, each from any state.
+void AddPainsAndTriggers(platform::AnimatorController& c) {
+    using T = platform::AnimatorControllerParameterType;
+    for (const char* pain : {"HeadHit", "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        platform::AnimatorState& s = c.AddState(pain, 0.8f, false);
+        s.clip.events.push_back({0.75f, "HitFinished"});
+        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    }
+    auto& layer = c.layers.front();
+    for (const char* trigger : {"Idle", "Walk", "TurnRight", "TurnLeft", "Attack", "AttackV2", "AttackLeg", "HeadHit",
+                                "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
+        c.AddParameter(trigger, T::Trigger);
+        layer.anyStateTransitions.push_back({.destinationState = trigger,
+                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
+                                             .canTransitionToSelf = false});
+    }
+}
+
 // The boss's moves: its walk and turns come from root motion; its attacks and
 // pains end with the events its decisions wait for.
 // `laser`: the laser man's beam attack as well, its beam lit half a second in.
@@ -110,23 +128,11 @@ std::shared_ptr<const platform::AnimatorController> BossController(bool laser = 
         s.clip.events.push_back({1.9f, "AttackEnd"});
         s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
     }
-    for (const char* pain : {"HeadHit", "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
-        platform::AnimatorState& s = c->AddState(pain, 0.8f, false);
-        s.clip.events.push_back({0.75f, "HitFinished"});
-        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
-    }
-    auto& layer = c->layers.front();
-    for (const char* trigger : {"Idle", "Walk", "TurnRight", "TurnLeft", "Attack", "AttackV2", "AttackLeg", "HeadHit",
-                                "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
-        c->AddParameter(trigger, T::Trigger);
-        layer.anyStateTransitions.push_back({.destinationState = trigger,
-                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
-                                             .canTransitionToSelf = false});
-    }
+    AddPainsAndTriggers(*c);
     if (laser) {
         c->AddState("LaserAttack", 1, true).clip.events.push_back({0.5f, "LaserAttackBegin"});
         c->AddParameter("LaserAttack", T::Trigger);
-        layer.anyStateTransitions.push_back({.destinationState = "LaserAttack",
+        c->layers.front().anyStateTransitions.push_back({.destinationState = "LaserAttack",
                                              .conditions = {{platform::AnimatorConditionMode::If, "LaserAttack"}},
                                              .canTransitionToSelf = false});
     }
@@ -332,19 +338,7 @@ std::shared_ptr<const platform::AnimatorController> RiderController() {
     c->AddState("TurnLeft", 1, true);
     for (const char* attack : {"Attack", "AttackV2", "AttackLeg"})
         c->AddState(attack, 2, false).transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
-    for (const char* pain : {"HeadHit", "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
-        platform::AnimatorState& s = c->AddState(pain, 0.8f, false);
-        s.clip.events.push_back({0.75f, "HitFinished"});
-        s.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
-    }
-    auto& layer = c->layers.front();
-    for (const char* trigger : {"Idle", "Walk", "TurnRight", "TurnLeft", "Attack", "AttackV2", "AttackLeg", "HeadHit",
-                                "LeftHandHit", "RightHandHit", "LeftLegHit", "RightLegHit"}) {
-        c->AddParameter(trigger, T::Trigger);
-        layer.anyStateTransitions.push_back({.destinationState = trigger,
-                                             .conditions = {{platform::AnimatorConditionMode::If, trigger}},
-                                             .canTransitionToSelf = false});
-    }
+    AddPainsAndTriggers(*c);
     cached = c;
     return c;
 }
