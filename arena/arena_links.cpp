@@ -9,6 +9,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
 #include "lobby/lobby_links.h"
+#include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/ui/button.h"
 
@@ -31,5 +32,20 @@ void InstallArenaLinks() {
         if (!record) return false;
         record->UpdateData();
         return record->Data().roundsPlayed == 0 && Arena::ArenaMatchLaunch::Open(view->world());
+    };
+    // An item the lobby grants is owned at once, with or without the arena
+    // view: every controller of the world shares the one record.
+    Lobby::LobbyLinks::Get().grantArenaItem = [](const Arena::ArenaItemObject& item) {
+        Arena::Arena_DataController::WithRecord([&](Arena::Arena_DataController& record) {
+            record.Data().OpenItem(item, true);
+            record.Save();
+        });
+        return true;
+    };
+    Lobby::LobbyLinks::Get().arenaWarning = [] {
+        bool warn = false;
+        Arena::Arena_DataController::WithRecord(
+            [&](Arena::Arena_DataController& record) { warn = record.Data().hasNotViewedItems; });
+        return warn;
     };
 }

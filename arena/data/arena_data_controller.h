@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,11 +17,10 @@ namespace Arena {
 
 class ArenaDataObject;
 
-// Owner of one copy of the saved arena record (JSON text in Prefs::ArenaData).
-// Several owners exist at once (the level's screens, the arena view, the
-// match), each with its own copy: a caller whose copy may be older than the
-// store reloads it with UpdateData before changing it, and the copy saved
-// last wins.
+// Reads and writes the saved arena record (JSON text in Prefs::ArenaData).
+// Several controllers exist at once (the level's screens and merge board, the
+// arena view, the match); all of one world and store hold the same record, so
+// a save never puts back what another controller changed.
 class Arena_DataController : public platform::Component {
 public:
     // The saved record. Members are written in the order Visit lists them;
@@ -140,8 +140,11 @@ public:
     std::shared_ptr<const ArenaItemObject> baseBow;
     std::shared_ptr<const ArenaItemObject> baseHelmet;
     std::shared_ptr<const ArenaDataObject> arenaDataObject;
-    ArenaData data;
     bool isInited = false;
+
+    // Runs `use` with a controller of the active scene whose record was
+    // just read from the store, for callers that own none.
+    static void WithRecord(const std::function<void(Arena_DataController&)>& use);
 
     // Loads the record at the first call only.
     void Init();
@@ -151,12 +154,16 @@ public:
     // Writes the record and the save file; nothing (an error logged) before
     // any load or without a store.
     void Save();
-    [[nodiscard]] ArenaData& Data() noexcept { return data; }
-    [[nodiscard]] ArenaData::ArenaPlayerData& PlayerData() noexcept { return data.playerData; }
+    // The record this world's controllers share (of this controller's store).
+    [[nodiscard]] ArenaData& Data();
+    [[nodiscard]] ArenaData::ArenaPlayerData& PlayerData() { return Data().playerData; }
     [[nodiscard]] bool HasRecord() const noexcept { return hasRecord_; }
     void SetAnimated();
     void UpdatePlayerName(const std::string& text);
-    [[nodiscard]] bool HasItem(const std::string& guid) const { return data.HasItem(guid); }
+    [[nodiscard]] bool HasItem(const std::string& guid) { return Data().HasItem(guid); }
+    // Power of an equipment set, and of the player's own.
+    [[nodiscard]] std::int32_t CalcualtePower(const ArenaData::ArenaPlayerData& playerData) const;
+    [[nodiscard]] std::int32_t CalculatePlayerPower() { return CalcualtePower(PlayerData()); }
 
 private:
     [[nodiscard]] Template::Scriptable::AbstractSavesDataObject* Store() const;

@@ -10,7 +10,10 @@
 #include "framework/tests/logged_world_test.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "arena/arena_links.h"
+#include "lobby/lobby_links.h"
 #include "platform/io/device.h"
+#include "platform/io/files.h"
 #include "platform/json/json.h"
 
 namespace {
@@ -50,12 +53,12 @@ protected:
 TEST_F(ArenaDataTest, AFirstLoadOwnsTheBaseItemsButSavesTheNewRecordBeforeThem) {
     world().device().regionCode = "DE";
     Arena_DataController& c = Controller();
-    EXPECT_EQ(c.data.nickname, "Player");
-    EXPECT_EQ(c.data.ratingScores, 0);
-    EXPECT_EQ(c.data.playerData.itemHandID, "bow-0");
-    EXPECT_EQ(c.data.playerData.itemHelmetID, "");
-    EXPECT_EQ(c.data.openedItemsIds, (std::vector<std::string>{"bow-0", "helmet-0"}));
-    EXPECT_EQ(c.data.playerCountry, 2);
+    EXPECT_EQ(c.Data().nickname, "Player");
+    EXPECT_EQ(c.Data().ratingScores, 0);
+    EXPECT_EQ(c.Data().playerData.itemHandID, "bow-0");
+    EXPECT_EQ(c.Data().playerData.itemHelmetID, "");
+    EXPECT_EQ(c.Data().openedItemsIds, (std::vector<std::string>{"bow-0", "helmet-0"}));
+    EXPECT_EQ(c.Data().playerCountry, 2);
     EXPECT_EQ(Stored(),
               "{\"playerData\":{\"itemHandID\":\"\",\"itemBodyID\":\"\",\"itemHelmetID\":\"\"},\"ratingScores\":0,"
               "\"oldRatingScores\":0,\"isAnimated\":false,\"playerCountry\":0,\"nickname\":\"Player\","
@@ -65,7 +68,7 @@ TEST_F(ArenaDataTest, AFirstLoadOwnsTheBaseItemsButSavesTheNewRecordBeforeThem) 
     c.Save();
     ArenaData back;
     ASSERT_TRUE(platform::FromJson(Stored(), back));
-    EXPECT_EQ(back.openedItemsIds, c.data.openedItemsIds);
+    EXPECT_EQ(back.openedItemsIds, c.Data().openedItemsIds);
     EXPECT_EQ(back.playerData.itemHandID, "bow-0");
 }
 
@@ -88,9 +91,9 @@ TEST_F(ArenaDataTest, StoredTextIsReadOrReplaced) {
     for (const Case& k : cases) {
         (void)saves->SetPref(Prefs::ArenaData, PrefValue(std::string(k.stored)));
         Arena_DataController& c = Controller();
-        EXPECT_EQ(c.data.playerData.itemHandID, k.hand) << k.stored;
-        EXPECT_EQ(c.data.openedItemsIds, k.owned) << k.stored;
-        EXPECT_EQ(c.data.ratingScores, k.rating) << k.stored;
+        EXPECT_EQ(c.Data().playerData.itemHandID, k.hand) << k.stored;
+        EXPECT_EQ(c.Data().openedItemsIds, k.owned) << k.stored;
+        EXPECT_EQ(c.Data().ratingScores, k.rating) << k.stored;
         EXPECT_EQ(Stored() != k.stored, k.rewritten) << k.stored;
     }
 }
@@ -99,24 +102,68 @@ TEST_F(ArenaDataTest, AControllerThatNeverLoadedWritesNothing) {
     const std::string newer = R"({"ratingScores":40,"isTutorialViewed":true})";
     (void)saves->SetPref(Prefs::ArenaData, PrefValue(newer));
     Arena_DataController& idle = Controller(false);
-    idle.data.CompleteTutorial();
+    idle.Data().CompleteTutorial();
     idle.Save();
     EXPECT_EQ(Stored(), newer);
     EXPECT_TRUE(world().log().Contains("DATA NULL"));
     // Reloaded first, a change keeps what another owner saved.
     Arena_DataController& other = Controller();
     idle.UpdateData();
-    EXPECT_EQ(idle.data.ratingScores, 40);
-    other.data.ratingScores = 41;
+    EXPECT_EQ(idle.Data().ratingScores, 40);
+    other.Data().ratingScores = 41;
     other.Save();
     idle.UpdateData();
-    idle.data.CompleteEquipTutorial();
+    idle.Data().CompleteEquipTutorial();
     idle.Save();
     ArenaData back;
     ASSERT_TRUE(platform::FromJson(Stored(), back));
     EXPECT_EQ(back.ratingScores, 41);
     EXPECT_TRUE(back.isTutorialViewed);
     EXPECT_TRUE(back.isTutorialEquipViewed);
+}
+
+TEST_F(ArenaDataTest, ControllersShareOneRecordSoSavesDoNotRevertEachOther) {
+    Arena_DataController& page = Controller();
+    Arena_DataController& board = Controller();
+    page.Data().ratingScores = 30;
+    page.Save();
+    // The board never reloaded; its save keeps the page's change.
+    board.Data().OpenItem(*Item("axe", Kind::Weapon), false);
+    board.Save();
+    ArenaData back;
+    ASSERT_TRUE(platform::FromJson(Stored(), back));
+    EXPECT_EQ(back.ratingScores, 30);
+    EXPECT_TRUE(back.HasItem("axe"));
+
+    // The lobby's grant reaches the record with no arena view loaded.
+    InstallArenaLinks();
+    const auto& links = Lobby::LobbyLinks::Get();
+    ASSERT_TRUE(links.grantArenaItem);
+    EXPECT_FALSE(links.arenaWarning());
+    EXPECT_TRUE(links.grantArenaItem(*Item("mail", Kind::Body)));
+    ASSERT_TRUE(platform::FromJson(Stored(), back));
+    EXPECT_TRUE(back.HasItem("mail"));
+    EXPECT_EQ(back.ratingScores, 30);
+    EXPECT_TRUE(page.HasItem("mail"));
+    EXPECT_TRUE(links.arenaWarning());
+}
+
+TEST_F(ArenaDataTest, AnUnreadableRecordIsKeptBesideTheSave) {
+    (void)saves->SetPref(Prefs::ArenaData, PrefValue(std::string("{\"ratingScores\":")));
+    Arena_DataController& c = Controller();
+    EXPECT_EQ(c.Data().ratingScores, 0);
+    const std::string folder = world().files().DataPath();
+    std::string kept;
+    for (const auto& name : world().files().List(folder))
+        if (name.find(".arena-unreadable-") != std::string::npos) kept = folder + "/" + name;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(world().files().ReadText(kept).value_or(""), "{\"ratingScores\":");
+    // A second bad record in the same second gets a file of its own.
+    (void)saves->SetPref(Prefs::ArenaData, PrefValue(std::string("[")));
+    c.UpdateData();
+    int files = 0;
+    for (const auto& name : world().files().List(folder)) files += name.find(".arena-unreadable-") != std::string::npos;
+    EXPECT_EQ(files, 2);
 }
 
 TEST_F(ArenaDataTest, MatchResultsMoveRatingStreakAndHardLosses) {

@@ -26,14 +26,14 @@ bool ArenaOpenTutor::IsTutorShowed() {
     Arena::Arena_DataController* record = Record();
     if (!record) return true;
     record->UpdateData();
-    return record->data.isTutorialViewed;
+    return record->Data().isTutorialViewed;
 }
 
 void ArenaOpenTutor::SaveTutorial() {
     Arena::Arena_DataController* record = Record();
     if (!record) return;
     record->UpdateData();
-    record->data.CompleteTutorial();
+    record->Data().CompleteTutorial();
     record->Save();
 }
 
