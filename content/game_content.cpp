@@ -11,6 +11,7 @@
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
 #include "content/arena/arena_scene.h"
+#include "content/arena/arena_view_scene.h"
 #include "content/bonus/bonus_scenes.h"
 #include "content/consent_window.h"
 #include "content/inline_sprites.h"
@@ -330,6 +331,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);
     world.scenes().Register(Arena::ArenaMatchLaunch::kScene, BuildArenaScene);
+    world.scenes().Register(std::string(Constants::ArenaViewSceneName), BuildArenaViewScene);
     world.scenes().Register(std::string(Constants::MapSceneName), BuildMapScene);
     KeepPlayablePlan(world);
 }

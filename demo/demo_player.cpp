@@ -459,7 +459,9 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
     };
     if (shop_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), tap, drag)) return true;
-    if (lobby_.Step(screen, levelControls, arenaDue, lobbyTap)) return true;
+    const bool lobbyTook = lobby_.Step(screen, levelControls, arenaDue, lobbyTap);
+    if (const std::string line = lobby_.TakeArenaLine(); !line.empty() && onArenaPage) onArenaPage(line);
+    if (lobbyTook) return true;
     if (EndScreenRules(screen)) return true;
     if (MergeRules(screen)) return true;
     return FightRules(screen, out);

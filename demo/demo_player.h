@@ -112,6 +112,8 @@ public:
     std::function<void(const std::string&)> onArena;
     // What the shop visit bought or took, one line each.
     std::function<void(const std::string&)> onShop;
+    // A visit of the arena page: its line.
+    std::function<void(const std::string&)> onArenaPage;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.

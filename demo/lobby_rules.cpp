@@ -36,9 +36,14 @@ const ScreenElement* UnequippedWeapon(const Screen& screen) {
 }  // namespace
 
 bool LobbyRules::Step(const Screen& screen, bool levelControls, bool arenaDue, const TapFn& tap) {
+    if (!ArenaPageRules::Shows(screen)) arenaPage_.Left();
     if (levelControls) {
         arenaTried_ = false;  // a lobby's try ends with it
         return false;
+    }
+    if (arenaPage_.Step(screen, arenaDue, tap)) {
+        arenaTried_ = false;
+        return true;
     }
     if (arenaDue) {
         if (const ScreenElement* fight = Visible(screen, "OpenArena")) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "demo/arena_page_rules.h"
 #include "demo/screen.h"
 
 namespace demo {
@@ -25,10 +26,14 @@ public:
 
     static constexpr long kArenaOpensAtLevel = 14;
 
+    // The arena page's visit line, once per visit; empty when none is new.
+    [[nodiscard]] std::string TakeArenaLine() { return arenaPage_.TakeLine(); }
+
 private:
     enum class Weapons { NotYet, MagicOpened, WeaponsOpened, Done };
     Weapons weapons_ = Weapons::NotYet;
     bool arenaTried_ = false;
+    ArenaPageRules arenaPage_;
 };
 
 }  // namespace demo

@@ -16,8 +16,13 @@
 #include <string>
 
 #include "arena/match/arena_game_manager.h"
+#include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
+#include "arena/view/arena_view_manager.h"
+#include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_ui_manager.h"
+#include "platform/json/json.h"
 #include "battle/bastion/aim_drag.h"
 #include "battle/bastion/battle_time_out.h"
 #include "battle/bastion/player_bastion.h"
@@ -946,6 +951,46 @@ TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
     Frames(90);
     ASSERT_TRUE(map()->uiManager->attackButton->gameObject().activeInHierarchy());
     CheckAllSizes("map_attack");
+}
+
+// The arena tab's page from a kept save with arena progress: the league's
+// name and colours, the top three, the player's row with name, rating, flag
+// and power, the streak bar and a claimable reward; then a promotion's screen.
+TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 14);
+    Arena::Arena_DataController::ArenaData record;
+    record.ratingScores = record.oldRatingScores = 45;
+    record.winStreak = 3;
+    record.roundsPlayed = 4;
+    record.isTutorialViewed = true;
+    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
+    ToLobby();
+    TapThroughFeatureWindows();
+    ASSERT_TRUE(FramesUntil([] { return ArenaView::ArenaViewManager::Instance; }, 300));
+    platform::Transform* tab = Find("BottomPanel/Grid/ArenaTab");
+    ASSERT_NE(tab, nullptr);
+    Click(*tab);
+    Frames(120);
+    ASSERT_TRUE(ArenaView::ArenaViewManager::IsActive());
+    for (const char* text : {"Wood League", "Player", "45", "Top players", "Fight", "Claim", "You"})
+        EXPECT_NE(ShownText(text), nullptr) << text;
+    CheckAllSizes("arena_leaderboard");
+
+    // A won match past the league's top: the next-league screen over the tab bar.
+    record.ratingScores = 105;
+    record.oldRatingScores = 95;
+    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
+    Click(*Find("BottomPanel/Grid/BattleTab"));
+    Frames(30);
+    Click(*tab);
+    auto* next = ArenaView::ArenaViewManager::UIManager()->arenaViewNextLegueScreen.get();
+    ASSERT_TRUE(FramesUntil([&] { return next->IsShowing(); }, 60 * 5));
+    Frames(static_cast<int>(ArenaView::ArenaViewNextLegueScreen::kHintAt * 60) + 10);
+    EXPECT_NE(ShownText("Stone League"), nullptr);
+    EXPECT_NE(ShownText("Tap to continue"), nullptr);
+    CheckAllSizes("arena_next_league");
 }
 
 // The arena duel: the matchmaking window with both names and the

@@ -217,6 +217,15 @@ void Arena_DataController::Save() {
     Print::Log("Save");
 }
 
+void Arena_DataController::Write() {
+    auto* store = Store();
+    if (!hasRecord_ || !store) {
+        Print::LogError("DATA NULL");
+        return;
+    }
+    (void)store->SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(Data())));
+}
+
 void Arena_DataController::SetAnimated() {
     Data().SetRating();
     Save();

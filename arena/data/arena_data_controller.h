@@ -154,6 +154,9 @@ public:
     // Writes the record and the save file; nothing (an error logged) before
     // any load or without a store.
     void Save();
+    // Puts the record into the store without writing the file: for a change
+    // that another owner's save writes together with its own.
+    void Write();
     // The record this world's controllers share (of this controller's store).
     [[nodiscard]] ArenaData& Data();
     [[nodiscard]] ArenaData::ArenaPlayerData& PlayerData() { return Data().playerData; }

@@ -121,7 +121,7 @@ std::shared_ptr<ArenaDataObject> ArenaDataObject::FromFiles(const std::string& d
     const auto data = Parse<DataFile>(dataText, "the configuration");
     config->arenaItems = Items(Parse<ItemsFile>(itemsText, "the item collection"));
     config->arenaItems->legues = LeagueList(Parse<LeguesFile>(leguesText, "the leagues"));
-    config->arenaItems->CalculateItemStrengths();
+    (void)config->arenaItems->BuildStrengthMap();
     config->fakePlayers = std::make_shared<FakePlayerObject>(Parse<FakePlayerObject>(playersText, "the fake players"));
     if (config->fakePlayers->fakePlayers.empty()) Problem("no fake player names: they read \"Archer\"");
     if (config->fakePlayers->avatarGroups.empty()) Problem("no avatar groups: the default avatar serves");

@@ -28,7 +28,7 @@ std::int32_t ArenaItemsCollectionObject::ItemIndex(const std::string& guid) cons
     return -1;
 }
 
-void ArenaItemsCollectionObject::CalculateItemStrengths() {
+float ArenaItemsCollectionObject::BuildStrengthMap() {
     using Kind = ArenaItemObject::EItemType;
     std::vector<Item> weapons, helmets, bodies;
     for (const Item& item : itemsDataBase) {
@@ -47,7 +47,11 @@ void ArenaItemsCollectionObject::CalculateItemStrengths() {
                 strongest = std::max(strongest, armorStrengthMap.back().strength);
                 if (legues) legues->PutArmorInLegue(armorStrengthMap.back());
             }
-    Print::LogError("MAX STRENGTH: " + Print::ToText(strongest));
+    return strongest;
+}
+
+void ArenaItemsCollectionObject::CalculateItemStrengths() {
+    Print::LogError("MAX STRENGTH: " + Print::ToText(BuildStrengthMap()));
 }
 
 }  // namespace Arena

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] std::int32_t ItemIndex(const std::string& guid) const;
     // Every weapon x helmet x body build (weapon outermost), each handed to
     // the league whose strength range holds it; the builds are emptied first.
+    // Returns the greatest build strength.
+    float BuildStrengthMap();
+    // The same as an authoring command: logs the greatest strength as an error line.
     void CalculateItemStrengths();
 };
 

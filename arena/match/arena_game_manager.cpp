@@ -8,6 +8,7 @@
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/popups/ad_calls.h"
+#include "arena/data/arena_data_object.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/loader_manager_base.h"
 #include "framework/log/print.h"
@@ -362,6 +363,7 @@ void ArenaGameManager::Finish(bool won) {
         if (won) {
             d.AddRating(ratingPoints);
             d.AddWinStreak();
+            if (r->arenaDataObject) d.AddItemProgress(*r->arenaDataObject);
         } else {
             // The rating never goes below 0.
             d.RemoveRating(std::min(ratingPoints, std::max(d.ratingScores, 0)));

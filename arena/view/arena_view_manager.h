@@ -3,6 +3,10 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
+namespace platform {
+class Transform;
+}
+
 namespace Arena {
 class Arena_DataController;
 }
@@ -24,8 +28,14 @@ public:
     // The leaderboard window is open.
     [[nodiscard]] static bool IsActive() noexcept;
     [[nodiscard]] static ArenaViewUIManager* UIManager() noexcept;
+    [[nodiscard]] static Arena::Arena_DataController* ArenaDataController() noexcept;
+    // Into a match; while no match scene is registered, logged and the arena window opened.
+    static void StartArena();
+    [[nodiscard]] static platform::Transform* Attractor() noexcept;
 
+    // Sets Instance, loads the record once and starts the screens.
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace ArenaView

@@ -1,12 +1,60 @@
 #include "arena/view/arena_view_ui_manager.h"
 
+#include "arena/data/arena_data_controller.h"
+#include "arena/match/arena_match_launch.h"
+#include "arena/view/arena_view_leaderboard.h"
+#include "arena/view/arena_view_manager.h"
+#include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_streak.h"
+#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 
 namespace ArenaView {
 
+void ArenaViewUIManager::Init(ArenaViewManager& manager, Arena::Arena_DataController& record) {
+    manager_ = &manager;
+    record_ = &record;
+    record.Init();
+    if (arenaViewNextLegueScreen) arenaViewNextLegueScreen->Init(this, &record);
+    if (leaderboard) leaderboard->Init(record, arenaViewNextLegueScreen.get(), *this);
+    if (winstreak) {
+        winstreak->Init(record, *this);
+        winstreak->Hide();
+    }
+}
+
 void ArenaViewUIManager::OpenArenaWindow(bool state) {
     opened_ = state;
-    if (leaderboardWindow) leaderboardWindow->SetActive(state);
+    if (state) {
+        if (record_) record_->Load();
+        if (leaderboardWindow) leaderboardWindow->SetActive(true);
+        if (leaderboard) leaderboard->Show();
+        if (winstreak) {
+            winstreak->Show();
+            winstreak->Redraw();
+        }
+        return;
+    }
+    if (leaderboard) leaderboard->Hide();
+    if (winstreak) winstreak->Hide();
+    if (leaderboardWindow) leaderboardWindow->SetActive(false);
+}
+
+bool ArenaViewUIManager::OpenArena() { return Arena::ArenaMatchLaunch::Open(world()); }
+
+void ArenaViewUIManager::Redraw() {
+    if (leaderboard && opened_) leaderboard->Redraw();
+    if (winstreak && opened_) winstreak->Redraw();
+}
+
+void ArenaViewUIManager::ChestOpenerOnOnHide() {
+    using Keldrath_Game::UI::UIBottomPanel;
+    if (UIBottomPanel* bar = UIBottomPanel::Instance.get()) {
+        bar->MoveUpPanel(0);
+        bar->TabPressed(UIBottomPanel::ARENA_INDEX);
+    }
+    Redraw();
 }
 
 }  // namespace ArenaView

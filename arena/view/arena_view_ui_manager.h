@@ -5,19 +5,46 @@
 
 namespace platform {
 class GameObject;
+class Transform;
+}  // namespace platform
+namespace Arena {
+class Arena_DataController;
 }
 
 namespace ArenaView {
 
-// Switches the arena screens (the leaderboard window).
+class ArenaViewLeaderboard;
+class ArenaViewManager;
+class ArenaViewNextLegueScreen;
+class ArenaViewStreak;
+
+// Wires and switches the arena screens: the leaderboard with its win-streak
+// panel, the next-league screen.
 class ArenaViewUIManager : public platform::Component {
 public:
     platform::Ref<platform::GameObject> leaderboardWindow;
+    platform::Ref<ArenaViewLeaderboard> leaderboard;
+    platform::Ref<ArenaViewNextLegueScreen> arenaViewNextLegueScreen;
+    platform::Ref<ArenaViewStreak> winstreak;
+    platform::Ref<platform::Transform> attractor;
 
+    // In this order: the next-league screen, the leaderboard, the win-streak
+    // panel (then hidden).
+    void Init(ArenaViewManager& manager, Arena::Arena_DataController& record);
+    // Opens (reading the record again) or closes the arena window.
     void OpenArenaWindow(bool state);
     [[nodiscard]] bool IsOpened() const noexcept { return opened_; }
+    [[nodiscard]] bool IsLeaderboardOpened() const noexcept { return opened_; }
+    // Into the match (through the fader); false without a match scene.
+    bool OpenArena();
+    void Redraw();
+    // A chest's reveal has closed: the arena tab again.
+    void ChestOpenerOnOnHide();
+    [[nodiscard]] platform::Transform* Attractor() const noexcept { return attractor.get(); }
 
 private:
+    platform::Ref<ArenaViewManager> manager_;
+    platform::Ref<Arena::Arena_DataController> record_;
     bool opened_ = false;
 };
 

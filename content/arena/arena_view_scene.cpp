@@ -1,0 +1,235 @@
+#include "content/arena/arena_view_scene.h"
+
+#include <string>
+
+#include "arena/data/arena_data_controller.h"
+#include "arena/view/arena_legue_chest_widget.h"
+#include "arena/view/arena_view_leaderboard.h"
+#include "arena/view/arena_view_leaderboard_item.h"
+#include "arena/view/arena_view_manager.h"
+#include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_streak.h"
+#include "arena/view/arena_view_ui_manager.h"
+#include "content/palette.h"
+#include "content/ui_look.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
+
+namespace content {
+
+namespace {
+
+using platform::RectTransform;
+using platform::Vector2;
+
+// Over the lobby (5), under the level canvas (10) and its tab bar.
+constexpr int kPageSorting = 6;
+// The league change covers the tab bar too.
+constexpr int kNextLegueSorting = 20;
+constexpr int kMainRows = 7;
+constexpr float kRowWidth = 1000;
+constexpr float kRowHeight = 76;
+
+RectTransform& Rect(RectTransform& parent, const std::string& name, Vector2 at, Vector2 size) {
+    return platform::ui::CreateRect(name, parent, at, size);
+}
+
+platform::Text& Text(RectTransform& parent, const std::string& name, const std::string& text, Vector2 at, Vector2 size,
+                     float fontSize, platform::TextAnchor align = platform::TextAnchor::MiddleCenter) {
+    platform::Text& label = look::Label(parent, name, text, at, size, fontSize);
+    label.alignment = align;
+    return label;
+}
+
+RectTransform& Canvas(platform::Scene& scene, const std::string& name, int sorting) {
+    platform::GameObject& object = scene.CreateObject(name);
+    auto& rect = *object.AddComponent<RectTransform>();
+    look::FitWindow(*object.AddComponent<platform::CanvasScaler>());
+    object.AddComponent<platform::Canvas>()->sortingOrder = sorting;
+    object.AddComponent<platform::GraphicRaycaster>();
+    return rect;
+}
+
+// One leaderboard row: place or medal, avatar, flag, name, rating, power.
+ArenaView::ArenaViewLeaderboardItem& Row(RectTransform& parent, const std::string& name, float y) {
+    RectTransform& rect = Rect(parent, name, {0, y}, {kRowWidth, kRowHeight - 6});
+    auto* item = rect.gameObject().AddComponent<ArenaView::ArenaViewLeaderboardItem>();
+    item->background = &look::Fill(rect, Palette::panelInset);
+    item->background->raycastTarget = false;
+    const platform::Color medals[] = {Hex(0xF2C230), Hex(0xC8CED8), Hex(0xC9853A)};
+    platform::Ref<platform::GameObject>* slots[] = {&item->firstPlace, &item->secondPlace, &item->thirdPlace};
+    for (int i = 0; i < 3; ++i) {
+        platform::GameObject& medal = look::Mark(rect, "Medal" + std::to_string(i + 1), {-450, 0}, {60, 60}, medals[i]);
+        Text(*medal.GetComponent<RectTransform>(), "MedalText", std::to_string(i + 1), {}, {60, 60}, 44).color =
+            Palette::textOnLight;
+        *slots[i] = &medal;
+    }
+    item->posInRatingText = &Text(rect, "Place", "", {-450, 0}, {90, 64}, 44);
+    item->avatarIcon = &look::Fill(Rect(rect, "Avatar", {-375, 0}, {58, 58}), Palette::icon);
+    item->avatarIcon->raycastTarget = false;
+    item->flagIcon = &look::Fill(Rect(rect, "Flag", {-315, 0}, {48, 34}), Palette::icon);
+    item->flagIcon->raycastTarget = false;
+    item->nicknameText = &Text(rect, "Nickname", "", {-120, 0}, {310, 64}, 44, platform::TextAnchor::MiddleLeft);
+    // The player's own row says so.
+    platform::GameObject& you = look::Mark(rect, "YouBadge", {82, 0}, {84, 50}, Palette::secondaryButton);
+    Text(*you.GetComponent<RectTransform>(), "YouText", "You", {}, {84, 50}, 44);
+    item->editProfileButton = &you;
+    item->ratingText = &Text(rect, "Rating", "", {200, 0}, {140, 64}, 44);
+    item->powerText = &Text(rect, "Power", "", {375, 0}, {230, 64}, 44);
+    return *item;
+}
+
+void BuildStreak(ArenaView::ArenaViewStreak& streak) {
+    RectTransform& panel = *streak.gameObject().GetComponent<RectTransform>();
+    look::Fill(panel, Palette::panelInset).raycastTarget = false;
+    streak.bar.text = &Text(panel, "StreakLabel", "", {-230, 45}, {500, 110}, 44);
+    RectTransform& back = Rect(panel, "StreakBar", {-230, -70}, {500, 44});
+    look::Fill(back, Palette::cellTaken).raycastTarget = false;
+    RectTransform& fill = Rect(back, "StreakFill", {-250, 0}, {0, 44});
+    fill.SetPivot({0, 0.5f});
+    look::Fill(fill, Palette::dropTarget).raycastTarget = false;
+    streak.bar.bar = &back;
+    streak.bar.value = &fill;
+    // The rewards: a chest with its step, claimable once the streak reaches it.
+    const struct {
+        int id, step, chest;
+    } rewards[] = {{1, 3, 1}, {2, 5, 2}, {3, 10, 3}};
+    float x = 150;
+    for (const auto& r : rewards) {
+        ArenaView::ArenaViewStreak::StreakReward reward;
+        reward.streakRewardID = r.id;
+        reward.streak = r.step;
+        reward.chestUid = r.chest;
+        RectTransform& cell = Rect(panel, "StreakReward" + std::to_string(r.id), {x, 0}, {130, 240});
+        RectTransform& chest = Rect(cell, "Chest", {0, 58}, {100, 76});
+        reward.image = &look::Fill(chest, Palette::icon);
+        reward.image->raycastTarget = false;
+        Text(chest, "Step", std::to_string(r.step), {}, {100, 76}, 48).color = Palette::textOnLight;
+        reward.claim = &look::ButtonOn(cell, "StreakClaim" + std::to_string(r.id), "Claim", {0, -56}, {130, 96},
+                                       Palette::primaryButton);
+        streak.rewards.push_back(reward);
+        x += 140;
+    }
+}
+
+void BuildNextLegue(platform::Scene& scene, ArenaView::ArenaViewNextLegueScreen& next) {
+    RectTransform& canvas = Canvas(scene, "ArenaNextLegueCanvas", kNextLegueSorting);
+    RectTransform& root = Rect(canvas, "ArenaNextLegue", {}, {1080, 1920});
+    look::Fill(root, Palette::panel);
+    next.root = &root.gameObject();
+    next.congratzText = &Text(root, "CongratzText", "Congratulations!", {0, 420}, {900, 120}, 80);
+    next.youLost = &Text(root, "YouLostText", "You lost", {0, 420}, {900, 120}, 80);
+    Text(root, "LegueTitle", "Your league", {0, 260}, {900, 80}, 48);
+    RectTransform& icon = Rect(root, "LegueIcon", {0, 40}, {260, 260});
+    next.icon = &look::Fill(icon, Palette::icon);
+    next.icon->raycastTarget = false;
+    RectTransform& band = Rect(root, "LegueNameBand", {0, -190}, {900, 110});
+    look::Fill(band, Palette::panelInset).raycastTarget = false;
+    next.legueNameText = &Text(band, "LegueName", "", {}, {900, 110}, 64);
+    // A tap anywhere once the hint shows.
+    RectTransform& tap = Rect(root, "NextLegueTap", {}, {1080, 1920});
+    look::Fill(tap, {0, 0, 0, 0.01f});
+    auto* button = tap.gameObject().AddComponent<platform::Button>();
+    next.tapHint = &Text(tap, "TapHint", "Tap to continue", {0, -520}, {900, 90}, 52).gameObject();
+    button->onClick.AddListener(&next, [ref = platform::Ref<ArenaView::ArenaViewNextLegueScreen>(&next)] {
+        if (ref) ref->OnTap();
+    });
+    next.tapToContinue = button;
+}
+
+}  // namespace
+
+void BuildArenaViewScene(platform::Scene& scene) {
+    platform::GameObject& rootObject = scene.CreateObject("ArenaViewManager");
+    auto* manager = rootObject.AddComponent<ArenaView::ArenaViewManager>();
+    auto* record = rootObject.AddComponent<Arena::Arena_DataController>();
+    auto* ui = rootObject.AddComponent<ArenaView::ArenaViewUIManager>();
+    manager->arenaDataController = record;
+    manager->arenaViewUIManager = ui;
+
+    RectTransform& canvas = Canvas(scene, "ArenaViewCanvas", kPageSorting);
+    RectTransform& page = Rect(canvas, "ArenaLeaderboard", {}, {1080, 1920});
+    look::Fill(page, Palette::panel);
+    ui->leaderboardWindow = &page.gameObject();
+    auto* board = page.gameObject().AddComponent<ArenaView::ArenaViewLeaderboard>();
+    board->window = &page.gameObject();
+    ui->leaderboard = board;
+
+    // The league: its colours, icon and name.
+    RectTransform& header = Rect(page, "LegueHeader", {0, 770}, {kRowWidth, 150});
+    board->gradientTop = &look::Fill(Rect(header, "GradientTop", {0, 37.5f}, {kRowWidth, 75}), Palette::panelInset);
+    board->gradientBottom =
+        &look::Fill(Rect(header, "GradientBottom", {0, -37.5f}, {kRowWidth, 75}), Palette::panelInset);
+    board->gradientTop->raycastTarget = board->gradientBottom->raycastTarget = false;
+    RectTransform& band = Rect(header, "LegueNameBand", {60, 0}, {760, 100});
+    look::Fill(band, Palette::shade).raycastTarget = false;
+    board->text = &Text(band, "LegueName", "", {}, {760, 100}, 64);
+    RectTransform& icon = Rect(header, "LegueIcon", {-420, 0}, {120, 120});
+    look::Fill(icon, Palette::panel).raycastTarget = false;
+    board->legueImage = &look::Fill(Rect(icon, "LegueIconFill", {}, {96, 96}), Palette::icon);
+    board->legueImage->raycastTarget = false;
+
+    // The win streak under the header.
+    RectTransform& streakRect = Rect(page, "ArenaStreak", {0, 565}, {kRowWidth, 240});
+    auto* streak = streakRect.gameObject().AddComponent<ArenaView::ArenaViewStreak>();
+    BuildStreak(*streak);
+    ui->winstreak = streak;
+
+    // The top three, then the rows around the player.
+    Text(page, "TopTitle", "Top players", {0, 405}, {kRowWidth, 60}, 44);
+    for (int i = 0; i < 3; ++i)
+        board->topPlayersItems.emplace_back(&Row(page, "TopRow" + std::to_string(i + 1), 335 - kRowHeight * i));
+    look::Mark(page, "RowsDivider", {0, 145}, {kRowWidth, 6}, Palette::panelInset);
+    for (int i = 0; i < kMainRows; ++i)
+        board->mainItems.emplace_back(&Row(page, "Row" + std::to_string(i + 1), 95 - kRowHeight * i));
+
+    // The league's chest, then the way into a match.
+    RectTransform& chest = Rect(page, "LegueChest", {-250, -470}, {460, 110});
+    auto* widget = chest.gameObject().AddComponent<ArenaView::ArenaLegueChestWidget>();
+    widget->chestIcon = &look::Fill(Rect(chest, "ChestIcon", {-180, 0}, {90, 80}), Palette::icon);
+    widget->chestIcon->raycastTarget = false;
+    platform::Button& claim =
+        look::ButtonOn(chest, "LegueChestClaim", "League chest", {50, 0}, {350, 100}, Palette::secondaryButton);
+    claim.onClick.AddListener(widget, [ref = platform::Ref<ArenaView::ArenaLegueChestWidget>(widget)] {
+        if (ref) ref->ClaimChest();
+    });
+    widget->claimButton = &claim;
+    board->arenaLegueChestWidget = widget;
+    platform::Button& fight = look::ButtonOn(page, "OpenArena", "Fight", {250, -470}, {420, 130}, Palette::primaryButton);
+    fight.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
+        if (ref) (void)ref->OpenArena();
+    });
+
+    auto* next = scene.CreateObject("ArenaNextLegueScreen").AddComponent<ArenaView::ArenaViewNextLegueScreen>();
+    BuildNextLegue(scene, *next);
+    ui->arenaViewNextLegueScreen = next;
+
+    // The tab bar shows and hides the page; while the board animates its tabs take no taps.
+    using Keldrath_Game::UI::UIBottomPanel;
+    if (UIBottomPanel* bar = UIBottomPanel::Instance.get()) {
+        auto* group = bar->gameObject().GetComponent<platform::CanvasGroup>();
+        if (!group) group = bar->gameObject().AddComponent<platform::CanvasGroup>();
+        board->toDisableForAnimation.emplace_back(group);
+        const platform::Ref<ArenaView::ArenaViewUIManager> ref(ui);
+        bar->_onArenaShow.Add(&rootObject, [ref] {
+            if (ref) ref->OpenArenaWindow(true);
+        });
+        bar->_onArenaHide.Add(&rootObject, [ref] {
+            if (ref) ref->OpenArenaWindow(false);
+        });
+    }
+    board->toDisableForAnimation.emplace_back(page.gameObject().AddComponent<platform::CanvasGroup>());
+    page.gameObject().SetActive(false);
+}
+
+}  // namespace content

@@ -1,0 +1,215 @@
+// The arena tab's page over the lobby: the leaderboard after a match (the
+// move, the tab bar locked meanwhile and given back), league changes, and
+// the chests that pay once on every path.
+#include "content/tests/fight_fixture.h"
+
+#include "arena/data/arena_data_controller.h"
+#include "arena/data/arena_data_object.h"
+#include "arena/data/legues_list_data.h"
+#include "arena/view/arena_legue_chest_widget.h"
+#include "arena/view/arena_view_leaderboard.h"
+#include "arena/view/arena_view_leaderboard_item.h"
+#include "arena/view/arena_view_manager.h"
+#include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_streak.h"
+#include "arena/view/arena_view_ui_manager.h"
+#include "lobby/chest/lobby_chest_opener.h"
+#include "lobby/data/lobby_data_controller.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+using fight_testing::FightTest;
+using Keldrath_Game::UI::UIBottomPanel;
+using ArenaData = Arena::Arena_DataController::ArenaData;
+using ArenaView::ArenaViewLeaderboard;
+using ArenaView::ArenaViewManager;
+
+class ArenaPageTest : public FightTest {
+protected:
+    // A stored record, then the level with the lobby and the arena page loaded.
+    void Open(int rating, int shownRating, int streak, int rounds = 3) {
+        saves().SetPref(Prefs::CompletedLevels, 14);
+        saves().SetPref(Prefs::MapOpenTutorShowed, true);
+        ArenaData d;
+        d.ratingScores = rating;
+        d.oldRatingScores = shownRating;
+        d.winStreak = streak;
+        d.roundsPlayed = rounds;
+        d.isTutorialViewed = true;
+        saves().SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(d)));
+        world().scenes().LoadScene("Level 3");
+        ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited() &&
+                                          ArenaViewManager::Instance && Lobby::Lobby_Manager::Instance; },
+                              600));
+        world().StepSeconds(0.5f);
+        lobby_testing::TapThroughFeatureWindows(world(), fight_testing::kAnchor);
+        bar = UIBottomPanel::Instance.get();
+        ui = ArenaViewManager::UIManager();
+        ASSERT_TRUE(ui && ui->leaderboard);
+        board = ui->leaderboard.get();
+    }
+    void PressArenaTab() {
+        bar->TabPressed(UIBottomPanel::ARENA_INDEX);
+        world().Step(fight_testing::kFrame);
+    }
+    bool BarTakesTaps() { return platform::CanvasGroup::AllowsInteraction(bar->gameObject()); }
+    ArenaData Stored() {
+        ArenaData d;
+        EXPECT_TRUE(platform::FromJson(saves().GetString(Prefs::ArenaData), d));
+        return d;
+    }
+    ArenaView::ArenaViewLeaderboardItem* PlayerRow() {
+        for (auto& items : {board->mainItems, board->topPlayersItems})
+            for (const auto& item : items)
+                if (item && item->gameObject().activeInHierarchy() && item->IsPlayer()) return item.get();
+        return nullptr;
+    }
+    std::string RatingShown() {
+        auto* row = PlayerRow();
+        return row && row->ratingText ? row->ratingText->text() : std::string();
+    }
+    // The reveal taken away as a tap through its cards would.
+    void CloseReveal() {
+        if (auto* opener = Lobby::Lobby_ChestOpener::Instance.get(); opener && opener->IsShowing()) opener->Hide();
+        world().StepSeconds(1.0f);
+    }
+    const LeguesListData& Legues() { return *Arena::ArenaDataObject::Load()->Legues(); }
+
+    UIBottomPanel* bar = nullptr;
+    ArenaView::ArenaViewUIManager* ui = nullptr;
+    ArenaViewLeaderboard* board = nullptr;
+};
+
+TEST_F(ArenaPageTest, AWinMovesThePlayersRowWithTheBarLockedThenSavesWhatItShowed) {
+    Open(40, 28, 2);
+    PressArenaTab();
+    ASSERT_TRUE(ui->IsOpened());
+    EXPECT_EQ(board->text->text(), "Wood League");
+    EXPECT_EQ(RatingShown(), "28");
+    ASSERT_NE(PlayerRow(), nullptr);
+    EXPECT_EQ(PlayerRow()->nicknameText->text(), "Player");
+    EXPECT_TRUE(board->IsAnimated());
+    ASSERT_TRUE(StepUntil([&] { return !BarTakesTaps(); }, 60));
+    const int placeBefore = PlayerRow()->Place();
+    ASSERT_TRUE(StepUntil([&] { return !board->IsAnimated(); }, 60 * 5));
+    EXPECT_TRUE(BarTakesTaps());
+    EXPECT_EQ(RatingShown(), "40");
+    EXPECT_LT(PlayerRow()->Place(), placeBefore);
+    const ArenaData d = Stored();
+    EXPECT_EQ(d.oldRatingScores, 40);
+    ASSERT_FALSE(d.openedLeagues.empty());
+    // The ladder holds no copy of the player after any redraw.
+    for (const auto& row : Legues().legues.front()->players) EXPECT_NE(row.nickname, "Player");
+    // Opened again: nothing moves.
+    bar->TabPressed(UIBottomPanel::BATTLE_INDEX);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    EXPECT_TRUE(BarTakesTaps());
+    EXPECT_FALSE(board->IsAnimated());
+}
+
+TEST_F(ArenaPageTest, LeavingTheLeagueGoesThroughTheNextLeagueScreenAndPaysTheChestLeftOnce) {
+    struct Case {
+        int rating, shown;
+        bool promotion;
+        const char* after;  // the league shown once the screen is tapped away
+    } cases[] = {{262, 245, true, "Bronze League"}, {240, 260, false, "Stone League"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.promotion ? "promotion" : "demotion");
+        TearDown();
+        SetUp();
+        Open(k.rating, k.shown, 0);
+        const int gemsBefore = saves().GetInt(Prefs::Gems);
+        PressArenaTab();
+        auto* next = ui->arenaViewNextLegueScreen.get();
+        ASSERT_TRUE(StepUntil([&] { return next->IsShowing(); }, 60 * 5));
+        // A tap before the hint does nothing.
+        next->OnTap();
+        EXPECT_TRUE(next->IsShowing());
+        world().StepSeconds(ArenaView::ArenaViewNextLegueScreen::kHintAt + 0.1f);
+        next->OnTap();
+        next->OnTap();
+        EXPECT_FALSE(next->IsShowing());
+        ASSERT_TRUE(StepUntil([&] { return !board->IsAnimated(); }, 60 * 5));
+        EXPECT_EQ(board->text->text(), k.after);
+        EXPECT_TRUE(BarTakesTaps());
+        const ArenaData d = Stored();
+        EXPECT_EQ(d.oldRatingScores, k.rating);
+        const int left = Legues().CalcualteLegue(k.shown)->LegueIndex();
+        bool flag = false;
+        for (const auto& l : d.openedLeagues)
+            if (l.legueID == left) flag = l.isChestOpened;
+        EXPECT_EQ(flag, k.promotion) << "the chest of the league left is paid by a promotion only";
+        if (!k.promotion) EXPECT_EQ(saves().GetInt(Prefs::Gems), gemsBefore);
+    }
+}
+
+TEST_F(ArenaPageTest, ChestsPayOnceOnEveryPath) {
+    Open(130, 130, 5);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    const auto cardsPaid = [&] { return saves().GetInt(Prefs::Points) + saves().GetInt(Prefs::Gems) * 1000; };
+    // The league chest: the widget twice, then the promotion path for the same league.
+    auto* widget = board->arenaLegueChestWidget.get();
+    ASSERT_TRUE(widget && widget->gameObject().activeInHierarchy());
+    int before = cardsPaid();
+    widget->ClaimChest();
+    const int once = cardsPaid();
+    EXPECT_GT(once, before);
+    widget->ClaimChest();
+    EXPECT_FALSE(ArenaView::ArenaLegueChestWidget::Claim(*ArenaViewManager::ArenaDataController(), *board->Legue(), *ui));
+    EXPECT_EQ(cardsPaid(), once);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
+    ArenaData d = Stored();
+    ASSERT_FALSE(d.openedLeagues.empty());
+    EXPECT_TRUE(d.IsLegueChestClaimed(board->Legue()->LegueIndex())) << "the flag is in the file with the grant";
+
+    // A streak reward pressed again while its reveal is open pays once.
+    auto* streak = ui->winstreak.get();
+    CloseReveal();
+    before = cardsPaid();
+    streak->GetReward(2);
+    streak->GetReward(2);
+    streak->GetReward(1);
+    d = Stored();
+    EXPECT_TRUE(d.IsClaimed(2));
+    EXPECT_EQ(d.claimedChestsID.size(), 1u);
+    EXPECT_GT(cardsPaid(), before);
+}
+
+TEST_F(ArenaPageTest, StreakRewardsByStreak) {
+    using State = ArenaView::ArenaViewStreak::RewardState;
+    struct Case {
+        int streak;
+        bool claimed;
+        State state;
+    } cases[] = {{4, false, State::Idle}, {5, false, State::Claimable}, {5, true, State::Claimed},
+                 {12, false, State::Claimable}, {0, true, State::Idle}};
+    for (const Case& k : cases)
+        EXPECT_EQ(ArenaView::ArenaViewStreak::StateOf(k.streak, k.claimed, 5), k.state) << k.streak;
+    EXPECT_EQ(ArenaView::ArenaViewStreak::BarText(12), "Win streak\n10/10");
+    EXPECT_FLOAT_EQ(ArenaView::ArenaViewStreak::BarFill(12), 1.0f);
+    EXPECT_FLOAT_EQ(ArenaView::ArenaViewStreak::BarFill(-3), 0.0f);
+
+    // The last claim starts the streak over.
+    Open(30, 30, 10);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    auto* streak = ui->winstreak.get();
+    for (int id : {1, 2, 3}) {
+        // The reveal waits for a tap: the claim is in the file before it.
+        streak->GetReward(id);
+        EXPECT_TRUE(Stored().IsClaimed(id) || Stored().winStreak == 0) << id;
+        CloseReveal();
+    }
+    const ArenaData d = Stored();
+    EXPECT_EQ(d.winStreak, 0);
+    EXPECT_TRUE(d.claimedChestsID.empty());
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "demo/arena_page_rules.h"
+
+namespace demo {
+
+namespace {
+
+bool OnScreen(const Screen& screen, const ScreenElement& e) {
+    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
+           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
+           e.rect.xMin() < static_cast<float>(screen.width);
+}
+
+const ScreenElement* Shown(const Screen& screen, std::string_view name, bool interactable) {
+    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
+        if (it->name == name && OnScreen(screen, *it) && (!interactable || it->interactable)) return &*it;
+    return nullptr;
+}
+
+const ScreenElement* Child(const Screen& screen, std::string_view name, std::string_view parent) {
+    for (const auto& e : screen.elements)
+        if (e.name == name && e.parent == parent) return &e;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ArenaPageRules::Shows(const Screen& screen) {
+    return Shown(screen, "ArenaLeaderboard", false) || Shown(screen, "ArenaNextLegue", false);
+}
+
+bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap) {
+    if (!Shows(screen)) return false;
+    if (leaving_) return true;  // the page is on its way out
+    if (Shown(screen, "ArenaNextLegue", false)) {
+        if (const ScreenElement* next = Shown(screen, "NextLegueTap", true)) tap(next->center(), "arena next league");
+        return true;  // the change plays out before anything else
+    }
+    const ScreenElement* battle = Shown(screen, "BattleTab", false);
+    if (!visiting_) {
+        visiting_ = true;
+        quietSince_ = screen.time;
+    }
+    // The board moves the player's row: the tab bar takes taps again at its end.
+    if (battle && !battle->interactable) {
+        quietSince_ = screen.time;
+        return true;
+    }
+    if (screen.time - quietSince_ < kSettles) return true;
+    if (!lineTaken_) {
+        lineTaken_ = true;
+        const ScreenElement* league = Shown(screen, "LegueName", false);
+        line_ = "arena page: " + (league ? league->text : std::string("no league"));
+        if (const ScreenElement* you = Shown(screen, "YouBadge", false)) {
+            if (const ScreenElement* rating = Child(screen, "Rating", you->parent)) line_ += ", rating " + rating->text;
+            if (const ScreenElement* place = Child(screen, "Place", you->parent); place && !place->text.empty())
+                line_ += ", place " + place->text;
+        }
+        if (const ScreenElement* streak = Shown(screen, "StreakLabel", false)) {
+            std::string text = streak->text;
+            const auto cut = text.find_last_of(" \n");
+            line_ += ", streak " + (cut == std::string::npos ? text : text.substr(cut + 1));
+        }
+    }
+    for (const char* claim : {"StreakClaim1", "StreakClaim2", "StreakClaim3"})
+        if (const ScreenElement* button = Shown(screen, claim, true)) {
+            tap(button->center(), "arena streak reward");
+            line_ += ", streak reward";
+            quietSince_ = screen.time;
+            return true;
+        }
+    if (const ScreenElement* chest = Shown(screen, "LegueChestClaim", true)) {
+        tap(chest->center(), "arena league chest");
+        line_ += ", league chest";
+        quietSince_ = screen.time;
+        return true;
+    }
+    if (matchDue)
+        if (const ScreenElement* fight = Shown(screen, "OpenArena", true)) {
+            tap(fight->center(), "arena match");
+            Finish();
+            return true;
+        }
+    if (battle) {
+        tap(battle->center(), "arena back to battle");
+        Finish();
+        return true;
+    }
+    return false;
+}
+
+void ArenaPageRules::Finish() {
+    if (lineTaken_) ready_ = line_;
+    line_.clear();
+    lineTaken_ = false;
+    visiting_ = false;
+    leaving_ = true;
+}
+
+void ArenaPageRules::Left() {
+    if (!leaving_) Finish();
+    leaving_ = false;
+}
+
+std::string ArenaPageRules::TakeLine() {
+    std::string out;
+    out.swap(ready_);
+    return out;
+}
+
+}  // namespace demo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "demo/screen.h"
+
+namespace demo {
+
+// The arena tab's page, the leaderboard: the player waits while the board
+// moves their row (the tab bar takes no taps meanwhile) and taps through a
+// league change; then claims a streak reward or the league's chest whose
+// button shows, and goes into the match that is due, else back to the
+// battle tab. It knows the page by its leaderboard, never by a button that a
+// level's screen could carry too.
+class ArenaPageRules {
+public:
+    using TapFn = std::function<void(platform::Vector2 at, const char* rule)>;
+
+    [[nodiscard]] static bool Shows(const Screen& screen);
+    // True when the page took this look (a tap planned, or a wait).
+    bool Step(const Screen& screen, bool matchDue, const TapFn& tap);
+    // Seconds the board is left alone after it showed or stopped moving.
+    static constexpr float kSettles = 1.0f;
+
+    // A visit's line once the page is left: what the settled board showed and
+    // what was claimed ("arena page: Wood League, rating 40, place 14, streak
+    // 3/10, streak reward"), empty when none is new.
+    [[nodiscard]] std::string TakeLine();
+    // Leaves the page: the next look at it is a new visit.
+    void Left();
+
+private:
+    // The visit ends: its line is ready, and the page is left alone until it has gone.
+    void Finish();
+
+    bool lineTaken_ = false;
+    bool leaving_ = false;
+    bool visiting_ = false;
+    float quietSince_ = -1;
+    std::string line_;
+    std::string ready_;
+};
+
+}  // namespace demo
