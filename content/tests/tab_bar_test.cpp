@@ -69,6 +69,8 @@ TEST_F(TabBarTest, ScenesFirstTabLocksAndPressesByWhatHolds) {
             const Lobby::Lobby_ChestSO chest(1, Lobby::ProgressionReward::EChestType::Wood, "Wood");
             o.AddComponent<::UI::GetTimeChestAnimateWindow>()->Init(chest, Lobby::Lobby_LobbyDataSO{});
         }
+        // A match played: the arena tab's first press no longer goes straight into one.
+        saves().SetPref(Prefs::ArenaData, PrefValue(std::string(R"({"roundsPlayed":1})")));
         world().scenes().LoadScene("Level 3");
         ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited(); }, 300));
         world().StepSeconds(0.5f);
