@@ -5,6 +5,7 @@
 #include <map>
 
 #include "arena/data/arena_data_object.h"
+#include "arena/data/arena_nickname.h"
 #include "arena/data/country_flags.h"
 #include "arena/items/arena_items_collection_object.h"
 #include "framework/save/saves_data_object_json.h"
@@ -231,9 +232,16 @@ void Arena_DataController::SetAnimated() {
     Save();
 }
 
-void Arena_DataController::UpdatePlayerName(const std::string& text) {
-    Data().UpdatePlayerName(text);
+bool Arena_DataController::UpdatePlayerName(const std::string& text) {
+    // The name window checks the same rules; this is the last word before the save.
+    const auto name = ArenaNickname::Clean(text);
+    if (!name) {
+        Print::LogWarning("ArenaData: a nickname outside the rules is not saved");
+        return false;
+    }
+    Data().UpdatePlayerName(*name);
     Save();
+    return true;
 }
 
 }  // namespace Arena

@@ -162,7 +162,8 @@ public:
     [[nodiscard]] ArenaData::ArenaPlayerData& PlayerData() { return Data().playerData; }
     [[nodiscard]] bool HasRecord() const noexcept { return hasRecord_; }
     void SetAnimated();
-    void UpdatePlayerName(const std::string& text);
+    // Trimmed and checked (ArenaNickname); false, with nothing saved, for a name outside the rules.
+    bool UpdatePlayerName(const std::string& text);
     [[nodiscard]] bool HasItem(const std::string& guid) { return Data().HasItem(guid); }
     // Power of an equipment set, and of the player's own.
     [[nodiscard]] std::int32_t CalcualtePower(const ArenaData::ArenaPlayerData& playerData) const;
