@@ -30,6 +30,10 @@ bool ArenaPageRules::Shows(const Screen& screen) {
 
 bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap) {
     if (!Shows(screen)) return false;
+    // Not looked at for a while (a match was played, and the game may come
+    // back straight onto the page): a new visit.
+    if (lastSeen_ >= 0 && screen.time - lastSeen_ > kGap) Left();
+    lastSeen_ = screen.time;
     if (leaving_) return true;  // the page is on its way out
     if (Shown(screen, "ArenaNextLegue", false)) {
         if (const ScreenElement* next = Shown(screen, "NextLegueTap", true)) tap(next->center(), "arena next league");

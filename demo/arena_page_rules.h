@@ -22,6 +22,8 @@ public:
     bool Step(const Screen& screen, bool matchDue, const TapFn& tap);
     // Seconds the board is left alone after it showed or stopped moving.
     static constexpr float kSettles = 1.0f;
+    // Looks further apart than this belong to different visits.
+    static constexpr float kGap = 0.5f;
 
     // A visit's line once the page is left: what the settled board showed and
     // what was claimed ("arena page: Wood League, rating 40, place 14, streak
@@ -38,6 +40,7 @@ private:
     bool leaving_ = false;
     bool visiting_ = false;
     float quietSince_ = -1;
+    float lastSeen_ = -1;
     std::string line_;
     std::string ready_;
 };
