@@ -430,8 +430,15 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     buy->_button = buyButton;
     buy->rewardedButton.button = buyButton;
     buy->text = Label(buyRect, "Price", "", {-10, -28}, {240, 60});
-    buy->rewardedButton.rewardedIcon = &look::Fill(Rect(buyRect, "AdIcon", {110, 25}, {44, 44}), Palette::textOnLight);
-    buy->rewardedButton.ticketIcon = &look::Fill(Rect(buyRect, "TicketIcon", {110, 25}, {44, 44}), Palette::textOnLight);
+    // What pays reads in the price's place (the price shows only for coins): an ad, or a ticket while one is held.
+    const auto payMark = [&](const char* name, const char* caption, const platform::Color& back) {
+        platform::Image& mark = look::Fill(Rect(buyRect, name, {-10, -28}, {200, 50}), back);
+        mark.raycastTarget = false;
+        look::Write(*mark.rectTransform(), "Caption", caption, {}, {196, 46});
+        return &mark;
+    };
+    buy->rewardedButton.rewardedIcon = payMark("AdIcon", "AD", Palette::panel);
+    buy->rewardedButton.ticketIcon = payMark("TicketIcon", "TICKET", Palette::secondaryButton);
     buy->startBattle = &start;
     // Over the button while the board has no free cell: why Buy is greyed.
     platform::RectTransform& full = Plate(buyRect, kBoardFullName, {0, 96}, {300, 64});
