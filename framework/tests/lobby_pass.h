@@ -55,21 +55,41 @@ inline platform::Button* PlayButton(platform::World& world) {
     return button && button->IsInteractable() ? button : nullptr;
 }
 
+// The tab bar's battle tab while a person could press it.
+inline platform::Button* BattleTab(platform::World& world) {
+    platform::GameObject* tab = world.Find("BattleTab");
+    if (!tab || !tab->activeInHierarchy()) return nullptr;
+    if (auto* canvas = tab->GetComponentInParent<platform::Canvas>(); !canvas || !canvas->enabled()) return nullptr;
+    auto* button = tab->GetComponent<platform::Button>();
+    return button && button->IsInteractable() ? button : nullptr;
+}
+
 // Steps until the loaded level waits in its merge phase; when the lobby
-// opens first, taps its Play button. False when the merge phase does not
-// come within `maxFrames`.
+// opens first, taps its Play button, and when the lobby opens on another
+// tab (the skins page, once bricks are held from seven levels on), the
+// battle tab first. False when the merge phase does not come within `maxFrames`.
 inline bool PassLobby(platform::World& world, int maxFrames = 300) {
     using Template::Managers::GameManager;
     using Template::Managers::GameStage;
+    int battleTaps = 0;
     for (int i = 0; i < maxFrames; ++i) {
         if (GameManager::GameStage == GameStage::StartWait) return true;
-        if (GameManager::GameStage == GameStage::Lobby)
+        if (GameManager::GameStage == GameStage::Lobby) {
             if (platform::Button* play = PlayButton(world)) {
                 const platform::Vector2 at = platform::ui::ScreenCenter(*play->GetComponent<platform::RectTransform>());
                 TapThroughFeatureWindows(world, at);
                 Tap(world, at);
                 continue;
             }
+            // Once the first tab is set (a few frames in), and not over and over.
+            if (i >= 30 && battleTaps < 3)
+                if (platform::Button* battle = BattleTab(world)) {
+                    ++battleTaps;
+                    Tap(world, platform::ui::ScreenCenter(*battle->GetComponent<platform::RectTransform>()));
+                    world.StepSeconds(0.5f);
+                    continue;
+                }
+        }
         world.Step(kFrame);
     }
     return GameManager::GameStage == GameStage::StartWait;

@@ -8,6 +8,7 @@
 #include "framework/level_end/ui_manager.h"
 #include "framework/popups/tickets_rewarded_data.h"
 #include "framework/tests/flow_fixture.h"
+#include "framework/tests/lobby_pass.h"
 #include "level_ui/level_end/coin_exploder.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
@@ -245,17 +246,18 @@ TEST_F(RouletteTest, ListenersOnTheTicketDataAndAdHooksStayFlatOverLevelsAndRest
     const std::size_t ticketsBefore = tickets->UpdateTickets.Count();
     const std::size_t hooksBefore = analytics->_onRewardedLoaded.Count();
     const std::size_t hiddenBefore = analytics->_onRewardedHidden.Count();
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 7; ++round) {
         SCOPED_TRACE(round);
-        // Each win counts a level: set back, every round plays the same one,
-        // before the lobby (whose screen keeps the buy buttons off until Play).
-        (void)saves().SetPref(Prefs::CompletedLevels, 1);
+        // Each win counts a level: the rounds go on into the levels that open
+        // in the lobby (its screen keeps the buy buttons off until Play), the
+        // one at seven on the skins page.
         Win(1.0f);
         ASSERT_TRUE(logic->gameObject().activeInHierarchy());
         EXPECT_EQ(tickets->UpdateTickets.Count(), ticketsBefore + 1);
         const platform::Ref<UIManager> old(ui);
         ui->Restart();
         ASSERT_TRUE(StepUntil([&] { return !old && UIManager::Instance; }, 300));
+        ASSERT_TRUE(lobby_testing::PassLobby(world()));
         // The new level's buy buttons listen a few frames after the scene starts.
         world().StepFrames(10);
         ui = UIManager::Instance.get();
