@@ -24,33 +24,33 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"7cd5ef5658f170eb", "e0e6e6981ac56b65", "c7bdd5d1503fa81b", "7e02b72315506d64", "9f67293596af6e64", "88d71ab4250f4d26"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"25cac2f9b8694439", "0960295a435f546a", "278f0870d22b400f"}};
+                       {"8b5839db424bdecb", "3293b142ef51d785", "c7bdd5d1503fa81b", "35fab23f588e4386", "4766a9300d1903bc", "913d20a8c0dd472c"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"b619d7dc9134b7e7", "4612807822aa08e0", "278f0870d22b400f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "049761a7d699e9a5", "e138fb4fa864b2e4"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "054bfbc350a5854b", "f98d149319a25a32"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"5bf6090730d425a8", "60d7adefcfa9eb37", "3a1007e829fec839"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"02998a53869a4a9c", "2f463f944196d115", "ed421359d9c7f8f8"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"1c72eeeaee78fc20", "1e31fc6155bc2322", "6632cb12f48511a1"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ded9d5c1af2cb390", "38f8441949755e3c", "258e6d37f4615d0c"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "a05b6744fd14b773", "fc6eb3957453ffec"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "1a0637c78cf659e3", "798c0a0428d42004"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"5bf6090730d425a8", "fa50325f44027625", "281b5e5dbcdf57fb"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"02998a53869a4a9c", "12c4e1f715a7dbf3", "47187a2a0acdf39a"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"1c72eeeaee78fc20", "1e31fc6155bc2322", "3995bf0114c471a1"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ded9d5c1af2cb390", "38f8441949755e3c", "21ec4bc5978f9926"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"179f72c0313a4dd9"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"75b8cb33f3e6ab89"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"508a2ee4e5deb2b6"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"1178486be0a18a63"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1a54f34a3cc93aae"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"dbf9dc02864de4bb"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"21508450095bd111"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"1ab01ee6ab37da42"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"86d366c5522f5210"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"1705f8d1e62805b3"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"123a0895268dd617"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"612a36a263eb0d7c"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"10bc8793828bea38"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"871bf6f8d64717ab"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"508a2ee4e5deb2b6", "64fe5d121bb25534"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"1a54f34a3cc93aae", "b71d63e37d77518e"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
