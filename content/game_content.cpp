@@ -26,6 +26,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/map_scene.h"
+#include "content/scenes/hero_screens.h"
 #include "content/scenes/lobby_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
@@ -327,6 +328,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterBattlePassStep(world);
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterLobbyScene(world);
+    RegisterHeroScreens(world);
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);

@@ -270,6 +270,9 @@ DemoPlayer::DemoPlayer(Options options) : options_(options) {
     shop_.onLine = [this](const std::string& line) {
         if (onShop) onShop(line);
     };
+    heroes_.onLine = [this](const std::string& line) {
+        if (onHeroes) onHeroes(line);
+    };
 }
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
@@ -459,6 +462,7 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
     };
     if (shop_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), tap, drag)) return true;
+    if (heroes_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), levelControls, lobbyTap)) return true;
     const bool lobbyTook = lobby_.Step(screen, levelControls, arenaDue, lobbyTap);
     if (const std::string line = lobby_.TakeArenaLine(); !line.empty() && onArenaPage) onArenaPage(line);
     if (lobbyTook) return true;

@@ -14,6 +14,7 @@
 #include "demo/bonus_rules.h"
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
+#include "demo/hero_rules.h"
 #include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
 #include "demo/track_rules.h"
@@ -114,6 +115,8 @@ public:
     std::function<void(const std::string&)> onShop;
     // A visit of the arena page: its line.
     std::function<void(const std::string&)> onArenaPage;
+    // A line per deed of the heroes page ("heroes: chose Torus").
+    std::function<void(const std::string&)> onHeroes;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -258,6 +261,7 @@ private:
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
     LobbyRules lobby_;
     ShopRules shop_;
+    HeroRules heroes_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

@@ -1,5 +1,8 @@
 #include "lobby/lobby_ui_manager.h"
 
+#include "lobby/heroes/lobby_hero_viewer.h"
+#include "platform/core/scene_manager.h"
+
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
@@ -42,7 +45,21 @@ void Lobby_UIManager::Init(Lobby_DataController& dataController,
     dataListeners_.push_back(changed.Add(this, [this] { SetIconOnBottomPanel(); }));
     dataListeners_.push_back(changed.Add(this, [this] { SetMagicOnBottomPanel(); }));
     SetIconOnBottomPanel();
+    // The hero viewer's stage waits hidden beside the lobby.
+    auto& scenes = world().scenes();
+    const std::string viewer(HeroesView::Lobby_HeroViewer::kSceneName);
+    if (scenes.Exists(viewer) && !scenes.IsLoaded(viewer)) {
+        (void)scenes.LoadSceneAsync(viewer, platform::LoadSceneMode::Additive);
+        StartCoroutine(HideHeroViewerOnceLoaded());
+    }
     inited_ = true;
+}
+
+platform::Routine Lobby_UIManager::HideHeroViewerOnceLoaded() {
+    // A bounded wait: a scene that fails to build leaves the hub without a viewer.
+    for (int frame = 0; frame < 600 && !HeroesView::Lobby_HeroViewer::Instance; ++frame) co_await platform::NextFrame();
+    if (auto* viewer = HeroesView::Lobby_HeroViewer::Instance.get())
+        if (!viewer->IsHeroViewActive() || !viewer->heroData) viewer->Disable();
 }
 
 void Lobby_UIManager::OnDestroy() {

@@ -25,6 +25,12 @@ class WindowAnimations;
 namespace UI {
 class UILevelVisual;
 }
+namespace Heroes {
+class HeroData;
+}
+namespace HeroesView {
+class Lobby_HeroViewer;
+}
 
 namespace Lobby {
 
@@ -106,11 +112,19 @@ public:
     // nothing of the progression tracks.
     void AddReward(const ProgressionReward& reward);
 
+    // The hero viewer, once "HeroPreview" has loaded (the hub adds it with
+    // the lobby); null before.
+    [[nodiscard]] HeroesView::Lobby_HeroViewer* HeroOpener() const noexcept;
+    // The viewer over the lobby with the hero; `afterHide` runs when it
+    // closes. Nothing while the viewer's scene is still loading.
+    void OpenHeroView(std::shared_ptr<Heroes::HeroData> hero, Lobby_UIWindow* window, std::function<void()> afterHide);
+
     void OnDestroy() override;
 
 private:
     void HideWindows(bool unlock);
     void CloseWindow(const Keldrath_Game::WindowAnimations* closing);
+    platform::Routine HideHeroViewerOnceLoaded();
     [[nodiscard]] Lobby_DataController* ChestDataController();
     void Reveal(const ProgressionReward& shown, Lobby_UIWindow* window, bool waitForTap,
                 std::optional<std::pair<int, int>> before);

@@ -98,6 +98,7 @@
 #include "lobby/heroes/heroes_manager.h"
 #include "framework/tests/lobby_pass.h"
 #include "shop/offers/ui_hero_window.h"
+#include "lobby/heroes/lobby_hero_viewer.h"
 #include "shop/store/in_app_products_list.h"
 #include "world_map/input/map_interactive.h"
 #include "world_map/manager/map_manager.h"
@@ -201,7 +202,13 @@ protected:
     }
     static bool Shown(const platform::Graphic& g) {
         return g.gameObject().activeInHierarchy() && g.enabled() && g.displayedColor().a > 0.05f && g.canvas() &&
-               g.canvas()->enabled() && !ClippedAway(g.gameObject());
+               g.canvas()->enabled() && !UnderCanvasOff(g.gameObject()) && !ClippedAway(g.gameObject());
+    }
+    // A nested canvas switched off (the tab bar moved away) draws nothing of what it holds.
+    static bool UnderCanvasOff(const platform::GameObject& o) {
+        for (const platform::Transform* t = &o.transform(); t; t = t->parent())
+            if (const auto* c = t->gameObject().GetComponent<platform::Canvas>(); c && !c->enabled()) return true;
+        return false;
     }
     // Wholly outside a scroll view's viewport: the drawer clips it, nobody sees it.
     static bool ClippedAway(const platform::GameObject& o) {
@@ -670,6 +677,47 @@ TEST_F(WindowScreensTest, GloryRoad) {
 // (the arena's), its pages reached by clicks.
 TEST_F(WindowScreensTest, LobbyAtSixCompletedLevels) { VisitLobby(6); }
 TEST_F(WindowScreensTest, LobbyAtThirteenCompletedLevels) { VisitLobby(13); }
+
+// The magic tab's heroes page with one hero owned, the viewer it opens with
+// the hero's level, bar, stats and buttons, and the way back to the page.
+TEST_F(WindowScreensTest, HeroesPageAndViewer) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 7);
+    (void)saves.SetPref(Prefs::HeroesData,
+                        std::string(R"({"playerHeroes":[{"id":1,"have":true,"offerSaw":false,"xp":3,"level":0}],)"
+                                    R"("selectedHeroID":-1,"oneTryHero":{"level":0,"id":0},"levelsHeroOwned":[],"tutorial":true})"));
+    ToLobby();
+    TapThroughFeatureWindows();
+    platform::Transform* magic = Find("BottomPanel/Grid/MagicTab");
+    ASSERT_NE(magic, nullptr);
+    Click(*magic);
+    Frames(40);
+    platform::GameObject* owned = world().Find("HeroButton 0");
+    ASSERT_TRUE(owned && owned->activeInHierarchy());
+    for (const char* text : {"Torus", "Ilvara", "1", "3/2", "Locked"})
+        EXPECT_NE(ShownText(text), nullptr) << "the heroes page shows " << text;
+    CheckAllSizes("heroes_page");
+
+    Click(owned->transform());
+    ASSERT_TRUE(FramesUntil([] { return HeroesView::Lobby_HeroViewer::Instance && HeroesView::Lobby_HeroViewer::Instance->IsHeroViewActive(); }, 60));
+    Frames(30);
+    for (const char* text : {"Torus", "3/2", "Choose", "Upgrade", "Back", "Power", "Health"})
+        EXPECT_NE(ShownText(text), nullptr) << "the viewer shows " << text;
+    CheckAllSizes("hero_viewer");
+    platform::GameObject* upgrade = world().Find("UpgradeButton");
+    ASSERT_NE(upgrade, nullptr);
+    Click(upgrade->transform());
+    Frames(10);
+    EXPECT_NE(ShownText("2"), nullptr) << "the second level";
+    EXPECT_FALSE(upgrade->activeInHierarchy()) << "3 of 5 is not the next level yet";
+    platform::GameObject* back = world().Find("BackButton");
+    ASSERT_NE(back, nullptr);
+    Click(back->transform());
+    Frames(60);
+    EXPECT_FALSE(HeroesView::Lobby_HeroViewer::Instance->IsHeroViewActive());
+    EXPECT_TRUE(owned->activeInHierarchy()) << "back on the heroes page";
+}
 
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {
     Open("returning");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/scenes/hero_screens.h"
 #include "content/scenes/lobby_progress_windows.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
@@ -124,7 +125,7 @@ void BuildMagicPage(RectTransform& page, platform::World& world) {
         body.gameObject().SetActive(false);
         tabs->AddTab(body.gameObject());
     }
-    Label(*pages[0], "Soon", "Heroes come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
+    BuildHeroesPage(*pages[0], *tabs, 0);
     Label(*pages[1], "Soon", "Nations come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
     if (const platform::ObjectTemplate* weapons = world.templates().Find(kWeaponPageTemplate))
         world.Instantiate(*weapons, &pages[2]->transform());
