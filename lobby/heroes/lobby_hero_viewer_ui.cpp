@@ -28,13 +28,16 @@ std::string Localized(const char* key, const char* fallback) {
 
 }  // namespace
 
-void Lobby_HeroViewerUI::Awake() {
-    if (auto* loc = Localization::LocalizationManager::Instance.get())
+// Heard only while the screen shows (a hidden screen draws nothing): the
+// language manager outlives the viewer's scene.
+void Lobby_HeroViewerUI::OnEnable() {
+    if (auto* loc = Localization::LocalizationManager::Instance.get(); loc && languageListener_ == 0)
         languageListener_ = loc->OnChangeLanguage.Add(this, [this](int) { Redraw(); });
 }
 
-void Lobby_HeroViewerUI::OnDestroy() {
+void Lobby_HeroViewerUI::OnDisable() {
     if (auto* loc = Localization::LocalizationManager::Instance.get()) loc->OnChangeLanguage.Remove(languageListener_);
+    languageListener_ = 0;
 }
 
 platform::RectTransform* Lobby_HeroViewerUI::UpgradeButtonRect() const {

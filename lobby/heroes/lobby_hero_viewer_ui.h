@@ -46,8 +46,8 @@ public:
     void ChooseButton();
     void DisableBackButton(bool state);
 
-    void Awake() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void LevelBarRedraw(bool& canUpgrade);
