@@ -63,7 +63,11 @@ void Lobby_HeroViewer::Show(std::shared_ptr<Heroes::HeroData> hero) {
     hiding_ = false;
     if (spawnedCharacter) platform::Destroy(spawnedCharacter.get());
     if (spawnedEnvironment) platform::Destroy(spawnedEnvironment.get());
-    spawnedCharacter = Spawn(world(), heroData->prefab, characterSpawner.get());
+    // The figure of the hero's boss-fight template, as the chest reveal shows
+    // heroes: the unit template is a fighter of the level (it announces its
+    // projectiles to the level's pools), which a figure on show must not be.
+    spawnedCharacter =
+        Spawn(world(), heroData->prefabBoss.empty() ? heroData->prefab : heroData->prefabBoss, characterSpawner.get());
     spawnedEnvironment = Spawn(world(), heroData->environment, environmentSpawner.get());
     if (platform::GameObject* figure = spawnedCharacter.get()) {
         figure->name = heroData->prefab;
