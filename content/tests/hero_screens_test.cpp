@@ -98,7 +98,7 @@ TEST_F(HeroScreensTest, OneButtonPerHeroInCatalogueOrderDrawnByTheRoster) {
         if (row.owned) {
             EXPECT_EQ(Text(b.levelText), row.level);
             EXPECT_EQ(Text(b.bar.text), row.bar);
-            EXPECT_LE(b.bar.Fraction(), 1.0f) << "more than the need fills the bar, no further";
+            EXPECT_LE(b.bar.value->sizeDelta().x, b.bar.bar->sizeDelta().x) << "more than the need fills the bar, no further";
         }
     }
     // The upgrade lesson's target: the one button that can, the others closed.

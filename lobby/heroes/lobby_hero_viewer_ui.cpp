@@ -21,6 +21,16 @@ namespace HeroesView {
 
 namespace {
 
+// Experience past the next level's need fills the bar, no further.
+float ProgressFill(int current, int next) {
+    if (next <= 0) return 1;
+    return std::clamp(static_cast<float>(current) / static_cast<float>(next), 0.0f, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
 std::string Localized(const char* key, const char* fallback) {
     const auto word = Localization::LocalizationManager::Word(key);
     return word && !word->empty() ? *word : std::string(fallback);
@@ -61,7 +71,7 @@ void Lobby_HeroViewerUI::LevelBarRedraw(bool& canUpgrade) {
         bar.UpdateBar(1, "Max");
         return;
     }
-    bar.UpdateBar(progress.next > 0 ? static_cast<float>(progress.current) / static_cast<float>(progress.next) : 1,
+    bar.UpdateBar(ProgressFill(progress.current, progress.next),
                   std::to_string(progress.current) + "/" + std::to_string(progress.next));
     canUpgrade = progress.current >= progress.next;
 }

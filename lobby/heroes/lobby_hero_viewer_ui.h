@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "lobby/ui/lobby_ui_chest_window.h"
+#include "lobby/income/lobby_coins_manager.h"  // the chest window's Init takes one
+#include "lobby/income/lobby_ui_chest_window.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"

@@ -1,5 +1,7 @@
 #include "lobby/heroes/ui_hero_button.h"
 
+#include <algorithm>
+
 #include "lobby/heroes/hero_data.h"
 #include "lobby/heroes/heroes_manager.h"
 #include "lobby/heroes/ui_heroes_window.h"
@@ -9,6 +11,16 @@
 #include "platform/ui/text.h"
 
 namespace UI {
+
+namespace {
+
+// Experience past the next level's need fills the bar, no further.
+float ProgressFill(int current, int next) {
+    if (next <= 0) return 1;
+    return std::clamp(static_cast<float>(current) / static_cast<float>(next), 0.0f, 1.0f);
+}
+
+}  // namespace
 
 void UIHeroButton::Init(std::shared_ptr<Heroes::HeroData> heroData, SuperWeapons::UIHeroesWindow& window) {
     hero = std::move(heroData);
@@ -40,7 +52,7 @@ void UIHeroButton::Init(std::shared_ptr<Heroes::HeroData> heroData, SuperWeapons
     if (progress.isMaxLevel) {
         bar.UpdateBar(1, "Max");
     } else {
-        bar.UpdateBar(progress.next > 0 ? static_cast<float>(progress.current) / static_cast<float>(progress.next) : 1,
+        bar.UpdateBar(ProgressFill(progress.current, progress.next),
                       std::to_string(progress.current) + "/" + std::to_string(progress.next));
         isCanUpgrade = progress.current >= progress.next;
     }

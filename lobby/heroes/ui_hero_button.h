@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "lobby/ui/lobby_ui_chest_window.h"
+#include "lobby/income/lobby_coins_manager.h"  // the chest window's Init takes one
+#include "lobby/income/lobby_ui_chest_window.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/math/color.h"
