@@ -24,33 +24,33 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"8b5839db424bdecb", "3293b142ef51d785", "c7bdd5d1503fa81b", "35fab23f588e4386", "4766a9300d1903bc", "913d20a8c0dd472c"}};
+                       {"8b5839db424bdecb", "3293b142ef51d785", "c7bdd5d1503fa81b", "35fab23f588e4386", "5b145ff6e644c0c9", "a70a6a84bb5d4860"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"b619d7dc9134b7e7", "4612807822aa08e0", "278f0870d22b400f"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "a05b6744fd14b773", "fc6eb3957453ffec"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "1a0637c78cf659e3", "798c0a0428d42004"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"5bf6090730d425a8", "fa50325f44027625", "281b5e5dbcdf57fb"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"02998a53869a4a9c", "12c4e1f715a7dbf3", "47187a2a0acdf39a"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"1c72eeeaee78fc20", "1e31fc6155bc2322", "3995bf0114c471a1"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"ded9d5c1af2cb390", "38f8441949755e3c", "21ec4bc5978f9926"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "a05b6744fd14b773", "07fa5f1601d82c6f"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "1a0637c78cf659e3", "025f62e8ca1aafc7"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"7c7068346e468185", "2df675288ceaa153", "5d0aa542983ff205"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"8656399e5770688a", "891422493f6c38b4", "2d7091348b2c2481"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cb4d8e8ea7b4ec2b", "e07634511a9e707a", "192c678bf4b238be"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"420607c511635c66", "046ffbfa8b5a2d7f", "59efb93d6690d8ac"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"75b8cb33f3e6ab89"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ec3b4fe16c6aed05"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1a54f34a3cc93aae"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"dbf9dc02864de4bb"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"8cb1b9146fdeeeb8"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"123a0895268dd617"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"612a36a263eb0d7c"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"10bc8793828bea38"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"871bf6f8d64717ab"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"de1a0396bc5adf0c"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"b9099b48beb3bb26"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"23a42bf2fc04a921"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"cf728f45609616ac"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"1a54f34a3cc93aae", "b71d63e37d77518e"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"1a54f34a3cc93aae", "5a80f70df509d8e7"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
