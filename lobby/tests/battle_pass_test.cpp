@@ -279,14 +279,7 @@ TEST_F(BattlePassTest, AKillAfterTheTakesFirstWriteLeavesTheStepPaidOnceAndTaken
     saves().WhenWritten([this](bool) { world().files().SetFailWrites(true); });
     w.Take(Step(w, 0).reward, false);
     world().Step(1.0f / 60);
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
     again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + 100);
@@ -302,14 +295,7 @@ TEST_F(BattlePassTest, AfterARestartATakenLaneStaysTakenAReachedOneTakeableAndTh
     controller->Data().battlePassRoadData.nextSeasonTime = world().clock().UtcNow().AddSeconds(86400.0 * 10).ToString("G");
     w.Take(Step(w, 0).reward, false);
     // The game closes here: a new world reads the files.
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
     again->Init(root->main.saves.get(), Lobby::Lobby_LobbyDataSO::Get("LobbyData").get(), nullptr);
     const auto& pass = again->Data().battlePassRoadData;

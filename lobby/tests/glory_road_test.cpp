@@ -241,14 +241,7 @@ TEST_F(GloryRoadTest, AKillAfterTheTakesFirstWriteLeavesTheStepPaidOnceAndTaken)
     saves().WhenWritten([this](bool) { world().files().SetFailWrites(true); });
     window.Take(window.rewardsList[0]);
     world().Step(1.0f / 60);
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
     again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins + 10);
@@ -260,14 +253,7 @@ TEST_F(GloryRoadTest, AfterARestartATakenStepStaysTakenAndAReachedOneTakeable) {
     Lobby_UIGloryRoadWindow& window = Open(Steps({1, 2, 500}));
     window.Take(window.rewardsList[0]);
     // The game closes here: a new world reads the files.
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto config = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
     config->gloryRoadRewards = Steps({1, 2, 500});
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();

@@ -333,14 +333,7 @@ TEST_F(TimeChestsTest, AKillAfterTheTapsFirstWriteLeavesTheChestPaidOnceAndGone)
     world().Step(1.0f / 60);
     world().Step(1.0f / 60);
     ASSERT_GT(coins, 0);
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
     again->Init(root->main.saves.get(), lobbyData.get(), nullptr);
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins);
@@ -357,14 +350,7 @@ TEST_F(TimeChestsTest, AfterARestartTheTakenChestIsGoneWithItsCardsAndTheWaiting
     const auto bronze = controller->Data().inventoryData.chestsTime.front();
     ASSERT_EQ(bronze.chestType, EChestType::Bronze);
     // The game closes here, before any later save: a new world reads the files.
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
-    content::RegisterGameContent(world());
-    root = Template::Scriptable::GameDataObject::GetData();
-    GameManager::GameData = root;
+    Restart();
     auto* again = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
     again->Init(root->main.saves.get(), Lobby::Lobby_LobbyDataSO::Get("LobbyData").get(), nullptr);
     EXPECT_EQ(root->main.saves->GetInt(Prefs::Points), coins);
