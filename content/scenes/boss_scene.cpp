@@ -162,6 +162,29 @@ struct WalkerLook {
 };
 constexpr WalkerLook kGiant{"Boss Giant", {0.42f, 0.5f, 0.3f, 1}, {0.5f, 0.3f, 0.25f, 1}};
 constexpr WalkerLook kGenie{"Boss Genie", {0.25f, 0.45f, 0.85f, 1}, {0.55f, 0.2f, 0.6f, 1}};
+// Its health bar, a world canvas over it, carried by `parent`.
+void AddHealthBar(platform::Scene& scene, BossGameplay_Boss& boss, platform::Transform& parent, float height) {
+    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &parent);
+    auto& barRect = *bar.AddComponent<platform::RectTransform>();
+    barRect.SetSizeDelta({400, 44});
+    bar.transform().SetLocalPosition({0, height, 0});
+    bar.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
+    bar.AddComponent<platform::Canvas>()->renderMode = platform::Canvas::RenderMode::WorldSpace;
+    boss._hpCanvasGroup = bar.AddComponent<platform::CanvasGroup>();
+    auto fill = [&](const char* name, platform::Color color) {
+        platform::RectTransform& r = platform::ui::CreateRect(name, barRect, {}, {392, 36});
+        auto* image = r.gameObject().AddComponent<platform::Image>();
+        image->color = color;
+        image->type = platform::Image::Type::Filled;
+        image->fillMethod = platform::Image::FillMethod::Horizontal;
+        return image;
+    };
+    platform::RectTransform& back = platform::ui::CreateRect("Back", barRect, {}, {400, 44});
+    back.gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.05f, 0.05f, 0.9f};
+    boss._hpWhiteImage = fill("White", {1, 1, 1, 1});
+    boss._hpRedImage = fill("Red", {0.85f, 0.1f, 0.1f, 1});
+}
+
 // The last region's two: the laser man on the right, a giant on the left.
 constexpr WalkerLook kLaserMan{"Boss Laser Man", {0.6f, 0.62f, 0.68f, 1}, {0.3f, 0.32f, 0.4f, 1}, {16, 0, 82}};
 constexpr WalkerLook kDesertGiant{"Boss Giant", {0.62f, 0.5f, 0.3f, 1}, {0.45f, 0.3f, 0.2f, 1}, {-14, 0, 86}};
@@ -196,25 +219,7 @@ TBoss& AddBoss(platform::Scene& scene, platform::Transform& root, const WalkerLo
     boss->_headTransform = model.transform().Find("Head");
 
     // The health bar over its head, a world canvas turned to the camera.
-    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &object.transform());
-    auto& barRect = *bar.AddComponent<platform::RectTransform>();
-    barRect.SetSizeDelta({400, 44});
-    bar.transform().SetLocalPosition({0, 14, 0});
-    bar.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
-    bar.AddComponent<platform::Canvas>()->renderMode = platform::Canvas::RenderMode::WorldSpace;
-    boss->_hpCanvasGroup = bar.AddComponent<platform::CanvasGroup>();
-    auto fill = [&](const char* name, platform::Color color) {
-        platform::RectTransform& r = platform::ui::CreateRect(name, barRect, {}, {392, 36});
-        auto* image = r.gameObject().AddComponent<platform::Image>();
-        image->color = color;
-        image->type = platform::Image::Type::Filled;
-        image->fillMethod = platform::Image::FillMethod::Horizontal;
-        return image;
-    };
-    platform::RectTransform& back = platform::ui::CreateRect("Back", barRect, {}, {400, 44});
-    back.gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.05f, 0.05f, 0.9f};
-    boss->_hpWhiteImage = fill("White", {1, 1, 1, 1});
-    boss->_hpRedImage = fill("Red", {0.85f, 0.1f, 0.1f, 1});
+    AddHealthBar(scene, *boss, object.transform(), 14);
     return *boss;
 }
 
@@ -238,29 +243,6 @@ std::shared_ptr<const platform::AnimatorController> DragonController() {
     }
     cached = c;
     return c;
-}
-
-// Its health bar, a world canvas over it, carried by `parent`.
-void AddHealthBar(platform::Scene& scene, BossGameplay_Boss& boss, platform::Transform& parent, float height) {
-    platform::GameObject& bar = scene.CreateObject("BossHealthBar", &parent);
-    auto& barRect = *bar.AddComponent<platform::RectTransform>();
-    barRect.SetSizeDelta({400, 44});
-    bar.transform().SetLocalPosition({0, height, 0});
-    bar.transform().SetLocalScale({0.02f, 0.02f, 0.02f});
-    bar.AddComponent<platform::Canvas>()->renderMode = platform::Canvas::RenderMode::WorldSpace;
-    boss._hpCanvasGroup = bar.AddComponent<platform::CanvasGroup>();
-    auto fill = [&](const char* name, platform::Color color) {
-        platform::RectTransform& r = platform::ui::CreateRect(name, barRect, {}, {392, 36});
-        auto* image = r.gameObject().AddComponent<platform::Image>();
-        image->color = color;
-        image->type = platform::Image::Type::Filled;
-        image->fillMethod = platform::Image::FillMethod::Horizontal;
-        return image;
-    };
-    platform::RectTransform& back = platform::ui::CreateRect("Back", barRect, {}, {400, 44});
-    back.gameObject().AddComponent<platform::Image>()->color = {0.05f, 0.05f, 0.05f, 0.9f};
-    boss._hpWhiteImage = fill("White", {1, 1, 1, 1});
-    boss._hpRedImage = fill("Red", {0.85f, 0.1f, 0.1f, 1});
 }
 
 // The dragon of "Level Boss 2": a body, two wings and a tail that waves,
