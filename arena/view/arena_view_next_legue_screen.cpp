@@ -3,6 +3,7 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/data/legue_data_object.h"
 #include "arena/view/arena_legue_chest_widget.h"
+#include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "platform/core/game_object.h"
@@ -49,6 +50,9 @@ void ArenaViewNextLegueScreen::Begin(const Template::Scriptable::LegueDataObject
     if (tapToContinue) tapToContinue->SetInteractable(false);
     if (tapHint) tapHint->SetActive(false);
     ShowLegue(start);
+    if (ArenaViewAnalytics* reports = ui_ ? ui_->Analytics() : nullptr)
+        reports->ArenaLegueMoveReport(start.LegueIndex(), end.LegueIndex(), reports->CalculatePlayerAndLegue().place,
+                                      upgrade);
     (void)::audioManager::PlayFxAudioStatic(upgrade ? ::audioManager::FxType::arenaLegueUpgrade
                                                     : ::audioManager::FxType::arenaLegueDowngrade);
 }

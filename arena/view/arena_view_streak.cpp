@@ -5,6 +5,7 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/view/arena_chest_grant.h"
 #include "arena/view/arena_view_leaderboard_item.h"
+#include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -92,6 +93,7 @@ void ArenaViewStreak::GetReward(std::int32_t id) {
     }
     if (auto* panel = Keldrath_Game::UI::UIBottomPanel::Instance.get()) panel->MoveUpPanel(0);
     const std::int32_t count = static_cast<std::int32_t>(rewards.size());
+    const std::int32_t streak = record.Data().winStreak;
     claiming_ = true;
     const bool granted = ArenaChestGrant::Grant(
         record, reward,
@@ -106,6 +108,7 @@ void ArenaViewStreak::GetReward(std::int32_t id) {
             if (self->ui_) self->ui_->ChestOpenerOnOnHide();
         });
     if (!granted) claiming_ = false;
+    if (granted && ui_->Analytics()) ui_->Analytics()->ArenaWinstreakChestOpened(streak);
     Redraw();
 }
 

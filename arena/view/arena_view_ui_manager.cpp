@@ -2,6 +2,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
+#include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
@@ -16,6 +17,7 @@ void ArenaViewUIManager::Init(ArenaViewManager& manager, Arena::Arena_DataContro
     manager_ = &manager;
     record_ = &record;
     record.Init();
+    if (analytics && !analytics->arenaDataController) analytics->arenaDataController = &record;
     if (arenaViewNextLegueScreen) arenaViewNextLegueScreen->Init(this, &record);
     if (leaderboard) leaderboard->Init(record, arenaViewNextLegueScreen.get(), *this);
     if (winstreak) {
@@ -34,6 +36,7 @@ void ArenaViewUIManager::OpenArenaWindow(bool state) {
             winstreak->Show();
             winstreak->Redraw();
         }
+        if (analytics) analytics->ArenaOpenedReport();
         return;
     }
     if (leaderboard) leaderboard->Hide();

@@ -17,6 +17,7 @@ class ArenaViewLeaderboard;
 class ArenaViewManager;
 class ArenaViewNextLegueScreen;
 class ArenaViewStreak;
+class ArenaViewAnalytics;
 
 // Wires and switches the arena screens: the leaderboard with its win-streak
 // panel, the next-league screen.
@@ -27,6 +28,7 @@ public:
     platform::Ref<ArenaViewNextLegueScreen> arenaViewNextLegueScreen;
     platform::Ref<ArenaViewStreak> winstreak;
     platform::Ref<platform::Transform> attractor;
+    platform::Ref<ArenaViewAnalytics> analytics;
 
     // In this order: the next-league screen, the leaderboard, the win-streak
     // panel (then hidden).
@@ -41,6 +43,7 @@ public:
     // A chest's reveal has closed: the arena tab again.
     void ChestOpenerOnOnHide();
     [[nodiscard]] platform::Transform* Attractor() const noexcept { return attractor.get(); }
+    [[nodiscard]] ArenaViewAnalytics* Analytics() const noexcept { return analytics.get(); }
 
 private:
     platform::Ref<ArenaViewManager> manager_;

@@ -4,6 +4,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/view/arena_legue_chest_widget.h"
+#include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_leaderboard_item.h"
 #include "arena/view/arena_view_manager.h"
@@ -156,6 +157,8 @@ void BuildArenaViewScene(platform::Scene& scene) {
     auto* ui = rootObject.AddComponent<ArenaView::ArenaViewUIManager>();
     manager->arenaDataController = record;
     manager->arenaViewUIManager = ui;
+    ui->analytics = rootObject.AddComponent<ArenaView::ArenaViewAnalytics>();
+    ui->analytics->arenaDataController = record;
 
     RectTransform& canvas = Canvas(scene, "ArenaViewCanvas", kPageSorting);
     RectTransform& page = Rect(canvas, "ArenaLeaderboard", {}, {1080, 1920});

@@ -24,16 +24,21 @@ Template::Scriptable::AbstractSavesDataObject* Lobby_AnalyticsManager::Saves() {
     return root ? root->main.saves.get() : nullptr;
 }
 
-Lobby_AnalyticsManager::LevelContext Lobby_AnalyticsManager::Context() {
+Lobby_AnalyticsManager::LevelContext Lobby_AnalyticsManager::Context() { return ContextOf(gameData, Saves()); }
+
+Lobby_AnalyticsManager::LevelContext Lobby_AnalyticsManager::ContextOf(
+    const std::shared_ptr<Template::Scriptable::GameDataObject>& gameData,
+    Template::Scriptable::AbstractSavesDataObject* saveData) {
     LevelContext c;
-    if (auto* saves = Saves()) {
+    auto& root = gameData ? gameData : Template::Managers::GameManager::GameData;
+    auto* saves = saveData ? saveData : root ? root->main.saves.get() : nullptr;
+    if (saves) {
         c.levelNumber = saves->GetInt(Prefs::CompletedLevels);
         c.levelCount = saves->GetInt(Prefs::StartsCount);
         c.levelRandom = saves->GetBool(Prefs::GameCompleted);
         c.coins = saves->GetInt(Prefs::Points);
         c.boughtUnits = saves->GetInt(Prefs::BuyCount);
     }
-    auto& root = gameData ? gameData : Template::Managers::GameManager::GameData;
     if (root && root->main.levelsData) c.levelName = root->main.levelsData->GetCurrentLevel();
     const auto& boss = LobbyLinks::Get().bossFightPresent;
     c.levelType = boss && boss() ? "boss" : "normal";

@@ -32,6 +32,9 @@ public:
         int boughtUnits = 0;
     };
     [[nodiscard]] LevelContext Context();
+    // The same for other reporters: the root asset and store given, or the running game's.
+    [[nodiscard]] static LevelContext ContextOf(const std::shared_ptr<Template::Scriptable::GameDataObject>& gameData,
+                                                Template::Scriptable::AbstractSavesDataObject* saveData);
     // The reward's kind as the reports name it: Coins gives "coins", ArenaItem "arenaitem".
     [[nodiscard]] static std::string RewardTypeName(ProgressionReward::ERewardType type);
 
