@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "battle/bastion/aim_drag.h"
@@ -66,6 +67,17 @@ protected:
         root->main.saves->SetPref(Prefs::TutorEnd, true);
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
+    // The game closes: a new world reads the files the old one wrote.
+    void Restart() {
+        platform::WorldOptions options;
+        options.dataDir = dataDir_;
+        options.echoLog = false;
+        world_.reset();
+        world_ = std::make_unique<platform::World>(options);
+        content::RegisterGameContent(world());
+        root = Template::Scriptable::GameDataObject::GetData();
+        root->main.startByTap = false;
+    }
     std::string ActiveScene() {
         auto* s = world().scenes().GetActiveScene();
         return s ? s->name() : std::string();

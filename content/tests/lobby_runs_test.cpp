@@ -33,17 +33,6 @@ protected:
         world().StepSeconds(0.5f);
     }
     Lobby_DataController& Record() { return *Lobby::Lobby_Manager::GetLobby_DataController(); }
-    // The game closes: a new world reads the files the old one wrote.
-    void Restart() {
-        platform::WorldOptions options;
-        options.dataDir = dataDir_;
-        options.echoLog = false;
-        world_.reset();
-        world_ = std::make_unique<platform::World>(options);
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-        root->main.startByTap = false;
-    }
 };
 
 // Keys 55 and 64 that are not JSON objects: the lobby opens over new records,

@@ -32,15 +32,6 @@ protected:
             900));
         world().StepSeconds(0.5f);
     }
-    void Restart() {
-        platform::WorldOptions options;
-        options.dataDir = dataDir_;
-        options.echoLog = false;
-        world_.reset();
-        world_ = std::make_unique<platform::World>(options);
-        content::RegisterGameContent(world());
-        root = Template::Scriptable::GameDataObject::GetData();
-    }
     UI::Shop::UIShopBuyByGemsChest& PlaceButton() {
         auto* buy = world().CreateObject("ChestForGems").AddComponent<UI::Shop::UIShopBuyByGemsChest>();
         buy->lobbyData = Lobby::Lobby_LobbyDataSO::Get("LobbyData");
