@@ -30,29 +30,6 @@ namespace demo {
 
 namespace {
 
-// The canvas that draws an object: the nearest one above it. A switched-off
-// canvas draws nothing below it, whatever the canvases above it do.
-platform::Canvas* CanvasOf(const platform::GameObject& object) {
-    // Read without gathering the canvases into a list: this runs for every element every frame.
-    for (const platform::Transform* t = &object.transform(); t; t = t->parent()) {
-        bool any = false;
-        for (const auto& component : t->gameObject().components()) {
-            auto* c = platform::Component::As<platform::Canvas>(component.get());
-            if (!c || c->IsPendingDestroy()) continue;
-            if (c->isActiveAndEnabled()) return c;
-            any = true;
-        }
-        if (any) return nullptr;
-    }
-    return nullptr;
-}
-
-int SortingOf(platform::Canvas& canvas) {
-    if (canvas.isRootCanvas() || canvas.overrideSorting) return canvas.sortingOrder;
-    platform::Canvas* root = canvas.rootCanvas();
-    return root ? root->sortingOrder : canvas.sortingOrder;
-}
-
 bool Shows(const platform::Graphic& g) {
     return g.isActiveAndEnabled() && g.alpha() > 0.01f;
 }
@@ -227,7 +204,15 @@ namespace {
 
 // What a read looks at: the active objects that may show something, in hierarchy order, with the parts
 // of them it asks about. Which objects are active, their order and their components change far less
-// often than the screen is read, so the list is kept while the world's structure stamp holds.
+// often than the screen is read, so the list is kept while the world's structure stamp holds; so are the
+// canvases and groups above each element, which a read would otherwise find by scanning the components
+// of every ancestor of every element.
+template <class T>
+struct Above {
+    T* part = nullptr;
+    int level = 0;  // 0 on the element itself, 1 on its parent, ...
+};
+
 struct Visited {
     platform::GameObject* object = nullptr;
     platform::RectTransform* rect = nullptr;  // a UI element; the parts below are then its own
@@ -235,13 +220,38 @@ struct Visited {
     platform::Graphic* graphic = nullptr;
     platform::Renderer* renderer = nullptr;  // a world object (no rect)
     platform::Camera* camera = nullptr;
+    platform::OutlineHighlight* outline = nullptr;
+    const platform::GameObject* top = nullptr;  // the topmost object above a world object
+    std::uint32_t canvasBegin = 0, canvasEnd = 0;  // into Kept::canvases, nearest first
+    std::uint32_t groupBegin = 0, groupEnd = 0;    // into Kept::groups, nearest first
 };
 
-const std::vector<Visited>& VisitsOf(platform::World& world, bool fresh) {
-    static thread_local std::vector<Visited> visits;
-    static thread_local std::uint64_t stamp = 0;
-    if (!fresh && stamp == world.structureStamp()) return visits;
-    visits.clear();
+struct Kept {
+    std::vector<Visited> visits;
+    std::vector<Above<platform::Canvas>> canvases;
+    std::vector<Above<platform::CanvasGroup>> groups;
+    std::uint64_t stamp = 0;
+};
+
+void GatherAbove(Visited& v, Kept& kept) {
+    v.canvasBegin = static_cast<std::uint32_t>(kept.canvases.size());
+    v.groupBegin = static_cast<std::uint32_t>(kept.groups.size());
+    int level = 0;
+    for (const platform::Transform* t = &v.object->transform(); t; t = t->parent(), ++level)
+        for (const auto& component : t->gameObject().components()) {
+            if (auto* c = platform::Component::As<platform::Canvas>(component.get())) kept.canvases.push_back({c, level});
+            if (auto* g = platform::Component::As<platform::CanvasGroup>(component.get())) kept.groups.push_back({g, level});
+        }
+    v.canvasEnd = static_cast<std::uint32_t>(kept.canvases.size());
+    v.groupEnd = static_cast<std::uint32_t>(kept.groups.size());
+}
+
+const Kept& KeptOf(platform::World& world, bool fresh) {
+    static thread_local Kept kept;
+    if (!fresh && kept.stamp == world.structureStamp()) return kept;
+    kept.visits.clear();
+    kept.canvases.clear();
+    kept.groups.clear();
     world.ForEachObject(
         [&](platform::GameObject& object) {
             Visited v;
@@ -250,14 +260,86 @@ const std::vector<Visited>& VisitsOf(platform::World& world, bool fresh) {
             if ((v.rect = object.GetComponent<platform::RectTransform>())) {
                 v.control = object.GetComponent<platform::Selectable>();
                 v.graphic = object.GetComponent<platform::Graphic>();
-            } else {
-                v.renderer = object.GetComponent<platform::Renderer>();
+                GatherAbove(v, kept);
+            } else if ((v.renderer = object.GetComponent<platform::Renderer>())) {
+                v.outline = object.GetComponent<platform::OutlineHighlight>();
+                const platform::Transform* top = &object.transform();
+                while (top->parent()) top = top->parent();
+                v.top = &top->gameObject();
             }
-            if (v.rect || v.renderer || v.camera) visits.push_back(v);
+            if (v.rect || v.renderer || v.camera) kept.visits.push_back(v);
         },
         false);
-    stamp = world.structureStamp();
-    return visits;
+    kept.stamp = world.structureStamp();
+    return kept;
+}
+
+// The canvas that draws an element: the nearest one above it. A switched-off canvas draws nothing below
+// it, whatever the canvases above it do. `root` is the topmost canvas it sits in (itself at a root).
+platform::Canvas* CanvasOf(const Kept& kept, const Visited& v, platform::Canvas*& root) {
+    root = nullptr;
+    int switchedOff = -1;  // the level of a canvas that is there but off
+    std::uint32_t found = v.canvasEnd;
+    for (std::uint32_t i = v.canvasBegin; i < v.canvasEnd; ++i) {
+        const auto& [c, level] = kept.canvases[i];
+        if (switchedOff >= 0 && level != switchedOff) return nullptr;
+        if (c->IsPendingDestroy()) continue;
+        if (c->isActiveAndEnabled()) {
+            found = i;
+            break;
+        }
+        switchedOff = level;
+    }
+    if (found == v.canvasEnd) return nullptr;
+    // The root as parentCanvas walks there: the first canvas on, of the highest level above that has one on.
+    const auto& [canvas, level] = kept.canvases[found];
+    root = canvas;
+    int rootLevel = level;
+    for (std::uint32_t i = found + 1; i < v.canvasEnd; ++i) {
+        const auto& [c, l] = kept.canvases[i];
+        if (l > rootLevel && !c->IsPendingDestroy() && c->isActiveAndEnabled()) {
+            root = c;
+            rootLevel = l;
+        }
+    }
+    return canvas;
+}
+
+// The product of the alphas of the groups over an element, in CanvasGroup::EffectiveAlpha's order.
+float AlphaOf(const Kept& kept, const Visited& v) {
+    float a = 1.0f;
+    int stopAfter = -1;
+    for (std::uint32_t i = v.groupBegin; i < v.groupEnd; ++i) {
+        const auto& [g, level] = kept.groups[i];
+        if (stopAfter >= 0 && level != stopAfter) break;
+        if (g->IsPendingDestroy() || !g->enabled()) continue;
+        a *= g->alpha;
+        if (g->ignoreParentGroups) stopAfter = level;
+    }
+    return a;
+}
+
+// The same three answers from the platform's own walks up the hierarchy: what the kept ones must equal.
+platform::Canvas* CanvasByWalk(const platform::GameObject& object, platform::Canvas*& root) {
+    root = nullptr;
+    for (const platform::Transform* t = &object.transform(); t; t = t->parent()) {
+        bool any = false;
+        for (const auto& component : t->gameObject().components()) {
+            auto* c = platform::Component::As<platform::Canvas>(component.get());
+            if (!c || c->IsPendingDestroy()) continue;
+            if (c->isActiveAndEnabled()) {
+                root = c->isRootCanvas() ? c : c->rootCanvas();
+                return c;
+            }
+            any = true;
+        }
+        if (any) return nullptr;
+    }
+    return nullptr;
+}
+
+int SortingOf(const platform::Canvas& canvas, const platform::Canvas& root) {
+    return &canvas == &root || canvas.overrideSorting ? canvas.sortingOrder : root.sortingOrder;
 }
 
 void Read(platform::World& world, Screen& out, bool fresh) {
@@ -276,19 +358,20 @@ void Read(platform::World& world, Screen& out, bool fresh) {
     // renderers wait in a list until the walk is done.
     const bool ownWorld = platform::World::TryCurrent() == &world;
     platform::Camera* camera = ownWorld ? nullptr : platform::Camera::main();
-    static thread_local std::vector<std::pair<platform::GameObject*, platform::Renderer*>> drawn;
+    static thread_local std::vector<const Visited*> drawn;
     drawn.clear();
     static thread_local std::vector<std::pair<std::size_t, const platform::RectTransform*>> inWorld;
     inWorld.clear();
 
-    const std::vector<Visited>& visits = VisitsOf(world, fresh);
-    for (const Visited& v : visits) {
+    const Kept& kept = KeptOf(world, fresh);
+    for (const Visited& v : kept.visits) {
         platform::GameObject& object = *v.object;
         if (ownWorld && !camera && v.camera && v.camera->enabled() && object.tag == "MainCamera") camera = v.camera;
         if (v.rect) {
             platform::RectTransform* rt = v.rect;
-            platform::Canvas* canvas = CanvasOf(object);
-            if (!canvas || platform::CanvasGroup::EffectiveAlpha(object) <= 0.01f) continue;
+            platform::Canvas* root = nullptr;
+            platform::Canvas* canvas = fresh ? CanvasByWalk(object, root) : CanvasOf(kept, v, root);
+            if (!canvas || (fresh ? platform::CanvasGroup::EffectiveAlpha(object) : AlphaOf(kept, v)) <= 0.01f) continue;
             auto* control = v.control;
             auto* graphic = v.graphic;
             const bool isControl = control && control->enabled();
@@ -301,24 +384,24 @@ void Read(platform::World& world, Screen& out, bool fresh) {
             e.text.clear();
             AppendLabels(object, e.text, isControl ? 3 : 0);
             // A world-space canvas (a figure's badge) is placed once the camera is known.
-            const platform::Canvas* root = canvas->isRootCanvas() ? canvas : canvas->rootCanvas();
             if (root->renderMode == platform::Canvas::RenderMode::WorldSpace)
                 inWorld.emplace_back(elementCount, rt);
             else
                 e.rect = ScreenRect(*rt);
             e.interactable = isControl && control->IsInteractable();
-            order.emplace_back(SortingOf(*canvas), elementCount);
+            order.emplace_back(SortingOf(*canvas, *root), elementCount);
             ++elementCount;
             continue;
         }
-        if (v.renderer && v.renderer->isVisible()) drawn.emplace_back(&object, v.renderer);
+        if (v.renderer && v.renderer->isVisible()) drawn.push_back(&v);
     }
 
     std::optional<Projection> projection;
     if (camera) projection.emplace(*camera);
-    for (const auto& [where, renderer] : drawn) {
+    for (const Visited* v : drawn) {
         if (!camera) break;
-        platform::GameObject& object = *where;
+        platform::GameObject& object = *v->object;
+        const platform::Renderer* renderer = v->renderer;
         const platform::Vector3 p = projection->ToScreen(object.transform().position());
         if (p.z <= 0 || p.z > projection->farPlane || p.x < 0 || p.y < 0 || p.x > static_cast<float>(out.width) ||
             p.y > static_cast<float>(out.height))
@@ -328,9 +411,7 @@ void Read(platform::World& world, Screen& out, bool fresh) {
         s.name = object.name;
         const platform::Transform* parent = object.transform().parent();
         s.parent = parent ? parent->gameObject().name : std::string();
-        const platform::Transform* top = &object.transform();
-        while (top->parent()) top = top->parent();
-        s.root = top->gameObject().name;
+        s.root = v->top->name;
         s.position = {p.x, p.y};
         s.depth = p.z;
         const platform::Vector3 m =
@@ -338,7 +419,7 @@ void Read(platform::World& world, Screen& out, bool fresh) {
         s.middle = {m.x, m.y};
         static const std::string kColor = "_Color";
         s.color = renderer->EffectiveColor(kColor);
-        const auto* outline = object.GetComponent<platform::OutlineHighlight>();
+        const auto* outline = v->outline;
         s.outlined = outline && outline->enabled();
         s.outlineColor = outline ? outline->outlineColor : platform::Color{0, 0, 0, 1};
     }

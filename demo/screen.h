@@ -77,7 +77,8 @@ bool ReadNumber(std::string_view text, long& out);
 // The objects it looks at are kept between reads while the world's hierarchy
 // holds (World::structureStamp).
 void ReadScreen(platform::World& world, Screen& out);
-// The same read over a fresh walk of every object: what the kept list must equal.
+// The same read over a fresh walk of every object, each element's canvas and groups found by walking up
+// from it: what the kept lists must equal.
 void ReadScreenByWalk(platform::World& world, Screen& out);
 
 }  // namespace demo

@@ -153,6 +153,11 @@ TEST_F(ScreenTest, TheKeptListSeesWhatAFullWalkSees) {
     platform::Button& start = AddButton(root, "Start", "START", {300, -600});
     auto& panel = platform::ui::CreateRect("Panel", root, {0, 300}, {400, 400});
     auto& plain = platform::ui::CreateRect("Plain", root, {0, 0}, {100, 100});
+    // A canvas of its own inside the panel, under a group that fades the panel.
+    auto& inner = platform::ui::CreateRect("Inner", panel, {0, 0}, {300, 300});
+    auto* innerCanvas = inner.gameObject().AddComponent<platform::Canvas>();
+    AddButton(inner, "Deep", "DEEP", {0, 0});
+    auto* fade = panel.gameObject().AddComponent<platform::CanvasGroup>();
     platform::GameObject& eye = world().CreateObject("Eye");
     eye.tag = "MainCamera";
     eye.transform().SetPosition({0, 0, -10});
@@ -189,6 +194,20 @@ TEST_F(ScreenTest, TheKeptListSeesWhatAFullWalkSees) {
         {"an image added to a plain rect", [&] { plain.gameObject().AddComponent<platform::Image>(); }},
         {"an image re-coloured invisible", [&] { plain.GetComponent<platform::Image>()->color = {1, 1, 1, 0}; }},
         {"a new button", [&] { AddButton(root, "Late", "LATE", {0, 600}); }},
+        {"a group faded out", [&] { fade->alpha = 0; }},
+        {"a group inside it that ignores it", [&] {
+             inner.gameObject().AddComponent<platform::CanvasGroup>()->ignoreParentGroups = true;
+         }},
+        {"the group faded in", [&] { fade->alpha = 1; }},
+        {"the group switched off", [&] { fade->SetEnabled(false); }},
+        {"an inner canvas sorting on its own", [&] {
+             innerCanvas->overrideSorting = true;
+             innerCanvas->sortingOrder = -3;
+         }},
+        {"an inner canvas switched off", [&] { innerCanvas->SetEnabled(false); }},
+        {"an inner canvas switched on", [&] { innerCanvas->SetEnabled(true); }},
+        {"the outer canvas re-sorted", [&] { canvas.sortingOrder = -5; }},
+        {"an inner canvas destroyed", [&] { world().Destroy(innerCanvas); }},
         {"a button destroyed", [&] { world().Destroy(&buy.gameObject()); }},
         {"a renderer switched off", [&] { figure->SetEnabled(false); }},
         {"a renderer switched on", [&] { figure->SetEnabled(true); }},
