@@ -16,6 +16,7 @@
 #include <string>
 
 #include "arena/match/arena_game_manager.h"
+#include "arena/match/matchmaking_window.h"
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
@@ -1049,9 +1050,16 @@ TEST_F(WindowScreensTest, ArenaMatch) {
     // The arena tab the star flies into is open.
     (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 13);
     world().scenes().LoadScene(Arena::ArenaMatchLaunch::kScene);
-    Frames(20);
+    // The emblem has grown and the countdown has ticked once.
+    Frames(100);
     auto* match = world().FindObjectOfType<Arena::ArenaGameManager>();
     ASSERT_NE(match, nullptr);
+    const auto& accounts = *match->accountsBuilderService;
+    for (const auto* row : {&accounts.LeguePlayerLocal(), &accounts.LeguePlayerEnemy()}) {
+        EXPECT_NE(ShownText(row->nickname), nullptr) << row->nickname;
+        EXPECT_NE(ShownText("Power " + std::to_string(row->power)), nullptr) << row->power;
+    }
+    EXPECT_NE(ShownText(match->matchmakingWindow->waitToStart->text()), nullptr);
     CheckAllSizes("arena_matchmaking");
     using State = Arena::ArenaGameManager::State;
     const auto aimed = [&] { return match->enemyBody->material()->color().g > 0.6f; };

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/items/arena_fighter_stats.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/popups/ad_calls.h"
@@ -37,8 +38,6 @@ constexpr float kMatchTimeScale = 1.5f;
 constexpr float kMatchFixedStep = 0.03f;
 constexpr const char* kInterPlacement = "ARENA_INTER";
 constexpr float kLeaveDelay = 1;  // real seconds between the end screen's button and the level's load
-constexpr const char* kNames[] = {"Ravenshot", "Brannoc", "Ysolde", "Tamsin_07", "Okko", "Hal the Bold",
-                                  "Merewen", "Kestrel", "Vardo", "Liss"};
 
 Vector2 Flat(const platform::Transform* t) {
     if (!t) return {};
@@ -70,29 +69,30 @@ void ArenaGameManager::Start() {
 
     if (record) record->UpdateData();
     hard_ = record && record->Data().IsHardLevel();
-    playerHealth_.Init(100, 0);
-    enemyHealth_.Init(100, hard_ ? hardHealthBonus : 0);
-    // The opponent's rating near the player's, then its name.
-    platform::Random& random = world().random();
-    const std::int32_t rating = record ? record->Data().ratingScores : 0;
-    enemyRating_ = std::clamp(rating + random.Range(-15, 15), 0, 9999);
-    const int name = random.Range(0, static_cast<int>(std::size(kNames)));
-    float skill = static_cast<float>(enemyRating_) / std::max(skillRatingTop, 1.0f);
-    if (hard_) {
-        const float b = HardBonus(record->Data().winStreak, record->Data().hardLevelLooses);
-        Print::Log("Hard Level: " + std::to_string(b));
-        skill += b;
+    // The opponent first: its rating, look and skill are drawn before its aim.
+    std::shared_ptr<const ArenaDataObject> config = record ? record->arenaDataObject : nullptr;
+    if (config) ratingPoints = config->RatingScoresForWin();
+    float skill = 0;
+    if (ArenaAccountsBuilderService* accounts = accountsBuilderService.get(); accounts && record) {
+        accounts->Init(*record, config);
+        skill = accounts->EnemySkill();
+        enemyRating_ = accounts->LeguePlayerEnemy().rating;
+        if (const auto* legue = accounts->PlayerLegue()) winGems_ = legue->ArenaReward();
+    } else {
+        Print::LogError("ArenaGameManager: no accounts builder or record; the opponent is a beginner");
     }
-    if (customDebugSkill) skill = customSkillValue;
+    SetStats();
+    if (UIArenaCrossSceneMove* move = crossSceneMove.get()) move->ratingPoints = ratingPoints;
+    platform::Random& random = world().random();
     const float perfect = EnemyPerfectAngle();
     enemyControl_.Init(bot, skill, perfect, minAngle, maxAngle, random);
     enemyShown_ = std::clamp(enemyControl_.targetAngle(), minAngle, maxAngle);
     Print::Log("Enemy Skill: " + std::to_string(skill) + ", Enemy Perfect Angle: " + std::to_string(perfect) +
                ", Enemy Start Angle: " + std::to_string(enemyControl_.targetAngle()));
-    Show(enemyNameText.get(), kNames[name]);
+    if (ArenaHealthDisplay* display = healthDisplay.get(); display && accountsBuilderService)
+        display->Init(*accountsBuilderService);
     state_ = State::Matchmaking;
     stateTime_ = 0;
-    Active(matchmakingWindow.get(), true);
     Active(endScreen.get(), false);
     Active(exitButton.get(), false);
     if (arrow) arrow->gameObject().SetActive(false);
@@ -100,18 +100,52 @@ void ArenaGameManager::Start() {
     ShowGauge("");
     ShowTurn("");
     ShowHealth();
+    // The player's controls stay locked until the window's countdown ends.
+    MatchmakingWindow* window = matchmakingWindow.get();
+    if (window && accountsBuilderService && record) {
+        window->OnPreviewClosed.Add(this, &ArenaGameManager::UnlockControls);
+        window->Init(*accountsBuilderService, *record);
+    } else {
+        UnlockControls();
+    }
+}
+
+void ArenaGameManager::UnlockControls() {
+    if (state_ != State::Matchmaking) return;
+    state_ = State::PlayerAim;
+    stateTime_ = 0;
+    ShowTurn(kYourTurn);
+}
+
+void ArenaGameManager::SetStats() {
+    ArenaFighterStats player;
+    ArenaFighterStats enemy;
+    player.ResetStats(baseHealth, baseDamage);
+    enemy.ResetStats(baseHealth, baseDamage);
+    const ArenaDataObject* config = record ? record->arenaDataObject.get() : nullptr;
+    if (config && record) player.SetStatsBy(record->PlayerData(), *config, baseHealth, baseDamage);
+    if (config && accountsBuilderService)
+        enemy.SetStatsBy(accountsBuilderService->EnemyEquipmentData(), *config, baseHealth, baseDamage);
+    float enemyHealth = healthModify * enemy.maxHealth;
+    // The opponents of the first wins have their health authored.
+    if (config && record) {
+        const auto& custom = config->CustomHealth();
+        const std::int32_t wins = record->Data().winsPlayed;
+        if (wins >= 0 && static_cast<std::size_t>(wins) < custom.size()) enemyHealth = custom[static_cast<std::size_t>(wins)];
+    }
+    // Health floors at 1 whatever the modifiers and authored figures.
+    playerHealth_.Init(player.maxHealth, 0);
+    enemyHealth_.Init(enemyHealth, 0);
+    playerDamage_ = player.damage;
+    enemyDamage_ = enemy.damage;
 }
 
 void ArenaGameManager::OnDestroy() {
     auto& time = world().time();
     time.timeScale = keptTimeScale_;
     time.fixedDeltaTime = keptFixedStep_;
+    if (matchmakingWindow) matchmakingWindow->OnPreviewClosed.RemoveOwner(this);
     if (Instance.get() == this) Instance = {};
-}
-
-float ArenaGameManager::HardBonus(std::int32_t winStreak, std::int32_t hardLevelLooses) noexcept {
-    const float top = (winStreak + 1) % 10 == 0 ? 1.4f : 0.4f;
-    return std::clamp(top - static_cast<float>(hardLevelLooses) / 10.0f, 0.0f, 1.0f);
 }
 
 float ArenaGameManager::EnemyPerfectAngle() const {
@@ -154,17 +188,8 @@ void ArenaGameManager::Update() {
     const float dt = world().time().deltaTime;
     stateTime_ += dt;
     switch (state_) {
-        case State::Matchmaking: {
-            const int left = static_cast<int>(std::ceil(countdownSeconds - stateTime_));
-            Show(countdownText.get(), std::to_string(std::max(left, 0)));
-            if (stateTime_ >= countdownSeconds) {
-                Active(matchmakingWindow.get(), false);
-                state_ = State::PlayerAim;
-                stateTime_ = 0;
-                ShowTurn(kYourTurn);
-            }
+        case State::Matchmaking:
             break;
-        }
         case State::PlayerAim:
             PlayerAim();
             break;
@@ -273,7 +298,7 @@ void ArenaGameManager::Landed(bool hit, bool head) {
     const bool byPlayer = arrowByPlayer_;
     if (hit && arrow) arrow->gameObject().SetActive(false);
     if (hit) {
-        const float amount = head ? headDamage : bodyDamage;
+        const float amount = (byPlayer ? playerDamage_ : enemyDamage_) * (head ? headFactor : 1.0f);
         char label[16];
         std::snprintf(label, sizeof label, "-%.1f", amount);
         ShowDamage(label);
@@ -376,7 +401,7 @@ void ArenaGameManager::Finish(bool won) {
     if (won) {
         auto data = Template::Scriptable::GameDataObject::GetData();
         if (auto* saves = data ? data->main.saves.get() : nullptr) {
-            (void)saves->SetPref(Prefs::Gems, saves->GetInt(Prefs::Gems) + winGems);
+            (void)saves->SetPref(Prefs::Gems, saves->GetInt(Prefs::Gems) + winGems_);
             (void)saves->Save();
         }
     }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_bot_data_object.h"
 #include "arena/match/arena_fighter_health.h"
+#include "arena/match/arena_health_display.h"
 #include "arena/match/enemy_control_service.h"
+#include "arena/match/matchmaking_window.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
@@ -45,9 +48,9 @@ public:
     platform::Ref<platform::Renderer> enemyBody;
     platform::Ref<platform::Transform> arrow;
     platform::Ref<platform::LineRenderer> arc;
-    platform::Ref<platform::GameObject> matchmakingWindow;
-    platform::Ref<platform::Text> countdownText;
-    platform::Ref<platform::Text> enemyNameText;
+    platform::Ref<ArenaAccountsBuilderService> accountsBuilderService;
+    platform::Ref<MatchmakingWindow> matchmakingWindow;
+    platform::Ref<ArenaHealthDisplay> healthDisplay;
     platform::Ref<platform::Text> gaugeText;
     platform::Ref<platform::GameObject> gaugePanel;
     platform::Ref<platform::GameObject> damagePanel;
@@ -68,27 +71,22 @@ public:
     // The rating star that goes on into the level's arena tab.
     platform::Ref<UIArenaCrossSceneMove> crossSceneMove;
 
-    float countdownSeconds = 3;
     float arrowSpeed = 20;
     float gravity = 9.81f;
-    float bodyDamage = 25;
-    float headDamage = 40;
+    // A fighter's health and damage before what it wears; a head hit counts this many times.
+    float baseHealth = 100;
+    float baseDamage = 20;
+    float headFactor = 1.6f;
+    // The opponent's health from its equipment, times this.
+    float healthModify = 1;
     // Degrees of drag per screen pixel, and the aim's bounds.
     float dragDegreesPerPixel = 0.12f;
     float minAngle = 5;
     float maxAngle = 80;
     // How the opponent aims over its skill.
     Template::Scriptable::ArenaBotDataObject bot;
-    // The rating at which the opponent's skill from its rating alone reaches 1.
-    float skillRatingTop = 1500;
-    // A set skill for the opponent instead of the one from the ratings.
-    bool customDebugSkill = false;
-    float customSkillValue = 0;
-    // Every fifth match of a streak is a hard one: the opponent stands more
-    // hits and its skill gets the hard bonus.
-    float hardHealthBonus = 120;
+    // Rating won or lost a match when the configuration names none.
     std::int32_t ratingPoints = 10;
-    std::int32_t winGems = 5;
     platform::Color enemyColor{0.7f, 0.25f, 0.2f, 1};
     platform::Color enemyAimedColor{0.2f, 0.85f, 0.25f, 1};
 
@@ -102,8 +100,10 @@ public:
     [[nodiscard]] std::int32_t enemyRating() const noexcept { return enemyRating_; }
     // The opponent's turn has begun (after the wait that follows the player's miss).
     [[nodiscard]] bool enemyTurning() const noexcept { return state_ == State::EnemyAim && waitAfterMiss_ <= 0; }
-    // The hard match's addition to the opponent's skill, by the streak and the hard matches lost.
-    [[nodiscard]] static float HardBonus(std::int32_t winStreak, std::int32_t hardLevelLooses) noexcept;
+    // Gems the win pays: the reward of the player's league at the match's start.
+    [[nodiscard]] std::int32_t winGems() const noexcept { return winGems_; }
+    [[nodiscard]] float playerDamage() const noexcept { return playerDamage_; }
+    [[nodiscard]] float enemyDamage() const noexcept { return enemyDamage_; }
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
 
@@ -135,6 +135,8 @@ private:
     void DrawArc();
     void Finish(bool won);
     void MoveToBaseGame();
+    void SetStats();
+    void UnlockControls();
     platform::Routine LeaveAfter(float realSeconds);
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
     [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
@@ -169,6 +171,9 @@ private:
     float keptFixedStep_ = 0.02f;
     float matchStart_ = 0;
     std::int32_t ratingBefore_ = 0;
+    std::int32_t winGems_ = 0;
+    float playerDamage_ = 20;
+    float enemyDamage_ = 20;
 };
 
 }  // namespace Arena

@@ -213,7 +213,7 @@ TEST(EnemyControlServiceTest, TheHardBonusByStreakAndHardMatchesLost) {
         float bonus;
     } cases[] = {{4, 0, 0.4f}, {9, 0, 1}, {4, 5, 0}, {9, 2, 1}, {19, 5, 0.9f}};
     for (const Case& c : cases)
-        EXPECT_NEAR(Arena::ArenaGameManager::HardBonus(c.streak, c.looses), c.bonus, 1e-5f) << c.streak << " " << c.looses;
+        EXPECT_NEAR(Arena::ArenaAccountsBuilderService::HardBonus(c.streak, c.looses), c.bonus, 1e-5f) << c.streak << " " << c.looses;
 }
 
 }  // namespace

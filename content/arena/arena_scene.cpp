@@ -1,7 +1,10 @@
 #include "content/arena/arena_scene.h"
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_game_manager.h"
+#include "arena/match/arena_health_display.h"
+#include "arena/match/matchmaking_window.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/bonus/bonus_scene_parts.h"
 #include "content/ui_look.h"
@@ -13,6 +16,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -50,6 +54,69 @@ platform::Transform& HealthBar(platform::RectTransform& root, const char* name, 
     return fill.rectTransform()->transform();
 }
 
+
+// A flag stand-in: a coloured plate with the region's code on it.
+void Flag(platform::RectTransform& parent, const std::string& name, platform::Vector2 at, platform::Vector2 size,
+          Arena::MatchmakingWindow::ArenaPreview& card) {
+    platform::Image& flag = Panel(parent, name, at, size);
+    card.flag = &flag;
+    card.flagCode = &Label(*flag.rectTransform(), name + "Code", "", {}, size, 44, {0.08f, 0.08f, 0.1f, 1});
+}
+
+// One fighter's card: avatar and flag, name, rating, power and what it wears.
+void BuildCard(platform::RectTransform& window, const std::string& side, float x,
+               Arena::MatchmakingWindow::ArenaPreview& card) {
+    platform::Image& back = Panel(window, side + "Card", {x, 30}, {420, 540}, {0.16f, 0.18f, 0.24f, 1});
+    platform::RectTransform& c = *back.rectTransform();
+    card.animation = &c.transform();
+    card.image = &Panel(c, side + "Avatar", {-40, 170}, {160, 160});
+    Flag(c, side + "Flag", {120, 210}, {120, 72}, card);
+    card.nickname = &Label(c, side + "Nickname", "", {0, 40}, {400, 70}, 48);
+    card.scores = &Label(c, side + "Rating", "", {0, -25}, {400, 60}, 44, kGold);
+    card.power = &Label(c, side + "Power", "", {0, -85}, {400, 60}, 44);
+    platform::RectTransform& holder = Rect(c, side + "Equipment", {0, -190}, {400, 110});
+    card.equipmentHolder = &holder.gameObject();
+    const char* slots[] = {"Bow", "Helmet", "Body"};
+    platform::Ref<platform::Image>* icons[] = {&card.bow, &card.helmet, &card.body};
+    for (int i = 0; i < 3; ++i) {
+        *icons[i] = &Panel(holder, side + slots[i], {-120.0f + 120.0f * static_cast<float>(i), 0}, {100, 100});
+    }
+}
+
+void BuildMatchmakingWindow(platform::RectTransform& root, Arena::ArenaGameManager& manager) {
+    platform::Image& back = Panel(root, "MatchmakingWindow", {0, 0}, {980, 900});
+    platform::RectTransform& w = *back.rectTransform();
+    auto* window = back.gameObject().AddComponent<Arena::MatchmakingWindow>();
+    window->canvas = &back.gameObject();
+    window->canvasGroup = back.gameObject().AddComponent<platform::CanvasGroup>();
+    Label(w, "MatchmakingTitle", "Opponent found", {0, 380}, {800, 80}, 52, kGold);
+    BuildCard(w, "Player", -260, window->playerPreview);
+    BuildCard(w, "Enemy", 260, window->enemyPreview);
+    window->enemyItems.emplace_back(window->enemyPreview.equipmentHolder.get());
+    window->vsImage = &Label(w, "VersusText", "VS", {0, 30}, {120, 120}, 110, kGold).rectTransform()->transform();
+    window->waitToStart = &Label(w, "CountdownText", "", {0, -280}, {800, 70}, 48, kGold);
+    // Other archers looking for a match.
+    for (int i = 0; i < 6; ++i)
+        window->randomPlayersAvatars.emplace_back(
+            &Panel(w, "WaitingAvatar" + std::to_string(i), {-325.0f + 130.0f * static_cast<float>(i), -370}, {100, 100}));
+    manager.matchmakingWindow = window;
+}
+
+// The fighters' names and flags over their health bars.
+void BuildHealthDisplay(platform::RectTransform& root, Arena::ArenaGameManager& manager) {
+    auto* display = root.gameObject().AddComponent<Arena::ArenaHealthDisplay>();
+    struct Side {
+        const char* name;
+        float x;
+        Arena::MatchmakingWindow::ArenaPreview& card;
+    } sides[] = {{"Player", -280, display->playerPreview}, {"Enemy", 280, display->enemyPreview}};
+    for (Side& side : sides) {
+        Flag(root, std::string(side.name) + "HudFlag", {side.x - 160, 780}, {100, 64}, side.card);
+        side.card.nickname = &Label(root, std::string(side.name) + "HudName", "", {side.x + 60, 780}, {320, 64}, 44);
+    }
+    manager.healthDisplay = display;
+}
+
 }  // namespace
 
 void BuildArenaScene(platform::Scene& scene) {
@@ -63,6 +130,7 @@ void BuildArenaScene(platform::Scene& scene) {
     platform::GameObject& managerObject = scene.CreateObject("ArenaGameManager");
     auto* manager = managerObject.AddComponent<Arena::ArenaGameManager>();
     manager->record = managerObject.AddComponent<Arena::Arena_DataController>();
+    manager->accountsBuilderService = managerObject.AddComponent<Arena::ArenaAccountsBuilderService>();
     manager->loader = &AddBonusLoader(scene);
     // The opponent's aim over its skill (0 for a new player's ratings, 1 near the top league): a wide
     // first offset and coarse corrections at 0, nearly true at 1.
@@ -105,6 +173,7 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->playerHealthText = number;
     manager->enemyBar = &HealthBar(root, "EnemyHealth", 280, {0.6f, 0.15f, 0.12f, 1}, number);
     manager->enemyHealthText = number;
+    BuildHealthDisplay(root, *manager);
     platform::Image& turn = Panel(root, "TurnPanel", {0, 580}, {900, 90});
     manager->turnText = &Label(*turn.rectTransform(), "TurnText", "", {}, {900, 90}, 44, kGold);
     manager->turnPanel = &turn.gameObject();
@@ -115,15 +184,7 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->damageText = &Label(*damage.rectTransform(), "DamageText", "", {}, {280, 110}, 64, {1, 0.5f, 0.45f, 1});
     manager->damagePanel = &damage.gameObject();
 
-    platform::Image& window = Panel(root, "MatchmakingWindow", {0, 0}, {900, 600});
-    platform::RectTransform& w = *window.rectTransform();
-    Label(w, "MatchmakingTitle", "Opponent found", {0, 220}, {800, 90}, 52, kGold);
-    Label(w, "PlayerName", "You", {-220, 60}, {360, 80}, 44);
-    Label(w, "VersusText", "vs", {0, 60}, {120, 80}, 44, kGold);
-    manager->enemyNameText = &Label(w, "EnemyName", "", {220, 60}, {360, 80}, 44);
-    manager->countdownText = &Label(w, "CountdownText", "3", {0, -140}, {200, 140}, 96, kGold);
-    manager->matchmakingWindow = &window.gameObject();
-
+    BuildMatchmakingWindow(root, *manager);
     platform::Image& end = Panel(root, "ArenaEndScreen", {0, 0}, {900, 700});
     platform::RectTransform& e = *end.rectTransform();
     manager->resultText = &Label(e, "ResultText", "", {0, 200}, {800, 120}, 80, kGold);

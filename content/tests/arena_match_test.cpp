@@ -106,9 +106,9 @@ TEST_F(ArenaMatchTest, AimingByTheArcWinsAndTheWinIsRecordedOnce) {
     const auto record = Record();
     EXPECT_EQ(record.roundsPlayed, 1);
     EXPECT_EQ(record.winsPlayed, 1);
-    EXPECT_EQ(record.ratingScores, 10);
+    EXPECT_EQ(record.ratingScores, manager->ratingPoints);
     EXPECT_EQ(record.winStreak, 1);
-    EXPECT_EQ(saves().GetInt(Prefs::Gems), gems + manager->winGems);
+    EXPECT_EQ(saves().GetInt(Prefs::Gems), gems + manager->winGems());
     ASSERT_TRUE(manager->exitButton->activeInHierarchy());
     // Two presses while leaving: one load, then the level's clock.
     manager->Exit();
@@ -188,7 +188,7 @@ TEST_F(ArenaMatchTest, TheStarGivesUpWhenNoLevelShowsUp) {
 TEST_F(ArenaMatchTest, MissingEveryShotLosesWithTheRatingFlooredAndTheStreakBroken) {
     struct Case {
         int rating, streak, after;
-    } cases[] = {{0, 0, 0}, {3, 2, 0}, {25, 3, 15}};
+    } cases[] = {{0, 0, 0}, {3, 2, 0}, {25, 3, 13}};
     for (const Case& c : cases) {
         Seed(c.rating, c.streak);
         Load();
@@ -223,7 +223,9 @@ TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
     Seed(40, 4);
     Load();
     EXPECT_TRUE(manager->hard());
-    EXPECT_EQ(manager->enemyHealth().maxHealth, 100 + manager->hardHealthBonus);
+    // The rating's share of the top league's bound, and the hard bonus.
+    const auto& accounts = *manager->accountsBuilderService;
+    EXPECT_NEAR(accounts.EnemySkill(), accounts.LeguePlayerEnemy().rating / 1500.0f + 0.4f, 1e-5f);
 }
 
 TEST_F(ArenaMatchTest, TheTurnPassesAfterAWatchedMissAndAtOnceAfterAHit) {

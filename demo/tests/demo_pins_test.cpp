@@ -32,14 +32,14 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "a
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "1a0637c78cf659e3", "025f62e8ca1aafc7"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"7c7068346e468185", "2df675288ceaa153", "5d0aa542983ff205"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"8656399e5770688a", "891422493f6c38b4", "2d7091348b2c2481"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cb4d8e8ea7b4ec2b", "e07634511a9e707a", "192c678bf4b238be"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"420607c511635c66", "046ffbfa8b5a2d7f", "59efb93d6690d8ac"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cb4d8e8ea7b4ec2b", "2b18d2cdf52268b5", "8ba16ade101c6fcb"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"420607c511635c66", "c9b8a0fb44b6e816", "b5f3c0109423ef08"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ec3b4fe16c6aed05"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"1a54f34a3cc93aae"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"96e7a93d9344e769"}};
 const Pinned kBossAt30 = {"boss_level_30.jsonl", {"8cb1b9146fdeeeb8"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
@@ -50,7 +50,7 @@ const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"23a42bf2fc04a921"}};
 const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"cf728f45609616ac"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"1a54f34a3cc93aae", "5a80f70df509d8e7"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"96e7a93d9344e769", "e67a6abb2bf322fc"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
