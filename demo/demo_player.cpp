@@ -414,6 +414,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     if (gloryRoad_.Step(screen, tap)) return true;
     // The quests, when their button shows.
     if (quests_.Step(screen, tap)) return true;
+    // The daily missions, when their button shows its dot (and once to skip one).
+    if (missions_.Step(screen, tap)) return true;
     // A new-feature window covers the screen until a tap anywhere; its prompt says so.
     if (const ScreenElement* prompt = screen.Find("tap to continue")) {
         Tap(prompt->center(), "feature");

@@ -15,6 +15,7 @@
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
 #include "demo/hero_rules.h"
+#include "demo/missions_rules.h"
 #include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
 #include "demo/track_rules.h"
@@ -257,6 +258,7 @@ private:
     ChestRevealRules chestReveal_;
     TimeChestsRules timeChests_;
     QuestsRules quests_;
+    MissionsRules missions_;
     TrackRules battlePass_{TrackRules::kBattlePass};
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
     LobbyRules lobby_;

@@ -40,6 +40,7 @@
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "lobby/ui/ui_tabs_controller.h"
 #include "content/scenes/quests_window.h"
+#include "content/templates/missions_window.h"
 #include "content/scenes/time_chests_window.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
 #include "lobby/chest/lobby_chest_opener.h"
@@ -47,6 +48,9 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/missions/daily_missions.h"
+#include "lobby/missions/ui_chest.h"
+#include "lobby/missions/ui_daily_missions.h"
 #include "lobby/quests/lobby_quest_item.h"
 #include "lobby/quests/lobby_quests_window.h"
 #include "lobby/quests/quest_events_service.h"
@@ -653,6 +657,42 @@ TEST_F(WindowScreensTest, Quests) {
     EXPECT_NE(ShownText("Claim"), nullptr);
     EXPECT_NE(ShownText("Go"), nullptr);
     CheckAllSizes("quests");
+}
+
+// The missions window from the lobby's button: a mission reached meanwhile is
+// paid as the window opens, flies into the chest, and the chest's bar drops.
+TEST_F(WindowScreensTest, DailyMissions) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 12);
+    ToLobby();
+    TapThroughFeatureWindows();
+    platform::GameObject* button = world().Find(content::kMissionsButtonName);
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    auto* missions = world().FindObjectOfType<Keldrath_Game::DailyMissions>();
+    ASSERT_TRUE(missions && missions->hasSet && missions->quests.quests.size() == 3);
+    // The first mission reached: the dot lights.
+    const auto& first = missions->quests.quests[0];
+    (void)saves.SetPref(first.prefs, PrefValue(first.startValue + first.value));
+    Frames(40);
+    platform::GameObject* dot = world().Find("MissionsDot");
+    ASSERT_TRUE(dot && dot->activeInHierarchy());
+    const int coins = saves.GetInt(Prefs::Points);
+    Click(button->transform());
+    Frames(30);
+    platform::GameObject* window = world().Find(content::kMissionsWindowName);
+    ASSERT_TRUE(window && window->activeInHierarchy());
+    const auto* ui = window->GetComponent<Keldrath_Game::UI::UIDailyMissions>();
+    EXPECT_EQ(ui->items.size(), 3u);
+    EXPECT_EQ(saves.GetInt(Prefs::Points), coins + first.reward);
+    EXPECT_NE(ShownText("Daily missions"), nullptr);
+    CheckAllSizes("missions");
+    // The row flies into the chest: a third of the bar goes; the close button comes back.
+    Frames(240);
+    ASSERT_TRUE(ui->uiChest);
+    EXPECT_NEAR(ui->uiChest->Fill(), 2.0f / 3.0f, 0.01f);
+    EXPECT_TRUE(ui->closeBtn->IsInteractable());
+    EXPECT_EQ(saves.GetInt(Prefs::Points), coins + first.reward);
 }
 
 TEST_F(WindowScreensTest, GloryRoad) {

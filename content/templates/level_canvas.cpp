@@ -1,4 +1,5 @@
 #include "content/templates/level_canvas.h"
+#include "content/templates/missions_window.h"
 
 #include <string>
 
@@ -812,6 +813,7 @@ void BuildBottomPanel(platform::RectTransform& root, UIManager& screens, Initer&
 
 void RegisterLevelCanvas(platform::World& world) {
     world.templates().Register(kStorageItemTemplate, BuildStorageItem);
+    RegisterMissionRow(world);
     RegisterChestRoomTemplates(world);
     if (!world.templates().Find(kCoinBurstTemplate))
         world.templates().Register(kCoinBurstTemplate, [](platform::GameObject& root) {
@@ -852,6 +854,7 @@ void RegisterLevelCanvas(platform::World& world) {
             if (platform::Transform* coins = root.transform().Find("Counters/Coins"))
                 burst->coinsParticlesData.target = coins->gameObject().GetComponent<platform::RectTransform>();
         }
+        AddDailyMissions(rect, kCoinBurstTemplate);
         platform::GameObject& restart = BuildRestartButton(rect, *initer);
         // The ability's ad keeps the restart away while it shows.
         controls->restartButton = restart.GetComponent<platform::Button>();

@@ -24,33 +24,33 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"8b5839db424bdecb", "3293b142ef51d785", "c7bdd5d1503fa81b", "35fab23f588e4386", "5b145ff6e644c0c9", "a70a6a84bb5d4860"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"b619d7dc9134b7e7", "4612807822aa08e0", "278f0870d22b400f"}};
+                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "4ffea37bd704fd9b", "c24950595ad53c5a"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"ec48f590b71b7a06", "08807d9a52478071", "8a2e2ce7218b9c41"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"2e7f842e34342ca1", "a05b6744fd14b773", "07fa5f1601d82c6f"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"c79f7b03d0abf0a7", "1a0637c78cf659e3", "025f62e8ca1aafc7"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"7c7068346e468185", "2df675288ceaa153", "5d0aa542983ff205"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"8656399e5770688a", "891422493f6c38b4", "2d7091348b2c2481"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cb4d8e8ea7b4ec2b", "2b18d2cdf52268b5", "8ba16ade101c6fcb"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"420607c511635c66", "c9b8a0fb44b6e816", "b5f3c0109423ef08"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "28a2220de2f37f01"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "98137518b4911ef0"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "bf724ebdcf1f0e19", "ed5c8aca31d92f65"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "f154f2315eb86f4f", "d275b94c2e8121b4"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "07624de40bc7d0f6"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "947d00bfc2c59456"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ec3b4fe16c6aed05"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"bb1856a804102fa3"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"96e7a93d9344e769"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"8cb1b9146fdeeeb8"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7a1b27a0aacd41e0"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"08f8e62dec1daab4"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"de1a0396bc5adf0c"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"b9099b48beb3bb26"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"23a42bf2fc04a921"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"cf728f45609616ac"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"ceb4cfa83dc759a6"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"071f202cfa843bf9"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"ac8dc28d60f4c647"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"0513451e6bab04a5"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"96e7a93d9344e769", "e67a6abb2bf322fc"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "793468df1c912b7c"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -5,7 +5,11 @@
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "framework/popups/ad_calls.h"
+#include "framework/popups/tickets_rewarded_data.h"
 #include "framework/save/shared_record_text.h"
+#include "lobby/missions/ui_chest.h"
+#include "lobby/missions/ui_daily_missions.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
 #include "platform/json/json.h"
@@ -47,6 +51,62 @@ std::int32_t DailyMissions::DayKey(int year, int month, int day) noexcept { retu
 std::int32_t DailyMissions::Today() const {
     const platform::DateTime now = world().clock().UtcNow();
     return DayKey(now.Year(), now.Month(), now.Day());
+}
+
+void DailyMissions::Init(const std::shared_ptr<Template::Scriptable::GameDataObject>& gameData) {
+    if (inited_) return;
+    inited_ = true;
+    if (gameData) savesData = gameData->main.saves.get();
+    const platform::Ref<DailyMissions> self(this);
+    (void)refresh_.Subscribe(*this, [self] {
+        if (self) self->UpdateSkipTimerButton();
+    });
+    onInit.Add(this, [self] {
+        if (self && self->uiDailyMissions) self->uiDailyMissions->Init();
+    });
+    onUpdateVisuals.Add(this, [self] {
+        if (self && self->uiDailyMissions) self->uiDailyMissions->UpdateVisual(false);
+    });
+    UpdateSkipTimerButton();
+    Load();
+    if (uiChest) (void)uiChest->UpdateBar(*this);
+}
+
+void DailyMissions::Start() {
+    if (!inited_) Init(Template::Managers::GameManager::GameData);
+}
+
+void DailyMissions::UpdateSkipTimerButton() {
+    rewardedButton.RewardedButtonConfigure(Template::Scriptable::TicketsRewardedData::Current());
+    // One subscription for the whole window: the count stays flat whether or not a set exists.
+    if (uiDailyMissions) uiDailyMissions->UpdateButtons();
+}
+
+void DailyMissions::Skip() {
+    reciveAd = false;
+    auto* tickets = Template::Scriptable::TicketsRewardedData::Current();
+    if (tickets && tickets->IsHaveTickets()) {
+        SkipTime();
+        tickets->SubTickets(-1);
+        UpdateSkipTimerButton();
+        return;
+    }
+    rewardedButton.SetInteractive(false);
+    const platform::Ref<DailyMissions> self(this);
+    RewardedButton::Pay(
+        nullptr, kSkipPlacement,
+        [self] {
+            if (self) self->reciveAd = true;
+        },
+        [self] {
+            if (!self) return;
+            if (self->reciveAd) {
+                self->SkipTime();
+                self->reciveAd = false;
+            }
+            self->UpdateSkipTimerButton();
+            if (Template::AdCalls* ads = Template::AdCalls::Installed()) ads->InvokeOnRewardedHidden();
+        });
 }
 
 void DailyMissions::Load() {
@@ -111,7 +171,9 @@ void DailyMissions::GenerateQuests() {
 
 void DailyMissions::SkipTime() {
     CreateNewQuests();
+    if (uiChest) (void)uiChest->UpdateBar(*this);
     onUpdateVisuals.Raise();
+    if (uiChest) uiChest->ResetAnimation();
 }
 
 void DailyMissions::Save() {

@@ -4,15 +4,26 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "framework/popups/rewarded_button.h"
 #include "framework/save/prefs.h"
+#include "level_ui/level_end/rewarded_refresh.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
+#include "platform/core/ref.h"
 
 namespace Template::Scriptable {
 class AbstractSavesDataObject;
-}
+class GameDataObject;
+}  // namespace Template::Scriptable
 
 namespace Keldrath_Game {
+
+namespace UI {
+class UIChest;
+class UIDailyMissions;
+}  // namespace UI
 
 // The day's missions: each counts one save counter from the value it had
 // when issued; the day's set comes from the authored presets in turn. Saved
@@ -20,6 +31,7 @@ namespace Keldrath_Game {
 class DailyMissions : public platform::Component {
 public:
     static constexpr int kFirstLevel = 3;
+    static constexpr const char* kSkipPlacement = "SKIP_QUESTS_TIMER";
 
     struct Quest {
         enum class QuestType : std::int32_t {
@@ -80,6 +92,11 @@ public:
 
     // Authored.
     std::vector<QuestsHolder> questsPresets;
+    platform::Ref<UI::UIDailyMissions> uiDailyMissions;
+    platform::Ref<UI::UIChest> uiChest;
+    // The skip-timer button: a new set at once for a ticket or an ad.
+    RewardedButton rewardedButton;
+    bool reciveAd = false;
     Template::Scriptable::AbstractSavesDataObject* savesData = nullptr;
 
     // The day's set; empty (hasSet false) below kFirstLevel.
@@ -90,6 +107,11 @@ public:
 
     // The whole UTC date as yyyymmdd.
     [[nodiscard]] static std::int32_t DayKey(int year, int month, int day) noexcept;
+    // The hosting scene's entry: binds the window and the chest, then loads.
+    void Init(const std::shared_ptr<Template::Scriptable::GameDataObject>& gameData);
+    // The skip-timer button's action: a ticket pays at once, else an ad.
+    void Skip();
+    void UpdateSkipTimerButton();
     // Loads the stored set or issues the next preset on a new UTC date.
     void Load();
     void CreateNewQuests();
@@ -103,8 +125,14 @@ public:
     bool PayBonus();
     [[nodiscard]] bool AllPaid() const;
 
+    // Placed in a scene: loads with the running game's data.
+    void Start() override;
+    void OnDestroy() override { refresh_.Unsubscribe(); }
+
 private:
     [[nodiscard]] std::int32_t Today() const;
+    UI::RewardedRefresh refresh_;
+    bool inited_ = false;
 };
 
 }  // namespace Keldrath_Game
