@@ -1,5 +1,7 @@
 #include "demo/arena_page_rules.h"
 
+#include <string>
+
 namespace demo {
 
 namespace {
@@ -25,7 +27,30 @@ const ScreenElement* Child(const Screen& screen, std::string_view name, std::str
 }  // namespace
 
 bool ArenaPageRules::Shows(const Screen& screen) {
-    return Shown(screen, "ArenaLeaderboard", false) || Shown(screen, "ArenaNextLegue", false);
+    return Shown(screen, "ArenaLeaderboard", false) || Shown(screen, "ArenaNextLegue", false) ||
+           Shown(screen, "ArenaBuilder", false);
+}
+
+void ArenaPageRules::Builder(const Screen& screen, const TapFn& tap) {
+    if (!Shown(screen, "Picker", false)) {
+        if (const ScreenElement* helmets = Shown(screen, "HolderHelmet", true); helmets && !pickerSeen_) {
+            tap(helmets->center(), "arena helmets");
+            return;
+        }
+    } else if (!pickerSeen_) {
+        pickerSeen_ = true;
+        int owned = 0;
+        for (int i = 1; i <= 10; ++i)
+            if (Shown(screen, "PickerCell" + std::to_string(i), true)) ++owned;
+        line_ += ", helmets " + std::to_string(owned);
+        if (Shown(screen, "GetItemTicket", false))
+            if (const ScreenElement* get = Shown(screen, "GetItem", true)) {
+                tap(get->center(), "arena get item");
+                line_ += ", item got";
+                return;
+            }
+    }
+    if (const ScreenElement* back = Shown(screen, "BuilderBack", true)) tap(back->center(), "arena builder back");
 }
 
 bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap) {
@@ -35,6 +60,11 @@ bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap)
     if (lastSeen_ >= 0 && screen.time - lastSeen_ > kGap) Left();
     lastSeen_ = screen.time;
     if (leaving_) return true;  // the page is on its way out
+    if (Shown(screen, "ArenaBuilder", false)) {
+        quietSince_ = screen.time;
+        if (lineTaken_) Builder(screen, tap);
+        return true;
+    }
     if (Shown(screen, "ArenaNextLegue", false)) {
         if (const ScreenElement* next = Shown(screen, "NextLegueTap", true)) tap(next->center(), "arena next league");
         return true;  // the change plays out before anything else
@@ -78,6 +108,13 @@ bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap)
         quietSince_ = screen.time;
         return true;
     }
+    if (!builderSeen_)
+        if (const ScreenElement* equip = Shown(screen, "ArenaEquip", true)) {
+            builderSeen_ = true;
+            tap(equip->center(), "arena equipment");
+            quietSince_ = screen.time;
+            return true;
+        }
     if (matchDue)
         if (const ScreenElement* fight = Shown(screen, "OpenArena", true)) {
             tap(fight->center(), "arena match");
@@ -97,6 +134,8 @@ void ArenaPageRules::Finish() {
     line_.clear();
     lineTaken_ = false;
     visiting_ = false;
+    builderSeen_ = false;
+    pickerSeen_ = false;
     leaving_ = true;
 }
 

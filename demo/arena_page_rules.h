@@ -10,8 +10,9 @@ namespace demo {
 // The arena tab's page, the leaderboard: the player waits while the board
 // moves their row (the tab bar takes no taps meanwhile) and taps through a
 // league change; then claims a streak reward or the league's chest whose
-// button shows, and goes into the match that is due, else back to the
-// battle tab. It knows the page by its leaderboard, never by a button that a
+// button shows, looks at the equipment screen once a visit (the helmets'
+// picker, its get-item button taken while it costs a ticket), and goes into
+// the match that is due, else back to the battle tab. It knows the page by its leaderboard, never by a button that a
 // level's screen could carry too.
 class ArenaPageRules {
 public:
@@ -35,10 +36,14 @@ public:
 private:
     // The visit ends: its line is ready, and the page is left alone until it has gone.
     void Finish();
+    // The equipment screen's step.
+    void Builder(const Screen& screen, const TapFn& tap);
 
     bool lineTaken_ = false;
     bool leaving_ = false;
     bool visiting_ = false;
+    bool builderSeen_ = false;
+    bool pickerSeen_ = false;
     float quietSince_ = -1;
     float lastSeen_ = -1;
     std::string line_;

@@ -73,6 +73,7 @@
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
 #include "framework/level_end/ui_manager.h"
+#include "framework/popups/tickets_rewarded_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "level_ui/controls/ui_back_key.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
@@ -1066,6 +1067,22 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     for (const char* text : {"Wood League", "Player", "45", "Top players", "Fight", "Claim", "You"})
         EXPECT_NE(ShownText(text), nullptr) << text;
     CheckAllSizes("arena_leaderboard");
+
+    // The equipment screen with the helmets' picker: holders with damage and
+    // health, the fighter's totals, the get-item button paid by a ticket.
+    Template::Scriptable::TicketsRewardedData::Current()->AddTickets(1);
+    Click(*world().Find("ArenaEquip")->GetComponent<platform::Transform>());
+    Frames(10);
+    ASSERT_TRUE(ArenaView::ArenaViewManager::UIManager()->IsCharacterWindowShowed());
+    Click(*world().Find("HolderHelmet")->GetComponent<platform::Transform>());
+    Frames(10);
+    for (const char* text : {"Equipment", "Weapon", "Helmet", "Body", "Health", "Damage", "Wooden Bow", "Get",
+                             "TICKET", "Locked", "1/1", "Back"})
+        EXPECT_NE(ShownText(text), nullptr) << text;
+    CheckAllSizes("arena_builder");
+    Click(*world().Find("BuilderBack")->GetComponent<platform::Transform>());
+    Frames(10);
+    EXPECT_TRUE(ArenaView::ArenaViewManager::IsActive());
 
     // A won match past the league's top: the next-league screen over the tab bar.
     record.ratingScores = 105;

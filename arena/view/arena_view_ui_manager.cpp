@@ -3,6 +3,7 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/view/arena_view_analytics.h"
+#include "arena/view/arena_view_character_builder.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
@@ -20,6 +21,7 @@ void ArenaViewUIManager::Init(ArenaViewManager& manager, Arena::Arena_DataContro
     if (analytics && !analytics->arenaDataController) analytics->arenaDataController = &record;
     if (arenaViewNextLegueScreen) arenaViewNextLegueScreen->Init(this, &record);
     if (leaderboard) leaderboard->Init(record, arenaViewNextLegueScreen.get(), *this);
+    if (arenaViewCharacterBuilder) arenaViewCharacterBuilder->Init(record, *this, analytics.get());
     if (winstreak) {
         winstreak->Init(record, *this);
         winstreak->Hide();
@@ -39,6 +41,7 @@ void ArenaViewUIManager::OpenArenaWindow(bool state) {
         if (analytics) analytics->ArenaOpenedReport();
         return;
     }
+    if (IsCharacterWindowShowed()) CloseCharacterBuilder();
     if (leaderboard) leaderboard->Hide();
     if (winstreak) winstreak->Hide();
     if (leaderboardWindow) leaderboardWindow->SetActive(false);
@@ -46,9 +49,31 @@ void ArenaViewUIManager::OpenArenaWindow(bool state) {
 
 bool ArenaViewUIManager::OpenArena() { return Arena::ArenaMatchLaunch::Open(world()); }
 
+void ArenaViewUIManager::OpenCharacterBuilder() {
+    if (!arenaViewCharacterBuilder) return;
+    if (leaderboardWindow) leaderboardWindow->SetActive(false);
+    arenaViewCharacterBuilder->Show();
+    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->MoveDownPanel();
+}
+
+void ArenaViewUIManager::CloseCharacterBuilder() {
+    if (!arenaViewCharacterBuilder) return;
+    arenaViewCharacterBuilder->Hide();
+    if (leaderboardWindow && opened_) {
+        leaderboardWindow->SetActive(true);
+        if (leaderboard) leaderboard->Redraw();
+    }
+    if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->MoveUpPanel(0);
+}
+
+bool ArenaViewUIManager::IsCharacterWindowShowed() const {
+    return arenaViewCharacterBuilder && arenaViewCharacterBuilder->IsShowed();
+}
+
 void ArenaViewUIManager::Redraw() {
     if (leaderboard && opened_) leaderboard->Redraw();
     if (winstreak && opened_) winstreak->Redraw();
+    if (IsCharacterWindowShowed()) arenaViewCharacterBuilder->Redraw();
 }
 
 void ArenaViewUIManager::ChestOpenerOnOnHide() {

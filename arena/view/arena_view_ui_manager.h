@@ -18,20 +18,22 @@ class ArenaViewManager;
 class ArenaViewNextLegueScreen;
 class ArenaViewStreak;
 class ArenaViewAnalytics;
+class ArenaViewCharacterBuilder;
 
 // Wires and switches the arena screens: the leaderboard with its win-streak
-// panel, the next-league screen.
+// panel, the next-league screen, the character builder.
 class ArenaViewUIManager : public platform::Component {
 public:
     platform::Ref<platform::GameObject> leaderboardWindow;
     platform::Ref<ArenaViewLeaderboard> leaderboard;
     platform::Ref<ArenaViewNextLegueScreen> arenaViewNextLegueScreen;
     platform::Ref<ArenaViewStreak> winstreak;
+    platform::Ref<ArenaViewCharacterBuilder> arenaViewCharacterBuilder;
     platform::Ref<platform::Transform> attractor;
     platform::Ref<ArenaViewAnalytics> analytics;
 
-    // In this order: the next-league screen, the leaderboard, the win-streak
-    // panel (then hidden).
+    // In this order: the next-league screen, the leaderboard, the character
+    // builder, the win-streak panel (then hidden).
     void Init(ArenaViewManager& manager, Arena::Arena_DataController& record);
     // Opens (reading the record again) or closes the arena window.
     void OpenArenaWindow(bool state);
@@ -39,6 +41,10 @@ public:
     [[nodiscard]] bool IsLeaderboardOpened() const noexcept { return opened_; }
     // Into the match (through the fader); false without a match scene.
     bool OpenArena();
+    // The builder replaces the leaderboard; the tab bar goes down meanwhile.
+    void OpenCharacterBuilder();
+    void CloseCharacterBuilder();
+    [[nodiscard]] bool IsCharacterWindowShowed() const;
     void Redraw();
     // A chest's reveal has closed: the arena tab again.
     void ChestOpenerOnOnHide();

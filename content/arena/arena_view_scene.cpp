@@ -5,6 +5,12 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/view/arena_legue_chest_widget.h"
 #include "arena/view/arena_view_analytics.h"
+#include "arena/view/arena_view_character_builder.h"
+#include "arena/view/arena_view_equpment_holder.h"
+#include "arena/view/arena_view_get_random_button.h"
+#include "arena/view/arena_view_stats.h"
+#include "arena/view/ui_equipment_button.h"
+#include "arena/view/ui_equipment_drawer.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_leaderboard_item.h"
 #include "arena/view/arena_view_manager.h"
@@ -148,6 +154,136 @@ void BuildNextLegue(platform::Scene& scene, ArenaView::ArenaViewNextLegueScreen&
     next.tapToContinue = button;
 }
 
+
+// A picker cell: the item's picture, its lock, "soon" past the last item, the equipped mark.
+UI::UIEquipmentButton& PickerCell(RectTransform& parent, int index, Vector2 at) {
+    RectTransform& rect = Rect(parent, "PickerCell" + std::to_string(index + 1), at, {170, 170});
+    auto* cell = rect.gameObject().AddComponent<UI::UIEquipmentButton>();
+    platform::Image& back = look::Fill(rect, Palette::panelInset);
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    button->targetGraphic = &back;
+    cell->button = button;
+    cell->selection = &look::Mark(rect, "Equipped", {0, -70}, {150, 22}, Palette::dropTarget);
+    cell->icon = &look::Fill(Rect(rect, "ItemIcon", {0, 10}, {120, 120}), Palette::icon);
+    cell->icon->raycastTarget = false;
+    platform::GameObject& lock = look::Mark(rect, "Lock", {}, {150, 150}, Palette::cellTaken);
+    Text(*lock.GetComponent<RectTransform>(), "LockText", "Locked", {}, {150, 60}, 44);
+    cell->lockIcon = &lock;
+    cell->comingSoonText = &Text(rect, "ComingSoon", "Soon", {}, {150, 60}, 44).gameObject();
+    button->onClick.AddListener(cell, [ref = platform::Ref<UI::UIEquipmentButton>(cell)] {
+        if (ref) ref->Select();
+    });
+    return *cell;
+}
+
+ArenaView::ArenaViewEqupmentHolder& Holder(RectTransform& parent, ArenaView::ArenaViewCharacterBuilder& builder,
+                                           const std::string& name, const char* caption,
+                                           Arena::ArenaItemObject::EItemType slot, float x) {
+    RectTransform& rect = Rect(parent, name, {x, 0}, {320, 300});
+    auto* holder = rect.gameObject().AddComponent<ArenaView::ArenaViewEqupmentHolder>();
+    holder->itemType = slot;
+    holder->normalBackground = &look::Mark(rect, "Normal", {}, {320, 300}, Palette::panelInset);
+    holder->selectedBackground = &look::Mark(rect, "Selected", {}, {320, 300}, Palette::secondaryButton);
+    auto* button = rect.gameObject().AddComponent<platform::Button>();
+    button->targetGraphic = &look::Fill(rect, {0, 0, 0, 0.01f});
+    Text(rect, "Slot", caption, {0, 115}, {300, 56}, 44);
+    holder->emptyIcon = &look::Mark(rect, "EmptyIcon", {0, 25}, {110, 110}, Palette::cellTaken);
+    holder->itemIcon = &look::Fill(Rect(rect, "ItemIcon", {0, 25}, {110, 110}), Palette::icon);
+    holder->itemIcon->raycastTarget = false;
+    holder->nameText = &Text(rect, "ItemName", "", {0, -55}, {310, 50}, 44);
+    RectTransform& damage = Rect(rect, "Damage", {-75, -115}, {150, 50});
+    holder->damageHolder = &damage.gameObject();
+    look::Mark(damage, "DamageMark", {-50, 0}, {36, 36}, Palette::enemySide);
+    holder->damageText = &Text(damage, "DamageText", "", {20, 0}, {100, 50}, 44);
+    RectTransform& health = Rect(rect, "Health", {75, -115}, {150, 50});
+    holder->healthHolder = &health.gameObject();
+    look::Mark(health, "HealthMark", {-50, 0}, {36, 36}, Palette::dropTarget);
+    holder->healthText = &Text(health, "HealthText", "", {20, 0}, {100, 50}, 44);
+    button->onClick.AddListener(holder, [ref = platform::Ref<ArenaView::ArenaViewEqupmentHolder>(holder)] {
+        if (ref) ref->Click();
+    });
+    builder.equpmentHolders.emplace_back(holder);
+    return *holder;
+}
+
+// The equipment screen: the player's row, the fighter's health and damage,
+// the three holders, the picker of the selected one, back and fight.
+void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterBuilder& builder,
+                           ArenaView::ArenaViewUIManager& ui) {
+    using Slot = Arena::ArenaItemObject::EItemType;
+    RectTransform& root = Rect(canvas, "ArenaBuilder", {}, {1080, 1920});
+    look::Fill(root, Palette::panel);
+    builder.screen = &root.gameObject();
+    Text(root, "BuilderTitle", "Equipment", {0, 770}, {900, 100}, 64);
+    builder.leaderboardItem = &Row(root, "BuilderPlayerRow", 670);
+
+    RectTransform& fighter = Rect(root, "Fighter", {0, 480}, {kRowWidth, 240});
+    look::Fill(fighter, Palette::panelInset).raycastTarget = false;
+    auto* stats = fighter.gameObject().AddComponent<ArenaView::ArenaViewStats>();
+    Text(fighter, "HealthTitle", "Health", {-250, 50}, {400, 70}, 44);
+    stats->health = &Text(fighter, "FighterHealth", "", {-250, -40}, {400, 100}, 72);
+    Text(fighter, "DamageTitle", "Damage", {250, 50}, {400, 70}, 44);
+    stats->damage = &Text(fighter, "FighterDamage", "", {250, -40}, {400, 100}, 72);
+    builder.arenaViewStats = stats;
+
+    RectTransform& holders = Rect(root, "Holders", {0, 180}, {kRowWidth, 300});
+    Holder(holders, builder, "HolderWeapon", "Weapon", Slot::Weapon, -340);
+    Holder(holders, builder, "HolderHelmet", "Helmet", Slot::Helmet, 0);
+    Holder(holders, builder, "HolderBody", "Body", Slot::Body, 340);
+
+    // Two rows of five cells; the get-item button takes the last cell's place.
+    RectTransform& picker = Rect(root, "Picker", {0, -280}, {kRowWidth, 520});
+    look::Fill(picker, Palette::panelInset).raycastTarget = false;
+    builder.pickerParent = &picker.gameObject();
+    auto* drawer = picker.gameObject().AddComponent<UI::UIEquipmentDrawer>();
+    for (int i = 0; i < 10; ++i)
+        drawer->cells.emplace_back(&PickerCell(picker, i, {-380.0f + 190.0f * static_cast<float>(i % 5),
+                                                           i < 5 ? 130.0f : -60.0f}));
+    RectTransform& get = Rect(picker, "GetItem", {380, -60}, {170, 170});
+    auto* random = get.gameObject().AddComponent<ArenaView::ArenaViewGetRandomButton>();
+    platform::Image& getBack = look::Fill(get, Palette::primaryButton);
+    auto* getButton = get.gameObject().AddComponent<platform::Button>();
+    getButton->targetGraphic = &getBack;
+    look::Paint(*getButton, Palette::primaryButton);
+    random->rewardedButton.button = getButton;
+    platform::GameObject& ad = look::Mark(get, "GetItemAd", {0, 45}, {120, 56}, Palette::secondaryButton);
+    Text(*ad.GetComponent<RectTransform>(), "GetItemAdText", "AD", {}, {120, 56}, 44);
+    random->rewardedButton.rewardedIcon = ad.GetComponent<platform::Image>();
+    platform::GameObject& ticket = look::Mark(get, "GetItemTicket", {0, 45}, {150, 56}, Palette::dropTarget);
+    Text(*ticket.GetComponent<RectTransform>(), "GetItemTicketText", "TICKET", {}, {150, 56}, 44).color =
+        Palette::textOnLight;
+    random->rewardedButton.ticketIcon = ticket.GetComponent<platform::Image>();
+    Text(get, "GetItemText", "Get", {0, -30}, {160, 80}, 44).color = Palette::textOnLight;
+    getButton->onClick.AddListener(random, [ref = platform::Ref<ArenaView::ArenaViewGetRandomButton>(random)] {
+        if (ref) ref->OnClick();
+    });
+    drawer->rewardButton = random;
+    const platform::Ref<UI::UIEquipmentDrawer> drawerRef(drawer);
+    platform::Button& prev = look::ButtonOn(picker, "PickerPrev", "<", {-380, -200}, {150, 90}, Palette::secondaryButton);
+    prev.onClick.AddListener(drawer, [drawerRef] {
+        if (drawerRef) drawerRef->Prev();
+    });
+    drawer->prevButton = &prev.gameObject();
+    platform::Button& next = look::ButtonOn(picker, "PickerNext", ">", {380, -200}, {150, 90}, Palette::secondaryButton);
+    next.onClick.AddListener(drawer, [drawerRef] {
+        if (drawerRef) drawerRef->Next();
+    });
+    drawer->nextButton = &next.gameObject();
+    drawer->pageText = &Text(picker, "PickerPage", "", {0, -200}, {300, 80}, 44);
+    builder.drawer = drawer;
+
+    const platform::Ref<ArenaView::ArenaViewUIManager> uiRef(&ui);
+    platform::Button& back =
+        look::ButtonOn(root, "BuilderBack", "Back", {-250, -700}, {420, 130}, Palette::secondaryButton);
+    back.onClick.AddListener(&ui, [uiRef] {
+        if (uiRef) uiRef->CloseCharacterBuilder();
+    });
+    platform::Button& fight = look::ButtonOn(root, "BuilderFight", "Fight", {250, -700}, {420, 130}, Palette::primaryButton);
+    fight.onClick.AddListener(&ui, [uiRef] {
+        if (uiRef) (void)uiRef->OpenArena();
+    });
+}
+
 }  // namespace
 
 void BuildArenaViewScene(platform::Scene& scene) {
@@ -211,6 +347,18 @@ void BuildArenaViewScene(platform::Scene& scene) {
     platform::Button& fight = look::ButtonOn(page, "OpenArena", "Fight", {250, -470}, {420, 130}, Palette::primaryButton);
     fight.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
         if (ref) (void)ref->OpenArena();
+    });
+
+    // The equipment screen, over the leaderboard's place; its badge tells of new items.
+    platform::Button& equip =
+        look::ButtonOn(page, "ArenaEquip", "Equipment", {0, -620}, {500, 110}, Palette::secondaryButton);
+    board->equipNofitification = &look::Mark(*equip.gameObject().GetComponent<RectTransform>(), "EquipBadge",
+                                             {230, 40}, {40, 40}, Palette::dropBlocked);
+    auto* builder = canvas.gameObject().AddComponent<ArenaView::ArenaViewCharacterBuilder>();
+    BuildCharacterBuilder(canvas, *builder, *ui);
+    ui->arenaViewCharacterBuilder = builder;
+    equip.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
+        if (ref) ref->OpenCharacterBuilder();
     });
 
     auto* next = scene.CreateObject("ArenaNextLegueScreen").AddComponent<ArenaView::ArenaViewNextLegueScreen>();

@@ -7,6 +7,13 @@
 #include "arena/data/arena_data_object.h"
 #include "arena/data/legues_list_data.h"
 #include "arena/view/arena_legue_chest_widget.h"
+#include "arena/view/arena_view_character_builder.h"
+#include "arena/view/arena_view_equpment_holder.h"
+#include "arena/view/arena_view_get_random_button.h"
+#include "arena/view/ui_equipment_button.h"
+#include "arena/view/ui_equipment_drawer.h"
+#include "arena/items/arena_item_choice.h"
+#include "framework/popups/tickets_rewarded_data.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_leaderboard_item.h"
 #include "arena/view/arena_view_manager.h"
@@ -210,6 +217,74 @@ TEST_F(ArenaPageTest, StreakRewardsByStreak) {
     const ArenaData d = Stored();
     EXPECT_EQ(d.winStreak, 0);
     EXPECT_TRUE(d.claimedChestsID.empty());
+}
+
+TEST_F(ArenaPageTest, TheBuilderEquipsFromThePickerAndATicketPaysOnlyForAnItemGiven) {
+    using Slot = Arena::ArenaItemObject::EItemType;
+    Open(30, 30, 0);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    ui->OpenCharacterBuilder();
+    auto* builder = ui->arenaViewCharacterBuilder.get();
+    ASSERT_TRUE(builder && builder->IsShowed());
+    EXPECT_FALSE(ui->leaderboardWindow->activeSelf());
+    ASSERT_EQ(builder->equpmentHolders.size(), 3u);
+    auto& weapon = *builder->equpmentHolders[0];
+    auto& helmet = *builder->equpmentHolders[1];
+    auto* drawer = builder->drawer.get();
+    helmet.Click();
+    ASSERT_TRUE(builder->pickerParent->activeSelf());
+    ASSERT_EQ(drawer->Slot(), Slot::Helmet);
+
+    // The base helmet is owned and first: pressed it is worn, pressed again taken off.
+    const auto& first = *drawer->cells[0];
+    ASSERT_TRUE(first.GetItem());
+    const std::string baseHelmet = first.GetItem()->guid;
+    drawer->cells[0]->Select();
+    EXPECT_EQ(Stored().playerData.itemHelmetID, baseHelmet);
+    EXPECT_TRUE(drawer->cells[0]->IsSelected());
+    drawer->cells[0]->Select();
+    EXPECT_EQ(Stored().playerData.itemHelmetID, "");
+    // Locked helmets take no press.
+    EXPECT_FALSE(drawer->cells[1]->button->interactable());
+
+    // Every press with a ticket gives the weakest helmet not owned, then the ticket is spent; once
+    // none is left a press neither gives nor spends.
+    auto* tickets = Template::Scriptable::TicketsRewardedData::Current();
+    ASSERT_NE(tickets, nullptr);
+    tickets->AddTickets(40);
+    auto* get = drawer->rewardButton.get();
+    const std::size_t givable = get->IsHaveAvailableItems().size();
+    ASSERT_GT(givable, 0u);
+    for (std::size_t i = 0; i < givable; ++i) {
+        const std::string next = Arena::ArenaItemChoice::Weakest(get->IsHaveAvailableItems())->guid;
+        const int before = tickets->TicketsCount();
+        get->OnClick();
+        EXPECT_EQ(tickets->TicketsCount(), before - 1);
+        const ArenaData d = Stored();
+        EXPECT_NE(std::find(d.openedItemsIds.begin(), d.openedItemsIds.end(), next), d.openedItemsIds.end()) << next;
+    }
+    const int left = tickets->TicketsCount();
+    EXPECT_TRUE(get->IsHaveAvailableItems().empty());
+    get->OnClick();
+    EXPECT_EQ(tickets->TicketsCount(), left);
+    EXPECT_FALSE(get->gameObject().activeSelf()) << "nothing to give: ten items a page";
+
+    // The worn weapon pressed again stays worn; the same holder pressed twice closes the picker.
+    weapon.Click();
+    ASSERT_EQ(drawer->Slot(), Slot::Weapon);
+    const std::string bow = Stored().playerData.itemHandID;
+    for (const auto& cell : drawer->cells)
+        if (cell->IsSelected()) cell->Select();
+    EXPECT_EQ(Stored().playerData.itemHandID, bow);
+    weapon.Click();
+    EXPECT_FALSE(builder->pickerParent->activeSelf());
+
+    // Leaving the tab closes the builder and gives the leaderboard back.
+    ui->OpenArenaWindow(false);
+    EXPECT_FALSE(builder->IsShowed());
+    ui->OpenArenaWindow(true);
+    EXPECT_TRUE(ui->leaderboardWindow->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+#include "arena/view/arena_view_stats.h"
+
+#include <cmath>
+#include <string>
+
+#include "arena/data/arena_data_object.h"
+#include "platform/ui/text.h"
+
+namespace ArenaView {
+
+Arena::ArenaFighterStats ArenaViewStats::GetStartStats() {
+    Arena::ArenaFighterStats stats;
+    stats.ResetStats(baseHealth, baseDamage);
+    if (record_ && record_->arenaDataObject)
+        stats.SetStatsBy(record_->PlayerData(), *record_->arenaDataObject, baseHealth, baseDamage);
+    return stats;
+}
+
+void ArenaViewStats::Redraw() {
+    const Arena::ArenaFighterStats stats = GetStartStats();
+    if (health) health->SetText(std::to_string(std::lround(stats.maxHealth)));
+    if (damage) damage->SetText(std::to_string(std::lround(stats.damage)));
+}
+
+}  // namespace ArenaView

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "arena/items/arena_fighter_stats.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace platform {
+class Text;
+}
+
+namespace ArenaView {
+
+// The builder's health and damage of the player's fighter as it is dressed.
+class ArenaViewStats : public platform::Component {
+public:
+    platform::Ref<platform::Text> damage;
+    platform::Ref<platform::Text> health;
+    // The fighter's own values before its items; the match starts from the same.
+    float baseHealth = 100;
+    float baseDamage = 25;
+
+    void Init(Arena::Arena_DataController& record) { record_ = &record; }
+    void Redraw();
+    // Health and damage of the player's equipment.
+    [[nodiscard]] Arena::ArenaFighterStats GetStartStats();
+
+private:
+    platform::Ref<Arena::Arena_DataController> record_;
+};
+
+}  // namespace ArenaView
