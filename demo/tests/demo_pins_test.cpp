@@ -32,11 +32,11 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "98137518b4911ef0"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "bf724ebdcf1f0e19", "ed5c8aca31d92f65"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "f154f2315eb86f4f", "d275b94c2e8121b4"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "07624de40bc7d0f6"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "947d00bfc2c59456"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "62ae90d27c9ebbf8"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "d43c54e4f44262d3"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"bb1856a804102fa3"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0c0a3e0938f17f58"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7a1b27a0aacd41e0"}};
@@ -44,13 +44,13 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"08f8e62dec1daab4"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"ceb4cfa83dc759a6"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"e55548fecebc26c7"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"071f202cfa843bf9"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"ac8dc28d60f4c647"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"0513451e6bab04a5"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"733f4db6001ded5c"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"106f1cabec4adcc4"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "793468df1c912b7c"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "8c59eace5cd3a1a9"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
