@@ -8,6 +8,9 @@
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
 #include "platform/log/log.h"
+#include "lobby/lobby_ui_manager.h"
+#include "shop/lobby_buttons/lobby_offer_buttons.h"
+#include "shop/lobby_buttons/vip_chest_button.h"
 #include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
 #include "shop/store/in_app_manager.h"
@@ -41,9 +44,30 @@ void InstallShopLinks() {
             platform::LogWarning("Shop: no shop window template; the shop tab stays empty");
             return;
         }
-        (void)page.world().Instantiate(*window, &page.transform());
+        platform::GameObject& copy = page.world().Instantiate(*window, &page.transform());
+        // The window counts as there from the lobby's start, before its tab first shows
+        // (the page is hidden, so its own Awake waits): the lobby's offer buttons ask for it.
+        if (auto* shop = copy.GetComponent<UI::Shop::UIShopWindow>()) UI::Shop::UIShopWindow::Instance = shop;
     };
-    lobby.launchOfferClosed = [] { UI::Shop::UIShopWindow::OnLaunchOfferClosed(); };
+    UI::UIHeroesOffersManager::RefreshLobbyHeroOfferButton = [] {
+        if (auto* window = UI::Shop::UIShopWindow::Instance.get()) window->OnLaunchOfferClosed();
+    };
+    lobby.launchOfferClosed = [] {
+        if (auto* window = UI::Shop::UIShopWindow::Instance.get()) window->OnLaunchOfferClosed();
+    };
+    // The hub's three holders carry the buttons' components.
+    lobby.initOfferButtons = [](Lobby::Lobby_UIManager& hub) {
+        if (auto* o = hub.vipChestButton.get())
+            if (auto* vip = o->GetComponent<VIP_ChestButton>()) vip->Init();
+        if (auto* o = hub.specialOfferButton.get())
+            if (auto* special = o->GetComponent<UI_SpecialOfferButton>()) special->Init();
+        if (auto* o = hub.heroOfferButton.get())
+            if (auto* hero = o->GetComponent<UI_HeroOfferButton>()) hero->Init();
+    };
+    lobby.updateVipChestButton = [](Lobby::Lobby_UIManager& hub) {
+        if (auto* o = hub.vipChestButton.get())
+            if (auto* vip = o->GetComponent<VIP_ChestButton>()) vip->UpdateButton();
+    };
     lobby.shopPageShown = [](bool shown) {
         if (auto* window = UI::Shop::UIShopWindow::Instance.get(); window && shown) window->OnShow();
     };

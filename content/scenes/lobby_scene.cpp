@@ -6,6 +6,7 @@
 
 #include "content/palette.h"
 #include "content/scenes/hero_screens.h"
+#include "content/scenes/lobby_offer_buttons.h"
 #include "content/scenes/lobby_progress_windows.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
@@ -195,6 +196,7 @@ void BuildLobby(platform::Scene& scene) {
     hub->buttonsHolder.emplace_back(&play.gameObject());
     // The timed chests, the battle pass and the glory road: their buttons, badges and windows.
     (void)AddProgressWindows(canvasRect, main, *hub);
+    AddLobbyOfferButtons(main, *hub);
 
     RectTransform& shop = Page(canvasRect, "ShopPage", "Shop");
     RectTransform& magic = Page(canvasRect, "MagicPage", "Magic");

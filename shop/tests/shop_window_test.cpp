@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/text/date_time.h"
-#include "shop/window/free_chest_claim.h"
+#include "shop/window/daily_chest_claim.h"
 #include "shop/window/ui_shop_get_reward_window.h"
 #include "shop/window/ui_shop_purchase_item.h"
 #include "shop/window/ui_shop_window.h"
@@ -15,7 +15,7 @@ namespace {
 using platform::DateTime;
 using UI::Shop::UI_Shop_GetRewardWindow;
 using UI::Shop::UIShopWindow;
-namespace Claim = UI::Shop::FreeChestClaim;
+namespace Claim = UI::Shop::DailyChestClaim;
 
 TEST(ShopFormatInt, GroupsOfThreeSplitBySpaces) {
     const struct {
@@ -28,7 +28,7 @@ TEST(ShopFormatInt, GroupsOfThreeSplitBySpaces) {
 
 std::string Packed(const DateTime& at) { return Claim::Write(at); }
 
-TEST(FreeChestClaim, FreeAgainOnAnotherUtcDateAndWhenTheClaimDoesNotRead) {
+TEST(DailyChestClaim, FreeAgainOnAnotherUtcDateAndWhenTheClaimDoesNotRead) {
     const DateTime lastMinute = DateTime::FromParts(2026, 3, 14, 23, 59, 0);
     const DateTime newYearsEve = DateTime::FromParts(2025, 12, 31, 12, 0, 0);
     const struct {
@@ -50,7 +50,7 @@ TEST(FreeChestClaim, FreeAgainOnAnotherUtcDateAndWhenTheClaimDoesNotRead) {
     for (const auto& c : cases) EXPECT_EQ(Claim::IsFree(c.claim, c.now), c.free) << c.what;
 }
 
-TEST(FreeChestClaim, AClaimReadsBackAsWritten) {
+TEST(DailyChestClaim, AClaimReadsBackAsWritten) {
     const DateTime at = DateTime::FromParts(2026, 7, 1, 8, 30, 15);
     DateTime back;
     ASSERT_EQ(Claim::Read(Claim::Write(at), back), Claim::Reading::Claimed);

@@ -22,7 +22,7 @@
 #include "shop/config/shop_settings_so.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/purchase_grants.h"
-#include "shop/window/free_chest_claim.h"
+#include "shop/window/daily_chest_claim.h"
 #include "shop/window/ui_shop_purchase_item.h"
 #include "shop/window/ui_shop_window.h"
 
@@ -146,9 +146,9 @@ bool UI_Shop_GemsContainer::FirstChestIsFree(const platform::DateTime& utcNow) {
     if (!saves) return false;
     const std::string text = saves->GetString(Prefs::FreeChestClaimedTime);
     platform::DateTime claimed;
-    if (FreeChestClaim::Read(text, claimed) == FreeChestClaim::Reading::Unreadable)
+    if (DailyChestClaim::Read(text, claimed) == DailyChestClaim::Reading::Unreadable)
         platform::LogWarning("Shop: the free chest's claim \"" + text + "\" does not read; the chest is free");
-    return FreeChestClaim::IsFree(text, utcNow);
+    return DailyChestClaim::IsFree(text, utcNow);
 }
 
 void UI_Shop_GemsContainer::UpdateContainer() {
@@ -225,7 +225,7 @@ void UI_Shop_GemsContainer::OnChestByGemsButtonPressed(std::size_t index) {
         reward, nullptr,
         [saves, free, price, now] {
             if (free)
-                (void)saves->SetPref(Prefs::FreeChestClaimedTime, PrefValue(FreeChestClaim::Write(now)));
+                (void)saves->SetPref(Prefs::FreeChestClaimedTime, PrefValue(DailyChestClaim::Write(now)));
             else
                 (void)saves->SetPref(Prefs::Gems, PrefValue(saves->GetInt(Prefs::Gems) - price));
         },

@@ -221,6 +221,8 @@ void UI_Shop_PremiumPackContainer::OnPurchaseComplete(bool purchased) {
     const Set* set = settings ? settings->FindPackSet(_purchaseProductID) : nullptr;
     if (!set && settings) set = settings->GetCurrentPremiumPackShopSet();
     if (set) _uiShopWindow->ShowCongratsWindow(set->_specialOfferSettings);
+    // The lobby's pack button goes once its pack is bought.
+    _uiShopWindow->OnLaunchOfferClosed();
 }
 
 }  // namespace UI::Shop

@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#include "framework/config/game_data_object.h"
+#include "framework/flow/game_manager.h"
+#include "framework/save/abstract_saves_data_object.h"
+#include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
 #include "platform/core/game_object.h"
@@ -10,6 +14,10 @@
 #include "platform/log/log.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "shop/lobby_buttons/lobby_offer_buttons.h"
+#include "shop/lobby_buttons/lobby_routine.h"
+#include "shop/offers/ui_heroes_offers_manager.h"
+#include "shop/store/in_app_manager.h"
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
@@ -18,6 +26,27 @@
 #include "shop/window/ui_shop_no_ads_container.h"
 
 namespace UI::Shop {
+
+namespace {
+
+int CompletedLevels() {
+    auto& data = Template::Managers::GameManager::GameData;
+    return data && data->main.saves ? data->main.saves->GetInt(Prefs::CompletedLevels) : 0;
+}
+
+bool StoreStarted() {
+    const auto* store = InAppManager::Instance.get();
+    return store && store->_purchasingInitialized;
+}
+
+bool SecondPackBought() {
+    const auto settings = ShopSettingsSO::OfGame();
+    const auto* set = settings ? settings->GetSecondPremiumPackShopSet() : nullptr;
+    auto& data = Template::Managers::GameManager::GameData;
+    return set && data && data->main.saves && data->main.saves->GetBool(set->GetSpecialOfferSettings().GetSavePrefs());
+}
+
+}  // namespace
 
 std::string UIShopWindow::FormatInt(int count) {
     // Through 64 bits: the int's lowest value has no positive counterpart.
@@ -139,6 +168,83 @@ void UIShopWindow::ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOffe
     // Under this window: the copy goes with the lobby's scene.
     platform::GameObject& copy = world().Instantiate(*congrats, &transform());
     if (auto* window = copy.GetComponent<UI_Shop_CongratsWindow>()) window->Show(pack);
+}
+
+// ---- the lobby's offer buttons ----------------------------------------------
+
+void UIShopWindow::OnLaunchOfferClosed() {
+    auto* lobby = Lobby::Lobby_Manager::IsLoaded() ? Lobby::Lobby_Manager::LobbyUIManager() : nullptr;
+    const auto held = [lobby](platform::Ref<platform::GameObject> Lobby::Lobby_UIManager::*holder) {
+        platform::GameObject* o = lobby ? (lobby->*holder).get() : nullptr;
+        return o;
+    };
+    UI_SpecialOfferButton* special = _uiSpecialOfferButton.get();
+    if (!special)
+        if (auto* o = held(&Lobby::Lobby_UIManager::specialOfferButton)) special = o->GetComponent<UI_SpecialOfferButton>();
+    if (special) OnSpecialOfferButtonInit(special);
+    UI_HeroOfferButton* hero = _uiHeroOfferButton.get();
+    if (!hero)
+        if (auto* o = held(&Lobby::Lobby_UIManager::heroOfferButton)) hero = o->GetComponent<UI_HeroOfferButton>();
+    if (hero) OnHeroOfferButtonInit(hero);
+}
+
+void UIShopWindow::OnSpecialOfferButtonInit(UI_SpecialOfferButton* button) {
+    if (!button) return;
+    button->Disable();
+    if (specialButton_) StopCoroutine(specialButton_);
+    specialButton_ = RunOnLobby(*button, ShowSpecialOfferButton(platform::Ref<UI_SpecialOfferButton>(button)));
+}
+
+platform::Routine UIShopWindow::ShowSpecialOfferButton(platform::Ref<UI_SpecialOfferButton> button) {
+    if (CompletedLevels() <= 6) co_return;
+    co_await platform::WaitUntil(StoreStarted);
+    co_await platform::WaitSeconds(0.5f);
+    if (SecondPackBought() || !button) co_return;
+    button->SetActive();
+}
+
+void UIShopWindow::OnSpecialOfferButtonPressed(UI_SpecialOfferButton* button) {
+    _uiSpecialOfferButton = button;
+    if (SecondPackBought()) return;
+    platform::LogWarning("Shop: no pack offer to open from the lobby's special-offer button");
+}
+
+void UIShopWindow::OnHeroOfferButtonInit(UI_HeroOfferButton* button) {
+    if (!button) return;
+    button->Disable();
+    if (heroButton_) StopCoroutine(heroButton_);
+    heroButton_ = RunOnLobby(*button, ShowHeroOfferButton(platform::Ref<UI_HeroOfferButton>(button)));
+}
+
+platform::Routine UIShopWindow::ShowHeroOfferButton(platform::Ref<UI_HeroOfferButton> button) {
+    const int completed = CompletedLevels();
+    if (completed < 10) co_return;
+    co_await platform::WaitUntil(StoreStarted);
+    co_await platform::WaitUntil([] { return static_cast<bool>(Heroes::HeroesManager::Instance); });
+    co_await platform::WaitSeconds(0.5f);
+    const auto settings = ShopSettingsSO::OfGame();
+    const auto* set = settings ? settings->GetCurrentShopSet() : nullptr;
+    const auto* entry = set ? set->GetHeroesSettings().GetHeroForLobbyButton(completed) : nullptr;
+    if (entry && button) button->SetActive(*entry);
+}
+
+void UIShopWindow::OnHeroOfferButtonPressed(const ShopSettingsSO::ShopSet::HeroesSettings::ShopHeroesList& heroSettings,
+                                            UI_HeroOfferButton* button) {
+    _uiHeroOfferButton = button;
+    auto* offers = ::UI::UIHeroesOffersManager::Instance.get();
+    auto* heroes = Heroes::HeroesManager::Instance.get();
+    Heroes::HeroData* hero = heroes ? heroes->GetHeroByID(heroSettings.GetHeroSO()) : nullptr;
+    if (!offers || !hero) {
+        platform::LogWarning("Shop: the hero offer cannot open (no offers manager or no hero " +
+                             std::to_string(heroSettings.GetHeroSO()) + ")");
+        OnLaunchOfferClosed();
+        return;
+    }
+    const int completed = CompletedLevels();
+    const platform::Ref<UIShopWindow> self(this);
+    offers->ShowOffer(hero, heroSettings.OnSale(completed), heroSettings.InappID(completed), nullptr, [self] {
+        if (self) self->OnLaunchOfferClosed();
+    });
 }
 
 }  // namespace UI::Shop

@@ -11,6 +11,9 @@ namespace platform {
 class RectTransform;
 }
 
+class UI_HeroOfferButton;
+class UI_SpecialOfferButton;
+
 namespace UI::Shop {
 
 class UI_Shop_Container;
@@ -61,9 +64,18 @@ public:
     // The shown containers one under the other from the content's top, and
     // the content as tall as they are: a bought pack leaves no hole.
     void StackContainers();
-    // After an offer closed, a pack was paid or a track's step was taken: the
-    // lobby's offer buttons would be set up again. There are none yet.
-    static void OnLaunchOfferClosed() {}
+    // After an offer closed, a pack was paid or a track's step was taken:
+    // both lobby offer buttons hide and come back when they still qualify.
+    void OnLaunchOfferClosed();
+    // The special pack's button: from 7 completed levels, once the store has
+    // started, while the second set's pack is not bought.
+    void OnSpecialOfferButtonInit(UI_SpecialOfferButton* button);
+    void OnSpecialOfferButtonPressed(UI_SpecialOfferButton* button);
+    // The hero button: from 10 completed levels, once the store and the
+    // roster are there, with the set's hero for the lobby at that count.
+    void OnHeroOfferButtonInit(UI_HeroOfferButton* button);
+    void OnHeroOfferButtonPressed(const ShopSettingsSO::ShopSet::HeroesSettings::ShopHeroesList& heroSettings,
+                                  UI_HeroOfferButton* button);
 
     // Groups of three digits split by a space: 1234567 gives "1 234 567", -1234 "-1 234".
     [[nodiscard]] static std::string FormatInt(int count);
@@ -72,8 +84,14 @@ private:
     void Initialize();
     platform::Routine ScrollTo(platform::Ref<UI_Shop_Container> target);
 
+    // Run on the lobby, outliving this window's page: they hold no window.
+    static platform::Routine ShowSpecialOfferButton(platform::Ref<UI_SpecialOfferButton> button);
+    static platform::Routine ShowHeroOfferButton(platform::Ref<UI_HeroOfferButton> button);
+
     bool _initialized = false;
-    platform::RoutineHandle scroll_;
+    platform::RoutineHandle scroll_, specialButton_, heroButton_;
+    platform::Ref<UI_SpecialOfferButton> _uiSpecialOfferButton;
+    platform::Ref<UI_HeroOfferButton> _uiHeroOfferButton;
 };
 
 }  // namespace UI::Shop

@@ -1,9 +1,9 @@
-#include "shop/window/free_chest_claim.h"
+#include "shop/window/daily_chest_claim.h"
 
 #include <charconv>
 #include <cstdint>
 
-namespace UI::Shop::FreeChestClaim {
+namespace UI::Shop::DailyChestClaim {
 
 namespace {
 constexpr std::uint64_t kKindBits = 0xC000'0000'0000'0000ull;
@@ -31,4 +31,4 @@ bool IsFree(const std::string& text, const platform::DateTime& utcNow) {
 
 std::string Write(const platform::DateTime& utcNow) { return std::to_string(utcNow.ToBinary()); }
 
-}  // namespace UI::Shop::FreeChestClaim
+}  // namespace UI::Shop::DailyChestClaim

@@ -6,9 +6,10 @@
 
 namespace UI::Shop {
 
-// The daily free chest's claim, saved in Prefs::FreeChestClaimedTime as the
-// claim's packed UTC date and time in decimal text (empty: never claimed).
-namespace FreeChestClaim {
+// A chest claimed once a day: the shop's free chest (Prefs::FreeChestClaimedTime)
+// and the VIP chest (Prefs::VIPChestClaimedTime) each save the claim's packed
+// UTC date and time in decimal text (empty: never claimed).
+namespace DailyChestClaim {
 
 enum class Reading { Never, Claimed, Unreadable };
 
@@ -23,6 +24,6 @@ enum class Reading { Never, Claimed, Unreadable };
 
 [[nodiscard]] std::string Write(const platform::DateTime& utcNow);
 
-}  // namespace FreeChestClaim
+}  // namespace DailyChestClaim
 
 }  // namespace UI::Shop
