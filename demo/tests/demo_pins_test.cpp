@@ -24,19 +24,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "4ffea37bd704fd9b", "c24950595ad53c5a"}};
+                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "913dde1759d30971", "12f0b76bda19b8f8"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"ec48f590b71b7a06", "08807d9a52478071", "8a2e2ce7218b9c41"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "28a2220de2f37f01"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "98137518b4911ef0"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "bf724ebdcf1f0e19", "ed5c8aca31d92f65"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "f154f2315eb86f4f", "d275b94c2e8121b4"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "62ae90d27c9ebbf8"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "d43c54e4f44262d3"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "ecce60b07313938b"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "11b457cf68a9b656"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "3217d72e4395728c", "9f0fb47f744692c2"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "d48974e964c9b546", "7efd78b297be549b"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "65506ae909707296"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "d168523a2b92c47d"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0c0a3e0938f17f58"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"b6e191d52579961e"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7a1b27a0aacd41e0"}};
@@ -44,13 +44,13 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"08f8e62dec1daab4"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"e55548fecebc26c7"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d7ae9a142ed66cd4"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"071f202cfa843bf9"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"733f4db6001ded5c"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"106f1cabec4adcc4"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5feee4025abb0e66"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "8c59eace5cd3a1a9"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
