@@ -61,6 +61,7 @@ constexpr const char* kUsage =
     "  --soak             restart from a new save when the levels run out; after each level\n"
     "                     print the live counts and fail when one grows from round to round\n"
     "  --level-hashes     print the state hash after each level (for the pinned tests)\n"
+    "  --arena-hashes     print the state hash after each arena match (for the pinned tests)\n"
     "  --window           show the game in a window and play it with the mouse\n"
     "  --demo             with --window: watch the demo player play\n"
     "  --screenshot FILE  with the window: save the last frame as a PNG (implies --window)\n"
@@ -89,6 +90,7 @@ struct Options {
     bool idle = false;
     bool soak = false;
     bool levelHashes = false;
+    bool arenaHashes = false;
     std::string record;
     std::string replay;
     bool quiet = false;
@@ -220,6 +222,8 @@ int main(int argc, char** argv) {
             o.soak = true;
         } else if (arg == "--level-hashes") {
             o.levelHashes = true;
+        } else if (arg == "--arena-hashes") {
+            o.arenaHashes = true;
         } else if (arg == "--data-dir" || arg == "--assets") {
             if (!value(v) || v.empty()) return Fail(std::string(arg) + " needs a folder");
             (arg == "--data-dir" ? o.dataDir : o.assetsDir) = std::string(v);
@@ -359,6 +363,10 @@ int main(int argc, char** argv) {
     std::map<long, int> attempts;
     std::string grown;
     std::string leftovers;
+    if (o.arenaHashes)
+        run.afterArena = [](platform::World& world) {
+            std::printf("  state hash: %s\n", demo::HashText(demo::StateHash(world, demo::SaveText(world))).c_str());
+        };
     run.afterLevel = [&](const demo::LevelReport& report, platform::World& world) {
         if (o.levelHashes)
             std::printf("  state hash: %s\n", demo::HashText(demo::StateHash(world, demo::SaveText(world))).c_str());

@@ -236,6 +236,7 @@ RunResult Run(RunOptions o) {
             ++result.arenaMatches;
             Print(o.out, line + ", " + std::to_string(static_cast<long>(MillisecondsSince(levelWall))) + " ms");
             levelWall = Clock::now();
+            if (o.afterArena) o.afterArena(*world);
         };
         player.onLevel = [&](const LevelReport& report) {
             result.levels.push_back(report);

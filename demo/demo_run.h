@@ -58,6 +58,8 @@ struct RunOptions {
     std::function<bool(const DemoPlayer&)> stopWhen;
     // After each level line, with the world as it is then.
     std::function<void(const LevelReport&, platform::World&)> afterLevel;
+    // After each arena match's line, with the world as it is then.
+    std::function<void(platform::World&)> afterArena;
     // Level lines, the summary and findings go here (nullptr: nowhere).
     std::FILE* out = stdout;
 };

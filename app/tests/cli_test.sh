@@ -71,7 +71,7 @@ fi
 # The help names every option.
 help="$("$exe" --help)"
 for option in --data-dir --assets --seed --clock --frames --seconds --frame-time --levels --arena-every --idle --record --replay \
-    --service-faults --soak --level-hashes --window --demo --screenshot --dev --quiet --help; do
+    --service-faults --soak --level-hashes --arena-hashes --window --demo --screenshot --dev --quiet --help; do
     grep -q -- "$option" <<<"$help" || { echo "FAIL: --help does not name $option"; failures=$((failures + 1)); }
 done
 grep -q "local/share/keldrath" <<<"$help" || { echo "FAIL: --help does not say where the data folder is"; failures=$((failures + 1)); }

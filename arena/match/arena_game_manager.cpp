@@ -100,6 +100,7 @@ void ArenaGameManager::Start() {
     ShowGauge("");
     ShowTurn("");
     ShowHealth();
+    if (ArenaAnalytics* a = analytics.get()) a->OnArenaStartReport();
     // The player's controls stay locked until the window's countdown ends.
     MatchmakingWindow* window = matchmakingWindow.get();
     if (window && accountsBuilderService && record) {
@@ -405,6 +406,8 @@ void ArenaGameManager::Finish(bool won) {
             (void)saves->Save();
         }
     }
+    // After the save, so the report counts this match.
+    if (ArenaAnalytics* a = analytics.get()) a->OnArenaEndReport(won);
     ShowTurn("");
     ShowDamage("");
     Show(resultText.get(), won ? "Victory!" : "Defeat");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "arena/match/arena_accounts_builder_service.h"
+#include "arena/match/arena_analytics.h"
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_bot_data_object.h"
 #include "arena/match/arena_fighter_health.h"
@@ -51,6 +52,7 @@ public:
     platform::Ref<ArenaAccountsBuilderService> accountsBuilderService;
     platform::Ref<MatchmakingWindow> matchmakingWindow;
     platform::Ref<ArenaHealthDisplay> healthDisplay;
+    platform::Ref<ArenaAnalytics> analytics;
     platform::Ref<platform::Text> gaugeText;
     platform::Ref<platform::GameObject> gaugePanel;
     platform::Ref<platform::GameObject> damagePanel;

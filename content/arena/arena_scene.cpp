@@ -2,6 +2,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_accounts_builder_service.h"
+#include "arena/match/arena_analytics.h"
 #include "arena/match/arena_game_manager.h"
 #include "arena/match/arena_health_display.h"
 #include "arena/match/matchmaking_window.h"
@@ -131,9 +132,13 @@ void BuildArenaScene(platform::Scene& scene) {
     auto* manager = managerObject.AddComponent<Arena::ArenaGameManager>();
     manager->record = managerObject.AddComponent<Arena::Arena_DataController>();
     manager->accountsBuilderService = managerObject.AddComponent<Arena::ArenaAccountsBuilderService>();
+    manager->analytics = managerObject.AddComponent<Arena::ArenaAnalytics>();
+    manager->analytics->arenaDataController = manager->record;
     manager->loader = &AddBonusLoader(scene);
     // The opponent's aim over its skill (0 for a new player's ratings, 1 near the top league): a wide
     // first offset and coarse corrections at 0, nearly true at 1.
+    // Generated opponents stand about twice the hits of the scripted first ones.
+    manager->healthModify = 1.6f;
     auto& bot = manager->bot;
     bot.firstShotAngleOffset = {7, 1.5f};
     bot.missAngleLower = platform::AnimationCurve::Linear(0, 1.5f, 1, 0.5f);

@@ -10,6 +10,8 @@
 #include "lobby/ui/ui_bottom_panel.h"
 #include "content/tests/fight_fixture.h"
 #include "platform/render/material.h"
+#include "platform/services/services.h"
+#include "platform/testing/scripted_analytics.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/text.h"
 
@@ -217,6 +219,27 @@ TEST_F(ArenaMatchTest, AMatchLeftBeforeItsEndLeavesTheRecordAndTheClockAsTheyWer
     EXPECT_EQ(saves().GetString(Prefs::ArenaData), before);
     EXPECT_EQ(world().time().timeScale, 1);
     EXPECT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+// The start report goes with the record as the match found it, the end one after the death's save.
+TEST_F(ArenaMatchTest, TheReportsCountTheMatchOnlyAtItsEnd) {
+    auto& sent = platform::ServicesOf(world()).Install<platform::ScriptedAnalytics>(world().dispatcher());
+    const auto count = [&](const char* event) -> std::int64_t {
+        const auto* e = sent.Last(event);
+        const auto* v = e ? e->Find("arena_legue_games_count") : nullptr;
+        return v && std::holds_alternative<std::int64_t>(*v) ? std::get<std::int64_t>(*v) : -1;
+    };
+    Load();
+    world().Step(kFrame);
+    EXPECT_EQ(count("arena_start"), 0);
+    EXPECT_EQ(sent.Count("arena_level_end"), 0);
+    Win();
+    world().Step(kFrame);
+    EXPECT_EQ(sent.Count("arena_level_end"), 1);
+    EXPECT_EQ(count("arena_level_end"), 1);
+    const auto* result = sent.Last("arena_level_end")->Find("arena_result");
+    ASSERT_TRUE(result && std::holds_alternative<bool>(*result));
+    EXPECT_TRUE(std::get<bool>(*result));
 }
 
 TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {

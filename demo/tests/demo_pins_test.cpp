@@ -20,7 +20,8 @@ namespace {
 
 struct Pinned {
     const char* recording;
-    std::vector<std::string> hashes;  // after each of its levels
+    std::vector<std::string> hashes;  // after each of its levels, or of its arena matches
+    bool matches = false;
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
@@ -51,6 +52,10 @@ const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
+// From the save kept after the first boss level (arena_save.json): five arena
+// matches, one after every won level, won and lost.
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"ee789b8013ae5e60", "508415b105cb75c5", "e758a75bf42244eb", "d23e4f0697c32cb6", "46a07d18217b380d"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"d1ade91fc7e3afb9", "294c24dca6ca4241", "3a4facb248c521df", "838cea1dd22319e5", "d712f0c213218e6a"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
@@ -78,9 +83,13 @@ std::vector<std::string> Replay(const Pinned& pinned, const std::string& tag) {
         return content::PlayableLevelCount(world);
     };
     std::vector<std::string> hashes;
-    o.afterLevel = [&](const demo::LevelReport&, platform::World& world) {
+    const auto hash = [&](platform::World& world) {
         hashes.push_back(demo::HashText(demo::StateHash(world, demo::SaveText(world))));
     };
+    if (pinned.matches)
+        o.afterArena = hash;
+    else
+        o.afterLevel = [&](const demo::LevelReport&, platform::World& world) { hash(world); };
     const demo::RunResult r = demo::Run(o);
     EXPECT_EQ(r.exitCode, 0);
     std::filesystem::remove_all(o.dataDir);
@@ -126,6 +135,11 @@ TEST(DemoPinsTest, TheLaterRegionsBossLevelsEndInTheirPinnedStates) {
     EXPECT_EQ(Replay(kHorseRiderAt60, "n"), kHorseRiderAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kGenieAt60, "o"), kGenieAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kLaserManAt60, "p"), kLaserManAt60.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, FiveArenaMatchesEndInTheirPinnedStatesAtBothFrameRates) {
+    EXPECT_EQ(Replay(kArenaAt60, "q"), kArenaAt60.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kArenaAt30, "r"), kArenaAt30.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
