@@ -54,7 +54,7 @@ const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
 const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"03acb23605ee9357", "c00208499a42a31d", "cb14e5011fb1ef31", "ae47e7ec8d4144d2", "83b4eef5304752b8"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"03acb23605ee9357", "fb7d606251088af1", "2af31941fa46722d", "4cc90b7d060f9786", "83b4eef5304752b8"}, true};
 const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"311d3d2b1cd07c26", "995b52be26e9cbb5", "68b912b7596bb021", "c8d5df5aa82fe451", "c00be8293def9d15"}, true};
 
 constexpr const char* kHowToUpdate =
