@@ -44,7 +44,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void Print(std::FILE* out, const std::string& line) {
-    if (out) std::fprintf(out, "%s\n", line.c_str());
+    if (!out) return;
+    std::fprintf(out, "%s\n", line.c_str());
+    // A line is out when its level is: one watching through a pipe, or reading after a kill, sees it.
+    std::fflush(out);
 }
 
 // The level-end flow and the quests log these progress notes as error lines on purpose.
