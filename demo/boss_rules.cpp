@@ -21,7 +21,7 @@ constexpr float kLead = 0.35f;
 constexpr float kStill = 1.5f;
 
 bool IsProjectile(const ScreenSprite& s) {
-    const auto has = [&](const char* w) { return ContainsWord(s.name, w) || ContainsWord(s.parent, w); };
+    const auto has = [&](const char* w) { return HasWord(s.lowerName, w) || HasWord(s.lowerParent, w); };
     return (has("arrow") && !has("archer")) || has("spear") || has("axe") || has("hammer") || has("fork") || has("orb");
 }
 
@@ -37,9 +37,9 @@ bool BossMiddle(const Screen& screen, Vector2& out) {
     int n = 0;
     const ScreenSprite* trunk = nullptr;
     for (const auto& s : screen.sprites) {
-        if (!ContainsWord(s.parent, "bossmodel") || IsProjectile(s)) continue;
+        if (!HasWord(s.lowerParent, "bossmodel") || IsProjectile(s)) continue;
         // Its trunk is the middle of the figure.
-        if (ContainsWord(s.name, "spine")) {
+        if (HasWord(s.lowerName, "spine")) {
             const bool better = !trunk || (Greyed(*trunk) && !Greyed(s)) || (Greyed(*trunk) == Greyed(s) && s.depth < trunk->depth);
             if (better) trunk = &s;
             continue;

@@ -28,13 +28,13 @@ constexpr int kMaxAimFrames = 600;
 constexpr float kLongestDrag = 0.45f;
 
 bool IsArrow(const ScreenSprite& s) {
-    auto arrow = [](const std::string& name) { return ContainsWord(name, "arrow") && !ContainsWord(name, "arrowman"); };
-    return arrow(s.name) || arrow(s.parent);
+    auto arrow = [](std::string_view name) { return HasWord(name, "arrow") && !HasWord(name, "arrowman"); };
+    return arrow(s.lowerName) || arrow(s.lowerParent);
 }
-bool IsArcher(const ScreenSprite& s) { return ContainsWord(s.name, "archer") || ContainsWord(s.parent, "archer"); }
+bool IsArcher(const ScreenSprite& s) { return HasWord(s.lowerName, "archer") || HasWord(s.lowerParent, "archer"); }
 // Pieces of projectiles: in flight, or spent and lying about or stuck in a bastion.
 bool IsProjectile(const ScreenSprite& s) {
-    return IsArrow(s) || ContainsWord(s.name, "projectile") || ContainsWord(s.parent, "projectile");
+    return IsArrow(s) || HasWord(s.lowerName, "projectile") || HasWord(s.lowerParent, "projectile");
 }
 // The game greys a fallen unit's figure; it stays where it fell.
 bool IsDown(const ScreenSprite& s) {
@@ -44,7 +44,7 @@ bool IsDown(const ScreenSprite& s) {
 // The enemy's side: what stands in its bastion, and archers outside either
 // bastion (riders the enemy brings in on a carpet or the like).
 bool OnEnemySide(const ScreenSprite& s) {
-    return ContainsWord(s.root, "enemy") || (IsArcher(s) && !ContainsWord(s.root, "player"));
+    return HasWord(s.lowerRoot, "enemy") || (IsArcher(s) && !HasWord(s.lowerRoot, "player"));
 }
 
 // Where the enemy stands on the screen: the mean position of its standing
@@ -154,8 +154,8 @@ std::map<std::string, std::vector<Vector2>> Arcs(const Screen& screen) {
         // A lesson's guide arc and the last shot's arc stand still: they are
         // not the arc a drag moves. That one comes out of the player's side;
         // the pieces of projectiles, flying or stuck in a bastion, are no arc.
-        if (s.parent.empty() || IsArcher(s) || IsArrow(s) || ContainsWord(s.parent, "guide") ||
-            ContainsWord(s.parent, "last") || ContainsWord(s.parent, "projectile") || !ContainsWord(s.root, "player"))
+        if (s.parent.empty() || IsArcher(s) || IsArrow(s) || HasWord(s.lowerParent, "guide") ||
+            HasWord(s.lowerParent, "last") || HasWord(s.lowerParent, "projectile") || !HasWord(s.lowerRoot, "player"))
             continue;
         auto [it, fresh] = names.emplace(s.parent, s.name);
         if (!fresh && it->second != s.name) it->second.clear();  // mixed: not a row of dots
@@ -696,7 +696,7 @@ bool DemoPlayer::EndScreenRules(const Screen& screen) {
     if (!StartButton(screen)) {
         bool anyChest = false;
         for (const auto& s : screen.sprites) {
-            if (!ContainsWord(s.name, "keychest")) continue;
+            if (!HasWord(s.lowerName, "keychest")) continue;
             anyChest = true;
             const auto at = std::make_pair(std::lround(s.position.x), std::lround(s.position.y));
             if (!triedChests_.insert(at).second) continue;
@@ -738,7 +738,7 @@ bool DemoPlayer::MergeRules(const Screen& screen) {
     };
     std::map<std::string, std::vector<Seen>> archers;
     for (const auto& s : screen.sprites)
-        if (IsArcher(s) && !ContainsWord(s.root, "enemy")) archers[s.parent + "/" + s.name].push_back({s.middle, s.depth});
+        if (IsArcher(s) && !HasWord(s.lowerRoot, "enemy")) archers[s.parent + "/" + s.name].push_back({s.middle, s.depth});
     std::size_t count = 0;
     for (const auto& [key, figures] : archers) count += figures.size();
     const auto tryKey = [&](const std::string& key) { return key + "#" + std::to_string(archers[key].size()); };
@@ -1027,7 +1027,7 @@ void DemoPlayer::WatchFlight(const Screen& screen) {
     Vector2 sum{};
     int flying = 0;
     for (const auto& s : screen.sprites)
-        if (IsProjectile(s) && ContainsWord(s.parent, "shoot")) {
+        if (IsProjectile(s) && HasWord(s.lowerParent, "shoot")) {
             sum = sum + s.position;
             ++flying;
         }

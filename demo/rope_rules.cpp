@@ -31,7 +31,7 @@ void RopeRules::Lift(std::deque<GestureStep>& plan) {
 bool RopeRules::Act(const Screen& screen, std::deque<GestureStep>& plan, std::string& rule) {
     // The key-chest room: each chest once, the skin prize taken, then out.
     for (const auto& s : screen.sprites) {
-        if (!ContainsWord(s.name, "keychest")) continue;
+        if (!HasWord(s.lowerName, "keychest")) continue;
         if (!triedChests_.insert({std::lround(s.position.x), std::lround(s.position.y)}).second) continue;
         PlanTap(plan, s.position);
         rule = "bonus chest";

@@ -72,6 +72,13 @@ void AppendLabels(const platform::GameObject& object, std::string& out, int dept
 // every name of every sprite is searched with it every frame.
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// Reuses the buffers: a read names every sprite.
+void Named(std::string_view text, std::string& name, std::string& lowered) {
+    name.assign(text);
+    lowered.resize(text.size());
+    std::transform(text.begin(), text.end(), lowered.begin(), Lower);
+}
+
 // The main camera's projection, its terms taken once per read instead of once
 // per sprite; the arithmetic is the camera's own, in its order.
 struct Projection {
@@ -105,6 +112,12 @@ struct Projection {
 };
 
 }  // namespace
+
+void ScreenSprite::Name(std::string_view object, std::string_view parentName, std::string_view rootName) {
+    Named(object, name, lowerName);
+    Named(parentName, parent, lowerParent);
+    Named(rootName, root, lowerRoot);
+}
 
 bool ContainsWord(std::string_view text, std::string_view word) {
     if (word.empty()) return true;
@@ -408,10 +421,8 @@ void Read(platform::World& world, Screen& out, bool fresh) {
             continue;
         if (spriteCount == out.sprites.size()) out.sprites.emplace_back();
         ScreenSprite& s = out.sprites[spriteCount++];
-        s.name = object.name;
         const platform::Transform* parent = object.transform().parent();
-        s.parent = parent ? parent->gameObject().name : std::string();
-        s.root = v->top->name;
+        s.Name(object.name, parent ? std::string_view(parent->gameObject().name) : std::string_view(), v->top->name);
         s.position = {p.x, p.y};
         s.depth = p.z;
         const platform::Vector3 m =

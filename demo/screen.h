@@ -33,6 +33,9 @@ struct ScreenElement {
 
 // A visible renderer of the world, seen through the active camera.
 struct ScreenSprite {
+    // Sets the three names below and their lower-case copies.
+    void Name(std::string_view object, std::string_view parentName, std::string_view rootName);
+
     std::string name;    // the renderer's object
     std::string parent;  // the object it hangs under ("" at a root)
     std::string root;    // the topmost object above it (its own name at a root)
@@ -44,6 +47,9 @@ struct ScreenSprite {
     platform::Color color{1, 1, 1, 1};  // the colour it is drawn in (the game greys its fallen)
     bool outlined = false;               // an outline is drawn round it
     platform::Color outlineColor{0, 0, 0, 1};
+    // The three names in lower case, made once a read by Name for the word searches the player runs
+    // over every sprite of every look (HasWord).
+    std::string lowerName, lowerParent, lowerRoot;
 };
 
 // Everything the demo player may look at in one frame.
@@ -69,6 +75,10 @@ struct Screen {
 
 // Case-insensitive containment.
 [[nodiscard]] bool ContainsWord(std::string_view text, std::string_view word);
+// Containment in a text already in lower case of a word in lower case.
+[[nodiscard]] inline bool HasWord(std::string_view lowered, std::string_view word) {
+    return lowered.find(word) != std::string_view::npos;
+}
 // The first whole number in a text ("LEVEL 3" → 3, "1.2K" → 1200); false when none.
 bool ReadNumber(std::string_view text, long& out);
 

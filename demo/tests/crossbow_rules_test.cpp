@@ -24,8 +24,7 @@ Screen Field(bool areaOn, bool unitStands) {
     s.elements.push_back({"Timer", "Clock", "10", {800, 1790, 160, 100}, false});
     if (unitStands) {
         ScreenSprite unit;
-        unit.name = "ShieldUnit";
-        unit.parent = "ShieldUnit 8";
+        unit.Name("ShieldUnit", "ShieldUnit 8", "");
         unit.position = unit.middle = {540, 900};
         s.sprites.push_back(unit);
     }

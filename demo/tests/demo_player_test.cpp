@@ -37,9 +37,7 @@ ScreenElement Element(std::string name, std::string text, Rect rect, bool intera
 
 ScreenSprite Sprite(std::string name, std::string parent, std::string root, Vector2 at) {
     ScreenSprite s;
-    s.name = std::move(name);
-    s.parent = std::move(parent);
-    s.root = std::move(root);
+    s.Name(name, parent, root);
     s.position = at;
     s.middle = at;
     s.depth = 10;
