@@ -9,12 +9,17 @@
 namespace platform {
 
 Canvas* Canvas::parentCanvas() const {
-    // Read every frame by each canvas: walks the components without a list of them.
-    for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (const auto& component : t->gameObject().components())
-            if (auto* c = Component::As<Canvas>(component.get());
-                c && !component->IsPendingDestroy() && c->isActiveAndEnabled())
-                return c;
+    // A component that comes or goes moves the stamp, so the kept pointers are never stale.
+    const std::uint64_t stamp = world().structureStamp();
+    if (aboveStamp_ != stamp || aboveStamp_ == 0) {
+        above_.clear();
+        for (const Transform* t = transform().parent(); t; t = t->parent())
+            for (const auto& component : t->gameObject().components())
+                if (auto* c = Component::As<Canvas>(component.get())) above_.push_back(c);
+        aboveStamp_ = stamp;
+    }
+    for (Canvas* c : above_)
+        if (!c->IsPendingDestroy() && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/math/vector2.h"
 #include "platform/ui/layout_rebuilder.h"
@@ -48,6 +51,11 @@ private:
     float scaleFactor_ = 1.0f;
     RectTransform::Placed placed_;  // when the frame's passes last placed this root's tree
     LayoutPlan layoutPlan_;         // this root's layout parts, kept while the hierarchy holds
+    // The canvases on the objects above, nearest first, kept while the world's structure holds: which
+    // of them are on is asked at each use. Every root and sorting question of every canvas, read each
+    // frame, would otherwise scan the components of every ancestor.
+    mutable std::vector<Canvas*> above_;
+    mutable std::uint64_t aboveStamp_ = 0;
 };
 
 }  // namespace platform
