@@ -17,6 +17,7 @@
 #include "boss/boss_gameplay_arrows_pool.h"
 #include "boss/boss_gameplay_boss.h"
 #include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_particles_pool_system.h"
 #include "boss/boss_gameplay_player.h"
 #include "content/game_content.h"
 #include "framework/config/game_data_object.h"
@@ -104,13 +105,17 @@ struct Volley {
 void BM_BossVolleyFrame(benchmark::State& state) {
     const ScratchFolder folder("boss_bench");
     Volley volley(folder);
-    for (int i = 0; i < 200; ++i) volley.Frame();
+    // Landing 250 times a game second, the bench keeps far more ground effects busy than a
+    // volley does (the scene makes room for one volley): the ring is grown to the bench's rate
+    // first, then the warm-up outlasts those effects (1.1 s of game time).
+    BossGameplay_ParticlesPoolSystem& effects = volley.manager->GetParticlesPoolSystem();
+    for (int i = 0; i < 320; ++i) (void)effects.CreateParticles(volley.manager->OnArrowHitGroundFX(), {0, -50, 0});
+    for (int i = 0; i < 1500; ++i) volley.Frame();
     volley.landed = 0;
     volley.stepAllocations = 0;
     for (auto _ : state) volley.Frame();
     // Inside World::Step only: throwing the landed ones again is the bench's own doing.
-    // What a step allocates comes from its landings: the landing sound's
-    // routine, the reset and re-arm delays, now and then an effect's ring.
+    // What a step still allocates comes from the tower archers' new tweens at each shot.
     state.counters["allocations_per_step"] =
         benchmark::Counter(static_cast<double>(volley.stepAllocations) / static_cast<double>(state.iterations()));
     state.counters["landed_per_frame"] =

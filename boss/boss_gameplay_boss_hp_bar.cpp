@@ -84,16 +84,27 @@ void BossGameplay_Boss_HPBar::ChangeBarFill(float percent) {
     BossGameplay_Boss* boss = _owner.get();
     if (!boss) return;
     if (auto* red = boss->_hpRedImage.get()) red->SetFillAmount(percent);
-    platform::Ref<platform::Image> white = boss->_hpWhiteImage;
+    platform::Image* white = boss->_hpWhiteImage.get();
     if (!white) return;
-    whiteTween_.Kill();
-    whiteTween_ = platform::Tween::To([white] { return white ? white->fillAmount() : 0.0f; },
-                                      [white](float v) {
-                                          if (white) white->SetFillAmount(v);
-                                      },
-                                      percent, 0.2f)
-                      .SetEase(platform::Ease::OutCubic)
-                      .SetLink(white->gameObject());
+    whiteFrom_ = white->fillAmount();
+    whiteTo_ = percent;
+    // One tween kept for the bar's life and restarted per hit: every projectile that hits would
+    // otherwise make a new one.
+    if (!whiteTween_) {
+        platform::Ref<platform::Image> image = white;
+        platform::Ref<BossGameplay_Boss> owner = boss;
+        whiteTween_ = platform::Tween::Float(0, 1, 0.2f,
+                                             [image, owner](float k) {
+                                                 BossGameplay_Boss_HPBar* bar = owner ? owner->HPBar() : nullptr;
+                                                 if (image && bar)
+                                                     image->SetFillAmount(bar->whiteFrom_ + (bar->whiteTo_ - bar->whiteFrom_) * k);
+                                             })
+                          .SetEase(platform::Ease::OutCubic)
+                          .SetAutoKill(false)
+                          .SetLink(white->gameObject());
+        return;
+    }
+    whiteTween_.Restart();
 }
 
 void BossGameplay_Boss_HPBar::SavePosRot(platform::Vector3& position, platform::Quaternion& rotation) const {

@@ -33,5 +33,6 @@ private:
     platform::TweenHandle alphaTween_, redTween_, whiteTween_;
     platform::RoutineHandle follow_;
     platform::Vector3 _defaultOffset;
+    float whiteFrom_ = 1, whiteTo_ = 1;
     bool shown_ = false;
 };

@@ -1,5 +1,7 @@
 #include "boss/boss_gameplay_particles_pool_system.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/transform.h"
@@ -14,7 +16,8 @@ void BossGameplay_ParticlesPoolSystem::Initialize(std::initializer_list<const FX
 
 void BossGameplay_ParticlesPoolSystem::CreatePool(const platform::ObjectTemplate& particleTemplate, int poolSize) {
     if (_poolDictionary.contains(&particleTemplate)) return;
-    _poolDictionary[&particleTemplate];
+    // Room for the ring's growth in a long volley, so that it does not move on the way.
+    _poolDictionary[&particleTemplate].items.reserve(static_cast<std::size_t>(std::max(poolSize, 0)) * 2);
     platform::GameObject& prototype = particleTemplate.Prototype();
     for (int i = 0; i < poolSize; ++i) {
         ParticlesStruct& item =
@@ -31,19 +34,20 @@ BossGameplay_ParticlesPoolSystem::ParticlesStruct& BossGameplay_ParticlesPoolSys
     // A finished effect switches its own object off: that is what makes it ready again.
     for (auto* ps : instance.GetComponentsInChildren<platform::ParticleSystem>(true))
         ps->main.stopAction = platform::ParticleSystemStopAction::Disable;
-    auto& queue = _poolDictionary[&particleTemplate];
-    queue.push_back({&instance, &instance.transform(), turn, instance.transform().localScale()});
-    return queue.back();
+    Ring& ring = _poolDictionary[&particleTemplate];
+    const auto at = ring.items.insert(ring.items.begin() + static_cast<std::ptrdiff_t>(ring.head),
+                                      {&instance, &instance.transform(), turn, instance.transform().localScale()});
+    ring.head = (ring.head + 1) % ring.items.size();
+    return *at;
 }
 
 BossGameplay_ParticlesPoolSystem::ParticlesStruct* BossGameplay_ParticlesPoolSystem::ReuseObject(
     const platform::ObjectTemplate& particleTemplate, platform::Vector3 position,
     std::optional<platform::Quaternion> rotation) {
-    auto& queue = _poolDictionary[&particleTemplate];
-    if (!queue.empty() && queue.front()._sceneObject && !queue.front()._sceneObject->activeSelf()) {
-        queue.push_back(queue.front());
-        queue.pop_front();
-        ParticlesStruct& item = queue.back();
+    Ring& ring = _poolDictionary[&particleTemplate];
+    if (!ring.items.empty() && ring.items[ring.head]._sceneObject && !ring.items[ring.head]._sceneObject->activeSelf()) {
+        ParticlesStruct& item = ring.items[ring.head];
+        ring.head = (ring.head + 1) % ring.items.size();
         item._sceneObject->SetActive(true);
         item._transform->SetPositionAndRotation(position, rotation ? *rotation : item._templateRotation);
         return &item;
@@ -70,5 +74,5 @@ platform::Transform* BossGameplay_ParticlesPoolSystem::CreateParticles(const pla
 
 std::size_t BossGameplay_ParticlesPoolSystem::CountOf(const platform::ObjectTemplate& particleTemplate) const {
     const auto it = _poolDictionary.find(&particleTemplate);
-    return it == _poolDictionary.end() ? 0 : it->second.size();
+    return it == _poolDictionary.end() ? 0 : it->second.items.size();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/math/quaternion.h"
@@ -18,7 +18,8 @@ class World;
 
 // Every effect of the boss fight comes from this pool: a ring of instances per
 // effect template, an instance reused once its effect has finished and
-// switched its object off. Made once per boss scene; its objects go with it.
+// switched its object off; a ring grows only while its oldest is still busy.
+// Made once per boss scene; its objects go with it.
 class BossGameplay_ParticlesPoolSystem {
 public:
     struct ParticlesStruct {
@@ -51,7 +52,13 @@ private:
     ParticlesStruct* ReuseObject(const platform::ObjectTemplate& particleTemplate, platform::Vector3 position,
                                  std::optional<platform::Quaternion> rotation);
 
+    // Oldest-used first from `head`, round the end; a new instance goes in as the newest.
+    struct Ring {
+        std::vector<ParticlesStruct> items;
+        std::size_t head = 0;
+    };
+
     platform::World& world_;
-    std::map<const platform::ObjectTemplate*, std::deque<ParticlesStruct>> _poolDictionary;
+    std::map<const platform::ObjectTemplate*, Ring> _poolDictionary;
     platform::Ref<platform::Transform> _poolParent;
 };

@@ -13,6 +13,7 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
+#include "platform/core/inplace_call.h"
 #include "platform/core/random.h"
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-platform::DelayHandle RealDelay(platform::Component& owner, float seconds, std::function<void()> fn) {
+platform::DelayHandle RealDelay(platform::Component& owner, float seconds, platform::InplaceCall fn) {
     platform::DelayOptions options;
     options.realTime = true;
     options.link = &owner.gameObject();

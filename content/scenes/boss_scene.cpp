@@ -713,7 +713,10 @@ void BuildBossFight(platform::Scene& scene, Keldrath_Game::Gameplay::Player_Bast
         &manager->_onArrowHitBossFX,   &manager->_onArrowHitBossHeadFX, &manager->_onArrowHitBossDragonHeadFX,
         &manager->_onArcherFallDustFX, &manager->_onTowerDestroyFX,    &manager->_onBossFallFX,
         &manager->_thunderFX,          &manager->_onDragonBallDestroyed};
-    for (int i = 0; i < 11; ++i) *effects[i] = {templates.Find(BossEffectTemplate(i)), 4};
+    // A landing's effect outlasts a slowed volley: each landing kind has room for a whole volley's
+    // projectiles, so that the pool does not grow in the middle of one.
+    constexpr int kMadeOnStart[] = {32, 8, 32, 32, 32, 16, 4, 4, 4, 4, 4};
+    for (int i = 0; i < 11; ++i) *effects[i] = {templates.Find(BossEffectTemplate(i)), kMadeOnStart[i]};
     if (auto* sun = scene.world().FindObjectOfType<platform::Light>()) manager->_directionalLight = sun;
     manager->_bossGameplayUIManager = &BuildCanvas(scene, *manager);
     // Awake once the rest of the fight stands: it finds the bosses and towers then.

@@ -14,6 +14,7 @@
 #include "boss/boss_gameplay_camera_controller.h"
 #include "boss/boss_gameplay_level_settings.h"
 #include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_particles_pool_system.h"
 #include "boss/boss_gameplay_player.h"
 #include "boss/boss_gameplay_ui_manager.h"
 #include "content/tests/boss_fight_fixture.h"
@@ -25,6 +26,7 @@
 #include "lobby/lobby_links.h"
 #include "level_ui/level_end/ui_roulette_chance.h"
 #include "level_ui/level_end/ui_roulette_logic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "framework/config/game_data_object.h"
 #include "framework/save/abstract_saves_data_object.h"
@@ -118,6 +120,31 @@ TEST_F(BossLevelTest, TheMainArrowsKillWinsAtTheLastLandingAndTheWinIsPaidOnce) 
     EXPECT_FALSE(BossGameplay_Manager::Instance) << "the next scene";
     EXPECT_FLOAT_EQ(world().time().timeScale, 1);
     EXPECT_FLOAT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+// Each hit moves the red fill at once and sends the white after it from where it stands;
+// the landings' effects come from the rings the scene made, which hold a whole volley.
+TEST_F(BossLevelTest, AVolleyLeavesTheWhiteFillOnTheRedAndItsEffectsInTheRingsMadeAtTheStart) {
+    StartFight();
+    BossGameplay_Manager& m = Manager();
+    BossGameplay_ParticlesPoolSystem& effects = m.GetParticlesPoolSystem();
+    const platform::ObjectTemplate* kinds[] = {m.OnArrowHitGroundFX(), m.OnArrowHitTowerFX(), m.OnArrowHitBossFX(),
+                                               m.OnArrowHitBossHeadFX()};
+    std::vector<std::size_t> made;
+    for (const auto* kind : kinds) made.push_back(effects.CountOf(*kind));
+    BossGameplay_Boss& boss = *m._bossGameplayBosses.front();
+    for (int volley = 0; volley < 2; ++volley) {
+        ASSERT_TRUE(StepUntil([&] { return m._aimingPhaze; }, 600)) << "the main figure gets ready";
+        const float before = boss._currentHealthPoints;
+        AimedVolley();
+        ASSERT_TRUE(StepUntil([&] { return !m._SlowMotionOn; }, 3000));
+        world().StepFrames(30, kFrame);
+        ASSERT_LT(boss._currentHealthPoints, before) << "volley " << volley << " hit";
+        const float red = boss._hpRedImage->fillAmount();
+        EXPECT_NEAR(red, boss._currentHealthPoints / boss._healthPoints, 1e-4f);
+        EXPECT_FLOAT_EQ(boss._hpWhiteImage->fillAmount(), red) << "volley " << volley;
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(effects.CountOf(*kinds[i]), made[i]) << "effect " << i;
 }
 
 TEST_F(BossLevelTest, TheWinScreensDialOffersTheLevelsCoinsByTheSettingsMultiplier) {

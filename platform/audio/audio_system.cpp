@@ -36,7 +36,7 @@ AudioClipPtr AudioSystem::FindClip(std::string_view name) const {
 
 int AudioSystem::PlayCount(std::string_view clipName) const {
     return static_cast<int>(
-        std::count_if(playLog_.begin(), playLog_.end(),
+        std::count_if(playLog_.begin(), playLog_.begin() + static_cast<std::ptrdiff_t>(logged_),
                       [&](const AudioPlayRecord& r) { return r.clip == clipName; }));
 }
 
@@ -72,18 +72,29 @@ void AudioSystem::Register(AudioSource& source) {
 
 void AudioSystem::Record(const AudioSource& source, AudioPlayRecord::Kind kind,
                          const AudioClip& clip, float volumeScale) {
-    AudioPlayRecord r;
+    if (logged_ == playLog_.size()) {
+        if (logged_ < kPlayLogLimit) {
+            playLog_.emplace_back();
+        } else {
+            // The older half goes; its records are written over next, keeping their strings' room.
+            std::rotate(playLog_.begin(), playLog_.begin() + kPlayLogLimit / 2, playLog_.end());
+            logged_ -= kPlayLogLimit / 2;
+        }
+    }
+    AudioPlayRecord& r = playLog_[logged_++];
     r.kind = kind;
     r.frame = world().time().frameCount;
     r.time = world().time().unscaledTime;
-    r.source = source.gameObject().name;
-    r.clip = clip.name();
+    r.source.assign(source.gameObject().name);
+    r.clip.assign(clip.name());
     r.volume = source.volume * volumeScale;
     r.pitch = source.pitch;
     r.loop = kind != AudioPlayRecord::Kind::OneShot && source.loop;
     r.mute = source.mute;
-    if (source.outputAudioMixerGroup) r.group = source.outputAudioMixerGroup->name;
-    playLog_.push_back(std::move(r));
+    if (source.outputAudioMixerGroup)
+        r.group.assign(source.outputAudioMixerGroup->name);
+    else
+        r.group.clear();
 }
 
 }  // namespace platform

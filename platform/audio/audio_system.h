@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,12 @@ class AudioSystem : public WorldModule {
     [[nodiscard]] AudioClipPtr FindClip(std::string_view name) const;
     [[nodiscard]] std::size_t clipCount() const noexcept { return clips_.size(); }
 
-    [[nodiscard]] const std::vector<AudioPlayRecord>& playLog() const noexcept { return playLog_; }
+    // The latest plays, oldest first: at most kPlayLogLimit, so that a long session's log stays
+    // bounded and a play reuses the room of one dropped.
+    static constexpr std::size_t kPlayLogLimit = 4096;
+    [[nodiscard]] std::span<const AudioPlayRecord> playLog() const noexcept { return {playLog_.data(), logged_}; }
     [[nodiscard]] int PlayCount(std::string_view clipName) const;
-    void ClearPlayLog() noexcept { playLog_.clear(); }
+    void ClearPlayLog() noexcept { logged_ = 0; }
 
     // Sources alive now, in creation order.
     [[nodiscard]] std::vector<AudioSource*> Sources() const;
@@ -54,7 +58,8 @@ class AudioSystem : public WorldModule {
     std::unique_ptr<AudioMixer> mixer_;
     std::map<std::string, AudioClipPtr, std::less<>> clips_;
     std::vector<Ref<AudioSource>> sources_;
-    std::vector<AudioPlayRecord> playLog_;
+    std::vector<AudioPlayRecord> playLog_;  // the first logged_ are the log; the rest, spare room
+    std::size_t logged_ = 0;
 };
 
 }  // namespace platform

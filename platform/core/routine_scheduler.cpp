@@ -221,12 +221,18 @@ void RoutineScheduler::StopAll(const Component* owner) {
 void RoutineScheduler::Compact() {
     if (depth_ != 0) return;
     // Ended states go to the spares, in place of being freed; the live keep their order.
-    const auto ended = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) { return !s->done; });
-    for (auto it = ended; it != states_.end(); ++it) {
-        (*it)->owner.Reset();
-        spare_.push_back(std::move(*it));
+    // In place: a partition's scratch buffer would allocate on every frame that ends a routine.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        if (!states_[i]->done) {
+            if (kept != i) states_[kept] = std::move(states_[i]);
+            ++kept;
+            continue;
+        }
+        states_[i]->owner.Reset();
+        spare_.push_back(std::move(states_[i]));
     }
-    states_.erase(ended, states_.end());
+    states_.resize(kept);
 }
 
 template <class Pred>

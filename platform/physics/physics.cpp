@@ -845,6 +845,11 @@ void Physics::Step(float dt) {
     bt_->world.performDiscreteCollisionDetection();
     bt_->contactsFresh = true;
     std::vector<TouchingPair>& current = bt_->current;
+    for (TouchingPair& p : current)
+        if (p.points.capacity() > 0) {
+            p.points.clear();
+            bt_->pointLists.push_back(std::move(p.points));
+        }
     current.clear();
     GatherContacts(current);
     SweepTriggers(current);

@@ -150,6 +150,8 @@ struct Physics::Bullet {
     };
     std::vector<FoundPoint> found;
     std::vector<TouchingPair> current;
+    // The point lists of the last step's pairs, emptied and handed to the next step's pairs.
+    std::vector<std::vector<ContactPoint>> pointLists;
     std::vector<TouchingPair> spare;  // the list before the last, refilled as the next previous one
     std::vector<Told> told;
     std::vector<Told> enters;

@@ -314,6 +314,11 @@ void Physics::GatherContacts(std::vector<TouchingPair>& out) {
             p.idA = r.a->GetInstanceID();
             p.idB = r.b->GetInstanceID();
             p.trigger = r.a->isTrigger_ || r.b->isTrigger_;
+            // A list of an earlier step: resting bodies would otherwise allocate one per pair every step.
+            if (!p.trigger && !bt_->pointLists.empty()) {
+                p.points = std::move(bt_->pointLists.back());
+                bt_->pointLists.pop_back();
+            }
             out.push_back(std::move(p));
         }
         TouchingPair& p = out.back();
@@ -472,7 +477,10 @@ void Physics::DeliverContacts(std::vector<TouchingPair>& current) {
     // Nothing of this step is held on to until the next.
     events.clear();
     receivers.clear();
+    std::vector<ContactPoint> contacts = std::move(collision.contacts);
+    contacts.clear();
     collision = Collision{};
+    collision.contacts = std::move(contacts);  // its room, kept for the next step
 }
 
 }  // namespace platform

@@ -110,6 +110,28 @@ TEST_F(AudioSourceTest, OneShotsOverlayAndAreLogged) {
     EXPECT_FALSE(source.isPlaying());
 }
 
+// A long session plays far more sounds than the log keeps: it holds the latest, oldest first.
+TEST_F(AudioSourceTest, PlayLogKeepsTheLatestPlaysWithinItsLimit) {
+    AudioSource& source = MakeSource("FX 0");
+    const AudioClipPtr shot = audio().RegisterClip("shot", 0.1f, 1000);
+    const AudioClipPtr hit = audio().RegisterClip("hit on the tower's upper part", 0.1f, 1000);
+    const std::size_t plays = AudioSystem::kPlayLogLimit * 2 + 3;
+    for (std::size_t i = 0; i < plays; ++i) source.PlayOneShot(i % 2 ? hit : shot, static_cast<float>(i) / plays);
+    const auto log = audio().playLog();
+    ASSERT_LE(log.size(), AudioSystem::kPlayLogLimit);
+    ASSERT_GT(log.size(), AudioSystem::kPlayLogLimit / 2);
+    EXPECT_EQ(log.back().clip, "shot");  // the last play, an even one
+    EXPECT_FLOAT_EQ(log.back().volume, static_cast<float>(plays - 1) / plays);
+    EXPECT_EQ(log[log.size() - 2].clip, "hit on the tower's upper part");
+    EXPECT_FLOAT_EQ(log.front().volume, static_cast<float>(plays - log.size()) / plays);
+    EXPECT_EQ(audio().PlayCount("shot") + audio().PlayCount("hit on the tower's upper part"),
+              static_cast<int>(log.size()));
+    audio().ClearPlayLog();
+    source.PlayOneShot(hit);
+    ASSERT_EQ(audio().playLog().size(), 1u);
+    EXPECT_EQ(audio().playLog()[0].clip, "hit on the tower's upper part");
+}
+
 TEST_F(AudioSourceTest, MixerLevelsAreExposedInDecibels) {
     AudioMixer& mixer = audio().mixer();
     float db = 1;

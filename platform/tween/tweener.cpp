@@ -30,10 +30,14 @@ float Tweener::EaseValue(float t) const {
     return Easing::Evaluate(ease, t, overshoot);
 }
 
-void Tweener::Fire(const Callback& cb) {
+void Tweener::Fire(Callback& cb) {
     if (!cb || killed_) return;
-    const Callback copy = cb;  // the callback may replace itself
-    RunGuarded("A tween callback", guard.get() ? guard.get() : link.get(), copy);
+    // Run from a local, as the callback may replace itself; moved, as a copy of a large
+    // capture allocates on every update.
+    Callback running = std::move(cb);
+    cb = nullptr;
+    RunGuarded("A tween callback", guard.get() ? guard.get() : link.get(), running);
+    if (!cb && !killed_) cb = std::move(running);
 }
 
 bool Tweener::Startup() {

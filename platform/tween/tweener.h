@@ -109,7 +109,7 @@ protected:
 private:
     friend class Tweens;
     friend class SequenceTweener;
-    void Fire(const Callback& cb);
+    void Fire(Callback& cb);
 
     Tweens* owner_ = nullptr;
     SequenceTweener* parent_ = nullptr;

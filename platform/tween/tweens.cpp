@@ -37,12 +37,14 @@ void Tweens::Compact() {
     if (!dirty_) return;
     dirty_ = false;
     // Moved out first: destroying a tween may run code that adds new ones.
-    std::vector<std::shared_ptr<Tweener>> dropped;
+    std::vector<std::shared_ptr<Tweener>> dropped = std::move(dropped_);
     std::erase_if(tweens_, [&](const std::shared_ptr<Tweener>& t) {
         if (!t->killed() && t->owner_ == this) return false;
         dropped.push_back(t);
         return true;
     });
+    dropped.clear();
+    dropped_ = std::move(dropped);
 }
 
 void Tweens::OnPhase(FramePhase phase) {

@@ -56,6 +56,8 @@ private:
     int ForTarget(const void* target, F&& f);
 
     std::vector<std::shared_ptr<Tweener>> tweens_;
+    // Reused by Compact so that a frame that ends tweens allocates nothing.
+    std::vector<std::shared_ptr<Tweener>> dropped_;
     int iterating_ = 0;
     bool dirty_ = false;
 };
