@@ -51,6 +51,8 @@ constexpr const char* kUsage =
     "  --levels N         stop after N levels (not with --idle)\n"
     "  --arena-every K    once the arena is open, the player plays an arena match\n"
     "                     after every K-th won level (default 3; 0: never)\n"
+    "  --boss-aim-away    the player aims its boss volleys away from the bosses (a boss\n"
+    "                     fight played to its loss)\n"
     "  --idle             run without a player\n"
     "  --record FILE      write the run's input as JSON lines\n"
     "  --replay FILE      feed the input of a recording instead of the player; a recording\n"
@@ -87,6 +89,7 @@ struct Options {
     double frameTime = 1.0 / 60;
     std::optional<int> levels;
     int arenaEvery = 3;
+    bool bossAimAway = false;
     bool idle = false;
     bool soak = false;
     bool levelHashes = false;
@@ -216,6 +219,8 @@ int main(int argc, char** argv) {
             if (!value(v) || v.empty()) return Fail("--screenshot needs a file");
             o.screenshot = std::string(v);
             o.window = true;
+        } else if (arg == "--boss-aim-away") {
+            o.bossAimAway = true;
         } else if (arg == "--idle") {
             o.idle = true;
         } else if (arg == "--soak") {
@@ -268,6 +273,7 @@ int main(int argc, char** argv) {
     if (o.idle && !o.replay.empty()) return Fail("--idle and --replay exclude each other");
     if (!o.replay.empty() && !o.record.empty()) return Fail("--record and --replay exclude each other");
     if (o.soak && (o.idle || !o.replay.empty())) return Fail("--soak needs the player");
+    if (o.bossAimAway && (o.idle || !o.replay.empty())) return Fail("--boss-aim-away needs the player");
     // An idle run plays no levels, and only the window shows a demo: an option
     // that would do nothing is refused rather than ignored.
     if (o.idle && o.levels) return Fail("--levels needs the player: an idle run plays no levels");
@@ -331,6 +337,7 @@ int main(int argc, char** argv) {
     if (o.idle && !o.frames && !o.seconds) run.seconds = 10;
     run.levels = o.levels;
     run.arenaEvery = o.arenaEvery;
+    run.bossAimAway = o.bossAimAway;
     run.recordPath = o.record;
     run.restartWhenDone = o.soak;
     // KELDRATH_DEMO_TRACE=1 shows why the player aims as it does.

@@ -94,7 +94,8 @@ bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function
             }
             return true;
         }
-        const Vector2 gap = boss + offset_ - cross->center();
+        // Away: the sky, well above the boss.
+        const Vector2 gap = boss + (aimAway_ ? Vector2{0, -h * 0.4f} : offset_) - cross->center();
         steady_ = std::abs(gap.x) < kOnTarget && std::abs(gap.y) < kOnTarget ? steady_ + 1 : 0;
         if (steady_ >= 3 || looks_ > kMaxAimLooks) {
             emit(InputEvent::Kind::Up, pointer_);
@@ -122,7 +123,7 @@ bool BossRules::Step(const Screen& screen, const Emit& emit, const std::function
     const ScreenElement* cross = screen.FindNamed("Crosshair");
     if (!aim || !cross) return screen.FindNamed("TowerCounter") != nullptr;  // the volley flies: wait for it
     Vector2 boss{};
-    if (landingPending_ && BossMiddle(screen, boss)) {
+    if (landingPending_ && !aimAway_ && BossMiddle(screen, boss)) {
         // Where the volley came down beside the boss: the next aim moves the other way.
         Vector2 sum{};
         int n = 0;

@@ -12,8 +12,11 @@ namespace demo {
 // button, drag until the crosshair lies on the boss's figure and let go; the
 // next aim is corrected by where the volley came down. A boss that moves on
 // the screen (the flying dragon) is led by how it moved since it was last seen.
+// Told to aim away, it puts the crosshair below the boss every time and
+// learns nothing: its fight is lost to the towers' fall.
 class BossRules {
 public:
+    explicit BossRules(bool aimAway = false) : aimAway_(aimAway) {}
     using Emit = std::function<void(InputEvent::Kind, platform::Vector2)>;
 
     // Whether the screen is a boss fight's (its tower counter, start or aim controls show).
@@ -24,10 +27,11 @@ public:
     bool Step(const Screen& screen, const Emit& emit, const std::function<void(platform::Vector2)>& tap,
               const std::function<void()>& volley);
     // A new level: forget the last fight's aim.
-    void Reset() { *this = BossRules{}; }
+    void Reset() { *this = BossRules{aimAway_}; }
     [[nodiscard]] bool aiming() const noexcept { return aiming_; }
 
 private:
+    bool aimAway_ = false;
     bool aiming_ = false;
     int looks_ = 0;
     int steady_ = 0;

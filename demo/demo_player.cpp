@@ -263,7 +263,7 @@ const char* ResultName(LevelReport::Result result) {
     return "?";
 }
 
-DemoPlayer::DemoPlayer(Options options) : options_(options) {
+DemoPlayer::DemoPlayer(Options options) : options_(options), boss_(options.bossAimAway) {
     heroOffers_.onPurchase = [this](const std::string& label, const std::string& price) {
         if (onPurchase) onPurchase(label, price);
     };

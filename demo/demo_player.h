@@ -78,6 +78,8 @@ public:
         std::FILE* trace = nullptr;
         // Once the arena is open, a match after every K-th won level (0: never).
         int arenaEvery = 3;
+        // Boss volleys aimed away from the bosses (a fight played to its loss).
+        bool bossAimAway = false;
     };
 
     DemoPlayer() : DemoPlayer(Options{}) {}

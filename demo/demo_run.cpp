@@ -226,6 +226,7 @@ RunResult Run(RunOptions o) {
         po.stuckSeconds = o.stuckSeconds;
         po.trace = o.trace;
         po.arenaEvery = o.arenaEvery;
+        po.bossAimAway = o.bossAimAway;
         DemoPlayer player(po);
         bool roundDone = false;
         player.onPurchase = [&](const std::string& label, const std::string& price) {

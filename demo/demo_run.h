@@ -39,6 +39,8 @@ struct RunOptions {
     std::optional<int> levels;
     // Once the arena is open, an arena match after every K-th won level (0: never).
     int arenaEvery = 3;
+    // The player's boss volleys go wide (a boss fight played to its loss).
+    bool bossAimAway = false;
     int levelCount = 0;
     // Start again from a new save once every level has been won (the soak run).
     bool restartWhenDone = false;

@@ -58,6 +58,7 @@ expect 0 ""             "${a[@]}" --frames 1 --clock 2026-01-01T12:00:00Z
 # Options that would do nothing are refused, not ignored.
 expect 2 "--demo needs --window" --assets "$assets" --frames 1 --demo
 expect 2 "--levels needs the player" "${a[@]}" --levels 3
+expect 2 "--boss-aim-away needs the player" "${a[@]}" --boss-aim-away
 for k in -1 x 1.5 ""; do expect 2 "--arena-every" "${a[@]}" --frames 1 --arena-every "$k"; done
 expect 0 ""             "${a[@]}" --frames 1 --arena-every 0
 expect 2 "--service-faults" "${a[@]}" --frames 1 --service-faults "$work/none.json"
@@ -70,7 +71,7 @@ if [ ! -w "$work/readonly" ]; then
 fi
 # The help names every option.
 help="$("$exe" --help)"
-for option in --data-dir --assets --seed --clock --frames --seconds --frame-time --levels --arena-every --idle --record --replay \
+for option in --data-dir --assets --seed --clock --frames --seconds --frame-time --levels --arena-every --boss-aim-away --idle --record --replay \
     --service-faults --soak --level-hashes --arena-hashes --window --demo --screenshot --dev --quiet --help; do
     grep -q -- "$option" <<<"$help" || { echo "FAIL: --help does not name $option"; failures=$((failures + 1)); }
 done

@@ -49,6 +49,13 @@ const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d7ae9a142ed66cd4"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"071f202cfa843bf9"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5feee4025abb0e66"}};
 const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
+// Every boss level from the same saves, lost: the player aims its volleys away
+// (--boss-aim-away) and the bosses wreck the towers.
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"2c2cb4c9b3ed5ff2"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"b97900adedc604b7"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"48c9288a1d328bc7"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"40f502b8b2e8a839"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"a39bf40dc87611aa"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
@@ -140,6 +147,14 @@ TEST(DemoPinsTest, TheLaterRegionsBossLevelsEndInTheirPinnedStates) {
 TEST(DemoPinsTest, FiveArenaMatchesEndInTheirPinnedStatesAtBothFrameRates) {
     EXPECT_EQ(Replay(kArenaAt60, "q"), kArenaAt60.hashes) << kHowToUpdate;
     EXPECT_EQ(Replay(kArenaAt30, "r"), kArenaAt30.hashes) << kHowToUpdate;
+}
+
+TEST(DemoPinsTest, EveryBossLevelLostEndsInItsPinnedState) {
+    EXPECT_EQ(Replay(kBossLost, "lb"), kBossLost.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kDragonLost, "ld"), kDragonLost.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kHorseRiderLost, "lh"), kHorseRiderLost.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kGenieLost, "lg"), kGenieLost.hashes) << kHowToUpdate;
+    EXPECT_EQ(Replay(kLaserManLost, "ll"), kLaserManLost.hashes) << kHowToUpdate;
 }
 
 TEST(DemoPinsTest, TheMapFightAfterTheBossEndsInTheNextRegionsFirstLevel) {
