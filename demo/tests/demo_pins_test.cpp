@@ -33,11 +33,11 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "11b457cf68a9b656"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "3217d72e4395728c", "9f0fb47f744692c2"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "d48974e964c9b546", "7efd78b297be549b"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "65506ae909707296"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "d168523a2b92c47d"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "f5afa95e9d1ed906"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "7315d1dc51917265"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"b6e191d52579961e"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ed338cc75686c0f6"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7a1b27a0aacd41e0"}};
@@ -51,11 +51,11 @@ const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5feee4025abb0e66"}};
 const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"2c2cb4c9b3ed5ff2"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"b97900adedc604b7"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"48c9288a1d328bc7"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"40f502b8b2e8a839"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"a39bf40dc87611aa"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"1461ccea1f8f0538"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"2e5c45fd53c221b2"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"5b061f7429cc994a"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"353c6eb701d4cea3"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"d1b883a34112d3da"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
