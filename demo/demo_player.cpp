@@ -27,13 +27,19 @@ constexpr int kMaxAimFrames = 600;
 // The longest drag, as a share of the screen's shorter side.
 constexpr float kLongestDrag = 0.45f;
 
+// The lobby's world has archers and arrows of its own: no part of any fight.
+bool InLobbyWorld(const ScreenSprite& s) { return s.root.rfind("Lobby", 0) == 0; }
 bool IsArrow(const ScreenSprite& s) {
+    if (InLobbyWorld(s)) return false;
     auto arrow = [](std::string_view name) { return HasWord(name, "arrow") && !HasWord(name, "arrowman"); };
     return arrow(s.lowerName) || arrow(s.lowerParent);
 }
-bool IsArcher(const ScreenSprite& s) { return HasWord(s.lowerName, "archer") || HasWord(s.lowerParent, "archer"); }
+bool IsArcher(const ScreenSprite& s) {
+    return !InLobbyWorld(s) && (HasWord(s.lowerName, "archer") || HasWord(s.lowerParent, "archer"));
+}
 // Pieces of projectiles: in flight, or spent and lying about or stuck in a bastion.
 bool IsProjectile(const ScreenSprite& s) {
+    if (InLobbyWorld(s)) return false;
     return IsArrow(s) || HasWord(s.lowerName, "projectile") || HasWord(s.lowerParent, "projectile");
 }
 // The game greys a fallen unit's figure; it stays where it fell.
@@ -289,6 +295,7 @@ void DemoPlayer::Tap(Vector2 at, const char* rule) {
     plan_.push_back({0, InputEvent::Kind::Down, at});
     plan_.push_back({0, InputEvent::Kind::Up, at});
     lastRule_ = rule;
+    if (options_.trace) std::fprintf(options_.trace, "[demo] tap: %s\n", rule);
 }
 
 void DemoPlayer::Drag(Vector2 from, Vector2 to, const char* rule) {
@@ -416,6 +423,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     if (quests_.Step(screen, tap)) return true;
     // The daily missions, when their button shows its dot (and once to skip one).
     if (missions_.Step(screen, tap)) return true;
+    // The income chest's figure in the lobby's world, when it shows coins.
+    if (lobbyWorld_.Step(screen, tap)) return true;
     // A new-feature window covers the screen until a tap anywhere; its prompt says so.
     if (const ScreenElement* prompt = screen.Find("tap to continue")) {
         Tap(prompt->center(), "feature");

@@ -15,6 +15,7 @@
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
 #include "demo/hero_rules.h"
+#include "demo/lobby_world_rules.h"
 #include "demo/missions_rules.h"
 #include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
@@ -261,6 +262,7 @@ private:
     TimeChestsRules timeChests_;
     QuestsRules quests_;
     MissionsRules missions_;
+    LobbyWorldRules lobbyWorld_;
     TrackRules battlePass_{TrackRules::kBattlePass};
     TrackRules gloryRoad_{TrackRules::kGloryRoad};
     LobbyRules lobby_;

@@ -6,8 +6,15 @@
 #include "lobby/analytics/lobby_analytics_manager.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
+#include "lobby/income/lobby_coins_animator.h"
+#include "lobby/income/lobby_coins_manager.h"
+#include "lobby/income/lobby_ui_chest_window.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/quests/quests_manager.h"
+#include "lobby/world/lobby_archers_manager.h"
+#include "lobby/world/lobby_arrows_pool.h"
+#include "lobby/world/lobby_selection_manager.h"
+#include "lobby/world/lobby_totem_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/static_reset.h"
@@ -29,6 +36,7 @@ void Lobby_Manager::Awake() {
                                : nullptr;
         data->Init(saves, config.get(), analyticsManager.get());
     }
+    InitWorld();
     // The hub waits for the level's quests.
     if (QuestsSystem::QuestsManager::Instance) {
         if (auto* hub = lobbyUIManager.get(); hub && dataController)
@@ -37,6 +45,29 @@ void Lobby_Manager::Awake() {
         StartCoroutine(InitHubWhenQuestsExist());
     }
     if (Lobby_DataController* data = dataController.get()) data->DisableFirstEnter();
+}
+
+void Lobby_Manager::InitWorld() {
+    Lobby_DataController* data = dataController.get();
+    if (!data) return;
+    if (Lobby_ArrowsPool* arrows = arrowsPool.get()) arrows->Init();
+    if (Lobby_CoinsManager* chest = coinsManager.get()) {
+        chest->Init(*data, gameData);
+        if (Lobby_CoinsAnimator* figure = coinsAnimator.get()) figure->Init(*chest);
+        if (Lobby_UIChestWindow* window = incomeChestWindow.get()) window->Init(*chest);
+    }
+    if (Lobby_TotemManager* totem = totemManager.get())
+        totem->Init(*data, gameData ? Lobby_LobbyDataSO::Get(gameData->main.lobbyData.empty() ? "LobbyData"
+                                                                                           : gameData->main.lobbyData)
+                                    : nullptr);
+    if (Lobby_SelectionManager* selection = selectionManager.get()) {
+        selection->Init();
+        if (Lobby_UIManager* hub = lobbyUIManager.get())
+            selection->OnSelectItem.Add(hub, [ref = platform::Ref<Lobby_UIManager>(hub)](platform::GameObject* picked) {
+                if (ref) ref->SelectItem(picked);
+            });
+    }
+    if (Lobby_ArchersManager* archers = archersManager.get()) archers->Init(coinsManager.get(), arrowsPool.get());
 }
 
 platform::Routine Lobby_Manager::InitHubWhenQuestsExist() {
@@ -72,5 +103,7 @@ platform::Scene* Lobby_Manager::LobbyScene() noexcept {
 }
 
 platform::Light* Lobby_Manager::Sun() noexcept { return Instance ? Instance->sun.get() : nullptr; }
+
+Lobby_CoinsManager* Lobby_Manager::CoinsManager() noexcept { return Instance ? Instance->coinsManager.get() : nullptr; }
 
 }  // namespace Lobby

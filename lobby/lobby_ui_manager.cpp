@@ -14,6 +14,7 @@
 #include "lobby/ui/lobby_ui_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "lobby/ui/ui_level_visual.h"
+#include "lobby/world/lobby_world_markers.h"
 #include "framework/popups/window_animations.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -109,7 +110,21 @@ void Lobby_UIManager::PressStartButton() {
 
 void Lobby_UIManager::OpenIncomeChest() {
     if (Lobby_UIWindow* pass = battlePassWidow.get()) pass->Hide();
+    if (Lobby_UIWindow* window = incomeChestWindow.get()) (void)window->Show();
     OnOpenIncomeChest.Raise();
+    OnOpenAnyWindow.Raise();
+}
+
+void Lobby_UIManager::SelectItem(platform::GameObject* picked) {
+    if (!picked) return;
+    if (picked->GetComponent<Lobby_WorldChest>()) {
+        OpenIncomeChest();
+        return;
+    }
+    if (picked->GetComponent<Lobby_WorldObelisk>()) {
+        // Before its level the glory road has nothing to show.
+        if (Lobby_DataController* data = dataController_.get(); data && data->IsGloryWindowOpened()) OpenGloryWindow();
+    }
 }
 
 void Lobby_UIManager::OpenTimeChestWindow() {

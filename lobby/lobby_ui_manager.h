@@ -48,7 +48,7 @@ public:
     // Authored.
     std::vector<platform::Ref<platform::GameObject>> buttonsHolder;
     // The hub's windows (the buttons open them through the hub) and every window whose closing it follows.
-    platform::Ref<Lobby_UIWindow> gloryWindow, battlePassWidow, timeChestsWindow;
+    platform::Ref<Lobby_UIWindow> gloryWindow, battlePassWidow, timeChestsWindow, incomeChestWindow;
     std::vector<platform::Ref<Lobby_UIWindow>> windows;
     platform::Ref<platform::GameObject> vipChestButton, specialOfferButton, heroOfferButton;
     platform::Ref<UI::UILevelVisual> levelProgress;
@@ -77,6 +77,8 @@ public:
     void StartBattle();
     void PressStartButton();
     void OpenIncomeChest();
+    // A figure of the lobby's world was tapped: the chest opens the income chest, the obelisk the glory road.
+    void SelectItem(platform::GameObject* picked);
     // The lobby's buttons: the window shows, then OnOpenAnyWindow.
     void OpenTimeChestWindow();
     void OpenGloryWindow();

@@ -39,6 +39,7 @@
 #include "lobby/tracks/lobby_buy_battle_pass_window.h"
 #include "lobby/tracks/lobby_ui_battle_pass_window.h"
 #include "lobby/ui/ui_tabs_controller.h"
+#include "content/scenes/income_chest_window.h"
 #include "content/scenes/quests_window.h"
 #include "content/templates/missions_window.h"
 #include "content/scenes/time_chests_window.h"
@@ -48,6 +49,9 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/income/lobby_coins_manager.h"
+#include "lobby/income/lobby_ui_chest_window.h"
+#include "lobby/lobby_manager.h"
 #include "lobby/missions/daily_missions.h"
 #include "lobby/missions/ui_chest.h"
 #include "lobby/missions/ui_daily_missions.h"
@@ -694,6 +698,51 @@ TEST_F(WindowScreensTest, DailyMissions) {
     EXPECT_NEAR(ui->uiChest->Fill(), 2.0f / 3.0f, 0.01f);
     EXPECT_TRUE(ui->closeBtn->IsInteractable());
     EXPECT_EQ(saves.GetInt(Prefs::Points), coins + first.reward);
+}
+
+// The lobby's world behind the battle tab (the income chest with coins, the
+// obelisk, the totem), and the income chest's window its figure opens.
+TEST_F(WindowScreensTest, LobbyWorldAndIncomeChest) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 12);
+    ToLobby();
+    TapThroughFeatureWindows();
+    Lobby::Lobby_CoinsManager* coins = Lobby::Lobby_Manager::CoinsManager();
+    ASSERT_TRUE(coins && coins->IsInited());
+    // An hour's income waits.
+    coins->startLobbyTime = world().clock().UtcNow().AddHours(-1);
+    Frames(30);
+    ASSERT_GT(coins->CalculatedCoins(), 0);
+    platform::Camera* camera = platform::Camera::main();
+    ASSERT_TRUE(camera && camera == Lobby::Lobby_Manager::LobbyCamera());
+    for (const char* name : {"LobbyChest", "LobbyChestCoins", "LobbyObelisk", "LobbyTotem"}) {
+        platform::GameObject* figure = world().Find(name);
+        ASSERT_TRUE(figure && figure->activeInHierarchy()) << name;
+        const platform::Vector3 at = camera->WorldToScreenPoint(figure->transform().position());
+        EXPECT_TRUE(at.x > 0 && at.x < 540 && at.y > 0 && at.y < 960) << name;
+    }
+    CheckAllSizes("lobby_world");
+    Frames(3);
+    platform::GameObject* chest = world().Find("LobbyChest");
+    const platform::Vector3 at = camera->WorldToScreenPoint(chest->transform().position() + platform::Vector3{0, 0.5f, 0});
+    PushClick({at.x, at.y}, true);
+    Frame();
+    PushClick({at.x, at.y}, false);
+    Frames(60);
+    platform::GameObject* window = world().Find(content::kIncomeChestWindowName);
+    ASSERT_TRUE(window && window->activeInHierarchy());
+    const auto* income = window->GetComponent<Lobby::Lobby_UIChestWindow>();
+    ASSERT_TRUE(income->goldBar.text && income->gemsBar.text);
+    EXPECT_EQ(income->goldBar.text->text(),
+              std::to_string(coins->CalculatedCoins()) + "/" + std::to_string(coins->MaxMoney()));
+    EXPECT_TRUE(income->button->IsInteractable());
+    CheckAllSizes("income_chest");
+    const int before = saves.GetInt(Prefs::Points), content = coins->CalculatedCoins();
+    Click(income->button->transform());
+    Frames(10);
+    EXPECT_EQ(saves.GetInt(Prefs::Points), before + content);
+    EXPECT_EQ(coins->CalculatedCoins(), 0);
 }
 
 TEST_F(WindowScreensTest, GloryRoad) {

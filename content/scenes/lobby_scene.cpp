@@ -6,13 +6,17 @@
 
 #include "content/palette.h"
 #include "content/scenes/hero_screens.h"
+#include "content/scenes/income_chest_window.h"
 #include "content/scenes/lobby_offer_buttons.h"
 #include "content/scenes/lobby_progress_windows.h"
+#include "content/scenes/lobby_world.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
 #include "framework/constants/constants.h"
 #include "lobby/analytics/lobby_analytics_manager.h"
 #include "lobby/data/lobby_data_controller.h"
+#include "lobby/income/lobby_coins_manager.h"
+#include "lobby/income/lobby_ui_chest_window.h"
 #include "lobby/lobby_links.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_ui_manager.h"
@@ -20,6 +24,7 @@
 #include "lobby/ui/ui_bottom_panel.h"
 #include "lobby/ui/ui_level_visual.h"
 #include "lobby/ui/ui_tabs_controller.h"
+#include "lobby/world/lobby_selection_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/scene.h"
@@ -168,6 +173,7 @@ void BuildLobby(platform::Scene& scene) {
     camera->SetEnabled(false);
     manager->lobbyCamera = camera;
     manager->sun = scene.CreateObject("Sun").AddComponent<platform::Light>();
+    BuildLobbyWorld(scene, *manager, *camera);
 
     platform::GameObject& canvasObject = scene.CreateObject("LobbyCanvas");
     auto& canvasRect = *canvasObject.AddComponent<RectTransform>();
@@ -180,8 +186,8 @@ void BuildLobby(platform::Scene& scene) {
     hub->baseGameUIElementsCanvas = canvas;
     manager->lobbyUIManager = hub;
 
+    // No backdrop: the lobby's world shows through the battle tab (the camera clears to the panel colour).
     RectTransform& main = Rect(canvasRect, kLobbyMainScreen, {0, 0}, {1080, 1920});
-    Fill(main, Palette::panel);
     auto* caption = Label(main, "Caption", "", {0, 540}, {700, 130}, 84, Palette::textOnDark)
                         .gameObject()
                         .AddComponent<Lobby::Lobby_UIDisplayLevelText>();
@@ -197,6 +203,10 @@ void BuildLobby(platform::Scene& scene) {
     // The timed chests, the battle pass and the glory road: their buttons, badges and windows.
     (void)AddProgressWindows(canvasRect, main, *hub);
     AddLobbyOfferButtons(main, *hub);
+    Lobby::Lobby_UIChestWindow& income = AddIncomeChestWindow(canvasRect);
+    hub->incomeChestWindow = &income;
+    hub->windows.emplace_back(&income);
+    manager->incomeChestWindow = &income;
 
     RectTransform& shop = Page(canvasRect, "ShopPage", "Shop");
     RectTransform& magic = Page(canvasRect, "MagicPage", "Magic");
@@ -210,6 +220,10 @@ void BuildLobby(platform::Scene& scene) {
         .onClick.AddListener(&arena.gameObject(), [&world] { (void)Arena::ArenaMatchLaunch::Open(world); });
     const auto& links = Lobby::LobbyLinks::Get();
     if (links.buildShopPage) links.buildShopPage(shop.gameObject());
+    // The lobby's screens and windows take the taps that fall on them before the world does.
+    if (Lobby::Lobby_SelectionManager* selection = manager->selectionManager.get())
+        for (platform::GraphicRaycaster* r : canvasObject.GetComponentsInChildren<platform::GraphicRaycaster>(true))
+            selection->AddRaycaster(r);
 
     UIBottomPanel* bar = UIBottomPanel::Instance.get();
     if (!bar) return;

@@ -25,44 +25,44 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "913dde1759d30971", "12f0b76bda19b8f8"}};
+                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "1dac908906fae188", "7181707c6127022b"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"ec48f590b71b7a06", "08807d9a52478071", "8a2e2ce7218b9c41"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "ecce60b07313938b"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "11b457cf68a9b656"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"bb48f6e6b73fea08", "3217d72e4395728c", "9f0fb47f744692c2"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"79f6746ac445672f", "d48974e964c9b546", "7efd78b297be549b"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"f05f2a16e49a5c62", "732c966cf7fd85f8", "f5afa95e9d1ed906"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"1c664f76de80dfac", "9549803485c099f0", "7315d1dc51917265"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "f8e09ca6ca19765e"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "def82c2603d16679"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88332e59d3d43d9c", "10e4cfeb9720a975", "debb83b86ff933bf"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"e2dee37a2e50078a", "4d819be09f3e12ef", "c9a2ffe9e02f3d83"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "b07a6f8e41d7f332"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "b4b78b6e2c7e230d"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ed338cc75686c0f6"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ae838d774eaf11f6"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"7a1b27a0aacd41e0"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"08f8e62dec1daab4"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8bc8674ac6670da8"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"72bfcf3e44f0c05d"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d7ae9a142ed66cd4"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"071f202cfa843bf9"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5feee4025abb0e66"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"05a0df1347cde1f2"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"845b7a8817cd06cd"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7300e5a7a6fe1244"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"94321e6faae54ef1"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6e0ed5dd6249a638"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"1461ccea1f8f0538"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"2e5c45fd53c221b2"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"5b061f7429cc994a"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"353c6eb701d4cea3"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"d1b883a34112d3da"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"b658c21b8264d8f3"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"6337a50931514be7"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"43d26ff1acc4aadd"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"8a3555e1d1557f12"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"08eb13c742e49fbb"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"7a1b27a0aacd41e0", "c2a4a1919a1a583a"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "1359612e0c359f91"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"03acb23605ee9357", "fb7d606251088af1", "2af31941fa46722d", "4cc90b7d060f9786", "83b4eef5304752b8"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"311d3d2b1cd07c26", "995b52be26e9cbb5", "68b912b7596bb021", "c8d5df5aa82fe451", "c00be8293def9d15"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"6acb1dec01c013b5", "5c252d51e85337a9", "5c60c6ee87da9ccb", "dfaac10356a5b7a5", "8de4c1c8ecc6d345"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"306117042cc4475e", "b1c1d97ca05e277e", "649f133277a9e09e", "eaf9448ba8f363e5", "c5daa92c9e8df810"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
