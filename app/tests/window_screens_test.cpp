@@ -22,6 +22,7 @@
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_enter_name.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "platform/json/json.h"
 #include "battle/bastion/aim_drag.h"
@@ -98,6 +99,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/rect_transform_utility.h"
@@ -1132,6 +1134,25 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     Click(*world().Find("BuilderBack")->GetComponent<platform::Transform>());
     Frames(10);
     EXPECT_TRUE(ArenaView::ArenaViewManager::IsActive());
+
+    // The player's "You" opens the name window, whose field takes the typing.
+    platform::Transform* you = nullptr;
+    for (platform::Text* t : world().FindObjectsOfType<platform::Text>())
+        if (t->text() == "You" && Shown(*t)) you = t->transform().parent();
+    ASSERT_NE(you, nullptr);
+    Click(*you);
+    Frames(10);
+    auto* name = ArenaView::ArenaViewManager::UIManager()->enterNameWindow.get();
+    ASSERT_TRUE(name && name->IsShown());
+    name->inputField->AppendText("pher");
+    Frames(2);
+    for (const char* text : {"Your name", "Playerpher", "Save", "Close", "Change avatar", "2 to 16 letters"})
+        EXPECT_NE(ShownText(text), nullptr) << text;
+    CheckAllSizes("arena_name");
+    Click(*world().Find("NameSave")->GetComponent<platform::Transform>());
+    Frames(10);
+    EXPECT_FALSE(name->IsShown());
+    EXPECT_NE(ShownText("Playerpher"), nullptr) << "the rows show the new name";
 
     // A won match past the league's top: the next-league screen over the tab bar.
     record.ratingScores = 105;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arena/data/country_flags.h"
+#include "arena/view/arena_view_avatar.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -25,7 +26,7 @@ void ArenaViewLeaderboardItem::Init(std::int32_t place, const Row& row, bool isP
         nicknameText->SetText(row.nickname);
     }
     ShowRating(ratingOverride == -1 ? row.rating : ratingOverride);
-    if (avatarIcon) avatarIcon->color = PictureColor(row.avatar);
+    if (avatarIcon) avatarIcon->color = isPlayer ? ArenaViewAvatar::AvatarColor() : PictureColor(row.avatar);
     if (flagIcon) {
         const auto index = static_cast<std::size_t>(std::clamp<std::int32_t>(
             row.countryID, 0, static_cast<std::int32_t>(Arena::kCountryFlagCodes.size()) - 1));

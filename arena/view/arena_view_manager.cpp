@@ -1,6 +1,7 @@
 #include "arena/view/arena_view_manager.h"
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/view/arena_view_avatar.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "framework/log/print.h"
 #include "lobby/ui/ui_bottom_panel.h"
@@ -16,6 +17,7 @@ void ArenaViewManager::Awake() {
     Instance = this;
     if (Arena::Arena_DataController* record = arenaDataController.get()) {
         record->Init();
+        if (ArenaViewAvatar* avatar = avatarManager.get()) avatar->Init();
         if (ArenaViewUIManager* ui = arenaViewUIManager.get()) {
             ui->Init(*this, *record);
             // Loaded while the arena tab is already open (back from a match).

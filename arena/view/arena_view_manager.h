@@ -13,6 +13,7 @@ class Arena_DataController;
 
 namespace ArenaView {
 
+class ArenaViewAvatar;
 class ArenaViewUIManager;
 
 // Root of the additive "ArenaView" scene; the level reaches the arena
@@ -23,6 +24,7 @@ public:
 
     platform::Ref<Arena::Arena_DataController> arenaDataController;
     platform::Ref<ArenaViewUIManager> arenaViewUIManager;
+    platform::Ref<ArenaViewAvatar> avatarManager;
 
     [[nodiscard]] static bool IsLoaded() noexcept { return static_cast<bool>(Instance); }
     // The leaderboard window is open.

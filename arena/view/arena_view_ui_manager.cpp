@@ -3,12 +3,15 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/view/arena_view_analytics.h"
+#include "arena/view/arena_view_avatar.h"
 #include "arena/view/arena_view_character_builder.h"
+#include "arena/view/arena_view_enter_name.h"
 #include "arena/view/arena_view_leaderboard.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/view/arena_view_streak.h"
 #include "lobby/ui/ui_bottom_panel.h"
+#include "framework/log/print.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -22,9 +25,25 @@ void ArenaViewUIManager::Init(ArenaViewManager& manager, Arena::Arena_DataContro
     if (arenaViewNextLegueScreen) arenaViewNextLegueScreen->Init(this, &record);
     if (leaderboard) leaderboard->Init(record, arenaViewNextLegueScreen.get(), *this);
     if (arenaViewCharacterBuilder) arenaViewCharacterBuilder->Init(record, *this, analytics.get());
+    if (enterNameWindow) enterNameWindow->Init(record, analytics.get());
     if (winstreak) {
         winstreak->Init(record, *this);
         winstreak->Hide();
+    }
+    if (arenaViewChangeAvatarWindow) arenaViewChangeAvatarWindow->SetActive(false);
+    if (ArenaViewAvatar* avatar = arenaViewAvatar.get()) {
+        const platform::Ref<ArenaViewUIManager> self(this);
+        avatar->OnAvatarLoadStart.Add(this, [self] {
+            if (!self || !self->arenaViewChangeAvatarWindow) return;
+            self->arenaViewChangeAvatarWindow->SetActive(true);
+            Print::Log("Loading Image Start");
+        });
+        avatar->OnAvatarLoaded.Add(this, [self] {
+            if (!self) return;
+            if (self->arenaViewChangeAvatarWindow) self->arenaViewChangeAvatarWindow->SetActive(false);
+            Print::Log("Loading Image End");
+            self->Redraw();
+        });
     }
 }
 
@@ -68,6 +87,18 @@ void ArenaViewUIManager::CloseCharacterBuilder() {
 
 bool ArenaViewUIManager::IsCharacterWindowShowed() const {
     return arenaViewCharacterBuilder && arenaViewCharacterBuilder->IsShowed();
+}
+
+void ArenaViewUIManager::ChangeAvatar() {
+    if (arenaViewAvatar) arenaViewAvatar->PickImage();
+}
+
+void ArenaViewUIManager::ChangeNickname() {
+    if (!enterNameWindow) return;
+    const platform::Ref<ArenaViewUIManager> self(this);
+    enterNameWindow->Show([self] {
+        if (self) self->Redraw();
+    });
 }
 
 void ArenaViewUIManager::Redraw() {

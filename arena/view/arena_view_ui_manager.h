@@ -18,7 +18,9 @@ class ArenaViewManager;
 class ArenaViewNextLegueScreen;
 class ArenaViewStreak;
 class ArenaViewAnalytics;
+class ArenaViewAvatar;
 class ArenaViewCharacterBuilder;
+class ArenaViewEnterName;
 
 // Wires and switches the arena screens: the leaderboard with its win-streak
 // panel, the next-league screen, the character builder.
@@ -29,11 +31,16 @@ public:
     platform::Ref<ArenaViewNextLegueScreen> arenaViewNextLegueScreen;
     platform::Ref<ArenaViewStreak> winstreak;
     platform::Ref<ArenaViewCharacterBuilder> arenaViewCharacterBuilder;
+    platform::Ref<ArenaViewEnterName> enterNameWindow;
+    // Covers the screen while a picked avatar loads.
+    platform::Ref<platform::GameObject> arenaViewChangeAvatarWindow;
+    platform::Ref<ArenaViewAvatar> arenaViewAvatar;
     platform::Ref<platform::Transform> attractor;
     platform::Ref<ArenaViewAnalytics> analytics;
 
     // In this order: the next-league screen, the leaderboard, the character
-    // builder, the win-streak panel (then hidden).
+    // builder, the name window, the win-streak panel (then hidden); the
+    // avatar's loading shows the change-avatar window until it ends.
     void Init(ArenaViewManager& manager, Arena::Arena_DataController& record);
     // Opens (reading the record again) or closes the arena window.
     void OpenArenaWindow(bool state);
@@ -45,6 +52,10 @@ public:
     void OpenCharacterBuilder();
     void CloseCharacterBuilder();
     [[nodiscard]] bool IsCharacterWindowShowed() const;
+    // A new avatar from the gallery.
+    void ChangeAvatar();
+    // The name window; the screens are drawn again when it closes.
+    void ChangeNickname();
     void Redraw();
     // A chest's reveal has closed: the arena tab again.
     void ChestOpenerOnOnHide();

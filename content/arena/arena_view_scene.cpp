@@ -5,6 +5,8 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/view/arena_legue_chest_widget.h"
 #include "arena/view/arena_view_analytics.h"
+#include "arena/view/arena_view_avatar.h"
+#include "arena/view/arena_view_enter_name.h"
 #include "arena/view/arena_view_character_builder.h"
 #include "arena/view/arena_view_equpment_holder.h"
 #include "arena/view/arena_view_get_random_button.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
@@ -43,6 +46,8 @@ using platform::Vector2;
 constexpr int kPageSorting = 6;
 // The league change covers the tab bar too.
 constexpr int kNextLegueSorting = 20;
+// The profile window is modal: over the lobby's lifted counters too.
+constexpr int kProfileSorting = 30;
 constexpr int kMainRows = 7;
 constexpr float kRowWidth = 1000;
 constexpr float kRowHeight = 76;
@@ -67,8 +72,10 @@ RectTransform& Canvas(platform::Scene& scene, const std::string& name, int sorti
     return rect;
 }
 
-// One leaderboard row: place or medal, avatar, flag, name, rating, power.
-ArenaView::ArenaViewLeaderboardItem& Row(RectTransform& parent, const std::string& name, float y) {
+// One leaderboard row: place or medal, avatar, flag, name, rating, power;
+// the player's own "You" opens the profile window.
+ArenaView::ArenaViewLeaderboardItem& Row(RectTransform& parent, const std::string& name, float y,
+                                         ArenaView::ArenaViewUIManager& ui) {
     RectTransform& rect = Rect(parent, name, {0, y}, {kRowWidth, kRowHeight - 6});
     auto* item = rect.gameObject().AddComponent<ArenaView::ArenaViewLeaderboardItem>();
     item->background = &look::Fill(rect, Palette::panelInset);
@@ -90,6 +97,12 @@ ArenaView::ArenaViewLeaderboardItem& Row(RectTransform& parent, const std::strin
     // The player's own row says so.
     platform::GameObject& you = look::Mark(rect, "YouBadge", {82, 0}, {84, 50}, Palette::secondaryButton);
     Text(*you.GetComponent<RectTransform>(), "YouText", "You", {}, {84, 50}, 44);
+    auto* edit = you.AddComponent<platform::Button>();
+    edit->targetGraphic = you.GetComponent<platform::Image>();
+    you.GetComponent<platform::Image>()->raycastTarget = true;
+    edit->onClick.AddListener(&ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(&ui)] {
+        if (ref) ref->ChangeNickname();
+    });
     item->editProfileButton = &you;
     item->ratingText = &Text(rect, "Rating", "", {200, 0}, {140, 64}, 44);
     item->powerText = &Text(rect, "Power", "", {375, 0}, {230, 64}, 44);
@@ -215,7 +228,7 @@ void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterB
     look::Fill(root, Palette::panel);
     builder.screen = &root.gameObject();
     Text(root, "BuilderTitle", "Equipment", {0, 770}, {900, 100}, 64);
-    builder.leaderboardItem = &Row(root, "BuilderPlayerRow", 670);
+    builder.leaderboardItem = &Row(root, "BuilderPlayerRow", 670, ui);
 
     RectTransform& fighter = Rect(root, "Fighter", {0, 480}, {kRowWidth, 240});
     look::Fill(fighter, Palette::panelInset).raycastTarget = false;
@@ -284,6 +297,47 @@ void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterB
     });
 }
 
+
+// The profile window over everything: the name field with its save, the
+// avatar's change; and the cover while a picked picture loads.
+void BuildProfile(platform::Scene& scene, ArenaView::ArenaViewUIManager& ui, ArenaView::ArenaViewEnterName& name) {
+    RectTransform& canvas = Canvas(scene, "ArenaProfileCanvas", kProfileSorting);
+    RectTransform& root = Rect(canvas, "ArenaEnterName", {}, {1080, 1920});
+    look::Fill(root, Palette::shade);
+    name.window = &root.gameObject();
+    RectTransform& panel = Rect(root, "NamePanel", {0, 100}, {900, 720});
+    look::Fill(panel, Palette::panel);
+    Text(panel, "NameTitle", "Your name", {0, 270}, {800, 90}, 60);
+    RectTransform& fieldRect = Rect(panel, "NameField", {0, 130}, {760, 110});
+    look::Fill(fieldRect, Palette::panelInset);
+    auto* field = fieldRect.gameObject().AddComponent<platform::InputField>();
+    field->textComponent = &Text(fieldRect, "NameText", "", {}, {740, 100}, 56);
+    name.inputField = field;
+    Text(panel, "NameRule", "2 to 16 letters", {0, 20}, {800, 70}, 44);
+    const platform::Ref<ArenaView::ArenaViewEnterName> nameRef(&name);
+    platform::Button& save = look::ButtonOn(panel, "NameSave", "Save", {200, -120}, {340, 120}, Palette::primaryButton);
+    save.onClick.AddListener(&name, [nameRef] {
+        if (nameRef) (void)nameRef->SaveName();
+    });
+    platform::Button& close = look::ButtonOn(panel, "NameClose", "Close", {-200, -120}, {340, 120}, Palette::secondaryButton);
+    close.onClick.AddListener(&name, [nameRef] {
+        if (nameRef) nameRef->Hide();
+    });
+    const platform::Ref<ArenaView::ArenaViewUIManager> uiRef(&ui);
+    platform::Button& avatar =
+        look::ButtonOn(panel, "ChangeAvatar", "Change avatar", {0, -270}, {740, 110}, Palette::secondaryButton);
+    avatar.onClick.AddListener(&ui, [uiRef] {
+        if (uiRef) uiRef->ChangeAvatar();
+    });
+
+    RectTransform& loading = Rect(canvas, "ArenaChangeAvatar", {}, {1080, 1920});
+    look::Fill(loading, Palette::shade);
+    RectTransform& band = Rect(loading, "AvatarLoadingBand", {}, {900, 140});
+    look::Fill(band, Palette::panel).raycastTarget = false;
+    Text(band, "AvatarLoading", "Loading picture", {}, {880, 120}, 56);
+    ui.arenaViewChangeAvatarWindow = &loading.gameObject();
+}
+
 }  // namespace
 
 void BuildArenaViewScene(platform::Scene& scene) {
@@ -295,6 +349,8 @@ void BuildArenaViewScene(platform::Scene& scene) {
     manager->arenaViewUIManager = ui;
     ui->analytics = rootObject.AddComponent<ArenaView::ArenaViewAnalytics>();
     ui->analytics->arenaDataController = record;
+    manager->avatarManager = rootObject.AddComponent<ArenaView::ArenaViewAvatar>();
+    ui->arenaViewAvatar = manager->avatarManager;
 
     RectTransform& canvas = Canvas(scene, "ArenaViewCanvas", kPageSorting);
     RectTransform& page = Rect(canvas, "ArenaLeaderboard", {}, {1080, 1920});
@@ -327,10 +383,10 @@ void BuildArenaViewScene(platform::Scene& scene) {
     // The top three, then the rows around the player.
     Text(page, "TopTitle", "Top players", {0, 405}, {kRowWidth, 60}, 44);
     for (int i = 0; i < 3; ++i)
-        board->topPlayersItems.emplace_back(&Row(page, "TopRow" + std::to_string(i + 1), 335 - kRowHeight * i));
+        board->topPlayersItems.emplace_back(&Row(page, "TopRow" + std::to_string(i + 1), 335 - kRowHeight * i, *ui));
     look::Mark(page, "RowsDivider", {0, 145}, {kRowWidth, 6}, Palette::panelInset);
     for (int i = 0; i < kMainRows; ++i)
-        board->mainItems.emplace_back(&Row(page, "Row" + std::to_string(i + 1), 95 - kRowHeight * i));
+        board->mainItems.emplace_back(&Row(page, "Row" + std::to_string(i + 1), 95 - kRowHeight * i, *ui));
 
     // The league's chest, then the way into a match.
     RectTransform& chest = Rect(page, "LegueChest", {-250, -470}, {460, 110});
@@ -360,6 +416,10 @@ void BuildArenaViewScene(platform::Scene& scene) {
     equip.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
         if (ref) ref->OpenCharacterBuilder();
     });
+
+    auto* name = scene.CreateObject("ArenaViewEnterName").AddComponent<ArenaView::ArenaViewEnterName>();
+    BuildProfile(scene, *ui, *name);
+    ui->enterNameWindow = name;
 
     auto* next = scene.CreateObject("ArenaNextLegueScreen").AddComponent<ArenaView::ArenaViewNextLegueScreen>();
     BuildNextLegue(scene, *next);

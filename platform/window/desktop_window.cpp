@@ -10,6 +10,7 @@
 #include "platform/io/files.h"
 #include "platform/render/screen_capture.h"
 #include "platform/ui/alert_dialog.h"
+#include "platform/ui/input_field.h"
 #include "platform/window/gl.h"
 #include "platform/window/text_renderer.h"
 #include "platform/window/world_drawer.h"
@@ -120,6 +121,12 @@ bool DesktopWindow::PollEvents() {
         if (up && WorldDrawer::AlertLayout(width_, height_).OnButton(p.x, p.y)) AlertDialog::PressPositive();
         return true;
     };
+    // Typing goes to the field that has the focus, if any.
+    auto focusedField = [&]() -> InputField* {
+        for (InputField* field : world_.FindObjectsOfType<InputField>())
+            if (field->isFocused()) return field;
+        return nullptr;
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (!feedInput_ && e.type != SDL_QUIT && e.type != SDL_WINDOWEVENT && e.type != SDL_KEYDOWN) continue;
@@ -160,8 +167,16 @@ bool DesktopWindow::PollEvents() {
         case SDL_MOUSEWHEEL:
             input.Scroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
             break;
+        case SDL_TEXTINPUT:
+            if (InputField* field = focusedField()) field->AppendText(e.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_RETURN))
+                if (InputField* field = focusedField()) {
+                    e.key.keysym.sym == SDLK_BACKSPACE ? field->Backspace() : field->Submit();
+                    break;
+                }
             if (e.key.repeat) break;
             const bool down = e.type == SDL_KEYDOWN;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
