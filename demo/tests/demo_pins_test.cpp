@@ -33,11 +33,11 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "def82c2603d16679"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88332e59d3d43d9c", "10e4cfeb9720a975", "debb83b86ff933bf"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"e2dee37a2e50078a", "4d819be09f3e12ef", "c9a2ffe9e02f3d83"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "b07a6f8e41d7f332"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "b4b78b6e2c7e230d"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "235634af690cf898"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "26a2351198c09469"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ae838d774eaf11f6"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"9407546bbb9164e4"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8bc8674ac6670da8"}};
@@ -48,20 +48,20 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"72bfcf3e44f0c05d"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"845b7a8817cd06cd"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7300e5a7a6fe1244"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"94321e6faae54ef1"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6e0ed5dd6249a638"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"983e99743a7ff044"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"b658c21b8264d8f3"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"6337a50931514be7"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"43d26ff1acc4aadd"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"8a3555e1d1557f12"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"08eb13c742e49fbb"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"c060c7ae7764aeb1"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"54168bb1e9ac396f"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"d44a96dc9c8739ab"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"ea8f4039b2175fb6"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"3f5a5eff2fc7b4b3"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "1359612e0c359f91"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "f448ce4d334ab387"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"6acb1dec01c013b5", "5c252d51e85337a9", "5c60c6ee87da9ccb", "dfaac10356a5b7a5", "8de4c1c8ecc6d345"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f061b851b153c23b", "815f2b4de5a3d5eb", "5c60c6ee87da9ccb", "02b22ea3359b60f9", "7b92793215547f1b"}, true};
 const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"306117042cc4475e", "b1c1d97ca05e277e", "649f133277a9e09e", "eaf9448ba8f363e5", "c5daa92c9e8df810"}, true};
 
 constexpr const char* kHowToUpdate =
