@@ -31,6 +31,18 @@
 #include "app/tests/window_saves.h"
 #include "battle/merge/board_cells.h"
 #include "battle/merge/merger.h"
+#include "boss/boss_gameplay_boss.h"
+#include "boss/boss_gameplay_boss_dragon.h"
+#include "boss/boss_gameplay_boss_dragon_ball.h"
+#include "boss/boss_gameplay_boss_hp_bar.h"
+#include "boss/boss_gameplay_boss_laser_man.h"
+#include "boss/boss_gameplay_camera_controller.h"
+#include "boss/boss_gameplay_laser.h"
+#include "boss/boss_gameplay_manager.h"
+#include "boss/boss_gameplay_player.h"
+#include "boss/boss_gameplay_ui_manager.h"
+#include "content/scenes/boss_scene.h"
+#include "framework/config/e_unit_nation.h"
 #include "content/game_content.h"
 #include "content/palette.h"
 #include "content/templates/board_look.h"
@@ -1226,6 +1238,93 @@ TEST_F(WindowScreensTest, ArenaMatch) {
     ASSERT_TRUE(star);
     Frames(90);
     CheckAllSizes("arena_star");
+}
+
+// A boss level in the window: its start with a few archers on the board, the
+// fight's start, until the main figure is ready to aim.
+class WindowBossScreensTest : public WindowScreensTest {
+protected:
+    BossGameplay_Manager& Manager() { return *BossGameplay_Manager::Instance.get(); }
+    platform::GameObject* Active(const char* name) {
+        platform::GameObject* o = world().Find(name);
+        return o && o->activeInHierarchy() ? o : nullptr;
+    }
+    void ToAim(const char* level) {
+        world().scenes().LoadScene(level);
+        ASSERT_TRUE(FramesUntil([&] { return Active(content::kStartButtonName) != nullptr; }, 900));
+        auto* board = Keldrath_Game::Merger::Instance.get();
+        ASSERT_NE(board, nullptr);
+        for (int i = 0; i < 4; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
+        Frames(10);
+        ASSERT_TRUE(platform::ui::Click(*Active(content::kStartButtonName)));
+        ASSERT_TRUE(FramesUntil([&] { return Active("FightButton") != nullptr; }, 600))
+            << level << " stage " << static_cast<int>(GameManager::GameStage);
+        Frames(30);
+        Click(Active("FightButton")->transform());
+        ASSERT_TRUE(FramesUntil([&] { return Manager()._aimingPhaze && Active("Crosshair"); }, 60 * 10)) << level;
+        Frames(30);
+    }
+};
+
+// The aim view: the crosshair, AIM, the tower counter "3/3" and the boss's
+// health bar; then a volley that kills it and the win screen's NEXT.
+TEST_F(WindowBossScreensTest, AimViewAndWin) {
+    Open("returning");
+    ToAim("Level Boss 1");
+    BossGameplay_Manager& m = Manager();
+    EXPECT_NE(ShownText("3/3"), nullptr);
+    EXPECT_NE(ShownText("AIM"), nullptr);
+    BossGameplay_Boss& boss = *m._bossGameplayBosses.front();
+    ASSERT_TRUE(boss.HPBar() && boss.HPBar()->shown());
+    CheckAllSizes("boss_aim");
+
+    BossGameplay_UIManager::Instance->_winObject->GetComponent<Keldrath_Game::UI::UIRouletteChance>()->chance = 0;
+    boss._currentHealthPoints = 0.5f;
+    m.StartAimButtonPointerDown();
+    platform::Transform* parent = m._bossGameplayCameraController->mainCameraParentTransform();
+    parent->SetRotation(platform::Quaternion::LookRotation(boss.GetMiddleSpineTransform()->position() -
+                                                           m._MainPlayer->transform().position()));
+    m.StartAimButtonPointerUp();
+    ASSERT_TRUE(FramesUntil([&] { return m._levelIsFinished; }, 60 * 30));
+    ASSERT_TRUE(m._playerWin);
+    ASSERT_TRUE(FramesUntil([&] { return Active("NextButton") != nullptr; }, 60 * 10));
+    Frames(30);
+    EXPECT_NE(ShownText("VICTORY"), nullptr);
+    CheckAllSizes("boss_win");
+}
+
+// The dragon's fire ball on its way to a tower; the laser man's beam on a
+// tower; the fight left alone to its loss, the camera circling the boss that
+// wrecked the last tower over the lose screen's RESTART.
+TEST_F(WindowBossScreensTest, FireBallLaserBeamAndLossOrbit) {
+    Open("returning");
+    ToAim(content::kDragonLevel);
+    auto* dragon = dynamic_cast<BossGameplay_Boss_Dragon*>(Manager()._bossGameplayBosses.front().get());
+    ASSERT_NE(dragon, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return dragon->_currentBall && dragon->_currentBall->gameObject().activeInHierarchy(); },
+                            60 * 30));
+    Frames(40);
+    ASSERT_TRUE(dragon->_currentBall) << "still on its way";
+    CheckAllSizes("boss_fire_ball");
+
+    ToAim(content::kLaserManLevel);
+    BossGameplay_Manager& m = Manager();
+    BossGameplay_Boss_LaserMan* man = nullptr;
+    for (auto& b : m._bossGameplayBosses)
+        if (auto* found = dynamic_cast<BossGameplay_Boss_LaserMan*>(b.get())) man = found;
+    ASSERT_NE(man, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return man->_bossGameplayLaser->_active; }, 60 * 60));
+    Frames(20);
+    ASSERT_TRUE(man->_bossGameplayLaser->_active) << "the beam still burns";
+    CheckAllSizes("boss_laser");
+
+    ASSERT_TRUE(FramesUntil([&] { return m._levelIsFinished; }, 60 * 120)) << "the towers fall";
+    ASSERT_FALSE(m._playerWin);
+    ASSERT_TRUE(FramesUntil([&] { return Active("RestartButton") != nullptr; }, 60 * 10));
+    Frames(120);
+    EXPECT_NE(ShownText("DEFEAT"), nullptr);
+    EXPECT_NE(ShownText("RESTART"), nullptr);
+    CheckAllSizes("boss_orbit");
 }
 
 }  // namespace

@@ -47,6 +47,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "content/ui_look.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 #include <memory>
@@ -511,6 +512,7 @@ platform::Text& Label(platform::RectTransform& parent, const std::string& name, 
     label->SetText(text);
     label->fontSize = fontSize;
     label->color = kText;
+    label->alignment = platform::TextAnchor::MiddleCenter;
     return *label;
 }
 
@@ -532,7 +534,8 @@ platform::Button& CaptionButton(platform::RectTransform& parent, const std::stri
 BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager& manager) {
     platform::GameObject& root = scene.CreateObject("BossCanvas");
     auto& rect = *root.AddComponent<platform::RectTransform>();
-    root.AddComponent<platform::CanvasScaler>();
+    // Scaled as the level's canvas is, so that the fight's controls stay in a landscape window too.
+    look::FitWindow(*root.AddComponent<platform::CanvasScaler>());
     root.AddComponent<platform::Canvas>()->sortingOrder = 20;
     root.AddComponent<platform::GraphicRaycaster>();
     auto* ui = root.AddComponent<BossGameplay_UIManager>();
@@ -555,7 +558,7 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
     });
 
     platform::RectTransform& hint = Panel(rect, "AimHint", {0, -380}, {760, 90});
-    Label(hint, "Text", "Hold AIM and drag onto the boss", {}, {740, 80}, 40);
+    Label(hint, "Text", "Hold AIM and drag onto the boss", {}, {740, 80}, 44);
     hint.gameObject().SetActive(false);
     ui->_tutorial = &hint.gameObject();
 
