@@ -70,6 +70,7 @@
 #include "lobby/missions/ui_daily_missions.h"
 #include "lobby/quests/lobby_quest_item.h"
 #include "lobby/quests/lobby_quests_window.h"
+#include "lobby/quests/ui_quests_popups.h"
 #include "lobby/quests/quest_events_service.h"
 #include "lobby/quests/quests_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
@@ -757,6 +758,26 @@ TEST_F(WindowScreensTest, LobbyWorldAndIncomeChest) {
     Frames(10);
     EXPECT_EQ(saves.GetInt(Prefs::Points), before + content);
     EXPECT_EQ(coins->CalculatedCoins(), 0);
+}
+
+// After a battle that advanced a quest, its pop-up slides in over the lobby and counts up.
+TEST_F(WindowScreensTest, QuestProgressPopup) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 12);
+    ToLobby();
+    TapThroughFeatureWindows();
+    ASSERT_TRUE(QuestsSystem::QuestsManager::Instance && QuestsSystem::QuestsManager::Instance->HasSets());
+    auto* popups = world().FindObjectOfType<QuestsSystem::UI::UIQuestsPopups>();
+    ASSERT_NE(popups, nullptr);
+    QuestsSystem::UI::UIQuestsPopups::CacheActualData();
+    QuestsSystem::QuestEventsService::Instance->KillEnemy(3);
+    popups->StartPopupsLogic();
+    ASSERT_FALSE(QuestsSystem::UI::UIQuestsPopups::Queue().empty());
+    Frames(150);
+    ASSERT_TRUE(popups->popupUI.rect);
+    EXPECT_NEAR(popups->popupUI.rect->anchoredPosition().x, 0, 1);
+    EXPECT_EQ(popups->popupUI.valueText->text().front(), '(');
+    CheckAllSizes("quest_popup");
 }
 
 TEST_F(WindowScreensTest, GloryRoad) {

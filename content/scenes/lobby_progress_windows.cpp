@@ -110,6 +110,8 @@ Lobby::Lobby_ProgressWindows& AddProgressWindows(platform::RectTransform& canvas
     questsBadge->button = &questsButton.gameObject();
     questsButton.gameObject().SetActive(false);
     windows->questsBadge = questsBadge;
+    // On the canvas itself: it listens for the level flow while any tab shows; the pages cover it.
+    (void)AddQuestsPopups(canvas);
 
     windows->nextReward = &AddNextRewardWidget(mainScreen, 0, 230);
     windows->nextReward->gameObject().AddComponent<Lobby::Lobby_ShowAfterLevelBattlePass>();

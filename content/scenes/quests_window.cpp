@@ -5,6 +5,7 @@
 #include "framework/popups/window_animations.h"
 #include "lobby/quests/lobby_quest_item.h"
 #include "lobby/quests/lobby_quests_window.h"
+#include "lobby/quests/ui_quests_popups.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
@@ -100,6 +101,34 @@ platform::RectTransform& Header(platform::RectTransform& content, const char* na
 }
 
 }  // namespace
+
+QuestsSystem::UI::UIQuestsPopups& AddQuestsPopups(platform::RectTransform& parent) {
+    constexpr platform::Vector2 kSize{640, 170};
+    auto* popups = parent.gameObject().AddComponent<QuestsSystem::UI::UIQuestsPopups>();
+    // Anchored to the left edge, in the band over the lobby's title.
+    platform::RectTransform& panel = platform::ui::CreateRect(kQuestPopupName, parent, {}, kSize);
+    panel.SetAnchors({0, 0.5f}, {0, 0.5f});
+    panel.SetPivot({0, 0.5f});
+    panel.SetAnchoredPosition({-kSize.x - 10, 700});
+    look::Fill(panel, Palette::panelInset).raycastTarget = false;
+    auto& ui = popups->popupUI;
+    ui.rect = &panel;
+    ui.text = &Left(Label(panel, "PopupText", "", {10, 40}, {580, 64}));
+    platform::RectTransform& bar = platform::ui::CreateRect("PopupBar", panel, {-90, -40}, {400, 30});
+    look::Fill(bar, Palette::panel).raycastTarget = false;
+    platform::RectTransform& fill = platform::ui::CreateRect("Fill", bar, {}, {0, 30});
+    fill.SetAnchors({0, 0.5f}, {0, 0.5f});
+    fill.SetPivot({0, 0.5f});
+    fill.SetAnchoredPosition({0, 0});
+    ui.valueImage = &look::Fill(fill, Palette::stepPassed);
+    ui.valueImage->raycastTarget = false;
+    ui.valueColor = Palette::stepPassed;
+    ui.endValueColor = Palette::primaryButton;
+    ui.value = &fill;
+    ui.valueParent = &bar;
+    ui.valueText = &Label(panel, "PopupValue", "", {215, -40}, {190, 60});
+    return *popups;
+}
 
 void RegisterQuestRow(platform::World& world) { world.templates().Register(kQuestRowTemplate, BuildRow); }
 

@@ -7,6 +7,9 @@ class World;
 namespace Lobby {
 class Lobby_QuestsWindow;
 }
+namespace QuestsSystem::UI {
+class UIQuestsPopups;
+}
 
 namespace content {
 
@@ -18,5 +21,8 @@ inline constexpr const char* kQuestsWindowName = "QuestsWindow";
 void RegisterQuestRow(platform::World& world);
 // Built hidden on `parent`; the lobby's progress windows initialise it.
 Lobby::Lobby_QuestsWindow& AddQuestsWindow(platform::RectTransform& parent);
+// The after-battle progress pop-up, off the left edge of `parent` until a battle advanced a quest.
+inline constexpr const char* kQuestPopupName = "QuestPopup";
+QuestsSystem::UI::UIQuestsPopups& AddQuestsPopups(platform::RectTransform& parent);
 
 }  // namespace content
