@@ -1,9 +1,9 @@
 // The world map's cost. A level frame in the merge phase with "MAP" loaded
 // and hidden against the same frame without it (goal: at most 10 us more, no
-// allocation per frame); a frame of the shown map under a one-finger drag
-// and under a pinch (goal: under 100 us); building the "MAP" scene, paid at
-// every level load (goal: under 5 ms). The frames' allocations are counted:
-// the hidden map's frame must allocate no more than the frame without it.
+// allocation per frame); a frame of the map shown through its tab under a
+// one-finger drag and under a pinch (goal: under 100 us, no allocation);
+// building the "MAP" scene, paid at every level load (goal: under 5 ms). The
+// frames' allocations are counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -19,6 +19,7 @@
 #include "framework/config/game_data_object.h"
 #include "framework/constants/constants.h"
 #include "framework/save/abstract_saves_data_object.h"
+#include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
@@ -72,8 +73,19 @@ void ShownMapFrame(benchmark::State& state, bool pinch) {
         state.SkipWithError("no map");
         return;
     }
-    map->ShowScene();
+    // Through the tab bar, as a player opens it: the battle tab closes, so the board below takes no drag.
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    if (!bar) {
+        state.SkipWithError("no tab bar");
+        return;
+    }
+    bar->LockPanel(false);
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::MAP_INDEX);
     for (int i = 0; i < 60; ++i) world->Step(1.0f / 60);
+    if (!map->Shown() || !bar->MapIsOpened()) {
+        state.SkipWithError("the map tab did not open");
+        return;
+    }
     auto& input = world->input();
     input.BeginTouch(0, {400, 900});
     if (pinch) input.BeginTouch(1, {600, 1100});

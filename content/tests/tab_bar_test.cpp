@@ -3,11 +3,14 @@
 // takes, and its canvas only over the lobby and the merge phase.
 #include "content/tests/fight_fixture.h"
 
+#include <cmath>
+
 #include "framework/levels/levels_regions_data.h"
 #include "lobby/config/lobby_chest_so.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/ui/get_time_chest_animate_window.h"
 #include "lobby/ui/ui_bottom_panel.h"
+#include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -100,6 +103,40 @@ TEST_F(TabBarTest, ScenesFirstTabLocksAndPressesByWhatHolds) {
         bar.TabPressed(B);
         EXPECT_EQ(bar.ActiveTabIndex(), presses ? B : row.firstTab);
     }
+}
+
+// While the map shows, the battle tab's icon pulses 2 s after the press and every 2.5 s; pressing the
+// battle tab ends the pulse and grows its icon as a chosen tab's.
+TEST_F(TabBarTest, TheBattleTabPulsesWhileTheMapShows) {
+    saves().SetPref(Prefs::CompletedLevels, 7);
+    saves().SetPref(Prefs::MapOpenTutorShowed, true);
+    world().scenes().LoadScene("Level 3");
+    ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited(); }, 300));
+    world().StepSeconds(0.5f);
+    UIBottomPanel& bar = *UIBottomPanel::Instance;
+    ASSERT_EQ(bar.ActiveTabIndex(), UIBottomPanel::BATTLE_INDEX);
+    platform::Transform& icon = bar._tabs[UIBottomPanel::BATTLE_INDEX]._iconRect->transform();
+    const float chosen = icon.localScale().x;
+    bar.TabPressed(UIBottomPanel::MAP_INDEX);
+    ASSERT_TRUE(bar.MapIsOpened());
+    constexpr float kSettle = 0.5f;
+    world().StepSeconds(kSettle);
+    const float rest = icon.localScale().x;
+    EXPECT_LT(rest, chosen);
+    bool pulsed[2] = {false, false};
+    int outside = 0;
+    for (float t = kSettle; t < 5.5f; t += fight_testing::kFrame) {
+        world().Step(fight_testing::kFrame);
+        if (std::abs(icon.localScale().x - rest) < 1e-4f) continue;
+        if (t > 1.95f && t < 2.6f) pulsed[0] = true;
+        else if (t > 4.45f && t < 5.1f) pulsed[1] = true;
+        else ++outside;
+    }
+    EXPECT_TRUE(pulsed[0] && pulsed[1]);
+    EXPECT_EQ(outside, 0);
+    bar.TabPressed(UIBottomPanel::BATTLE_INDEX);
+    world().StepSeconds(3.0f);
+    EXPECT_NEAR(icon.localScale().x, chosen, 1e-4f);
 }
 
 TEST_F(TabBarTest, TheBarGoesWithTheFight) {

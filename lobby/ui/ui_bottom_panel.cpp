@@ -394,25 +394,23 @@ platform::Routine UIBottomPanel::AssertMapActive() {
 }
 
 void UIBottomPanel::UpdateBattleHighlight() {
+    platform::RectTransform* icon = _tabs[BATTLE_INDEX]._iconRect.get();
     if (_activeTabIndex != MAP_INDEX || _regionSelect) {
-        _pulsing = false;
-        if (_tabs[BATTLE_INDEX]._iconRect) platform::Tween::Kill(&_tabs[BATTLE_INDEX]._iconRect->transform());
+        // Only the pulse stops: a kill of every tween on the icon took the chosen battle tab's growth too.
+        if (!_pulseTween.IsActive()) return;
+        _pulseTween.Kill();
+        if (icon && _activeTabIndex != BATTLE_INDEX)
+            icon->transform().SetLocalScale(platform::Vector3::One() * _defaultIconScale);
         return;
     }
-    if (_pulsing) return;
-    _pulsing = true;
-    StartCoroutine(PulseBattleTab());
-}
-
-platform::Routine UIBottomPanel::PulseBattleTab() {
-    while (_pulsing && _activeTabIndex == MAP_INDEX) {
-        co_await platform::WaitSeconds(2.0f);
-        if (!_pulsing || _activeTabIndex != MAP_INDEX) break;
-        if (platform::RectTransform* icon = _tabs[BATTLE_INDEX]._iconRect.get())
-            platform::Tween::PunchScale(icon->transform(), platform::Vector3::One() * 0.1f, 0.5f, 10, 1);
-        co_await platform::WaitSeconds(0.5f);
-    }
-    _pulsing = false;
+    if (_pulseTween.IsActive() || !icon) return;
+    // One looping sequence for the whole visit: a punch made at every pulse would allocate while the map shows.
+    _pulseTween = platform::Tween::Sequence()
+                      .AppendInterval(2.0f)
+                      .Append(platform::Tween::PunchScale(icon->transform(), platform::Vector3::One() * 0.1f, 0.5f, 10, 1))
+                      .SetLoops(-1)
+                      .SetTarget(&icon->transform())
+                      .SetLink(icon->gameObject());
 }
 
 void UIBottomPanel::ShowWarnings() {

@@ -135,7 +135,6 @@ private:
     void Init();
     platform::Routine FirstTab();
     platform::Routine AssertMapActive();
-    platform::Routine PulseBattleTab();
     void SetActiveTab(int index, bool instantly);
     void UnactiveTab(int index);
     void OpenPage(int index);
@@ -159,7 +158,7 @@ private:
     platform::Color _defaultNameColor{1, 1, 1, 1};
     float _defaultLayoutElementWidth = 0;
     platform::TweenHandle _highlightTween;
-    bool _pulsing = false;
+    platform::TweenHandle _pulseTween;  // the battle tab's pulse while the map shows
 };
 
 }  // namespace Keldrath_Game::UI

@@ -97,15 +97,19 @@ void Input::Reset() {
 // ---- frame step ------------------------------------------------------------
 
 void Input::StepTouches() {
-    for (int id : std::vector<int>(fingerOrder_)) {
+    // The step reorders fingerOrder_ as it goes.
+    stepOrder_.assign(fingerOrder_.begin(), fingerOrder_.end());
+    for (int id : stepOrder_) {
         Finger& f = fingers_[id];
         if (f.live && Ended(f.touch.phase)) f.live = false;
         if (!f.live) {
             // Moves or ends of a finger that is not down mean nothing.
-            while (!f.pending.empty() && f.pending.front().event != TouchEvent::Begin) f.pending.pop_front();
+            auto begin = std::find_if(f.pending.begin(), f.pending.end(),
+                                      [](const PendingTouch& e) { return e.event == TouchEvent::Begin; });
+            f.pending.erase(f.pending.begin(), begin);
             if (f.pending.empty()) continue;
             const Vector2 p = f.pending.front().position;
-            f.pending.pop_front();
+            f.pending.erase(f.pending.begin());
             f.live = true;
             f.touch = Touch{id, p, p, Vector2{}, 1, TouchPhase::Began};
             // Order follows the moment each finger went down.
@@ -121,13 +125,13 @@ void Input::StepTouches() {
                 f.touch.position = f.pending.front().position;
                 moved = true;
             }
-            f.pending.pop_front();
+            f.pending.erase(f.pending.begin());
         }
         if (moved) {
             f.touch.phase = SamePosition(old, f.touch.position) ? TouchPhase::Stationary : TouchPhase::Moved;
         } else if (!f.pending.empty()) {
             const PendingTouch e = f.pending.front();
-            f.pending.pop_front();
+            f.pending.erase(f.pending.begin());
             f.touch.position = e.position;
             f.touch.phase = e.event == TouchEvent::End ? TouchPhase::Ended : TouchPhase::Canceled;
         } else {
@@ -137,14 +141,14 @@ void Input::StepTouches() {
     }
 
     touches_.clear();
-    std::vector<int> keep;
+    keptOrder_.clear();
     for (int id : fingerOrder_) {
         Finger& f = fingers_[id];
         if (f.live) touches_.push_back(f.touch);
-        if (f.live || !f.pending.empty()) keep.push_back(id);
+        if (f.live || !f.pending.empty()) keptOrder_.push_back(id);
         else fingers_.erase(id);
     }
-    fingerOrder_ = std::move(keep);
+    fingerOrder_.swap(keptOrder_);
 }
 
 const Touch* Input::PrimaryTouch() const {

@@ -105,7 +105,8 @@ private:
     };
     struct Finger {
         Touch touch;
-        std::deque<PendingTouch> pending;
+        // A vector, not a deque: a few events a frame, and a deque's blocks come and go as a drag streams.
+        std::vector<PendingTouch> pending;
         bool live = false;  // between Began and Ended/Canceled (inclusive)
     };
 
@@ -117,6 +118,7 @@ private:
     std::map<KeyCode, Button> keys_;
     std::map<int, Finger> fingers_;
     std::vector<int> fingerOrder_;  // finger ids in the order they went down
+    std::vector<int> stepOrder_, keptOrder_;  // the touch step's lists, kept so a frame allocates nothing
     std::vector<Touch> touches_;
     Vector2 pointer_{};
     Vector2 pointerThisFrame_{};

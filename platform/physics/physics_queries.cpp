@@ -95,9 +95,22 @@ void Keep(std::vector<Found>& hits, bool all, const Found& f) {
     hits.push_back(f);
 }
 
+// Queries run every frame under a drag or a crowd: what they find goes into lists kept between queries, so a
+// warmed query allocates nothing. No query runs inside another (the callbacks call no game code).
+std::vector<Found>& FoundList() {
+    thread_local std::vector<Found> found;
+    found.clear();
+    return found;
+}
+
+std::vector<RaycastHit>& HitList() {
+    thread_local std::vector<RaycastHit> hits;
+    return hits;
+}
+
 struct RayCallback final : btCollisionWorld::RayResultCallback {
     RayCallback(const Physics& p, int mask, bool triggers, bool all, const btVector3& from, const btVector3& to)
-        : physics(p), mask(mask), triggers(triggers), all(all), from(from), to(to) {
+        : physics(p), mask(mask), triggers(triggers), all(all), from(from), to(to), hits(FoundList()) {
         // The default (subsimplex) cast misses a convex face the ray starts
         // less than a centimetre in front of.
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
@@ -121,12 +134,12 @@ struct RayCallback final : btCollisionWorld::RayResultCallback {
     bool triggers;
     bool all;
     btVector3 from, to;
-    std::vector<Found> hits;
+    std::vector<Found>& hits;
 };
 
 struct SphereCallback final : btCollisionWorld::ConvexResultCallback {
     SphereCallback(const Physics& p, int mask, bool triggers, bool all)
-        : physics(p), mask(mask), triggers(triggers), all(all) {}
+        : physics(p), mask(mask), triggers(triggers), all(all), hits(FoundList()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return physics.QueryAcceptsObject(*static_cast<const btCollisionObject*>(proxy->m_clientObject), mask,
                                           triggers);
@@ -148,7 +161,7 @@ struct SphereCallback final : btCollisionWorld::ConvexResultCallback {
     int mask;
     bool triggers;
     bool all;
-    std::vector<Found> hits;
+    std::vector<Found>& hits;
 };
 
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
@@ -179,6 +192,8 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 };
 
 void SortByFraction(std::vector<Found>& found) {
+    // A single hit needs no order, and the sort's buffer would be an allocation.
+    if (found.size() < 2) return;
     std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.fraction < b.fraction; });
 }
 
@@ -249,7 +264,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = HitList();
     Get().RayQuery(origin, direction, maxDistance, layerMask, triggers, false, hits);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -290,17 +305,19 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
-    return CopyOut(RaycastAll(ray.origin, ray.direction, maxDistance, layerMask, triggers), results);
+    return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, triggers);
 }
 
 int Physics::RaycastNonAlloc(const Vector3& origin, const Vector3& direction, std::span<RaycastHit> results,
                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    return CopyOut(RaycastAll(origin, direction, maxDistance, layerMask, triggers), results);
+    std::vector<RaycastHit>& hits = HitList();
+    Get().RayQuery(origin, direction, maxDistance, layerMask, triggers, true, hits);
+    return CopyOut(hits, results);
 }
 
 bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
                          float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits;
+    std::vector<RaycastHit>& hits = HitList();
     Get().SphereQuery(origin, radius, direction, maxDistance, layerMask, triggers, false, hits);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -333,12 +350,14 @@ std::vector<RaycastHit> Physics::SphereCastAll(const Ray& ray, float radius, flo
 int Physics::SphereCastNonAlloc(const Vector3& origin, float radius, const Vector3& direction,
                                 std::span<RaycastHit> results, float maxDistance, int layerMask,
                                 QueryTriggerInteraction triggers) {
-    return CopyOut(SphereCastAll(origin, radius, direction, maxDistance, layerMask, triggers), results);
+    std::vector<RaycastHit>& hits = HitList();
+    Get().SphereQuery(origin, radius, direction, maxDistance, layerMask, triggers, true, hits);
+    return CopyOut(hits, results);
 }
 
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                 int layerMask, QueryTriggerInteraction triggers) {
-    return CopyOut(SphereCastAll(ray.origin, radius, ray.direction, maxDistance, layerMask, triggers), results);
+    return SphereCastNonAlloc(ray.origin, radius, ray.direction, results, maxDistance, layerMask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
