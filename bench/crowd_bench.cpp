@@ -40,6 +40,8 @@ constexpr float kFarZ = 60;
 constexpr float kNearZ = 6;
 // An arrow thrown up over the crowd is still rising or high above it this long after.
 constexpr float kArrowLife = 1.5f;
+// Physics steps past the start's camera flight (1 s) before anything is measured.
+constexpr int kStartSteps = 75;
 
 struct Crowd {
     ScratchFolder folder{"crowd_bench"};
@@ -83,12 +85,18 @@ struct Crowd {
         crowd = manager->crowdManager.get();
         pool = world->FindObjectOfType<BonusLevel3_ArrowPool>();
         manager->ChangeState(BonusLevel3_Manager::EBonusLevelState::Game);
-        world->Step(1.0f / 60);
+        // The camera's flight to the archer and the start of the look control: the level's start, not its step.
+        for (int i = 0; i < kStartSteps; ++i) {
+            Keep();
+            world->Step(world->time().fixedDeltaTime / world->time().timeScale);
+        }
         for (int i = 0; i < BonusLevel3_ArrowPool::kArrows; ++i) {
             arrows.emplace_back(pool->GetArrow());
             thrownAt.push_back(0);
             Throw(i);
         }
+        // The arrows taken from the ring enter the simulation at the next step: once, as in a shot's step.
+        world->Step(world->time().fixedDeltaTime / world->time().timeScale);
     }
     [[nodiscard]] float Now() const { return world->time().time; }
     // Up over the crowd, fanned out across the field, from rest.

@@ -122,10 +122,9 @@ void SequenceTweener::Visit(Item& item, float from, float to) {
         const float at = item.start;
         const bool forward = to >= from;
         const bool crossed = forward ? (from < at && at <= to) : (to < at && at < from);
-        if (crossed) {
-            const auto cb = item.callback;
-            cb();
-        }
+        // Called in place, not copied (a copy allocates): a running sequence's items never change, and
+        // MoveTo holds the sequence alive through a kill inside the callback.
+        if (crossed) item.callback();
         return;
     }
     if (item.tween->killed()) return;
