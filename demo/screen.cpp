@@ -269,16 +269,31 @@ const Kept& KeptOf(platform::World& world, bool fresh) {
         [&](platform::GameObject& object) {
             Visited v;
             v.object = &object;
-            v.camera = object.GetComponent<platform::Camera>();
-            if ((v.rect = object.GetComponent<platform::RectTransform>())) {
-                v.control = object.GetComponent<platform::Selectable>();
-                v.graphic = object.GetComponent<platform::Graphic>();
+            // One pass over the components, each part the first of its kind as GetComponent finds it.
+            platform::Renderer* renderer = nullptr;
+            for (const auto& owned : object.components()) {
+                platform::Component* c = owned.get();
+                if (c->IsPendingDestroy()) continue;
+                if (!v.camera) v.camera = platform::Component::As<platform::Camera>(c);
+                if (!v.rect) v.rect = platform::Component::As<platform::RectTransform>(c);
+                if (!v.control) v.control = platform::Component::As<platform::Selectable>(c);
+                if (!v.graphic) v.graphic = platform::Component::As<platform::Graphic>(c);
+                if (!renderer) renderer = platform::Component::As<platform::Renderer>(c);
+                if (!v.outline) v.outline = platform::Component::As<platform::OutlineHighlight>(c);
+            }
+            if (v.rect) {
+                v.outline = nullptr;
                 GatherAbove(v, kept);
-            } else if ((v.renderer = object.GetComponent<platform::Renderer>())) {
-                v.outline = object.GetComponent<platform::OutlineHighlight>();
+            } else if ((v.renderer = renderer)) {
+                v.control = nullptr;
+                v.graphic = nullptr;
                 const platform::Transform* top = &object.transform();
                 while (top->parent()) top = top->parent();
                 v.top = &top->gameObject();
+            } else {
+                v.control = nullptr;
+                v.graphic = nullptr;
+                v.outline = nullptr;
             }
             if (v.rect || v.renderer || v.camera) kept.visits.push_back(v);
         },
