@@ -3,6 +3,7 @@
 // boss walking to its tower, three towers standing and the camera chasing the
 // volley; one World::Step of exactly one physics step (0.002 s). Beside it the
 // same bodies in bare Bullet, and the scene's creation (1600 projectiles).
+// Then a genie tower blown apart in "Level Boss 4", beside bare Bullet.
 #include <benchmark/benchmark.h>
 
 
@@ -19,6 +20,8 @@
 #include "boss/boss_gameplay_manager.h"
 #include "boss/boss_gameplay_particles_pool_system.h"
 #include "boss/boss_gameplay_player.h"
+#include "boss/boss_gameplay_tower_jenie.h"
+#include "framework/config/e_unit_nation.h"
 #include "content/game_content.h"
 #include "framework/config/game_data_object.h"
 #include "framework/flow/game_manager.h"
@@ -173,6 +176,92 @@ void BM_RawBulletBossVolley(benchmark::State& state) {
     for (auto _ : state) volley.Step();
 }
 BENCHMARK(BM_RawBulletBossVolley)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// "Level Boss 4" with its fight running: the genie's first tower blown part by
+// part (120 parts turn dynamic, about one a frame) while the towers' archers
+// shoot; 150 frames of 1/60 s from the blow, the scene made with timing paused.
+void BM_BossGenieTowerBlow(benchmark::State& state) {
+    const ScratchFolder folder("boss_bench_genie");
+    long allocated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = NewWorld(folder, "genie");
+        world->scenes().LoadScene("Level Boss 4");
+        world->StepFrames(3, 1.0f / 60);
+        BossGameplay_Manager* manager = BossGameplay_Manager::Instance.get();
+        if (auto* board = Keldrath_Game::Merger::Instance.get())
+            for (int i = 0; i < 6; ++i) board->AddUnit(true, 3, EUnitNation::NoNation);
+        world->StepFrames(5, 1.0f / 60);
+        manager->StartBattleButtonPressed();
+        for (auto& boss : manager->_bossGameplayBosses)
+            if (boss) boss->_healthPoints = boss->_currentHealthPoints = 1e9f;
+        world->StepSeconds(2, 1.0f / 60);
+        BossGameplay_Tower_Jenie* tower = nullptr;
+        for (auto& t : manager->_bossGameplayTowers)
+            if (auto* genie = dynamic_cast<BossGameplay_Tower_Jenie*>(t.get()); genie && !tower) tower = genie;
+        if (!tower) {
+            state.SkipWithError("no genie tower");
+            break;
+        }
+        tower->AttackedByBoss();
+        state.ResumeTiming();
+        const long before = allocations.load(std::memory_order_relaxed);
+        for (int f = 0; f < 150; ++f) world->Step(1.0f / 60);
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+        state.PauseTiming();
+        world.reset();
+        state.ResumeTiming();
+    }
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocated) / 150.0 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_BossGenieTowerBlow)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// The same in bare Bullet: the field, the genie's six bones, the other towers'
+// 16 parts, and 120 kinematic parts that turn dynamic one a frame with the
+// blow's speed; 150 frames of 1/60 s at the engine's 0.02 s step.
+void BM_RawBulletGenieTowerBlow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto raw = std::make_unique<RawBulletWorld>();
+        raw->world.setGravity({0, -9.81f, 0});
+        auto& shapes = raw->shapes;
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(200, 0.5f, 110)));
+        raw->Add(shapes.back().get(), {0, -0.5f, 120}, 0, false, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 2.5f, 1)));
+        for (int i = 0; i < 6; ++i) raw->Add(shapes.back().get(), {static_cast<float>(i - 3), 2.5f + i, 60}, 20, true, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.9f, 1)));
+        for (float x : {2.0f, 20.0f})
+            for (int i = 0; i < 8; ++i) raw->Add(shapes.back().get(), {x + (i % 2) * 2 - 1, 0.9f + (i / 4) * 1.75f, 30}, 1, true, false);
+        shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.29f, 0.4f)));
+        std::vector<btRigidBody*> parts;
+        for (int i = 0; i < 120; ++i)
+            parts.push_back(raw->Add(shapes.back().get(),
+                                     {-17.5f + static_cast<float>(i % 4), 0.3f + 0.58f * static_cast<float>(i / 20),
+                                      28.4f + 0.8f * static_cast<float>((i / 4) % 5)},
+                                     1, true, false));
+        state.ResumeTiming();
+        for (int f = 0; f < 150; ++f) {
+            if (f < 120) {
+                btRigidBody* b = parts[static_cast<std::size_t>(119 - f)];
+                raw->world.removeRigidBody(b);
+                btVector3 inertia;
+                b->getCollisionShape()->calculateLocalInertia(1, inertia);
+                b->setMassProps(1, inertia);
+                b->setCollisionFlags(b->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+                b->setActivationState(ACTIVE_TAG);
+                raw->world.addRigidBody(b);
+                const btVector3 p = b->getWorldTransform().getOrigin();
+                b->setLinearVelocity(btVector3(p.x() + 16, 0, p.z() - 40) * 7);
+            }
+            raw->world.stepSimulation(1.0f / 60, 1, 0.02f);
+        }
+        state.PauseTiming();
+        raw.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RawBulletGenieTowerBlow)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // The boss scene's creation: its pools make 8 × 200 projectiles.
 void BM_BossSceneCreation(benchmark::State& state) {
