@@ -80,7 +80,10 @@
 #include "shop/window/ui_shop_heroes_container.h"
 #include "shop/window/ui_shop_no_ads_container.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
+#include "shop/window/ui_shop_vip_subscription_container.h"
+#include "shop/window/ui_shop_vip_subscription_detail_window.h"
 #include "shop/window/ui_shop_window.h"
+#include "shop/lobby_buttons/vip_chest_button.h"
 #include "platform/io/clock.h"
 #include "platform/ui/canvas_scaler.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
@@ -941,6 +944,45 @@ TEST_F(WindowScreensTest, ShopAndItsRewardPopup) {
     EXPECT_EQ(caption(0), "Free<sprite=0>");
     EXPECT_EQ(caption(1), "400 <sprite=5>");
     CheckAllSizes("shop_gems");
+}
+
+// The VIP block of the shop page from the sets with a VIP chest, its detail
+// window with the three terms, the chest's contents and the terms text, and
+// after a month bought there the lobby's VIP chest button, then its countdown.
+TEST_F(WindowScreensTest, VipBlockDetailWindowAndChestButton) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 8);
+    ToLobby();
+    (void)saves.SetPref(Prefs::CompletedLevels, 62);
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    ASSERT_NE(bar, nullptr);
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::SHOP_INDEX);
+    Frames(120);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_TRUE(shop && shop->_vipSubsriptionContainer);
+    ASSERT_TRUE(shop->_vipSubsriptionContainer->gameObject().activeSelf());
+    CheckAllSizes("shop_vip");
+    Click(shop->_vipSubsriptionContainer->_mainButton->transform());
+    auto& detail = *shop->_vipSubsriptionContainer->_detailWindow;
+    ASSERT_TRUE(detail.IsOpen());
+    Frames(30);
+    EXPECT_NE(detail._termsText->text().find("gold"), std::string::npos) << detail._termsText->text();
+    CheckAllSizes("vip_detail");
+    Click(detail._vipMonthButton->transform());
+    ASSERT_TRUE(FramesUntil([&] { return !detail.IsOpen(); }, 300));
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::BATTLE_INDEX);
+    Frames(60);
+    auto* hub = Lobby::Lobby_Manager::LobbyUIManager();
+    auto* vip = hub->vipChestButton->GetComponent<VIP_ChestButton>();
+    ASSERT_TRUE(vip && vip->_button->gameObject().activeInHierarchy());
+    CheckAllSizes("lobby_vip_chest");
+    Click(vip->_button->transform());
+    ASSERT_TRUE(FramesUntil([&] { return hub->ChestOpener() && hub->ChestOpener()->IsShowing(); }, 120));
+    hub->ChestOpener()->Hide();
+    Frames(120);
+    ASSERT_TRUE(vip->_timerText->gameObject().activeInHierarchy());
+    CheckAllSizes("lobby_vip_countdown");
 }
 
 // The starter pack bought from the shop's pack block: the congrats window

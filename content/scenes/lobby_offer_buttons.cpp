@@ -20,7 +20,8 @@ namespace {
 
 constexpr platform::Vector2 kButton{300, 120};
 
-// A holder that stays active and the hidden button on it.
+// A holder that stays active and the hidden button on it. The VIP chest sits
+// between the level canvas's missions button above and the quests below.
 platform::Button& Holder(platform::RectTransform& parent, const std::string& name, platform::Vector2 at,
                          const platform::Color& role, platform::GameObject*& holder) {
     platform::RectTransform& rect = platform::ui::CreateRect(name, parent, at, kButton);
@@ -60,7 +61,7 @@ void AddLobbyOfferButtons(platform::RectTransform& mainScreen, Lobby::Lobby_UIMa
     heroButton->_heroIconImage = iconImage;
     hub.heroOfferButton = holder;
 
-    platform::Button& vip = Holder(buttons, "VIPChestButton", {330, -30}, Palette::primaryButton, holder);
+    platform::Button& vip = Holder(buttons, "VIPChestButton", {330, -57}, Palette::primaryButton, holder);
     platform::RectTransform& vipFace = *vip.gameObject().GetComponent<platform::RectTransform>();
     auto* chest = holder->AddComponent<VIP_ChestButton>();
     chest->_button = &vip;

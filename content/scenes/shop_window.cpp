@@ -4,6 +4,7 @@
 
 #include "content/palette.h"
 #include "content/scenes/shop_pack.h"
+#include "content/scenes/vip_detail_window.h"
 #include "content/ui_look.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
@@ -23,6 +24,8 @@
 #include "shop/window/ui_shop_no_ads_container.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_purchase_item.h"
+#include "shop/window/ui_shop_vip_subscription_container.h"
+#include "shop/window/ui_shop_vip_subscription_detail_window.h"
 #include "shop/window/ui_shop_window.h"
 
 namespace content {
@@ -172,13 +175,21 @@ void BuildShopWindow(platform::GameObject& root) {
     scroll->horizontal = false;
     scroll->viewport = &viewport;
 
-    constexpr float kPack = 560, kNoAds = 280, kHeroes = 600, kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
+    constexpr float kPack = 560, kVip = 280, kNoAds = 280, kHeroes = 600, kSkipits = 460, kGold = 820, kGems = 820, kGap = 24;
     RectTransform& content =
         TopRect(viewport, "Content", 0, {kViewport.x, kPack + kSkipits + kGold + kGems + 3 * kGap});
     scroll->content = &content;
     window->content = &content;
 
     window->_premiumPackContainer = &BuildPremiumPackContainer(content, 0, kPack);
+
+    // The VIP subscription: shown in the shop sets that have a VIP chest.
+    auto& vip = Container<UI::Shop::UI_Shop_VIPSubsriptionContainer>(content, "VIPContainer", "VIP", 0, kVip);
+    RectTransform& vipRect = *vip.gameObject().GetComponent<RectTransform>();
+    look::Label(vipRect, "Text", "A VIP chest every day", {-170, -30}, {620, 90});
+    vip._mainButton = &ButtonOn(vipRect, "VIPDetailsButton", "Details", {340, -30}, {300, 120}, Palette::primaryButton);
+    vip._detailWindow = &BuildVipDetailWindow(rect);
+    window->_vipSubsriptionContainer = &vip;
 
     // Ad removal and the heroes; the window stacks the containers it shows.
     auto& noAds = Container<UI::Shop::UI_Shop_NoAdsContainer>(content, "NoAdsContainer", "No ads", 0, kNoAds);

@@ -22,6 +22,10 @@
 #include "shop/offers/ui_hero_window.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/store/in_app_products_list.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "platform/io/device.h"
+#include "shop/window/ui_shop_vip_subscription_container.h"
+#include "shop/window/ui_shop_vip_subscription_detail_window.h"
 #include "shop/window/ui_shop_window.h"
 
 namespace {
@@ -184,6 +188,34 @@ TEST_F(LobbyOfferButtonsTest, TheVipChestComesBackAtTheNextUtcDayAndAfterAnUnrea
     vip.UpdateButton();
     EXPECT_TRUE(vip._button->interactable());
     EXPECT_TRUE(world().log().Contains("does not read"));
+}
+
+// The shop's VIP block opens the detail window; its links go to the device;
+// a month bought there closes it, hides the block and brings the lobby's
+// VIP chest button.
+TEST_F(LobbyOfferButtonsTest, AMonthBoughtInTheVipDetailWindowBringsTheChestButton) {
+    ToLobby(62, 13);
+    Keldrath_Game::UI::UIBottomPanel::Instance->TabPressed(Keldrath_Game::UI::UIBottomPanel::SHOP_INDEX);
+    world().StepSeconds(1);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_TRUE(shop && shop->_vipSubsriptionContainer);
+    auto& block = *shop->_vipSubsriptionContainer;
+    ASSERT_TRUE(block.gameObject().activeSelf());
+    block._mainButton->onClick.Invoke();
+    auto& detail = *block._detailWindow;
+    ASSERT_TRUE(detail.IsOpen());
+    world().StepSeconds(0.5f);
+    EXPECT_FALSE(detail._costMonthText->text().empty());
+    EXPECT_NE(detail._termsText->text().find(detail._costMonthText->text()), std::string::npos);
+    detail._termsButton->onClick.Invoke();
+    detail._policyButton->onClick.Invoke();
+    EXPECT_EQ(world().device().openedUrls().size(), 2u);
+
+    detail._vipMonthButton->onClick.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return !detail.IsOpen(); }, 300));
+    EXPECT_TRUE(InAppManager::IsVIPSubscriptionActiveStatic());
+    EXPECT_FALSE(block.gameObject().activeSelf());
+    EXPECT_TRUE(Shown(On<VIP_ChestButton>(Hub().vipChestButton)._button));
 }
 
 }  // namespace

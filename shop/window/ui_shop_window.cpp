@@ -24,6 +24,7 @@
 #include "shop/window/ui_shop_get_reward_window.h"
 #include "shop/window/ui_shop_heroes_container.h"
 #include "shop/window/ui_shop_no_ads_container.h"
+#include "shop/window/ui_shop_vip_subscription_container.h"
 
 namespace UI::Shop {
 
@@ -70,6 +71,7 @@ void UIShopWindow::Start() { Initialize(); }
 void UIShopWindow::Initialize() {
     if (_initialized) return;
     if (auto* c = _premiumPackContainer.get()) c->Initialize(*this);
+    if (auto* c = _vipSubsriptionContainer.get()) c->Initialize(*this);
     if (auto* c = _noAdsContainer.get()) c->Initialize(*this);
     if (auto* c = _heroesContainer.get()) c->Initialize(*this);
     if (auto* c = _skipitsContainer.get()) c->Initialize(*this);
@@ -87,6 +89,7 @@ void UIShopWindow::OnDestroy() {
 void UIShopWindow::OnShow() {
     Initialize();
     for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_vipSubsriptionContainer.get()),
                                  static_cast<UI_Shop_Container*>(_noAdsContainer.get()),
                                  static_cast<UI_Shop_Container*>(_heroesContainer.get()),
                                  static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
@@ -141,6 +144,7 @@ void UIShopWindow::StackContainers() {
     if (!content) return;
     float top = 0;
     for (UI_Shop_Container* c : {static_cast<UI_Shop_Container*>(_premiumPackContainer.get()),
+                                 static_cast<UI_Shop_Container*>(_vipSubsriptionContainer.get()),
                                  static_cast<UI_Shop_Container*>(_noAdsContainer.get()),
                                  static_cast<UI_Shop_Container*>(_heroesContainer.get()),
                                  static_cast<UI_Shop_Container*>(_skipitsContainer.get()),
@@ -157,6 +161,13 @@ void UIShopWindow::StackContainers() {
 
 void UIShopWindow::OnNoAdsPurchased() {
     if (auto* pack = _premiumPackContainer.get()) pack->UpdateContainer();
+}
+
+void UIShopWindow::OnVIPSubscriptionPurchase() {
+    if (auto* vip = _vipSubsriptionContainer.get()) vip->OnVIPSubscriptionPurchase();
+    if (auto* noAds = _noAdsContainer.get()) noAds->UpdateContainer();
+    if (auto* pack = _premiumPackContainer.get()) pack->UpdateContainer();
+    StackContainers();
 }
 
 void UIShopWindow::ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOfferSettings& pack) {

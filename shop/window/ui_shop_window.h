@@ -24,6 +24,7 @@ class UI_Shop_HeroesContainer;
 class UI_Shop_NoAdsContainer;
 class UI_Shop_PremiumPackContainer;
 class UI_Shop_SkipitsContainer;
+class UI_Shop_VIPSubsriptionContainer;
 
 // The lobby's shop tab: one scroll page of containers. It starts them,
 // refreshes them whenever the tab shows, scrolls to the one the lobby asked
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kTemplate = "ShopWindow";
 
     platform::Ref<UI_Shop_PremiumPackContainer> _premiumPackContainer;
+    platform::Ref<UI_Shop_VIPSubsriptionContainer> _vipSubsriptionContainer;
     platform::Ref<UI_Shop_NoAdsContainer> _noAdsContainer;
     platform::Ref<UI_Shop_HeroesContainer> _heroesContainer;
     platform::Ref<UI_Shop_SkipitsContainer> _skipitsContainer;
@@ -57,6 +59,9 @@ public:
     void OnGemsPurchased();
     void OnGoldPurchased();
     void OnNoAdsPurchased();
+    // The VIP block hides, the lobby's VIP chest button comes, and the
+    // blocks whose prices depend on the subscription are refreshed.
+    void OnVIPSubscriptionPurchase();
     // A new copy of the congrats window, shown over the lobby for the pack;
     // it goes with the lobby's scene and is destroyed when it closes.
     void ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOfferSettings& pack);
