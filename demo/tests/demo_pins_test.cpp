@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "fdf0532e15ddc8f6", "f293664863decdcd"}};
+                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "4547fe46b7e01fbd", "01e55dc5eb035688"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"ec48f590b71b7a06", "08807d9a52478071", "8a2e2ce7218b9c41"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "de4922e8dc9fbc60"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "56dfaa5ff61d22d7"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88332e59d3d43d9c", "1541e9c66b125207", "0e46a01dd7037c39"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"e2dee37a2e50078a", "4d0ecbbf15e745e9", "b1faa3ee49d9f085"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "856fbefe06c13fae"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "4b401d3ab1d08e1f"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "c402cfcd710e72cf"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "4dd19a605379ea4a"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88332e59d3d43d9c", "5cadc5cd8025cfa4", "0673751afbb50892"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"e2dee37a2e50078a", "0bf369879018a60c", "a09dbf137a32d6f6"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "24c148035cc312e3"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "e449c91b0239d466"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"b6bcf5033c6477b2"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"cccec57aa0c2b9e1"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8bc8674ac6670da8"}};
@@ -48,20 +48,20 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"72bfcf3e44f0c05d"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"845b7a8817cd06cd"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7300e5a7a6fe1244"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"94321e6faae54ef1"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"064ae4d6c86ec7d2"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"fae0cadd9e10191f"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"dfab28497c723413"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"9767fcf05fe672e1"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"f703b1c6e615b2a5"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"765c3ea9e45a0ce8"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"3e17cecbdf6723c5"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"96c9a0794df053de"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f20ca49da5735d7c"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"3c67ba68eece38b8"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"7675434cb59ca843"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"cbe9fb189569e8a5"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "81bdc543aa1da7dd"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "135990edaf61baa6"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"719239147e212b71", "926cffd0be97cf5d", "5c60c6ee87da9ccb", "0f4524865ce0b443", "01ef178b8650cd21"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"2fc99abfccb4ebd6", "c9815e1db00c6a48", "5c60c6ee87da9ccb", "99397074967c500c", "2d5957d4174dd722"}, true};
 const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"306117042cc4475e", "b1c1d97ca05e277e", "649f133277a9e09e", "eaf9448ba8f363e5", "c5daa92c9e8df810"}, true};
 
 constexpr const char* kHowToUpdate =
