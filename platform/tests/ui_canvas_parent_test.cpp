@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ref.h"
 #include "platform/tests/ui_fixture.h"
 #include "platform/ui/ui_builder.h"
 
@@ -33,9 +34,12 @@ TEST_F(UICanvasParentTest, ParentAndRootFollowEveryChange) {
     Canvas& inner = *innerRect.gameObject().AddComponent<Canvas>();
     Canvas& other = ui::CreateCanvas("Other", 3);
     Canvas* added = nullptr;
+    const Ref<Canvas> middleRef(&middle);
 
     const auto check = [&](const char* after) {
-        for (Canvas* c : {&outer, &middle, &inner, &other}) {
+        for (const Ref<Canvas>& live : {Ref<Canvas>(&outer), middleRef, Ref<Canvas>(&inner), Ref<Canvas>(&other)}) {
+            Canvas* c = live.get();
+            if (!c) continue;  // destroyed by the change
             EXPECT_EQ(c->parentCanvas(), WalkedParent(*c)) << c->gameObject().name << " after: " << after;
             Canvas* top = c;
             while (Canvas* p = WalkedParent(*top)) top = p;
