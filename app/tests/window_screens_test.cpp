@@ -22,6 +22,7 @@
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/board/on_merge_arena_equip_overlay.h"
 #include "arena/view/arena_view_enter_name.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "platform/json/json.h"
@@ -487,6 +488,25 @@ TEST_F(WindowScreensTest, MergePhaseWithAnArcherHeldOverADropTarget) {
     CheckAllSizes("merge");
     PushClick(over, false);
     Frames(2);
+}
+
+// From the arena's opening on, an arena item won by a merge rises over the
+// archer as a card and flies into the arena tab.
+TEST_F(WindowScreensTest, ArenaItemCardOverTheBoard) {
+    Open("returning");
+    ToMergePhase();
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 14);
+    auto* overlay = world().FindObjectOfType<UI::OnMergeArenaEquipOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    // The card starts at the pointer for a merge in the storage: the middle of the window.
+    PushDrag({static_cast<float>(window_->width()) / 2, static_cast<float>(window_->height()) / 2});
+    overlay->TryToCreateACardOfArenaArmor({EUnitNation::NoNation, 3, {}});
+    // Risen, before the tab bar comes up to take it.
+    Frames(50);
+    ASSERT_EQ(overlay->CardsShown(), 1);
+    EXPECT_NE(ShownText("Cloth Vest"), nullptr);
+    CheckAllSizes("arena_item_card");
+    ASSERT_TRUE(FramesUntil([&] { return overlay->corountines == 0; }, 60 * 6));
 }
 
 // A board without a free cell: Buy is greyed and says why; a merge frees a

@@ -62,6 +62,7 @@
 #include "weapons/ui/ui_weapon_enabler.h"
 #include "lobby/ui/lobby_ui_reward_coins_drawer.h"
 #include "arena/data/arena_data_controller.h"
+#include "content/templates/merge_arena_cards.h"
 #include "framework/localization/localized_text.h"
 
 namespace content {
@@ -845,6 +846,7 @@ void RegisterLevelCanvas(platform::World& world) {
         BuildMergeHud(rect, *initer, *start.GetComponent<platform::Button>());
         BuildMagicOverlay(rect, BuildAbilityButton(rect, *controls), *initer);
         BuildBottomPanel(rect, *screens, *initer);
+        BuildMergeArenaCards(rect, *screens->arenaDataController);
         if (auto* bar = screens->winUI->GetComponent<Keldrath_Game::UI::UIWeaponEnabler>())
             initer->startables.emplace_back(bar);
         // The coins row bursts into the coin counter; bricks and gems have no counter here.
