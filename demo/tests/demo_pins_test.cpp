@@ -25,44 +25,44 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"ca34891b2b8022dc", "e1cc5480da108d68", "7a9248543d63106b", "4315c931bd2cd125", "4547fe46b7e01fbd", "01e55dc5eb035688"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"ec48f590b71b7a06", "08807d9a52478071", "8a2e2ce7218b9c41"}};
+                       {"65259f38101ee0ec", "97eecc79855e538a", "8d09789f38c00b95", "3c1f03e39dc8628f", "55d44e9f9a5be5af", "033e130c6875bd9f"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"7b7721ddf527085a", "fe1c091162a8e703", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"0c801387a92fc464", "4459a97fc6b3ef7a", "c402cfcd710e72cf"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"ad950507c265c806", "8f0390317e69b5f6", "4dd19a605379ea4a"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"88332e59d3d43d9c", "5cadc5cd8025cfa4", "0673751afbb50892"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"e2dee37a2e50078a", "0bf369879018a60c", "a09dbf137a32d6f6"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"38dc72abdc591cf4", "f3bd4ac45bc15cdb", "24c148035cc312e3"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"8754b899e48fee6f", "59fa9f15fa3aac4d", "e449c91b0239d466"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "ce38da3399be7598", "c6df3f41d7757ac5"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "42b2286493008bbc", "9a3f7f9a0500d850"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"49345f6aa2a52fff", "00c4d126aaee8723", "53501be72613bd2f"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"36419b67e1211035", "bbb9628388471723", "dfe050b9c4d77507"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "8a67677accfeefbf"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "e9663decd7877a8f"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"cccec57aa0c2b9e1"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ecfdac32a9efcea7"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8bc8674ac6670da8"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"72bfcf3e44f0c05d"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"2172273ef5de89a4"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"caee8ec4338d0d81"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"845b7a8817cd06cd"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7300e5a7a6fe1244"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"94321e6faae54ef1"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"fae0cadd9e10191f"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"b56a16f617a7e6a3"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"caf07c680b5f9832"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"b536675f00e34d43"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"3797d1cf0181e485"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"96c9a0794df053de"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f20ca49da5735d7c"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"3c67ba68eece38b8"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"7675434cb59ca843"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"cbe9fb189569e8a5"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"95c5944d53c50242"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"3f59f232f798a602"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"12813b806b23074e"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"1d639193ddf3c8d1"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"5ca5ab3b2f90aeff"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"8bc8674ac6670da8", "135990edaf61baa6"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"2172273ef5de89a4", "832490e6a3b1bfba"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"2fc99abfccb4ebd6", "c9815e1db00c6a48", "5c60c6ee87da9ccb", "99397074967c500c", "2d5957d4174dd722"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"306117042cc4475e", "b1c1d97ca05e277e", "649f133277a9e09e", "eaf9448ba8f363e5", "c5daa92c9e8df810"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"2330a09dde83dcb2", "9077c1c41c695d34", "f08e849ffd48ba2f", "d4b208c6c1161728", "0d7c1fbc2617c7d6"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"09469cae1e9257da", "bc2a899c5e7af2ca", "c891bc35a79e8c5a", "5e7d3722722a0b69", "403e591b5e975a84"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
