@@ -63,6 +63,7 @@ void InstallShopLinks() {
             if (auto* special = o->GetComponent<UI_SpecialOfferButton>()) special->Init();
         if (auto* o = hub.heroOfferButton.get())
             if (auto* hero = o->GetComponent<UI_HeroOfferButton>()) hero->Init();
+        if (auto* window = UI::Shop::UIShopWindow::Instance.get()) window->StartLaunchOffer();
     };
     lobby.updateVipChestButton = [](Lobby::Lobby_UIManager& hub) {
         if (auto* o = hub.vipChestButton.get())

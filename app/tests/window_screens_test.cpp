@@ -85,6 +85,8 @@
 #include "shop/window/ui_shop_vip_subscription_detail_window.h"
 #include "shop/window/ui_shop_window.h"
 #include "shop/lobby_buttons/vip_chest_button.h"
+#include "shop/lobby_buttons/lobby_offer_buttons.h"
+#include "shop/offers/ui_launch_offer.h"
 #include "platform/io/clock.h"
 #include "platform/ui/canvas_scaler.h"
 #include "lobby/chest/lobby_ui_chest_opener_reward_spawner.h"
@@ -1005,6 +1007,28 @@ TEST_F(WindowScreensTest, VipBlockDetailWindowAndChestButton) {
     CheckAllSizes("lobby_vip_countdown");
 }
 
+// The lobby's pack button opens the pack offer over the battle page: the
+// header and art, then the reward grid, then Buy with the price under the old one.
+TEST_F(WindowScreensTest, ThePackButtonsLaunchOffer) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 8);
+    ToLobby();
+    auto* hub = Lobby::Lobby_Manager::LobbyUIManager();
+    auto* pack = hub->specialOfferButton->GetComponent<UI_SpecialOfferButton>();
+    ASSERT_TRUE(pack && pack->_button->gameObject().activeInHierarchy());
+    Click(pack->_button->transform());
+    Frames(60 * 4);
+    UI_LaunchOffer_PackUI* offer = nullptr;
+    for (auto* o : world().FindObjectsOfType<UI_LaunchOffer_PackUI>())
+        if (o->gameObject().activeInHierarchy()) offer = o;
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->_purchaseButtonObject->activeInHierarchy());
+    CheckAllSizes("launch_offer_pack");
+    Click(offer->_closeButton->transform());
+    Frames(5);
+    EXPECT_FALSE(offer->gameObject().activeSelf());
+}
+
 // The starter pack bought from the shop's pack block: the congrats window
 // pops its slots in, brings the archer's card to the middle and offers "Open
 // now" once the sequence has run (1.2 s, two frames, 1 s, 2 s for the coins'
@@ -1027,7 +1051,8 @@ TEST_F(WindowScreensTest, PackBoughtThroughTheCongratsWindow) {
     Click(*buy);
     UI::Shop::UI_Shop_CongratsWindow* congrats = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        congrats = shop->gameObject().GetComponentInChildren<UI::Shop::UI_Shop_CongratsWindow>();
+        const auto shown = world().FindObjectsOfType<UI::Shop::UI_Shop_CongratsWindow>();
+        congrats = shown.empty() ? nullptr : shown.front();
         return congrats != nullptr;
     }, 60));
     EXPECT_FALSE(shop->_premiumPackContainer->gameObject().activeSelf()) << "a bought pack leaves the page";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/palette.h"
+#include "content/scenes/launch_offers.h"
 #include "content/scenes/shop_pack.h"
 #include "content/scenes/vip_detail_window.h"
 #include "content/ui_look.h"
@@ -228,6 +229,7 @@ void BuildShopWindow(platform::GameObject& root) {
     window->_gemsContainer = &gems;
 
     BuildRewardWindow(rect, *window);
+    window->_uiLaunchOffers = LaunchOfferPositions();
 }
 
 }  // namespace
@@ -236,6 +238,7 @@ void RegisterShopWindow(platform::World& world) {
     world.templates().Register(UI::Shop::UIShopWindow::kTemplate, BuildShopWindow);
     world.templates().Register(UI::Shop::UI_Shop_HeroItem::kTemplate, BuildHeroItem);
     RegisterCongratsWindow(world);
+    RegisterLaunchOffers(world);
 }
 
 }  // namespace content

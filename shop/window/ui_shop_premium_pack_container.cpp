@@ -144,6 +144,9 @@ void UI_Shop_PremiumPackContainer::FillSpecialPackInfo(const Pack& pack, const L
 }
 
 void UI_Shop_PremiumPackContainer::DisableLastGridItemSeparator(UI_Shop_RewardsGridContainer& grid) {
+    // A hidden grid has no layout to read (and cannot run the wait): its
+    // owner asks again once it shows.
+    if (!grid.gameObject().activeInHierarchy()) return;
     const platform::Ref<UI_Shop_RewardsGridContainer> held(&grid);
     grid.StartCoroutine([](platform::Ref<UI_Shop_RewardsGridContainer> g) -> platform::Routine {
         co_await platform::NextFrame();

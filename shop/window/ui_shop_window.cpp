@@ -1,5 +1,8 @@
 #include "shop/window/ui_shop_window.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cstdint>
 
 #include "framework/config/game_data_object.h"
@@ -16,7 +19,11 @@
 #include "platform/ui/rect_transform.h"
 #include "shop/lobby_buttons/lobby_offer_buttons.h"
 #include "shop/lobby_buttons/lobby_routine.h"
+#include "framework/constants/constants.h"
+#include "framework/levels/levels_regions_data.h"
+#include "platform/core/random.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "shop/offers/ui_launch_offer.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
@@ -176,8 +183,10 @@ void UIShopWindow::ShowCongratsWindow(const ShopSettingsSO::ShopSet::SpecialOffe
         platform::LogWarning("Shop: no congrats window template; the pack's purchase shows no window");
         return;
     }
-    // Under this window: the copy goes with the lobby's scene.
-    platform::GameObject& copy = world().Instantiate(*congrats, &transform());
+    // Over the lobby's screens, in the lobby's scene: a pack bought from an
+    // offer on the battle page shows it while this page is hidden.
+    auto* lobby = Lobby::Lobby_Manager::LobbyUIManager();
+    platform::GameObject& copy = world().Instantiate(*congrats, lobby ? &lobby->transform() : &transform());
     if (auto* window = copy.GetComponent<UI_Shop_CongratsWindow>()) window->Show(pack);
 }
 
@@ -217,7 +226,79 @@ platform::Routine UIShopWindow::ShowSpecialOfferButton(platform::Ref<UI_SpecialO
 void UIShopWindow::OnSpecialOfferButtonPressed(UI_SpecialOfferButton* button) {
     _uiSpecialOfferButton = button;
     if (SecondPackBought()) return;
-    platform::LogWarning("Shop: no pack offer to open from the lobby's special-offer button");
+    if (_uiLaunchOffers.empty() || _uiLaunchOffers.front().empty()) {
+        platform::LogWarning("Shop: no pack offer to open from the lobby's special-offer button");
+        return;
+    }
+    CreateOfferWindow({_uiLaunchOffers.front()}, true);
+}
+
+// ---- launch offers -----------------------------------------------------------
+
+std::vector<int> UIShopWindow::AllowedPositions(const std::string& text) {
+    std::vector<int> out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        std::string piece = text.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+        const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+        piece.erase(piece.begin(), std::find_if_not(piece.begin(), piece.end(), blank));
+        piece.erase(std::find_if_not(piece.rbegin(), piece.rend(), blank).base(), piece.end());
+        const char* begin = piece.data() + (!piece.empty() && piece.front() == '+' ? 1 : 0);
+        int value = 0;
+        const auto [end, ec] = std::from_chars(begin, piece.data() + piece.size(), value);
+        if (!piece.empty() && ec == std::errc() && end == piece.data() + piece.size()) out.push_back(value);
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> UIShopWindow::GetAvailableLaunchOffers() const {
+    const std::string& text = Constants::LaunchOfferType;
+    platform::LogInfo("_offerTypeString = " + text);
+    const std::vector<int> allowed = AllowedPositions(text);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < _uiLaunchOffers.size(); ++i) {
+        if (_uiLaunchOffers[i].empty()) continue;
+        const platform::ObjectTemplate* offer = world().templates().Find(_uiLaunchOffers[i]);
+        const auto* tpl = offer ? offer->Prototype().GetComponent<UI_LaunchOffer>() : nullptr;
+        if (tpl && tpl->IsAvailable() &&
+            std::find(allowed.begin(), allowed.end(), static_cast<int>(i)) != allowed.end())
+            out.push_back(_uiLaunchOffers[i]);
+    }
+    return out;
+}
+
+void UIShopWindow::StartLaunchOffer() {
+    (void)RunOnLobby(*this, ShowLaunchOffer(platform::Ref<UIShopWindow>(this)));
+}
+
+platform::Routine UIShopWindow::ShowLaunchOffer(platform::Ref<UIShopWindow> self) {
+    if (_launchOfferShown) co_return;
+    _launchOfferShown = true;
+    if (CompletedLevels() <= 6) co_return;
+    co_await platform::WaitUntil(StoreStarted);
+    auto& data = Template::Managers::GameManager::GameData;
+    if (data && data->main.levelsData && data->main.levelsData->IsRegionSelect()) co_return;
+    co_await platform::WaitSeconds(0.5f);
+    if (!self) co_return;
+    const auto offers = self->GetAvailableLaunchOffers();
+    if (!offers.empty()) self->CreateOfferWindow(offers, false);
+}
+
+void UIShopWindow::CreateOfferWindow(const std::vector<std::string>& offers, bool secondPackForced) {
+    if (offers.empty()) return;
+    const std::string& name = offers[static_cast<std::size_t>(world().random().Range(0, static_cast<int>(offers.size())))];
+    const platform::ObjectTemplate* offer = world().templates().Find(name);
+    auto* lobby = Lobby::Lobby_Manager::LobbyUIManager();
+    if (!offer || !lobby) {
+        platform::LogWarning("Shop: the offer " + name + " cannot open over the lobby");
+        return;
+    }
+    // Over the lobby's screens, in the lobby's scene: the copy goes with it.
+    platform::GameObject& copy = world().Instantiate(*offer, &lobby->transform());
+    if (auto* window = copy.GetComponent<UI_LaunchOffer>()) window->Initialize(secondPackForced);
 }
 
 void UIShopWindow::OnHeroOfferButtonInit(UI_HeroOfferButton* button) {

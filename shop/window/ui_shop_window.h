@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -47,6 +48,12 @@ public:
     platform::Ref<platform::RectTransform> content;
     // Between two containers of the column.
     float containerGap = 24;
+    // The launch offers' templates by position; an empty name holds a
+    // position no offer fills. Position 0 is also the pack button's offer.
+    std::vector<std::string> _uiLaunchOffers;
+    // Spent at the first lobby start of the process, before any test, even
+    // when no offer follows.
+    static inline bool _launchOfferShown = false;
 
     void Awake() override;
     void Start() override;
@@ -82,6 +89,17 @@ public:
     void OnHeroOfferButtonPressed(const ShopSettingsSO::ShopSet::HeroesSettings::ShopHeroesList& heroSettings,
                                   UI_HeroOfferButton* button);
 
+    // At the lobby's start: at most one launch offer a process, from 7
+    // completed levels, once the store has started and outside the map's
+    // region choice, chosen among the available offers the remote
+    // "launch_offer_type" allows.
+    void StartLaunchOffer();
+    [[nodiscard]] std::vector<std::string> GetAvailableLaunchOffers() const;
+    // The whole numbers of a comma-separated text ("1, 3,x" gives 1 and 3).
+    [[nodiscard]] static std::vector<int> AllowedPositions(const std::string& text);
+    // A copy of one of the offers, drawn from the world's generator, over the lobby.
+    void CreateOfferWindow(const std::vector<std::string>& offers, bool secondPackForced);
+
     // Groups of three digits split by a space: 1234567 gives "1 234 567", -1234 "-1 234".
     [[nodiscard]] static std::string FormatInt(int count);
 
@@ -92,6 +110,7 @@ private:
     // Run on the lobby, outliving this window's page: they hold no window.
     static platform::Routine ShowSpecialOfferButton(platform::Ref<UI_SpecialOfferButton> button);
     static platform::Routine ShowHeroOfferButton(platform::Ref<UI_HeroOfferButton> button);
+    static platform::Routine ShowLaunchOffer(platform::Ref<UIShopWindow> self);
 
     bool _initialized = false;
     platform::RoutineHandle scroll_, specialButton_, heroButton_;
