@@ -18,6 +18,8 @@ void MageUnitAnimation::Awake() {
 
 void MageUnitAnimation::OnDisable() {
     if (platform::Transform* o = orb.get()) o->SetParent(defaultParent.get(), true);
+    // The glide stopped with the object: the next cast starts it again.
+    isStared = false;
 }
 
 void MageUnitAnimation::RiseAnim() {
@@ -26,7 +28,8 @@ void MageUnitAnimation::RiseAnim() {
 
 void MageUnitAnimation::AnimateEvent() {
     actualPos = chooseOrbPos;
-    if (isStared) return;
+    // The side aims while a hidden mage does not (its figure inactive): no glide, and no routine on it.
+    if (isStared || !gameObject().activeInHierarchy()) return;
     StopAllCoroutines();
     StartCoroutine(Glide());
     isStared = true;

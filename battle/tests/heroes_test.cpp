@@ -141,6 +141,19 @@ TEST_F(HeroesTest, TheMagesOrbRestsOnTheBoardAndGlidesInTheFight) {
     EXPECT_LT(platform::Vector3::Distance(mage->orb->position(), mage->startPos->position()), 0.01f);
     mage->SetEnabled(false);
     EXPECT_EQ(mage->orb->parent(), mage->defaultParent.get());
+    mage->SetEnabled(true);
+
+    // The side aims while the mage's figure is hidden: nothing starts on it; shown again, it glides again.
+    const int errors = world().log().Count(platform::LogLevel::Error);
+    mage->gameObject().SetActive(false);
+    mage->AnimateEvent();
+    EXPECT_EQ(world().log().Count(platform::LogLevel::Error), errors);
+    mage->gameObject().SetActive(true);
+    mage->AnimateEvent();
+    EXPECT_TRUE(mage->isStared);
+    EXPECT_EQ(mage->orb->parent(), nullptr);
+    world().StepSeconds(2);
+    EXPECT_LT(platform::Vector3::Distance(mage->orb->position(), mage->chooseOrbPos->position()), 0.01f);
 }
 
 TEST_F(HeroesTest, TheOrbCirclesOnALayerHoldingItsChildren) {
