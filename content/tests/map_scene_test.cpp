@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -201,6 +202,47 @@ TEST_F(MapSceneTest, ABeatenBossRecordKeepsTheRegionChoiceWhileTheMapShowsIt) {
     EXPECT_EQ(Map()->myMapData.curLevelNumber, Plan().regions.front().LevelsCount() - 1);
     EXPECT_EQ(Saved().curLevelNumber, Plan().regions.front().LevelsCount() + 2);
     EXPECT_TRUE(Plan().IsRegionSelect());
+}
+
+// What the map plays when it shows, by its working record and whether the
+// completed levels moved since it last showed: a replay before a map fight,
+// a map fight before standing, standing on the first point or on a second
+// look, the walk to a point inside the region, nothing on the boss's turn.
+TEST_F(MapSceneTest, TheSituationOnShowingFollowsTheRecordInItsOrder) {
+    world().scenes().LoadScene(Plan().GetCurrentLevel());
+    ASSERT_TRUE(StepUntil([&] { return Map() != nullptr; }, 120));
+    using Situation = mapManager::Situation;
+    const int points = static_cast<int>(Map()->mapRegions.front().regionPoints.size());
+    const int regions = static_cast<int>(Map()->mapRegions.size());
+    std::vector<std::int32_t> all;
+    for (int r = 0; r < regions; ++r) all.push_back(r);
+    struct Row {
+        const char* what;
+        int level;
+        bool finished, allOpen, seen;
+        Situation expected;
+    };
+    const Row rows[] = {
+        {"every region open, a finished region", points - 1, true, true, false, Situation::replay},
+        {"the last point won", points - 1, true, false, true, Situation::mapFight},
+        {"the first point", 0, false, false, false, Situation::standing},
+        {"a point, seen before", 5, false, false, true, Situation::standing},
+        {"a point, new since", 5, false, false, false, Situation::walking},
+        {"the last point, not finished", points - 1, false, false, false, Situation::walking},
+        {"the boss's turn", points, false, false, false, Situation::none},
+    };
+    constexpr int kCompleted = 20;
+    saves().SetPref(Prefs::CompletedLevels, kCompleted);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        mapData record;
+        record.curLevelNumber = row.level;
+        record.finishRegion = row.finished;
+        if (row.allOpen) record.openRegions = all;
+        Map()->myMapData = record;
+        mapManager::lastOpenedLevel = row.seen ? kCompleted : kCompleted - 1;
+        EXPECT_EQ(Map()->SituationOnShowing(), row.expected);
+    }
 }
 
 // The lobby's map tab through the slots the map fills: showing puts the map
