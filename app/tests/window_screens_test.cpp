@@ -1154,6 +1154,38 @@ TEST_F(WindowScreensTest, KeyRoom) {
     CheckAllSizes("key_room");
 }
 
+// Each boss level's chase view: the boss's health bar, carried over its head,
+// stays clear of the tower counter at the top of the screen while the player aims.
+TEST_F(WindowScreensTest, BossChase) {
+    Open("returning");
+    for (const char* level : {"Level Boss 1", "Level Boss 2", "Level Boss 3", "Level Boss 4", "Level Boss 5"}) {
+        SCOPED_TRACE(level);
+        world().scenes().LoadScene(level);
+        ASSERT_TRUE(FramesUntil([&] { return world().Find(content::kStartButtonName) && Keldrath_Game::Merger::Instance; }, 900));
+        for (int i = 0; i < 4; ++i) Keldrath_Game::Merger::Instance->AddUnit(true, 3, EUnitNation::NoNation);
+        Frames(10);
+        ASSERT_TRUE(platform::ui::Click(*world().Find(content::kStartButtonName)));
+        ASSERT_TRUE(FramesUntil([&] { return world().Find("FightButton") != nullptr; }, 600));
+        Frames(30);
+        ASSERT_TRUE(platform::ui::Click(*world().Find("FightButton")));
+        ASSERT_TRUE(FramesUntil([&] { return world().Find("AimButton") && world().Find("BossHealthBar"); }, 900));
+        platform::GameObject* counter = world().Find("TowerCounter");
+        ASSERT_NE(counter, nullptr);
+        const auto* bar = world().Find("BossHealthBar")->GetComponent<platform::RectTransform>();
+        const auto apart = [&](const std::string& at) {
+            const Box a = ScreenBox(*bar), b = ScreenBox(*counter->GetComponent<platform::RectTransform>());
+            EXPECT_TRUE(a.x1 <= b.x0 || a.x0 >= b.x1 || a.y1 <= b.y0 || a.y0 >= b.y1)
+                << at << ": the health bar lies over the tower counter";
+        };
+        for (int i = 0; i < 120; ++i) {
+            Frame();
+            apart("frame " + std::to_string(i));
+        }
+        if (std::string(level) == "Level Boss 1") CheckAllSizes("boss_chase");
+        apart("after the sizes");
+    }
+}
+
 // The window a lesson opens over the level when a feature unlocks.
 TEST_F(WindowScreensTest, LessonWindow) {
     Open("returning");

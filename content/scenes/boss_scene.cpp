@@ -26,6 +26,7 @@
 #include "platform/animation/animation.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/look_at_ik.h"
+#include "platform/ui/text_anchor.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -581,7 +582,9 @@ BossGameplay_UIManager& BuildCanvas(platform::Scene& scene, BossGameplay_Manager
     cross.gameObject().SetActive(false);
     ui->_crosshair = &cross.gameObject();
 
-    platform::RectTransform& counter = Panel(rect, "TowerCounter", {0, 420}, {720, 130});
+    // Just under the level's power read-out: lower, the health bar over a far
+    // boss's head would cross it in the chase view.
+    platform::RectTransform& counter = Panel(rect, "TowerCounter", {0, 560}, {720, 130});
     platform::RectTransform& bar = Panel(counter, "Bar", {0, -25}, {560, 30}, {0.25f, 0.25f, 0.3f, 1});
     platform::RectTransform& fill = platform::ui::CreateRect("Fill", bar, {}, {560, 30});
     auto* fillImage = fill.gameObject().AddComponent<platform::Image>();

@@ -87,7 +87,8 @@ void BuildHeroButton(platform::GameObject& root) {
 HeroesView::Lobby_HeroViewerUI& BuildViewerScreen(RectTransform& ui, HeroesView::Lobby_HeroViewer& viewer) {
     auto* screen = ui.gameObject().AddComponent<HeroesView::Lobby_HeroViewerUI>();
     screen->lobbyHeroViewer = &viewer;
-    RectTransform& top = platform::ui::CreateRect("Header", ui, {0, 760}, {900, 260});
+    // Below the lobby's currency counters, which stay in view over it.
+    RectTransform& top = platform::ui::CreateRect("Header", ui, {0, 690}, {900, 260});
     look::Fill(top, Palette::panel);
     screen->nameText = &look::Label(top, "Name", "", {0, 70}, {800, 90}, look::kTitleSize);
     platform::GameObject& plate = look::Mark(top, "LevelPlate", {-380, -50}, {90, 90}, Palette::panelInset);

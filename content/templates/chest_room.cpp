@@ -149,6 +149,17 @@ platform::GameObject& BuildRoom3D(platform::GameObject& parent) {
     return room;
 }
 
+// A key drawn in a 60-unit square (bow, shaft, two bits): plain squares
+// would not say what the slots are for.
+void DrawKey(platform::RectTransform& square, const platform::Color& color) {
+    struct Piece {
+        platform::Vector2 at, size;
+    };
+    for (const Piece& p : {Piece{{-14, 0}, {22, 22}}, Piece{{8, 0}, {34, 8}}, Piece{{14, -8}, {6, 10}},
+                           Piece{{22, -8}, {6, 10}}})
+        ImageOn(square, "KeyMark", p.at, p.size, color)->raycastTarget = false;
+}
+
 }  // namespace
 
 void BuildKeySlots(platform::RectTransform& counter, int slots) {
@@ -156,8 +167,12 @@ void BuildKeySlots(platform::RectTransform& counter, int slots) {
     platform::RectTransform& backs = Rect(counter, "Backward", {}, {300, 100});
     for (int i = 0; i < slots; ++i) {
         const platform::Vector2 at{80.0f * (static_cast<float>(i) - static_cast<float>(slots - 1) / 2), 0};
-        ImageOn(fronts, "Slot " + std::to_string(i + 1), at, {60, 60}, Palette::panelInset);
-        ImageOn(backs, "Key " + std::to_string(i + 1), at, {60, 60})->gameObject().SetActive(false);
+        // An empty slot shows a faint key, a held key a dark one on gold.
+        platform::Image* slot = ImageOn(fronts, "Slot " + std::to_string(i + 1), at, {60, 60}, Palette::panelInset);
+        DrawKey(*slot->rectTransform(), Palette::disabled);
+        platform::Image* key = ImageOn(backs, "Key " + std::to_string(i + 1), at, {60, 60});
+        DrawKey(*key->rectTransform(), Palette::textOnLight);
+        key->gameObject().SetActive(false);
     }
     if (auto* keys = counter.gameObject().GetComponent<Keldrath_Game::UI::UIKeyCounter>()) keys->GetKeys();
 }

@@ -12,6 +12,7 @@
 #include "content/templates/weapon_bar_clips.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
+#include "framework/popups/rewarded_button.h"
 #include "level_ui/chests/ui_chests_opener.h"
 #include "battle/merge/merger_storage_window.h"
 #include "level_ui/controls/button_start.h"
@@ -118,6 +119,21 @@ platform::RectTransform& Plate(platform::RectTransform& parent, const std::strin
     return rect;
 }
 
+// What pays for a rewarded button, written where a person reads it: an ad, or
+// a ticket while one is held (the price shows only for coins).
+platform::Image* PayMark(platform::RectTransform& parent, const char* name, const char* caption,
+                         const platform::Color& back, platform::Vector2 position, platform::Vector2 size) {
+    platform::Image& mark = look::Fill(Rect(parent, name, position, size), back);
+    mark.raycastTarget = false;
+    look::Write(*mark.rectTransform(), "Caption", caption, {}, {size.x - 4, size.y - 4});
+    return &mark;
+}
+void PayMarks(Keldrath_Game::RewardedButton& rewarded, platform::RectTransform& parent, platform::Vector2 position,
+              platform::Vector2 size) {
+    rewarded.rewardedIcon = PayMark(parent, "AdIcon", "AD", Palette::panel, position, size);
+    rewarded.ticketIcon = PayMark(parent, "TicketIcon", "TICKET", Palette::secondaryButton, position, size);
+}
+
 // One reward row of the win screen: its label, and where its burst starts.
 void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::RectTransform& parent,
                 const std::string& name, platform::Vector2 position) {
@@ -126,6 +142,9 @@ void BurstEntry(Keldrath_Game::UI::CoinExploder::ParticleData& entry, platform::
     entry.holder = &holder.gameObject();
     entry.constrain = &holder;
     entry.text = Label(holder, "Count", "0");
+    // It lies under the dial, which hides it: kept out of the drawing, so its
+    // count never reads through the dial's buttons.
+    holder.gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -157,11 +176,10 @@ void BuildRoulette(platform::RectTransform& roulette, platform::GameObject& next
     logic->pointerParent = &pointer;
     logic->text = Label(dial, "Reward", "0", {0, -40}, {400, 80}, look::kTitleSize);
 
-    platform::Button* ad = ButtonOn(dial, "GetBonusButton", {0, -170}, Palette::primaryButton, {360, 100});
+    platform::Button* ad = ButtonOn(dial, "GetBonusButton", {0, -170}, Palette::primaryButton, {460, 100});
     logic->rewardedButton.button = ad;
-    logic->rewardedButton.rewardedIcon = &look::Fill(Rect(*ad->rectTransform(), "AdIcon", {-140, 0}, {50, 50}), Palette::textOnLight);
-    logic->rewardedButton.ticketIcon = &look::Fill(Rect(*ad->rectTransform(), "TicketIcon", {-140, 0}, {50, 50}), Palette::textOnLight);
-    logic->buttonText = Label(*ad->rectTransform(), "Amount", "0", {20, 0}, {260, 90});
+    PayMarks(logic->rewardedButton, *ad->rectTransform(), {-115, 0}, {200, 60});
+    logic->buttonText = Label(*ad->rectTransform(), "Amount", "0", {110, 0}, {200, 90});
     const platform::Ref<Logic> ref(logic);
     ad->onClick.AddListener([ref] {
         if (ref) ref->GetRewardButtons(true);
@@ -235,11 +253,10 @@ void BuildWeaponBar(platform::RectTransform& win, platform::Button& next) {
     bar->skillName = Label(nameHolder, "Name", "");
     platform::RectTransform& takeHolder = Rect(panel, "TakeHolder", {0, -250});
     takeHolder.gameObject().SetActive(false);
-    platform::Button* take = ButtonOn(takeHolder, "GetWeaponButton", {}, Palette::primaryButton, {300, 100});
-    Caption(*take->rectTransform(), "claim", {30, 0}, {220, 90});
+    platform::Button* take = ButtonOn(takeHolder, "GetWeaponButton", {}, Palette::primaryButton, {460, 100});
+    Caption(*take->rectTransform(), "claim", {110, 0}, {200, 90});
     bar->rewardedButton.button = take;
-    bar->rewardedButton.rewardedIcon = &look::Fill(Rect(*take->rectTransform(), "AdIcon", {-110, 0}, {50, 50}), Palette::textOnLight);
-    bar->rewardedButton.ticketIcon = &look::Fill(Rect(*take->rectTransform(), "TicketIcon", {-110, 0}, {50, 50}), Palette::textOnLight);
+    PayMarks(bar->rewardedButton, *take->rectTransform(), {-115, 0}, {200, 60});
     platform::Button* skip = ButtonOn(panel, "NoThanks", {0, -360}, Palette::secondaryButton, {300, 70});
     Caption(*skip->rectTransform(), "no_thanks", {}, {300, 70});
     skip->gameObject().SetActive(false);
@@ -432,15 +449,8 @@ void BuildMergeHud(platform::RectTransform& root, Initer& initer, platform::Butt
     buy->_button = buyButton;
     buy->rewardedButton.button = buyButton;
     buy->text = Label(buyRect, "Price", "", {-10, -28}, {240, 60});
-    // What pays reads in the price's place (the price shows only for coins): an ad, or a ticket while one is held.
-    const auto payMark = [&](const char* name, const char* caption, const platform::Color& back) {
-        platform::Image& mark = look::Fill(Rect(buyRect, name, {-10, -28}, {200, 50}), back);
-        mark.raycastTarget = false;
-        look::Write(*mark.rectTransform(), "Caption", caption, {}, {196, 46});
-        return &mark;
-    };
-    buy->rewardedButton.rewardedIcon = payMark("AdIcon", "AD", Palette::panel);
-    buy->rewardedButton.ticketIcon = payMark("TicketIcon", "TICKET", Palette::secondaryButton);
+    // In the price's place.
+    PayMarks(buy->rewardedButton, buyRect, {-10, -28}, {200, 50});
     buy->startBattle = &start;
     // Over the button while the board has no free cell: why Buy is greyed.
     platform::RectTransform& full = Plate(buyRect, kBoardFullName, {0, 96}, {300, 64});
