@@ -855,6 +855,7 @@ TEST_F(WindowScreensTest, HeroesPageAndViewer) {
     Frames(30);
     for (const char* text : {"Torus", "3/2", "Choose", "Upgrade", "Back", "Power", "Health"})
         EXPECT_NE(ShownText(text), nullptr) << "the viewer shows " << text;
+    EXPECT_EQ(ShownText("Missions"), nullptr) << "the lobby's buttons stay under the viewer";
     CheckAllSizes("hero_viewer");
     platform::GameObject* upgrade = world().Find("UpgradeButton");
     ASSERT_NE(upgrade, nullptr);

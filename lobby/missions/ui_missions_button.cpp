@@ -2,6 +2,7 @@
 
 #include "framework/flow/game_manager.h"
 #include "framework/popups/window_animations.h"
+#include "lobby/heroes/lobby_hero_viewer.h"
 #include "lobby/missions/daily_missions.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
@@ -18,6 +19,9 @@ bool UIMissionsButton::ShouldShow() const {
         if (const UIBottomPanel* bar = UIBottomPanel::Instance.get();
             bar && bar->ActiveTabIndex() >= 0 && bar->ActiveTabIndex() != UIBottomPanel::BATTLE_INDEX)
             return false;
+    // The hero viewer takes the whole screen over the battle tab.
+    if (const auto* viewer = HeroesView::Lobby_HeroViewer::Instance.get(); viewer && viewer->IsHeroViewActive())
+        return false;
     return WindowAnimations::HeldCount() == 0;
 }
 

@@ -11,7 +11,7 @@ namespace Keldrath_Game::UI {
 
 // Shows the missions button while the player has a set (from three completed
 // levels), in the merge phase and on the lobby's battle tab, and not while a
-// window covers the screen.
+// window or the hero viewer covers the screen.
 class UIMissionsButton : public platform::Component {
 public:
     platform::Ref<platform::GameObject> button;
