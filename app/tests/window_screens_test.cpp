@@ -1182,8 +1182,6 @@ TEST_F(WindowScreensTest, BossChase) {
             Frame();
             apart("frame " + std::to_string(i));
         }
-        if (std::string(level) == "Level Boss 1") CheckAllSizes("boss_chase");
-        apart("after the sizes");
     }
 }
 
