@@ -25,44 +25,44 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"65259f38101ee0ec", "97eecc79855e538a", "8d09789f38c00b95", "3c1f03e39dc8628f", "55d44e9f9a5be5af", "033e130c6875bd9f"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"7b7721ddf527085a", "fe1c091162a8e703", "f0ec08debd497257"}};
+                       {"c10e38347ef98475", "c2d27e31340dad99", "8d09789f38c00b95", "0d86e4f4a8c47fc2", "1bfe8b569b84e55d", "d76fda3d33ef85cf"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"658ac4857f3146e1", "45a1433c02125358", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "ce38da3399be7598", "c6df3f41d7757ac5"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "42b2286493008bbc", "9a3f7f9a0500d850"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"49345f6aa2a52fff", "00c4d126aaee8723", "53501be72613bd2f"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"36419b67e1211035", "bbb9628388471723", "dfe050b9c4d77507"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "8a67677accfeefbf"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "e9663decd7877a8f"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "fc0bd09a1fcd47d5", "6fe907daddceb015"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "c437558c5c00dc11", "80c228de59f4126a"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "3b845e28abf45a37", "b89ed6975c31aecf"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "932dffa2702d80f3", "0b2ff1498bdc06e3"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "acc7bdb91f03391d"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "08793990882afee5"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"ecfdac32a9efcea7"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"806e1cc7d2a3e2a1"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"2172273ef5de89a4"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"caee8ec4338d0d81"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"b28e5af33688cb6d"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"db3c74d94c5c6b7c"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"b56a16f617a7e6a3"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"caf07c680b5f9832"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"b536675f00e34d43"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"3797d1cf0181e485"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d601df3450ab47b0"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"a8bceee7540f4cfd"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"05ce911f2c55cc32"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"e1b18c68a2fa1d9d"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"95c5944d53c50242"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"3f59f232f798a602"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"12813b806b23074e"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"1d639193ddf3c8d1"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"5ca5ab3b2f90aeff"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"996456afc6486974"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"77490740b8ae9654"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"597b81704d208fc0"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"ea7fc27599f19747"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"416dc2a15c7e3f19"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"2172273ef5de89a4", "832490e6a3b1bfba"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"b28e5af33688cb6d", "0641c83a8b6ae780"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"2330a09dde83dcb2", "9077c1c41c695d34", "f08e849ffd48ba2f", "d4b208c6c1161728", "0d7c1fbc2617c7d6"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"09469cae1e9257da", "bc2a899c5e7af2ca", "c891bc35a79e8c5a", "5e7d3722722a0b69", "403e591b5e975a84"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"c19e8c9d59141b5f", "adf4467fd31110a7", "12e72074ac423208", "8d569ebd43faacb5", "3ea5825242fbbcb9"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"3a05799629c3734d", "11a549984528b5df", "1892589852fcbabf", "be7032b23407b988", "05b66dfb738ab4b7"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
