@@ -15,6 +15,9 @@
 #include "platform/ui/text.h"
 #include "shop/config/shop_settings_so.h"
 #include "shop/lobby_buttons/lobby_offer_buttons.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
+#include "shop/offers/ui_hero_window.h"
 #include "shop/offers/ui_launch_offer.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/window/ui_shop_congrats_window.h"
@@ -100,6 +103,31 @@ TEST_F(LaunchOffersLobbyTest, OneLaunchOfferAProcessAndNoneAtSixCompletedLevels)
     // The next lobby of the same process: none.
     ToLobby(12);
     EXPECT_EQ(ShownPackOffer(), nullptr);
+}
+
+// Both packs bought: a pack offer made anyway closes at once instead of
+// filling from nothing. The hero offer opens the hero window from 10
+// completed levels and is not available below them.
+TEST_F(LaunchOffersLobbyTest, APackOfferWithBothPacksBoughtClosesAndTheHeroOfferOpensItsWindow) {
+    ToLobby(12);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_NE(shop, nullptr);
+    const auto settings = ShopSettingsSO::OfGame();
+    for (const auto* set : {settings->GetCurrentPremiumPackShopSet(), settings->GetSecondPremiumPackShopSet()})
+        saves().SetPref(set->GetSpecialOfferSettings().GetSavePrefs(), true);
+    shop->CreateOfferWindow({shop->_uiLaunchOffers.at(0)}, true);
+    EXPECT_EQ(ShownPackOffer(), nullptr);
+    EXPECT_TRUE(world().log().Contains("both packs bought"));
+
+    const std::string hero = shop->_uiLaunchOffers.at(2);
+    const auto* offer = world().templates().Find(hero)->Prototype().GetComponent<UI_LaunchOffer_Hero>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->IsAvailable());
+    shop->CreateOfferWindow({hero}, false);
+    world().StepSeconds(0.5f);
+    EXPECT_TRUE(UI::UIHeroWindow::IsShowed());
+    saves().SetPref(Prefs::CompletedLevels, 9);
+    EXPECT_FALSE(offer->IsAvailable());
 }
 
 }  // namespace
