@@ -1,5 +1,6 @@
 #include "demo/arena_page_rules.h"
 
+#include <cmath>
 #include <string>
 
 namespace demo {
@@ -31,6 +32,31 @@ bool ArenaPageRules::Shows(const Screen& screen) {
            Shown(screen, "ArenaBuilder", false);
 }
 
+bool ArenaPageRules::Hand(const Screen& screen, const TapFn& tap) {
+    const ScreenElement* hand = Shown(screen, "EquipHint", false);
+    if (!hand) {
+        handTapped_ = false;
+        return false;
+    }
+    quietSince_ = screen.time;
+    const platform::Vector2 at = hand->center();
+    const bool still = std::abs(at.x - handAt_.x) < 2 && std::abs(at.y - handAt_.y) < 2;
+    if (!still) {
+        // On its way: tapped once it rests.
+        handAt_ = at;
+        handSince_ = screen.time;
+        handTapped_ = false;
+        return true;
+    }
+    if (screen.time - handSince_ < 0.2f) return true;
+    if (!handTapped_ || screen.time - handSince_ > kHandRetry) {
+        tap(at, "arena equipment lesson");
+        handTapped_ = true;
+        handSince_ = screen.time;
+    }
+    return true;
+}
+
 void ArenaPageRules::Builder(const Screen& screen, const TapFn& tap) {
     if (!Shown(screen, "Picker", false)) {
         if (const ScreenElement* helmets = Shown(screen, "HolderHelmet", true); helmets && !pickerSeen_) {
@@ -60,9 +86,12 @@ bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap)
     if (lastSeen_ >= 0 && screen.time - lastSeen_ > kGap) Left();
     lastSeen_ = screen.time;
     if (leaving_) return true;  // the page is on its way out
+    if (Hand(screen, tap)) return true;
     if (Shown(screen, "ArenaBuilder", false)) {
+        // Also when the lesson's hand led here before the board settled.
         quietSince_ = screen.time;
-        if (lineTaken_) Builder(screen, tap);
+        builderSeen_ = true;
+        Builder(screen, tap);
         return true;
     }
     if (Shown(screen, "ArenaNextLegue", false)) {

@@ -10,7 +10,8 @@ namespace demo {
 // The arena tab's page, the leaderboard: the player waits while the board
 // moves their row (the tab bar takes no taps meanwhile) and taps through a
 // league change; then claims a streak reward or the league's chest whose
-// button shows, looks at the equipment screen once a visit (the helmets'
+// button shows, follows the equipment lesson's hand where it rests, looks
+// at the equipment screen once a visit (the helmets'
 // picker, its get-item button taken while it costs a ticket), and goes into
 // the match that is due, else back to the battle tab. It knows the page by its leaderboard, never by a button that a
 // level's screen could carry too.
@@ -38,12 +39,20 @@ private:
     void Finish();
     // The equipment screen's step.
     void Builder(const Screen& screen, const TapFn& tap);
+    // The lesson's hand: tapped where it rests, once per resting place.
+    bool Hand(const Screen& screen, const TapFn& tap);
 
     bool lineTaken_ = false;
     bool leaving_ = false;
     bool visiting_ = false;
     bool builderSeen_ = false;
     bool pickerSeen_ = false;
+    // Where the lesson's hand rested when it was last tapped, and since when.
+    bool handTapped_ = false;
+    platform::Vector2 handAt_{};
+    float handSince_ = 0;
+    // A hand tap that changed nothing is tried again after this long.
+    static constexpr float kHandRetry = 1.5f;
     float quietSince_ = -1;
     float lastSeen_ = -1;
     std::string line_;

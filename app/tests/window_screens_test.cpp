@@ -1257,6 +1257,7 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     record.winStreak = 3;
     record.roundsPlayed = 4;
     record.isTutorialViewed = true;
+    record.isTutorialEquipViewed = true;
     (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
     ToLobby();
     TapThroughFeatureWindows();

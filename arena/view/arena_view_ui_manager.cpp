@@ -10,6 +10,7 @@
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/view/arena_view_streak.h"
+#include "arena/view/arena_view_tutorial_equip.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "framework/log/print.h"
 #include "platform/core/game_object.h"
@@ -58,6 +59,8 @@ void ArenaViewUIManager::OpenArenaWindow(bool state) {
             winstreak->Redraw();
         }
         if (analytics) analytics->ArenaOpenedReport();
+        if (tutorialEquip && record_ && !record_->Data().isTutorialEquipViewed && record_->Data().roundsPlayed != 0)
+            StartCoroutine(WaitForTutorial());
         return;
     }
     if (IsCharacterWindowShowed()) CloseCharacterBuilder();
@@ -67,6 +70,13 @@ void ArenaViewUIManager::OpenArenaWindow(bool state) {
 }
 
 bool ArenaViewUIManager::OpenArena() { return Arena::ArenaMatchLaunch::Open(world()); }
+
+platform::Routine ArenaViewUIManager::WaitForTutorial() {
+    co_await platform::NextFrame();
+    while (leaderboard && leaderboard->IsAnimated()) co_await platform::NextFrame();
+    if (opened_ && tutorialEquip && record_ && arenaViewCharacterBuilder)
+        tutorialEquip->Init(*record_, *arenaViewCharacterBuilder);
+}
 
 void ArenaViewUIManager::OpenCharacterBuilder() {
     if (!arenaViewCharacterBuilder) return;

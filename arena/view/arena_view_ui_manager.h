@@ -2,6 +2,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class GameObject;
@@ -17,6 +18,7 @@ class ArenaViewLeaderboard;
 class ArenaViewManager;
 class ArenaViewNextLegueScreen;
 class ArenaViewStreak;
+class ArenaViewTutorialEquip;
 class ArenaViewAnalytics;
 class ArenaViewAvatar;
 class ArenaViewCharacterBuilder;
@@ -35,6 +37,7 @@ public:
     // Covers the screen while a picked avatar loads.
     platform::Ref<platform::GameObject> arenaViewChangeAvatarWindow;
     platform::Ref<ArenaViewAvatar> arenaViewAvatar;
+    platform::Ref<ArenaViewTutorialEquip> tutorialEquip;
     platform::Ref<platform::Transform> attractor;
     platform::Ref<ArenaViewAnalytics> analytics;
 
@@ -63,6 +66,9 @@ public:
     [[nodiscard]] ArenaViewAnalytics* Analytics() const noexcept { return analytics.get(); }
 
 private:
+    // After a match, once the board's move has ended: the equipment lesson.
+    platform::Routine WaitForTutorial();
+
     platform::Ref<ArenaViewManager> manager_;
     platform::Ref<Arena::Arena_DataController> record_;
     bool opened_ = false;

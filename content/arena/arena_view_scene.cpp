@@ -18,6 +18,7 @@
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/view/arena_view_streak.h"
+#include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "content/palette.h"
 #include "content/ui_look.h"
@@ -338,6 +339,25 @@ void BuildProfile(platform::Scene& scene, ArenaView::ArenaViewUIManager& ui, Are
     ui.arenaViewChangeAvatarWindow = &loading.gameObject();
 }
 
+// The equipment lesson's hand over both screens, and what it switches off.
+void BuildEquipLesson(RectTransform& canvas, ArenaView::ArenaViewUIManager& ui, platform::Button& equip) {
+    auto* lesson = canvas.gameObject().AddComponent<ArenaView::ArenaViewTutorialEquip>();
+    lesson->equipButton = &equip;
+    for (platform::Button* button : canvas.gameObject().GetComponentsInChildren<platform::Button>(true)) {
+        const std::string& name = button->gameObject().name;
+        if (name == "HolderHelmet") lesson->helmetsButton = button;
+        for (const char* off : {"OpenArena", "BuilderBack", "BuilderFight", "HolderWeapon", "HolderBody", "PickerPrev",
+                                "PickerNext", "LegueChestClaim", "StreakClaim1", "StreakClaim2", "StreakClaim3"})
+            if (name == off) lesson->lockedButtons.emplace_back(button);
+    }
+    RectTransform& hand = Rect(canvas, "EquipHint", {}, {170, 170});
+    look::Fill(hand, Palette::dropTarget).raycastTarget = false;
+    Text(hand, "EquipHintText", "Tap", {}, {170, 170}, 64).color = Palette::textOnLight;
+    hand.gameObject().SetActive(false);
+    lesson->tapToHelmet = &hand;
+    ui.tutorialEquip = lesson;
+}
+
 }  // namespace
 
 void BuildArenaViewScene(platform::Scene& scene) {
@@ -416,6 +436,8 @@ void BuildArenaViewScene(platform::Scene& scene) {
     equip.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
         if (ref) ref->OpenCharacterBuilder();
     });
+
+    BuildEquipLesson(canvas, *ui, equip);
 
     auto* name = scene.CreateObject("ArenaViewEnterName").AddComponent<ArenaView::ArenaViewEnterName>();
     BuildProfile(scene, *ui, *name);

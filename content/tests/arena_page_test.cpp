@@ -19,6 +19,7 @@
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/view/arena_view_streak.h"
+#include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/data/lobby_data_controller.h"
@@ -285,6 +286,56 @@ TEST_F(ArenaPageTest, TheBuilderEquipsFromThePickerAndATicketPaysOnlyForAnItemGi
     EXPECT_FALSE(builder->IsShowed());
     ui->OpenArenaWindow(true);
     EXPECT_TRUE(ui->leaderboardWindow->activeSelf());
+}
+
+TEST_F(ArenaPageTest, TheEquipmentLessonRunsOnceAfterAMatchUntilAHelmetIsWorn) {
+    struct Case {
+        const char* what;
+        int rounds;
+        bool helmet;
+        bool runs;
+    } cases[] = {{"before any match", 0, false, false}, {"a helmet worn", 3, true, false}, {"after a match", 3, false, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TearDown();
+        SetUp();
+        Open(30, 30, 0, k.rounds);
+        Arena::Arena_DataController& record = *ArenaViewManager::ArenaDataController();
+        if (k.helmet) {
+            record.Data().playerData.itemHelmetID = "cap_leather";
+            record.Save();
+        }
+        PressArenaTab();
+        world().StepSeconds(1.0f);
+        auto* lesson = ui->tutorialEquip.get();
+        ASSERT_NE(lesson, nullptr);
+        EXPECT_EQ(lesson->IsRunning(), k.runs);
+        if (!k.runs) continue;
+        EXPECT_TRUE(bar->PanelInClosed()) << "the tab bar takes no presses meanwhile";
+        EXPECT_TRUE(lesson->tapToHelmet->gameObject().activeSelf());
+        for (const auto& off : lesson->lockedButtons) EXPECT_FALSE(off->interactable()) << off->gameObject().name;
+        ui->OpenCharacterBuilder();
+        world().StepSeconds(0.2f);
+        auto* builder = ui->arenaViewCharacterBuilder.get();
+        lesson->helmetsButton->Press();
+        world().StepSeconds(1.2f);
+        EXPECT_FALSE(lesson->helmetsButton->interactable()) << "the helmets stay open";
+        builder->drawer->cells[0]->button->Press();
+        world().StepSeconds(0.2f);
+        EXPECT_FALSE(lesson->IsRunning());
+        EXPECT_FALSE(bar->PanelInClosed());
+        EXPECT_FALSE(lesson->tapToHelmet->gameObject().activeSelf());
+        for (const auto& off : lesson->lockedButtons) EXPECT_TRUE(off->interactable()) << off->gameObject().name;
+        EXPECT_TRUE(Stored().isTutorialEquipViewed);
+        EXPECT_FALSE(Stored().playerData.itemHelmetID.empty());
+        // Taken off again and the page opened again: never a second time.
+        builder->drawer->cells[0]->Select();
+        ui->CloseCharacterBuilder();
+        ui->OpenArenaWindow(false);
+        ui->OpenArenaWindow(true);
+        world().StepSeconds(1.0f);
+        EXPECT_FALSE(lesson->IsRunning());
+    }
 }
 
 }  // namespace
