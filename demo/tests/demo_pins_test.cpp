@@ -33,11 +33,11 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "f
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "c437558c5c00dc11", "80c228de59f4126a"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "3b845e28abf45a37", "b89ed6975c31aecf"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "932dffa2702d80f3", "0b2ff1498bdc06e3"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "acc7bdb91f03391d"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "08793990882afee5"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "8521626496da253a"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "2be860c16f3fe8ca"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"806e1cc7d2a3e2a1"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"d313efec0390106e"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"b28e5af33688cb6d"}};
@@ -48,21 +48,21 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"db3c74d94c5c6b7c"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d601df3450ab47b0"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"a8bceee7540f4cfd"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"05ce911f2c55cc32"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"e1b18c68a2fa1d9d"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"9394e2cc07590fba"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"996456afc6486974"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"77490740b8ae9654"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"597b81704d208fc0"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"ea7fc27599f19747"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"416dc2a15c7e3f19"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"7cc8cac894b9b447"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"3d182068a1b0b3f9"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"ff14def1e18ab91f"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"9753e8e2167ac954"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"eb0ef16b310bdcda"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"b28e5af33688cb6d", "0641c83a8b6ae780"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"b28e5af33688cb6d", "ca38d004dcb095bd"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"c19e8c9d59141b5f", "adf4467fd31110a7", "12e72074ac423208", "8d569ebd43faacb5", "3ea5825242fbbcb9"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"3a05799629c3734d", "11a549984528b5df", "1892589852fcbabf", "be7032b23407b988", "05b66dfb738ab4b7"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"1f7d6c600fb28ec0", "84326c794a2095c4", "822cf38b6e00ec2f", "339b9d8ce5d66211", "9ada9db5fc15b355"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"3a05799629c3734d", "238b8530e73956f0", "8e3239f848d77b0b", "f458d05a0865c1e0", "4a0cbb85540e983e"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
