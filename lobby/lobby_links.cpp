@@ -160,7 +160,8 @@ void InstallRoomSkinLinks() {
         if (auto* skins = BastionSkinsManager::Instance.get()) skins->AddSkin(id, save);
     };
     room.setSkin = [](int id) {
-        if (auto* skins = BastionSkinsManager::Instance.get()) skins->SetSkin(id);
+        // The prize is the player's: kept even if the app ends before the next save.
+        if (auto* skins = BastionSkinsManager::Instance.get()) skins->ChooseSkin(id);
     };
     room.skinName = [](int id) {
         auto* skins = BastionSkinsManager::Instance.get();

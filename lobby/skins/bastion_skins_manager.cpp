@@ -111,7 +111,11 @@ void BastionSkinsManager::Awake() {
         const std::string build = saves->GetString(Prefs::PlayerBuildSkins);
         PlayerSkinBuildData stored;
         // Blank text or the literal null is a new record.
-        if (!Blank(build) && build != "null" && platform::FromJson(build, stored)) {
+        if (Blank(build) || build == "null") {
+            Print::Log("BastionSkinsManager: no build record, a new one");
+        } else if (!platform::FromJson(build, stored)) {
+            Print::LogError("BastionSkinsManager: unreadable build record, a new one: " + build);
+        } else {
             buildData.lastBuildSkin = stored.lastBuildSkin;
             buildData.bricksCount = stored.bricksCount;
             buildData.builds = std::move(stored.builds);
@@ -128,8 +132,9 @@ void BastionSkinsManager::StartObject() {
     if (!saves) return;
     int skin = saves->GetInt(Prefs::BastionSkin);
     // A skin the list does not hold (a save from a build with more skins, or
-    // a damaged one) would leave the bastion without a tower.
-    if (!Skin(skin)) {
+    // a damaged one) would leave the bastion without a tower: the first is
+    // put on in its place. Not flushed: nothing was chosen.
+    if (!InList(skin)) {
         Print::LogError("BastionSkinsManager: no skin " + std::to_string(skin) + ", the first is put on");
         skin = 0;
     }
@@ -140,7 +145,7 @@ void BastionSkinsManager::StartObject() {
         heroChanged_ = &heroes->OnChangeHero;
         heroListener_ = heroChanged_->Add([self = platform::Ref<BastionSkinsManager>(this)] {
             auto* store = Saves();
-            if (self && store && self->Skin(store->GetInt(Prefs::BastionSkin))) self->SetSkin(store->GetInt(Prefs::BastionSkin));
+            if (self && store) self->SetSkin(store->GetInt(Prefs::BastionSkin));
         });
     }
 }
@@ -157,6 +162,8 @@ int BastionSkinsManager::ArchersTowerID() const {
     const auto it = std::find(skinsList.begin(), skinsList.end(), rewardTowerArcher);
     return it == skinsList.end() ? -1 : static_cast<int>(it - skinsList.begin());
 }
+
+bool BastionSkinsManager::InList(int id) const { return id >= 0 && id < static_cast<int>(skinsList.size()); }
 
 const Scriptable::SkinObject* BastionSkinsManager::Skin(int id) const {
     return id >= 0 && id < static_cast<int>(skinsList.size()) ? skinsList[static_cast<std::size_t>(id)].get()
@@ -189,6 +196,9 @@ bool BastionSkinsManager::IsOpened(int id) const {
 void BastionSkinsManager::ConfigureBuildData() {
     auto* saves = Saves();
     const bool fresh = !saves || Blank(saves->GetString(Prefs::PlayerBuildSkins));
+    // A target outside the list (a save from a build with more skins) is
+    // chosen again below.
+    if (buildData.lastBuildSkin != -1 && !InList(buildData.lastBuildSkin)) buildData.lastBuildSkin = -1;
     // Every visible skin still to open has its progress; entries stay once made.
     for (int i = 0; i < static_cast<int>(skinsList.size()); ++i) {
         const Scriptable::SkinObject* skin = Skin(i);
@@ -200,6 +210,7 @@ void BastionSkinsManager::ConfigureBuildData() {
 }
 
 void BastionSkinsManager::CheckBuildSkin() {
+    LoadSkins();
     const auto toBuild = [this](int id) {
         const Scriptable::SkinObject* skin = Skin(id);
         return skin && !skin->hided && !IsOpened(id) && !buildData.IsTowerFinished(id, *skin);
@@ -213,7 +224,8 @@ void BastionSkinsManager::CheckBuildSkin() {
     buildData.lastBuildSkin = *first;
 }
 
-float BastionSkinsManager::GetBuildPercent(int id) const {
+float BastionSkinsManager::GetBuildPercent(int id) {
+    LoadSkins();
     if (IsOpened(id)) return 1;
     const Scriptable::SkinObject* skin = Skin(id);
     const PlayerSkinBuildData::TowerProgress* p = buildData.Progress(id);
@@ -242,16 +254,26 @@ void BastionSkinsManager::ConfigureSkinsData() {
 }
 
 void BastionSkinsManager::AddSkin(int skinID, bool save) {
+    if (!InList(skinID)) return;
+    // Loaded first: the load rebuilds the list from the key and would drop it.
+    LoadSkins();
     if (std::find(openedSkins.begin(), openedSkins.end(), skinID) == openedSkins.end()) openedSkins.push_back(skinID);
     std::erase(notOpened, skinID);
     if (save) Save();
 }
 
 void BastionSkinsManager::SetSkin(int skin) {
-    CurrentSkin = skin;
+    const bool known = InList(skin);
+    if (!known) Print::LogError("BastionSkinsManager: no skin " + std::to_string(skin) + ", the first is shown");
+    CurrentSkin = known ? skin : 0;
     ClearOldSkin();
     CreateNewSkin();
-    if (auto* saves = Saves()) (void)saves->SetPref(Prefs::BastionSkin, PrefValue(skin));
+    if (auto* saves = Saves(); saves && known) (void)saves->SetPref(Prefs::BastionSkin, PrefValue(skin));
+}
+
+void BastionSkinsManager::ChooseSkin(int skin) {
+    SetSkin(skin);
+    if (InList(skin)) Save();
 }
 
 void BastionSkinsManager::ClearOldSkin() {
@@ -315,6 +337,8 @@ void BastionSkinsManager::WriteRecords() {
 }
 
 void BastionSkinsManager::Save() {
+    // A save before the lists are read would write an empty list over key 27.
+    LoadSkins();
     WriteRecords();
     if (auto* saves = Saves()) (void)saves->Save();
 }

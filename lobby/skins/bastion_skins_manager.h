@@ -100,12 +100,18 @@ public:
     // build, else the first visible unfinished one not opened, else the skin
     // in use (nothing left to build).
     void CheckBuildSkin();
-    // 1 for an opened skin, else the share of its bricks laid.
-    [[nodiscard]] float GetBuildPercent(int id) const;
+    // 1 for an opened skin, else the share of its bricks laid. Loads the
+    // lists first so that a skin opened earlier counts.
+    [[nodiscard]] float GetBuildPercent(int id);
+    // Ids outside the list are ignored.
     void AddSkin(int skinID, bool save);
     // Puts the skin on the bastion and remembers it (the file is written by
     // the next save). Whether the skin is opened is the caller's business.
+    // An id outside the list shows skin 0 and keeps the stored one.
     void SetSkin(int skin);
+    // The player's choice: put on and written to the file at once, so that
+    // it survives the app ending before the next save point.
+    void ChooseSkin(int skin);
     [[nodiscard]] const Scriptable::SkinObject* Skin(int id) const;
     // Both records into their keys, then the save file.
     void Save();
@@ -118,6 +124,7 @@ private:
     void ConfigureSkinsData();
     void ConfigureBuildData();
     [[nodiscard]] bool IsOpened(int id) const;
+    [[nodiscard]] bool InList(int id) const;
     void ClearOldSkin();
     void CreateNewSkin();
     void WriteRecords();

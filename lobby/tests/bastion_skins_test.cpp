@@ -159,6 +159,62 @@ TEST_F(BastionSkinsTest, SettingASkinReplacesTheTowerAndRemembersIt) {
     EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 2);
 }
 
+// A skin opened or asked about before anything read the lists: the load
+// must not rebuild the list without it, nor the save write a list without
+// the stored skins.
+TEST_F(BastionSkinsTest, ASkinOpenedBeforeTheListsAreReadIsKept) {
+    Store("[0,2]");
+    BastionSkinsManager& m = Manager(4);
+    m.AddSkin(3, true);
+    EXPECT_EQ(Stored(), "[0,2,3]");
+    EXPECT_EQ(m.openedSkins, (std::vector<std::int32_t>{0, 2, 3}));
+    platform::Destroy(&m.gameObject());
+    world().Step(1.0f / 60);
+
+    BastionSkinsManager& fresh = Manager(4);
+    EXPECT_FLOAT_EQ(fresh.GetBuildPercent(2), 1) << "opened in the key, not yet read";
+    fresh.CheckBuildSkin();
+    EXPECT_EQ(fresh.buildData.lastBuildSkin, 1);
+}
+
+TEST_F(BastionSkinsTest, IdsOutsideTheListChangeNothingStored) {
+    Store("[0]");
+    (void)saves->SetPref(Prefs::BastionSkin, PrefValue(1));
+    BastionSkinsManager& m = Manager(3);
+    m.LoadSkins();
+    m.AddSkin(7, true);
+    m.AddSkin(-1, true);
+    EXPECT_EQ(m.openedSkins, (std::vector<std::int32_t>{0}));
+    EXPECT_EQ(Stored(), "[0]");
+    for (int id : {3, -1}) {
+        SCOPED_TRACE(id);
+        m.SetSkin(id);
+        EXPECT_EQ(m.CurrentSkin, 0) << "the first skin is shown";
+        EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 1) << "the stored choice stays";
+    }
+}
+
+// Only the player's choice reaches the file at once; the start-up put-on
+// waits for the next save point.
+TEST_F(BastionSkinsTest, AChosenSkinIsWrittenAtOnce) {
+    Store("[0,1]");
+    BastionSkinsManager& m = Manager(3);
+    m.LoadSkins();
+    // Shared: a waiter left pending is called by a later test's save.
+    const auto writes = std::make_shared<int>(0);
+    const auto count = [this, writes] { saves->WhenWritten([writes](bool) { ++*writes; }); };
+    count();
+    m.SetSkin(1);
+    EXPECT_EQ(*writes, 0);
+    m.ChooseSkin(2);
+    EXPECT_EQ(*writes, 1);
+    EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 2);
+    count();
+    m.ChooseSkin(5);
+    EXPECT_EQ(*writes, 1) << "an unknown skin is no choice";
+    EXPECT_EQ(saves->GetInt(Prefs::BastionSkin), 2);
+}
+
 // The skin's podiums go onto the merge board's stages: the board shows the
 // one of its stage, its root laid out as the skin says, and a new skin
 // takes the old podiums away.
@@ -219,6 +275,8 @@ TEST_F(BastionSkinsTest, TheBuildRecordIsReadCompletedAndGivenItsTarget) {
         {"the target kept while still to build", "[0,1]",
          R"({"lastBuildSkin":4,"bricksCount":3,"builds":[{"towerID":1,"bricks":9},{"towerID":4,"bricks":20}],"extra":1})", 3, 4,
          {{1, 9}, {4, 20}, {2, 0}}, nullptr},
+        {"a target outside the list is chosen again", "[0]", R"({"lastBuildSkin":7,"bricksCount":2,"builds":[]})", 2, 1,
+         {{1, 0}, {2, 0}, {4, 0}}, nullptr},
         {"a finished target gives way", "[0]",
          R"({"lastBuildSkin":2,"bricksCount":0,"builds":[{"towerID":2,"bricks":100}]})", 0, 1,
          {{2, 100}, {1, 0}, {4, 0}}, nullptr},
