@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/ui_look.h"
+#include "content/window_shell.h"
 #include "framework/popups/window_animations.h"
 #include "lobby/income/lobby_coins_manager.h"
 #include "lobby/income/lobby_ui_chest_window.h"
@@ -55,20 +56,11 @@ Lobby::Lobby_UIChestWindow::Bar MakeBar(platform::RectTransform& body, const cha
 }  // namespace
 
 Lobby::Lobby_UIChestWindow& AddIncomeChestWindow(platform::RectTransform& parent) {
-    platform::RectTransform& windowRect = platform::ui::CreateRect(kIncomeChestWindowName, parent, {}, look::kReference);
-    platform::GameObject& windowObject = windowRect.gameObject();
-    // Over the lobby's main screen (5), under the counters and the tab bar (10).
-    auto* canvas = windowObject.AddComponent<platform::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 6;
-    windowObject.AddComponent<platform::GraphicRaycaster>();
-    auto* animations = windowObject.AddComponent<Keldrath_Game::WindowAnimations>();
-    animations->background = &look::Fill(windowRect, Palette::shade);
-    platform::RectTransform& body = platform::ui::CreateRect("Body", windowRect, {0, 40}, {1000, 900});
-    look::Fill(body, Palette::panel);
-    animations->window = &body.transform();
+    const WindowShell shell = AddWindowShell(parent, kIncomeChestWindowName, {0, 40}, {1000, 900});
+    platform::GameObject& windowObject = shell.window.gameObject();
+    platform::RectTransform& body = shell.body;
     auto* window = windowObject.AddComponent<Lobby::Lobby_UIChestWindow>();
-    window->windowAnimations = animations;
+    window->windowAnimations = &shell.animations;
     Label(body, "Title", "Income chest", {-120, 360}, {640, 100}, look::kTitleSize);
     Label(body, "Hint", "Fills while you are away", {0, 260}, {900, 70});
     window->goldBar = MakeBar(body, "CoinsBar", "Coins", "<sprite=4>", 110);

@@ -1,7 +1,10 @@
 #include "content/scenes/level_scene.h"
 
+#include "content/paint.h"
 #include "content/palette.h"
+#include "lobby/heroes/podium_visuals.h"
 #include "lobby/quests/quests_manager.h"
+#include "platform/math/bounds.h"
 
 #include <algorithm>
 #include <array>
@@ -280,6 +283,19 @@ Keldrath_Game::SaveLoad* AddMergeBoard(platform::Scene& scene, Keldrath_Game::Ga
     platform::GameObject& heroPoint = scene.CreateObject("SuperHeroPoint", &bastion.transform());
     heroPoint.transform().SetLocalPosition({-3, kFloorTop + kUnitOriginHeight, 0});
     board->superheropoint = &heroPoint.transform();
+    // The hero's podium under its point: plain, or gold while a hero stands there.
+    auto* podium = heroPoint.AddComponent<PodiumVisuals>();
+    const auto slab = [&](const char* name, platform::Color colour) -> platform::GameObject& {
+        platform::GameObject& o = scene.CreateObject(name, &heroPoint.transform());
+        o.transform().SetLocalPosition({0, 0.05f - kUnitOriginHeight, 0});
+        auto* r = o.AddComponent<platform::MeshRenderer>();
+        r->mesh = "Cube";
+        r->localBounds = platform::Bounds({}, {1.2f, 0.1f, 1.2f});
+        r->SetSharedMaterial(content::Paint(name, colour));
+        return o;
+    };
+    podium->podiumDefault = &slab("HeroPodium", {0.55f, 0.55f, 0.6f, 1});
+    podium->podiumHero = &slab("HeroPodiumLit", {1, 0.82f, 0.3f, 1});
 
     // A fresh save's board: level-1 archers on the first cells of the first row.
     if (const auto* tmpl = scene.world().templates().Find(kFreshBoardArcher))

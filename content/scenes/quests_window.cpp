@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/ui_look.h"
+#include "content/window_shell.h"
 #include "framework/popups/window_animations.h"
 #include "lobby/quests/lobby_quest_item.h"
 #include "lobby/quests/lobby_quests_window.h"
@@ -133,21 +134,12 @@ QuestsSystem::UI::UIQuestsPopups& AddQuestsPopups(platform::RectTransform& paren
 void RegisterQuestRow(platform::World& world) { world.templates().Register(kQuestRowTemplate, BuildRow); }
 
 Lobby::Lobby_QuestsWindow& AddQuestsWindow(platform::RectTransform& parent) {
-    platform::RectTransform& windowRect = platform::ui::CreateRect(kQuestsWindowName, parent, {}, look::kReference);
-    platform::GameObject& windowObject = windowRect.gameObject();
-    // Over the lobby's main screen (5), under the counters and the tab bar (10).
-    auto* canvas = windowObject.AddComponent<platform::Canvas>();
-    canvas->overrideSorting = true;
-    canvas->sortingOrder = 6;
-    windowObject.AddComponent<platform::GraphicRaycaster>();
-    auto* animations = windowObject.AddComponent<Keldrath_Game::WindowAnimations>();
-    animations->background = &look::Fill(windowRect, Palette::shade);
     // Clear of the counters above and the tab bar below.
-    platform::RectTransform& body = platform::ui::CreateRect("Body", windowRect, {0, 110}, {1000, 1500});
-    look::Fill(body, Palette::panel);
-    animations->window = &body.transform();
+    const WindowShell shell = AddWindowShell(parent, kQuestsWindowName, {0, 110}, {1000, 1500});
+    platform::GameObject& windowObject = shell.window.gameObject();
+    platform::RectTransform& body = shell.body;
     auto* window = windowObject.AddComponent<Lobby::Lobby_QuestsWindow>();
-    window->windowAnimations = animations;
+    window->windowAnimations = &shell.animations;
     window->window = &body.gameObject();
     window->item = kQuestRowTemplate;
     Label(body, "Title", "Quests", {-120, 680}, {500, 100}, look::kTitleSize);

@@ -2,6 +2,7 @@
 
 #include "content/palette.h"
 #include "content/ui_look.h"
+#include "content/window_shell.h"
 #include "framework/popups/window_animations.h"
 #include "lobby/missions/daily_missions.h"
 #include "lobby/missions/quests_data.h"
@@ -197,18 +198,12 @@ void AddDailyMissions(platform::RectTransform& canvas, const char* burstTemplate
     shown->button = &open.gameObject();
     shown->missions = missions;
 
-    platform::RectTransform& windowRect = platform::ui::CreateRect(kMissionsWindowName, canvas, {}, look::kReference);
+    // Over the level's screens (10).
+    const WindowShell shell = AddWindowShell(canvas, kMissionsWindowName, {0, 20}, {1000, 1380}, 11);
+    platform::RectTransform& windowRect = shell.window;
     platform::GameObject& windowObject = windowRect.gameObject();
-    // Over the level's screens (10), under the counters the coins fly to.
-    auto* ownCanvas = windowObject.AddComponent<platform::Canvas>();
-    ownCanvas->overrideSorting = true;
-    ownCanvas->sortingOrder = 11;
-    windowObject.AddComponent<platform::GraphicRaycaster>();
-    auto* animations = windowObject.AddComponent<WindowAnimations>();
-    animations->background = &look::Fill(windowRect, Palette::shade);
-    platform::RectTransform& body = platform::ui::CreateRect("Body", windowRect, {0, 20}, {1000, 1380});
-    look::Fill(body, Palette::panel);
-    animations->window = &body.transform();
+    platform::RectTransform& body = shell.body;
+    WindowAnimations* animations = &shell.animations;
     auto* window = windowObject.AddComponent<UI::UIDailyMissions>();
     window->missions = missions;
     window->window = animations;

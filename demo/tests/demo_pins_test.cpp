@@ -25,44 +25,44 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"c10e38347ef98475", "c2d27e31340dad99", "8d09789f38c00b95", "0d86e4f4a8c47fc2", "1bfe8b569b84e55d", "d76fda3d33ef85cf"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"658ac4857f3146e1", "45a1433c02125358", "f0ec08debd497257"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "df19a9b68fcffeb7", "5c204241714fb221"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "584b06490e9d6276", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "fc0bd09a1fcd47d5", "6fe907daddceb015"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "c437558c5c00dc11", "80c228de59f4126a"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "3b845e28abf45a37", "b89ed6975c31aecf"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "932dffa2702d80f3", "0b2ff1498bdc06e3"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "8521626496da253a"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "2be860c16f3fe8ca"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "9e24e7720de928c3"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "6fbdfb3c1dc75636"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "40b70a1f4ea7f429", "3c9b40942151391f"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "652c671c01bd7ded", "5b501f50828ebc19"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "f241554b0ad23504"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "ba0c39b0a9af372e"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"d313efec0390106e"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"754b9640eecc9212"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"b28e5af33688cb6d"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"db3c74d94c5c6b7c"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"6723a1a99b859558"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"d601df3450ab47b0"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"a8bceee7540f4cfd"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"05ce911f2c55cc32"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"9394e2cc07590fba"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"0c3d3fe42db72c5a"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"1cdf0cdd69af1f27"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5992a8e7fda4edce"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"55bf31c56c6fed06"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"7cc8cac894b9b447"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"3d182068a1b0b3f9"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"ff14def1e18ab91f"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"9753e8e2167ac954"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"eb0ef16b310bdcda"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"4cecee8eb53f5295"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"06f854bde2db0d57"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"8da5ad7d8fc7ebb9"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"dc8c795188c768a0"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"248c0bad456f4876"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"b28e5af33688cb6d", "ca38d004dcb095bd"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "715ae7649f9d23a5"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"1f7d6c600fb28ec0", "84326c794a2095c4", "822cf38b6e00ec2f", "339b9d8ce5d66211", "9ada9db5fc15b355"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"3a05799629c3734d", "238b8530e73956f0", "8e3239f848d77b0b", "f458d05a0865c1e0", "4a0cbb85540e983e"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"6be00ac2ec6f477c", "dfdd352dbcd54b14", "ea4e82add7302dd7", "6203ae6ef069ee31", "60e5f16c6d211075"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"06865eca91fab04f", "8a63b554837ae9a4", "bc069e89cbb8e63e", "77b93e74f6217123", "c54a3923bce4945e"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -6,6 +6,7 @@
 #include "framework/flow/game_manager.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/missions/daily_missions.h"
+#include "lobby/tests/missions_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
@@ -18,16 +19,8 @@ namespace {
 using Keldrath_Game::DailyMissions;
 using Type = DailyMissions::Quest::QuestType;
 
-class DailyMissionsTest : public platform::testing::WorldTest {
+class DailyMissionsTest : public lobby_testing::MissionsFixture {
 protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        root = Template::Scriptable::GameDataObject::GetData();
-        Template::Managers::GameManager::GameData = root;
-        saves = root->main.saves.get();
-        world().clock().SetFixed(start);
-        (void)saves->SetPref(Prefs::CompletedLevels, PrefValue(3));
-    }
     DailyMissions& Make() {
         auto* m = world().CreateObject("DailyMissions").AddComponent<DailyMissions>();
         for (int p = 0; p < 3; ++p) {
@@ -46,10 +39,6 @@ protected:
         return *m;
     }
     void At(double days) { world().clock().SetFixed(start.AddDays(days)); }
-
-    const platform::DateTime start = platform::DateTime::FromParts(2026, 6, 10, 12, 0, 0, 0, platform::DateTimeKind::Utc);
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    Template::Scriptable::AbstractSavesDataObject* saves = nullptr;
 };
 
 TEST_F(DailyMissionsTest, TheSetFollowsTheWholeUtcDate) {

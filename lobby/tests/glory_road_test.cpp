@@ -24,6 +24,7 @@
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/tracks/lobby_ui_glory_road_window.h"
+#include "lobby/world/lobby_totem_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
@@ -159,6 +160,27 @@ TEST_F(GloryRoadTest, ATakeGrantsAndMarksInOneSaveEveryKindIncludingTickets) {
     window.Take(window.rewardsList[1]);
     EXPECT_EQ(Taken(), (std::vector<int>{1, 2}));
     EXPECT_FALSE(controller->IsCanGetGloryRoad(*lobbyData));  // the ticket step no longer keeps the badge lit
+}
+
+// The lobby world's totem: lit while a reached step waits; its board listeners go with it.
+TEST_F(GloryRoadTest, TheTotemsMarkShowsWhileAGloryRoadRewardWaits) {
+    ASSERT_GE(Army(2), 2);
+    Lobby_UIGloryRoadWindow& window = Open(Steps({1, 2}));
+    (void)window.Show();
+    platform::GameObject& object = world().CreateObject("LobbyTotem");
+    auto* totem = object.AddComponent<Lobby::Lobby_TotemManager>();
+    platform::GameObject& mark = world().CreateObject("LobbyTotemMark");
+    totem->icon = &mark;
+    const std::size_t merges = board->OnMerge.Count();
+    totem->Init(*controller, lobbyData);
+    board->OnMerge.Raise();
+    EXPECT_TRUE(mark.activeSelf());
+    window.Take(window.rewardsList[0]);
+    window.Take(window.rewardsList[1]);
+    EXPECT_FALSE(mark.activeSelf()) << "every step taken";
+    platform::Destroy(&object);
+    world().Step(1.0f / 60);
+    EXPECT_EQ(board->OnMerge.Count(), merges);
 }
 
 TEST_F(GloryRoadTest, AChestStepIsGrantedAndMarkedBeforeItsRevealOpens) {

@@ -11,6 +11,7 @@
 #include "lobby/missions/ui_chest.h"
 #include "lobby/missions/ui_daily_missions.h"
 #include "lobby/missions/ui_mission_item.h"
+#include "lobby/tests/missions_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
@@ -28,15 +29,10 @@ using Keldrath_Game::UI::UIDailyMissions;
 using Keldrath_Game::UI::UIMissionItem;
 using Type = DailyMissions::Quest::QuestType;
 
-class MissionsWindowTest : public platform::testing::WorldTest {
+class MissionsWindowTest : public lobby_testing::MissionsFixture {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        root = Template::Scriptable::GameDataObject::GetData();
-        Template::Managers::GameManager::GameData = root;
-        saves = root->main.saves.get();
-        world().clock().SetFixed(platform::DateTime::FromParts(2026, 6, 10, 12, 0, 0, 0, platform::DateTimeKind::Utc));
-        (void)saves->SetPref(Prefs::CompletedLevels, PrefValue(3));
+        MissionsFixture::SetUp();
         world().templates().Register("Row", [](platform::GameObject& o) {
             o.AddComponent<platform::RectTransform>();
             o.AddComponent<UIMissionItem>();
@@ -80,8 +76,6 @@ protected:
         for (float t = 0; t < seconds; t += 1.0f / 60) world().Step(1.0f / 60);
     }
 
-    std::shared_ptr<Template::Scriptable::GameDataObject> root;
-    Template::Scriptable::AbstractSavesDataObject* saves = nullptr;
     Keldrath_Game::WindowAnimations* animations = nullptr;
     UIDailyMissions* window = nullptr;
     UIChest* chest = nullptr;

@@ -1,0 +1,115 @@
+// The lobby world's ambient archers: routes and who leaves, and the arrows' pool.
+#include <set>
+#include <string>
+
+#include "lobby/world/lobby_archer_shoot_events.h"
+#include "lobby/world/lobby_archers_manager.h"
+#include "lobby/world/lobby_arrows_pool.h"
+#include "lobby/world/lobby_shooter.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/tests/world_fixture.h"
+
+namespace {
+
+using Lobby::Lobby_ArchersManager;
+
+class LobbyArchersTest : public platform::testing::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        world().templates().Register("Arrow", [](platform::GameObject&) {});
+        world().templates().Register("Archer", [](platform::GameObject& o) {
+            auto* shooter = o.AddComponent<Lobby::Lobby_Shooter>();
+            platform::GameObject& model = o.world().CreateObject("Model", &o.transform());
+            platform::GameObject& held = o.world().CreateObject("Held", &model.transform());
+            shooter->originalArrow = &held.transform();
+            shooter->events = model.AddComponent<Lobby::Lobby_ArcherShootEvents>();
+        });
+        platform::GameObject& root = world().CreateObject("LobbyWorld");
+        pool = world().CreateObject("Arrows", &root.transform()).AddComponent<Lobby::Lobby_ArrowsPool>();
+        pool->arrow = "Arrow";
+        archers = root.AddComponent<Lobby_ArchersManager>();
+        archers->archerPrefab = "Archer";
+        archers->archerSpawnPoint = &world().CreateObject("Spawn", &root.transform()).transform();
+        archers->archerSpeed = 4;
+        archers->tryRespawnUnitTime = {1, 2};
+        archers->tryGoingBackUnitTime = {1, 2};
+    }
+    void Routes(int n) {
+        for (int i = 0; i < n; ++i) {
+            Lobby_ArchersManager::Paths route;
+            platform::GameObject& stop = world().CreateObject("Stop" + std::to_string(i));
+            stop.transform().SetPosition({1.0f + static_cast<float>(i), 0, 0});
+            route.paths.emplace_back(&stop.transform());
+            platform::GameObject& target = world().CreateObject("Target" + std::to_string(i));
+            target.transform().SetPosition({8, 1, 0});
+            route.target = &target.transform();
+            archers->paths.push_back(std::move(route));
+        }
+        pool->Init();
+        archers->Init(nullptr, pool);
+    }
+    int Leaving() const {
+        int n = 0;
+        for (const auto& p : archers->paths)
+            if (p.spawnedArcher && p.spawnedArcher->IsGoingBack()) ++n;
+        return n;
+    }
+
+    Lobby::Lobby_ArrowsPool* pool = nullptr;
+    Lobby_ArchersManager* archers = nullptr;
+};
+
+TEST_F(LobbyArchersTest, ALoneArcherShootsForeverAndOfThreeOneLeavesAtATime) {
+    struct Case {
+        const char* name;
+        int routes;
+    };
+    for (const Case& c : {Case{"one route", 1}, Case{"three routes", 3}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Routes(c.routes);
+        int mostLeaving = 0, fewest = 99, removed = 0;
+        std::set<const void*> seen;
+        world().StepSeconds(2.0f);
+        for (int s = 0; s < 120 * 4; ++s) {
+            world().StepSeconds(0.25f);
+            mostLeaving = std::max(mostLeaving, Leaving());
+            if (s > 40) fewest = std::min(fewest, archers->Archers());
+            for (const auto& p : archers->paths)
+                if (p.spawnedArcher) seen.insert(p.spawnedArcher.get());
+        }
+        removed = static_cast<int>(seen.size()) - archers->Archers();
+        EXPECT_LE(mostLeaving, 1);
+        EXPECT_GE(fewest, 1) << "at least one archer always stays";
+        if (c.routes == 1) {
+            EXPECT_EQ(removed, 0) << "a lone archer never leaves";
+        } else {
+            EXPECT_GT(removed, 0) << "archers come and go";
+        }
+        // The archers shoot: arrows have left the pool for the targets.
+        int stuck = 0;
+        for (const auto& p : archers->paths)
+            if (p.target) stuck += p.target->childCount();
+        EXPECT_GT(stuck, 0);
+    }
+}
+
+TEST_F(LobbyArchersTest, NoRouteDrawsNoArcherAndThePoolHandsOutItsFiftyInTurn) {
+    Routes(0);
+    world().StepSeconds(10.0f);
+    EXPECT_EQ(archers->Archers(), 0);
+    ASSERT_EQ(pool->Count(), static_cast<std::size_t>(Lobby::Lobby_ArrowsPool::kSize));
+    std::set<platform::GameObject*> handed;
+    platform::GameObject* first = pool->GetArrow();
+    handed.insert(first);
+    for (int i = 1; i < Lobby::Lobby_ArrowsPool::kSize; ++i) handed.insert(pool->GetArrow());
+    EXPECT_EQ(handed.size(), static_cast<std::size_t>(Lobby::Lobby_ArrowsPool::kSize));
+    EXPECT_EQ(pool->GetArrow(), first) << "the 51st takes the first again";
+}
+
+}  // namespace
