@@ -1344,6 +1344,8 @@ TEST_F(WindowScreensTest, ArenaMatch) {
     const auto aimed = [&] { return match->enemyBody->material()->color().g > 0.6f; };
     // Presses in the field and drags down until the arc meets the opponent.
     const auto shoot = [&](bool check) {
+        // The camera pans back from the last arrow to the player's view.
+        Frames(45);
         platform::Vector2 at{270, 400};
         PushClick(at, true);
         Frame();

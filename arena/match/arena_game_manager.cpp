@@ -22,6 +22,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/text.h"
 
 namespace Arena {
@@ -34,8 +35,6 @@ constexpr float kStep = 0.02f;        // the arcs' and predictions' step
 constexpr int kArcSteps = 200;        // four seconds of flight
 constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
 constexpr const char* kYourTurn = "Your turn: drag, then let go";
-constexpr float kMatchTimeScale = 1.5f;
-constexpr float kMatchFixedStep = 0.03f;
 constexpr const char* kInterPlacement = "ARENA_INTER";
 constexpr float kLeaveDelay = 1;  // real seconds between the end screen's button and the level's load
 
@@ -58,13 +57,7 @@ void Active(platform::GameObject* o, bool on) {
 void ArenaGameManager::Awake() { Instance = platform::Ref<ArenaGameManager>(this); }
 
 void ArenaGameManager::Start() {
-    // The match runs faster and with a coarser physics step; the level after
-    // it must find the clock as it was.
     auto& time = world().time();
-    keptTimeScale_ = time.timeScale;
-    keptFixedStep_ = time.fixedDeltaTime;
-    time.timeScale = kMatchTimeScale;
-    time.fixedDeltaTime = kMatchFixedStep;
     matchStart_ = time.time;
 
     if (record) record->UpdateData();
@@ -81,6 +74,7 @@ void ArenaGameManager::Start() {
     } else {
         Print::LogError("ArenaGameManager: no accounts builder or record; the opponent is a beginner");
     }
+    if (ArenaEnvironmentService* environment = environmentService.get()) environment->Init();
     SetStats();
     if (UIArenaCrossSceneMove* move = crossSceneMove.get()) move->ratingPoints = ratingPoints;
     platform::Random& random = world().random();
@@ -101,6 +95,18 @@ void ArenaGameManager::Start() {
     ShowTurn("");
     ShowHealth();
     if (ArenaAnalytics* a = analytics.get()) a->OnArenaStartReport();
+    if (InputService* input = inputService.get()) {
+        // Touches on any of the match's canvases are the UI's.
+        std::vector<platform::Ref<platform::GraphicRaycaster>> raycasters;
+        for (platform::GraphicRaycaster* r : world().FindObjectsOfType<platform::GraphicRaycaster>(true))
+            raycasters.emplace_back(r);
+        input->Init(std::move(raycasters));
+        input->LockControl(true);
+        input->OnStartAim.Add(this, &ArenaGameManager::OnStartAim);
+        input->OnVertical.Add(this, &ArenaGameManager::OnAim);
+        input->OnRiseArrow.Add(this, &ArenaGameManager::OnRelease);
+        input->OnDisable.Add(this, &ArenaGameManager::OnInputEnded);
+    }
     // The player's controls stay locked until the window's countdown ends.
     MatchmakingWindow* window = matchmakingWindow.get();
     if (window && accountsBuilderService && record) {
@@ -113,6 +119,7 @@ void ArenaGameManager::Start() {
 
 void ArenaGameManager::UnlockControls() {
     if (state_ != State::Matchmaking) return;
+    if (InputService* input = inputService.get()) input->LockControl(false);
     state_ = State::PlayerAim;
     stateTime_ = 0;
     ShowTurn(kYourTurn);
@@ -142,9 +149,6 @@ void ArenaGameManager::SetStats() {
 }
 
 void ArenaGameManager::OnDestroy() {
-    auto& time = world().time();
-    time.timeScale = keptTimeScale_;
-    time.fixedDeltaTime = keptFixedStep_;
     if (matchmakingWindow) matchmakingWindow->OnPreviewClosed.RemoveOwner(this);
     if (Instance.get() == this) Instance = {};
 }
@@ -192,13 +196,13 @@ void ArenaGameManager::Update() {
         case State::Matchmaking:
             break;
         case State::PlayerAim:
-            PlayerAim();
             break;
         case State::EnemyAim:
             if (waitAfterMiss_ > 0) {
                 // The opponent starts thinking once the miss was watched.
                 waitAfterMiss_ -= dt;
                 stateTime_ = 0;
+                if (waitAfterMiss_ <= 0) TurnChanged(true);
                 break;
             }
             EnemyAim();
@@ -212,26 +216,44 @@ void ArenaGameManager::Update() {
     }
 }
 
-void ArenaGameManager::PlayerAim() {
-    platform::Input& input = world().input();
-    const float y = input.mousePosition().y;
-    if (input.GetMouseButtonDown(0)) {
-        pressing_ = true;
-        pressY_ = y;
-        pressAngle_ = aimAngle_;
-    }
+void ArenaGameManager::OnStartAim() {
+    if (state_ != State::PlayerAim || pressing_) return;
+    pressing_ = true;
+    // The box fighter has no aim pose to wait for: its bow is ready at the press.
+    if (InputService* input = inputService.get()) input->PlayerReady(true);
+    ShowAim();
+}
+
+void ArenaGameManager::OnAim(float change) {
+    if (state_ != State::PlayerAim || !pressing_) return;
+    aimAngle_ = std::clamp(aimAngle_ + change, minAngle, maxAngle);
+    ShowAim();
+}
+
+void ArenaGameManager::OnRelease() {
+    if (state_ != State::PlayerAim || !pressing_) return;
+    pressing_ = false;
+    HideAim();
+    Fire(true, aimAngle_);
+}
+
+void ArenaGameManager::OnInputEnded() {
     if (!pressing_) return;
-    aimAngle_ = std::clamp(pressAngle_ + (y - pressY_) * dragDegreesPerPixel, minAngle, maxAngle);
+    pressing_ = false;
+    HideAim();
+}
+
+void ArenaGameManager::ShowAim() {
     char gauge[16];
     std::snprintf(gauge, sizeof gauge, "%.0f\xC2\xB0", aimAngle_);
     ShowGauge(gauge);
     DrawArc();
-    if (input.GetMouseButtonUp(0) || !input.GetMouseButton(0)) {
-        pressing_ = false;
-        if (arc) arc->SetPositionCount(0);
-        ShowGauge("");
-        Fire(true, aimAngle_);
-    }
+}
+
+void ArenaGameManager::HideAim() {
+    if (arc) arc->SetPositionCount(0);
+    if (oldArc) oldArc->SetPositionCount(0);
+    ShowGauge("");
 }
 
 void ArenaGameManager::DrawArc() {
@@ -244,8 +266,15 @@ void ArenaGameManager::DrawArc() {
         if (platform::Renderer* r = enemyBody.get())
             if (platform::Material* m = r->material()) m->SetColor(meets ? enemyAimedColor : enemyColor);
     }
-    platform::LineRenderer* line = arc.get();
+    LayArc(arc.get(), shot);
+    // The previous shot's arc, to correct from; none before the first shot.
+    if (lastAngle_ != 0) LayArc(oldArc.get(), ShotOf(true, lastAngle_));
+}
+
+void ArenaGameManager::LayArc(platform::LineRenderer* line, const ArenaShot& shot) const {
     if (!line) return;
+    const ArenaTargetBox body = BodyOf(false);
+    const ArenaTargetBox head = HeadOf(false);
     // Every fourth step of the flight, to the ground or the opponent.
     Vector2 p = shot.from;
     Vector2 v = shot.Velocity();
@@ -267,7 +296,10 @@ void ArenaGameManager::Fire(bool byPlayer, float angle) {
     arrowByPlayer_ = byPlayer;
     // The last hit's label stays until the next arrow leaves.
     ShowDamage("");
-    if (byPlayer) ++shots_;
+    if (byPlayer) {
+        ++shots_;
+        lastAngle_ = angle;
+    }
     if (arrow) {
         arrow->gameObject().SetActive(true);
         arrow->SetPosition({arrowPos_.x, arrowPos_.y, 0});
@@ -277,6 +309,16 @@ void ArenaGameManager::Fire(bool byPlayer, float angle) {
     enemyAimed_ = false;
     state_ = byPlayer ? State::PlayerFlight : State::EnemyFlight;
     stateTime_ = 0;
+    if (CameraService* c = cameraService.get(); c && arrow) {
+        if (byPlayer)
+            c->ArrowRisedPlayer(*arrow);
+        else
+            c->ArrowRisedEnemy(*arrow);
+    }
+}
+
+void ArenaGameManager::TurnChanged(bool enemyShoots) {
+    if (CameraService* c = cameraService.get()) c->OnArenaStateChanged(enemyShoots);
 }
 
 void ArenaGameManager::Fly() {
@@ -306,6 +348,8 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         ArenaFighterHealth& target = byPlayer ? enemyHealth_ : playerHealth_;
         const bool killed = target.Damage(amount);
         ShowHealth();
+        if (byPlayer)
+            if (CameraService* c = cameraService.get()) c->OnEnemyDamaged();
         if (killed) return Finish(byPlayer);
         if (byPlayer)
             enemyControl_.OnDamageEnemy();
@@ -320,9 +364,11 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         waitAfterMiss_ = hit ? 0 : kMissWait;
         state_ = State::EnemyAim;
         ShowTurn("Opponent's turn");
+        if (hit) TurnChanged(true);
     } else {
         state_ = State::PlayerAim;
         ShowTurn(kYourTurn);
+        TurnChanged(false);
     }
 }
 

@@ -7,8 +7,11 @@
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_bot_data_object.h"
 #include "arena/match/arena_fighter_health.h"
+#include "arena/match/arena_environment_service.h"
 #include "arena/match/arena_health_display.h"
+#include "arena/match/camera_service.h"
 #include "arena/match/enemy_control_service.h"
+#include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -49,10 +52,15 @@ public:
     platform::Ref<platform::Renderer> enemyBody;
     platform::Ref<platform::Transform> arrow;
     platform::Ref<platform::LineRenderer> arc;
+    // The player's previous shot, shown while it aims again.
+    platform::Ref<platform::LineRenderer> oldArc;
     platform::Ref<ArenaAccountsBuilderService> accountsBuilderService;
     platform::Ref<MatchmakingWindow> matchmakingWindow;
     platform::Ref<ArenaHealthDisplay> healthDisplay;
     platform::Ref<ArenaAnalytics> analytics;
+    platform::Ref<ArenaEnvironmentService> environmentService;
+    platform::Ref<CameraService> cameraService;
+    platform::Ref<InputService> inputService;
     platform::Ref<platform::Text> gaugeText;
     platform::Ref<platform::GameObject> gaugePanel;
     platform::Ref<platform::GameObject> damagePanel;
@@ -81,8 +89,7 @@ public:
     float headFactor = 1.6f;
     // The opponent's health from its equipment, times this.
     float healthModify = 1;
-    // Degrees of drag per screen pixel, and the aim's bounds.
-    float dragDegreesPerPixel = 0.12f;
+    // The aim's bounds.
     float minAngle = 5;
     float maxAngle = 80;
     // How the opponent aims over its skill.
@@ -108,6 +115,7 @@ public:
     [[nodiscard]] float enemyDamage() const noexcept { return enemyDamage_; }
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
+    [[nodiscard]] float lastAngle() const noexcept { return lastAngle_; }
 
     // The end screen's way out: the interstitial ("ARENA_INTER") when the
     // save allows one, then NextLevel. Leaving runs once, however often the
@@ -125,7 +133,12 @@ public:
     void OnDestroy() override;
 
 private:
-    void PlayerAim();
+    void OnStartAim();
+    void OnAim(float change);
+    void OnRelease();
+    void OnInputEnded();
+    void ShowAim();
+    void HideAim();
     void Fire(bool byPlayer, float angle);
     void Fly();
     void Landed(bool hit, bool head);
@@ -135,10 +148,12 @@ private:
     void ShowTurn(const std::string& text);
     void ShowDamage(const std::string& text);
     void DrawArc();
+    void LayArc(platform::LineRenderer* line, const ArenaShot& shot) const;
     void Finish(bool won);
     void MoveToBaseGame();
     void SetStats();
     void UnlockControls();
+    void TurnChanged(bool enemyShoots);
     platform::Routine LeaveAfter(float realSeconds);
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
     [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
@@ -151,9 +166,9 @@ private:
     ArenaFighterHealth playerHealth_;
     ArenaFighterHealth enemyHealth_;
     bool pressing_ = false;
-    float pressY_ = 0;
-    float pressAngle_ = 0;
     float aimAngle_ = 30;
+    // 0 before the first shot.
+    float lastAngle_ = 0;
     bool enemyAimed_ = false;
     int shots_ = 0;
     EnemyControlService enemyControl_;
@@ -169,8 +184,6 @@ private:
     bool hard_ = false;
     bool leaving_ = false;
     bool nextLevel_ = false;
-    float keptTimeScale_ = 1;
-    float keptFixedStep_ = 0.02f;
     float matchStart_ = 0;
     std::int32_t ratingBefore_ = 0;
     std::int32_t winGems_ = 0;

@@ -83,7 +83,10 @@ void MatchmakingWindow::Init(ArenaAccountsBuilderService& builder, Arena_DataCon
     builder_ = platform::Ref<ArenaAccountsBuilderService>(&builder);
     controller_ = platform::Ref<Arena_DataController>(&controller);
     if (canvas) canvas->SetActive(true);
-    if (canvasGroup) canvasGroup->alpha = 1;
+    if (canvasGroup) {
+        canvasGroup->alpha = 1;
+        canvasGroup->blocksRaycasts = true;
+    }
     StartCoroutine(ShowVersus());
     builder.OnAccountDataChanged.Add(this, &MatchmakingWindow::Redraw);
     Redraw();
@@ -173,6 +176,8 @@ platform::Routine MatchmakingWindow::WaitToStart() {
     // The cards' show animation played backwards.
     StartCoroutine(ScaleCards(1, 0, 0.3f));
     closed_ = true;
+    // A fading window no longer holds the touches meant for the field.
+    if (canvasGroup) canvasGroup->blocksRaycasts = false;
     OnPreviewClosed.Raise();
     co_await platform::WaitRealSeconds(0.5f);
     constexpr float kFade = 0.5f;

@@ -4,7 +4,12 @@
 #include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_analytics.h"
 #include "arena/match/arena_game_manager.h"
+#include "arena/match/arena_environment_service.h"
 #include "arena/match/arena_health_display.h"
+#include "arena/match/arena_time_service.h"
+#include "arena/match/arena_turmleweed.h"
+#include "arena/match/camera_service.h"
+#include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/bonus/bonus_scene_parts.h"
@@ -118,21 +123,66 @@ void BuildHealthDisplay(platform::RectTransform& root, Arena::ArenaGameManager& 
     manager.healthDisplay = display;
 }
 
+// The match's stages: ground, stands and light of their own, and where each fighter may stand.
+void BuildEnvironments(platform::Scene& scene, Arena::ArenaGameManager& manager) {
+    struct Stage {
+        const char* name;
+        platform::Color ground, stands;
+        Arena::ArenaEnvironmentOptions look;
+        bool tumbleweeds;
+    } stages[] = {
+        {"Desert", {0.62f, 0.52f, 0.36f, 1}, {0.35f, 0.3f, 0.28f, 1},
+         {{0.55f, 0.5f, 0.45f, 1}, {0.45f, 0.4f, 0.33f, 1}, {0.25f, 0.2f, 0.15f, 1}, false, {}, 0.01f}, true},
+        {"Meadow", {0.3f, 0.38f, 0.25f, 1}, {0.4f, 0.32f, 0.22f, 1},
+         {{0.45f, 0.55f, 0.7f, 1}, {0.35f, 0.4f, 0.35f, 1}, {0.15f, 0.2f, 0.12f, 1}, false, {}, 0.01f}, false},
+        {"Snowfield", {0.85f, 0.87f, 0.9f, 1}, {0.3f, 0.32f, 0.38f, 1},
+         {{0.6f, 0.65f, 0.75f, 1}, {0.5f, 0.52f, 0.56f, 1}, {0.35f, 0.35f, 0.4f, 1}, true, {0.8f, 0.84f, 0.9f, 1}, 0.008f},
+         false},
+    };
+    auto* service = manager.gameObject().AddComponent<Arena::ArenaEnvironmentService>();
+    service->playerSpawnPoint = manager.player;
+    service->enemySpawnPoint = manager.enemy;
+    for (const Stage& stage : stages) {
+        platform::GameObject& root = scene.CreateObject(std::string("Environment") + stage.name);
+        auto* data = root.AddComponent<Arena::ArenaEnvironmentData>();
+        data->options = stage.look;
+        platform::GameObject& ground = Child(root, std::string(stage.name) + "Ground", {0, -0.05f, 0});
+        Box(ground, {90, 0.1f, 70}, stage.ground);
+        Box(Child(root, std::string(stage.name) + "Stands", {0, 3, 8}), {60, 6, 1}, stage.stands);
+        // Close enough that the player's view holds both fighters in an upright window.
+        int n = 0;
+        for (float x : {-8.0f, -7.5f, -7.0f})
+            data->playerSpawnPoint.emplace_back(&Child(root, "PlayerSpawn" + std::to_string(n++), {x, 0, 0}).transform());
+        n = 0;
+        for (float x : {8.0f, 7.5f, 7.0f})
+            data->enemySpawnPoint.emplace_back(&Child(root, "EnemySpawn" + std::to_string(n++), {x, 0, 0}).transform());
+        if (stage.tumbleweeds)
+            for (float x : {-3.0f, 4.0f}) {
+                platform::GameObject& weed = Child(root, "Tumbleweed", {x, 0.4f, -14 + x});
+                Box(weed, {0.7f, 0.7f, 0.7f}, {0.55f, 0.42f, 0.25f, 1});
+                weed.AddComponent<Arena::ArenaTurmleweed>()->speed = 0.5f;
+            }
+        service->environmentDatas.emplace_back(data);
+    }
+    manager.environmentService = service;
+}
+
 }  // namespace
 
 void BuildArenaScene(platform::Scene& scene) {
-    AddCameraAndServices(scene, {0, 5, -30}, {6, 0, 0});
-    AddGround(scene, 0, {90, 0.1f, 70}, {0.62f, 0.52f, 0.36f, 1});
-    // The stands behind the field.
-    platform::GameObject& stands = scene.CreateObject("Stands");
-    stands.transform().SetPosition({0, 3, 8});
-    Box(stands, {60, 6, 1}, {0.35f, 0.3f, 0.28f, 1});
+    platform::GameObject& cameraObject = AddCameraAndServices(scene, {0, 5, -30}, {6, 0, 0});
 
     platform::GameObject& managerObject = scene.CreateObject("ArenaGameManager");
     auto* manager = managerObject.AddComponent<Arena::ArenaGameManager>();
     manager->record = managerObject.AddComponent<Arena::Arena_DataController>();
+    // First, so the match's clock runs from the scene's first step.
+    managerObject.AddComponent<Arena::ArenaTimeService>();
     manager->accountsBuilderService = managerObject.AddComponent<Arena::ArenaAccountsBuilderService>();
     manager->analytics = managerObject.AddComponent<Arena::ArenaAnalytics>();
+    auto* input = managerObject.AddComponent<Arena::InputService>();
+    // About an eighth of a degree per pixel of drag at the match's clock and sixty frames a second.
+    input->sense = 48;
+    manager->inputService = input;
     manager->analytics->arenaDataController = manager->record;
     manager->loader = &AddBonusLoader(scene);
     // The opponent's aim over its skill (0 for a new player's ratings, 1 near the top league): a wide
@@ -156,6 +206,12 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->player = player;
     manager->enemy = enemy;
     manager->enemyBody = &enemyBody;
+    BuildEnvironments(scene, *manager);
+    auto* camera = managerObject.AddComponent<Arena::CameraService>();
+    camera->camera = &cameraObject.transform();
+    camera->playerSpine = player;
+    camera->enemySpine = enemy;
+    manager->cameraService = camera;
 
     platform::GameObject& arrow = scene.CreateObject("ArenaArrow");
     Box(Child(arrow, "ArenaArrowShaft"), {0.9f, 0.08f, 0.08f}, {0.95f, 0.9f, 0.75f, 1});
@@ -166,6 +222,11 @@ void BuildArenaScene(platform::Scene& scene) {
     arc->startWidth = arc->endWidth = 0.12f;
     arc->startColor = arc->endColor = {1, 1, 1, 0.9f};
     manager->arc = arc;
+    platform::GameObject& oldArcObject = scene.CreateObject("LastShotArc");
+    auto* oldArc = oldArcObject.AddComponent<platform::LineRenderer>();
+    oldArc->startWidth = oldArc->endWidth = 0.08f;
+    oldArc->startColor = oldArc->endColor = {1, 0.85f, 0.3f, 0.6f};
+    manager->oldArc = oldArc;
 
     platform::Canvas& canvas = AddCanvas("ArenaCanvas");
     // The whole upright layout inside any window, landscape too.

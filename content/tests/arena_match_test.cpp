@@ -9,7 +9,12 @@
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "content/tests/fight_fixture.h"
+#include <set>
+
+#include "platform/core/random.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
+#include "platform/render/render_settings.h"
 #include "platform/services/services.h"
 #include "platform/testing/scripted_analytics.h"
 #include "platform/render/renderer.h"
@@ -240,6 +245,82 @@ TEST_F(ArenaMatchTest, TheReportsCountTheMatchOnlyAtItsEnd) {
     const auto* result = sent.Last("arena_level_end")->Find("arena_result");
     ASSERT_TRUE(result && std::holds_alternative<bool>(*result));
     EXPECT_TRUE(std::get<bool>(*result));
+}
+
+// Each match stands in one environment, its fighters on its points; its look goes with the scene.
+TEST_F(ArenaMatchTest, TheMatchStandsInOneEnvironmentWhoseLookEndsWithIt) {
+    auto& look = world().Module<platform::RenderSettings>();
+    const platform::Color ambient = look.ambientSkyColor;
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        world().random().InitState(seed);
+        Load();
+        const Arena::ArenaEnvironmentData* target = manager->environmentService->TargetEnvironment();
+        ASSERT_NE(target, nullptr);
+        seen.insert(target->gameObject().name);
+        int active = 0;
+        for (const auto& e : manager->environmentService->environmentDatas) active += e->gameObject().activeSelf();
+        EXPECT_EQ(active, 1);
+        const auto standsOn = [](const platform::Transform& fighter, const auto& points) {
+            for (const auto& p : points)
+                if (platform::Vector3::Distance(p->position(), fighter.position()) < 1e-4f) return true;
+            return false;
+        };
+        EXPECT_TRUE(standsOn(*manager->player, target->playerSpawnPoint)) << seed;
+        EXPECT_TRUE(standsOn(*manager->enemy, target->enemySpawnPoint)) << seed;
+        EXPECT_EQ(look.ambientSkyColor, target->options.skyColor);
+    }
+    EXPECT_GT(seen.size(), 1u);
+    world().scenes().LoadScene("Level 1");
+    world().Step(kFrame);
+    EXPECT_EQ(look.ambientSkyColor, ambient);
+}
+
+// The camera frames the player at its turn, follows each arrow (within the field while it is the
+// player's), looks at the opponent once it is hit, and follows the opponent's arrow.
+TEST_F(ArenaMatchTest, TheCameraFramesTheShooterAndFollowsEachArrow) {
+    using Mode = Arena::CameraService::ECameraMode;
+    Load();
+    const Arena::CameraService& camera = *manager->cameraService;
+    ASSERT_TRUE(MyTurn());
+    EXPECT_EQ(camera.cameraMode(), Mode::PlayerView);
+    ShootAimed();
+    EXPECT_EQ(camera.cameraMode(), Mode::PlayerFollow);
+    while (manager->state() == State::PlayerFlight) {
+        world().Step(kFrame);
+        const float x = camera.camera->position().x;
+        EXPECT_GE(x, camera.xRange().x);
+        EXPECT_LE(x, camera.xRange().y);
+    }
+    ASSERT_EQ(manager->enemyHealth().hitsTaken, 1);
+    EXPECT_EQ(camera.cameraMode(), Mode::EnemyView);
+    ASSERT_TRUE(StepUntil([&] { return manager->state() == State::EnemyFlight; }, 60 * 20));
+    EXPECT_EQ(camera.cameraMode(), Mode::EnemyFollow);
+    ASSERT_TRUE(MyTurn());
+    EXPECT_EQ(camera.cameraMode(), Mode::PlayerView);
+}
+
+// The previous shot's arc shows while the player aims again, never before its first shot.
+TEST_F(ArenaMatchTest, TheLastShotsArcShowsFromTheSecondAimOn) {
+    Load();
+    platform::Input& input = world().input();
+    const auto aimShows = [&] {
+        input.SetPointer({540, 800});
+        input.PressPointer();
+        world().Step(kFrame);
+        input.SetPointer({540, 790});
+        world().Step(kFrame);
+        const int count = manager->oldArc->positionCount();
+        EXPECT_GT(manager->arc->positionCount(), 0);
+        input.ReleasePointer();
+        world().Step(kFrame);
+        return count > 0;
+    };
+    ASSERT_TRUE(MyTurn());
+    EXPECT_FALSE(aimShows());
+    ASSERT_TRUE(MyTurn());
+    EXPECT_TRUE(aimShows());
+    EXPECT_EQ(manager->oldArc->positionCount(), 0);
 }
 
 TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {

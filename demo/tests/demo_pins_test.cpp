@@ -33,8 +33,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "8
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "6fbdfb3c1dc75636"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "40b70a1f4ea7f429", "3c9b40942151391f"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "652c671c01bd7ded", "5b501f50828ebc19"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "22a6352e7d04f1fc", "f241554b0ad23504"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "c3405a5245265c21", "ba0c39b0a9af372e"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "af785c8a8a6d8b10", "b0bedf4b04f38c56"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "8e2106557bffbb76", "85cfd7bd5ee657c6"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"754b9640eecc9212"}};
@@ -61,8 +61,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"248c0bad456f487
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "715ae7649f9d23a5"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"6be00ac2ec6f477c", "dfdd352dbcd54b14", "ea4e82add7302dd7", "6203ae6ef069ee31", "60e5f16c6d211075"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"06865eca91fab04f", "8a63b554837ae9a4", "bc069e89cbb8e63e", "77b93e74f6217123", "c54a3923bce4945e"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "340852392152f7ba", "bac9af073facfd19", "192fe9b163c2272e", "0c52d15d15bf5d08"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"26d1cd0a339b6e15", "9b965737498e4647", "a2284a75f51e2593", "b433d7717c77ffef", "a45a7089168c424b"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
