@@ -78,9 +78,11 @@ std::optional<MapRules::Tap> MapRules::Visit(const Screen& screen, bool& busy) {
             visit_ = Visiting::Done;
             return Tap{s.middle, "map hero"};
         }
-    // No map came (the tab did not take the press): the lobby goes on.
+    // No map came: the tab did not take the press. A window over the lobby takes it (the new nation's
+    // shade at a region's first lobby, closed by a tap once it has shown a while): the next look tries
+    // again, a few times, then the lobby goes on.
     if (!std::any_of(screen.sprites.begin(), screen.sprites.end(), [](const ScreenSprite& s) { return s.root == "Map"; })) {
-        visit_ = Visiting::Done;
+        visit_ = ++tabPresses_ < kTabPresses ? Visiting::Wanted : Visiting::Done;
         busy = false;
     }
     return std::nullopt;
@@ -98,6 +100,7 @@ std::optional<MapRules::Tap> MapRules::Next(const Screen& screen, bool& busy) {
     if (const ScreenElement* fight = Named(screen, "FightButton")) {
         // A new region: its map is visited at the next lobby.
         visit_ = Visiting::Wanted;
+        tabPresses_ = 0;
         travel_ = ("map: " + (from_ > 0 ? "level " + std::to_string(from_) : std::string("the saved region")) + " -> " +
                      (target_.empty() ? "?" : target_) + ", " +
                      std::to_string(fights_) + (fights_ == 1 ? " fight" : " fights"));

@@ -40,7 +40,10 @@ private:
     [[nodiscard]] std::optional<Tap> Visit(const Screen& screen, bool& busy);
 
     enum class Visiting { Wanted, Open, Done };
+    // Presses of the map tab a visit makes before it gives up.
+    static constexpr int kTabPresses = 4;
     Visiting visit_ = Visiting::Wanted;
+    int tabPresses_ = 0;  // presses of this visit the tab did not take
     float visitAt_ = 0;
     float nextAt_ = 0;
     std::vector<platform::Vector2> rewardsTapped_;
