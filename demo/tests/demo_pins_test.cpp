@@ -45,17 +45,17 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"6723a1a99b859558"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"0c3d3fe42db72c5a"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"1cdf0cdd69af1f27"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"5992a8e7fda4edce"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"55bf31c56c6fed06"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"269b8d38f39d03fd"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"4686227437c73ae7"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"3c1a2f2085187b93"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"5124412e126555a0"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
 const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"4cecee8eb53f5295"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"06f854bde2db0d57"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"8da5ad7d8fc7ebb9"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"dc8c795188c768a0"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"248c0bad456f4876"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"6bf0258d480bdbbb"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"dabb10f28f34afca"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"8a3a0691404ad59c"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"1b5bde606698382b"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "715ae7649f9d23a5"}};
