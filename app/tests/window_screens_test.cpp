@@ -1155,6 +1155,25 @@ TEST_F(WindowScreensTest, KeyRoom) {
     CheckAllSizes("key_room");
 }
 
+// The lobby's button for a hero whose buy offer was seen and not taken: the
+// hero's name on it, in the battle page's free middle.
+TEST_F(WindowScreensTest, LobbyOffersTheSeenHeroAgain) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 7);
+    (void)saves.SetPref(Prefs::HeroesData,
+                        std::string(R"({"playerHeroes":[{"id":2,"have":false,"offerSaw":true,"xp":0,"level":0}],)"
+                                    R"("selectedHeroID":-1,"oneTryHero":{"level":0,"id":0},"levelsHeroOwned":[],"tutorial":true})"));
+    ToLobby();
+    TapThroughFeatureWindows();
+    if (platform::Transform* battle = Find("BottomPanel/Grid/BattleTab")) Click(*battle);
+    Frames(40);
+    platform::GameObject* button = world().Find("SeenHeroButton");
+    ASSERT_TRUE(button && button->activeInHierarchy());
+    EXPECT_NE(ShownText("Ilvara"), nullptr);
+    CheckAllSizes("lobby_seen_hero");
+}
+
 // Each boss level's chase view: the boss's health bar, carried over its head,
 // stays clear of the tower counter at the top of the screen while the player aims.
 TEST_F(WindowScreensTest, BossChase) {

@@ -19,6 +19,7 @@
 #include "lobby/income/lobby_ui_chest_window.h"
 #include "lobby/lobby_links.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/heroes/lobby_buy_hero_button.h"
 #include "lobby/lobby_ui_manager.h"
 #include "lobby/ui/lobby_ui_display_level_text.h"
 #include "lobby/ui/ui_bottom_panel.h"
@@ -79,6 +80,30 @@ platform::Button& ButtonOn(RectTransform& parent, const std::string& name, const
     auto* button = rect.gameObject().AddComponent<platform::Button>();
     Label(rect, "Label", caption, {}, size, size.y * 0.45f, Palette::TextOn(colour));
     return *button;
+}
+
+// The button for a hero whose offer was seen and not taken: a holder that
+// stays on (its component waits and listens) and the face it shows with the
+// hero's icon and name.
+void AddBuyHeroButton(RectTransform& main) {
+    RectTransform& holder = Rect(main, "SeenHero", {0, -30}, {300, 120});
+    auto* buy = holder.gameObject().AddComponent<Lobby::Lobby_BuyHeroButton>();
+    platform::Button& face = ButtonOn(holder, "SeenHeroButton", "", {}, {300, 120}, Palette::secondaryButton);
+    auto& faceRect = *face.gameObject().GetComponent<RectTransform>();
+    platform::Text* name = face.gameObject().GetComponentInChildren<platform::Text>();
+    name->rectTransform()->SetAnchoredPosition({35, 0});
+    name->rectTransform()->SetSizeDelta({220, 110});
+    name->fontSize = look::kTextSize;
+    buy->text = name;
+    platform::Image& icon = Fill(Rect(faceRect, "Icon", {-105, 0}, {60, 60}), Palette::icon);
+    icon.raycastTarget = false;
+    buy->icon = &icon;
+    buy->button = &face;
+    const platform::Ref<Lobby::Lobby_BuyHeroButton> ref(buy);
+    face.onClick.AddListener(buy, [ref] {
+        if (auto* b = ref.get()) b->ShowHeroOffer();
+    });
+    buy->Init();
 }
 
 // A page of the tab bar: a full-screen panel with its title at the top.
@@ -203,6 +228,7 @@ void BuildLobby(platform::Scene& scene) {
     // The timed chests, the battle pass and the glory road: their buttons, badges and windows.
     (void)AddProgressWindows(canvasRect, main, *hub);
     AddLobbyOfferButtons(main, *hub);
+    AddBuyHeroButton(main);
     Lobby::Lobby_UIChestWindow& income = AddIncomeChestWindow(canvasRect);
     hub->incomeChestWindow = &income;
     hub->windows.emplace_back(&income);

@@ -94,8 +94,12 @@ std::string HeroesManager::GetUnitToSpawn() {
 }
 
 void HeroesManager::AddXPtoHero(std::int32_t id, std::int32_t count) {
-    playerHeroesData.AddHeroOrGet(id).AddXP(count);
+    Hero& entry = playerHeroesData.AddHeroOrGet(id);
+    const bool owned = entry.have;
+    entry.AddXP(count);
     Save();
+    // A first card makes the hero owned: an offer of it must hear so.
+    if (!owned && entry.have) HeroesChanges.Raise();
 }
 
 void HeroesManager::SelectHero(std::int32_t id) {

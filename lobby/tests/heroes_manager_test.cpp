@@ -11,6 +11,10 @@
 #include "lobby/heroes/hero_data.h"
 #include "lobby/heroes/heroes_list_object.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "platform/ui/text.h"
+#include "platform/ui/button.h"
+#include "lobby/lobby_links.h"
+#include "lobby/heroes/lobby_buy_hero_button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 #include "platform/tests/world_fixture.h"
@@ -115,6 +119,45 @@ TEST_F(HeroesManagerTest, HeroCardsSelectAndAnnounceANewHeroThenOnlyAddExperienc
     HeroesManager& again = Manager();
     EXPECT_EQ(again.GetSavedHeroData(5).xp, 2);
     EXPECT_EQ(HeroesManager::GetUnitToSpawn(), "Hero5");
+}
+
+// The lobby's buy-hero button: shown for a hero whose offer was seen and not
+// taken; hidden once a card makes that hero owned (the roster change comes
+// after the hero is owned), and never while the boss fight is loaded.
+TEST_F(HeroesManagerTest, BuyHeroButtonOffersTheSeenHeroUntilACardMakesItOwned) {
+    HeroesManager& m = Manager();
+    catalogue->heroDatas[1]->heroName = "Ilvara";
+    const auto button = [&] {
+        platform::GameObject& o = world().CreateObject("BuyHero");
+        auto* b = o.AddComponent<Lobby::Lobby_BuyHeroButton>();
+        platform::GameObject& face = world().CreateObject("Button", &o.transform());
+        b->button = face.AddComponent<platform::Button>();
+        b->text = face.AddComponent<platform::Text>();
+        b->Init();
+        world().StepFrames(2);
+        return b;
+    };
+    Lobby::Lobby_BuyHeroButton* shown = button();
+    const auto visible = [](const Lobby::Lobby_BuyHeroButton* b) { return b->button->gameObject().activeSelf(); };
+    EXPECT_FALSE(visible(shown)) << "no offer seen yet";
+
+    m.SetSawOffer(*catalogue->heroDatas[1]);
+    EXPECT_TRUE(visible(shown));
+    EXPECT_EQ(shown->text->text(), "Ilvara");
+
+    auto* lobby = world().CreateObject("Lobby").AddComponent<Lobby::Lobby_DataController>();
+    lobby->AddHero(Lobby::ProgressionReward(catalogue->heroDatas[1]));
+    EXPECT_FALSE(visible(shown)) << "the card made the hero owned";
+
+    m.SetSawOffer(*catalogue->heroDatas[2]);
+    ASSERT_TRUE(visible(shown));
+    Lobby::LobbyLinks& links = Lobby::LobbyLinks::Get();
+    const auto kept = links.bossFightPresent;
+    links.bossFightPresent = [] { return true; };
+    Lobby::Lobby_BuyHeroButton* inBoss = button();
+    m.SetSawOffer(*catalogue->heroDatas[0]);
+    EXPECT_FALSE(visible(inBoss)) << "hidden for good in the boss fight";
+    links.bossFightPresent = kept;
 }
 
 TEST_F(HeroesManagerTest, LentHeroStandsOnItsLevelOnlyAndIsOfferedOnTheNext) {
