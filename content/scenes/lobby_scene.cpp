@@ -86,7 +86,7 @@ platform::Button& ButtonOn(RectTransform& parent, const std::string& name, const
 // stays on (its component waits and listens) and the face it shows with the
 // hero's icon and name.
 void AddBuyHeroButton(RectTransform& main) {
-    RectTransform& holder = Rect(main, "SeenHero", {0, -30}, {300, 120});
+    RectTransform& holder = Rect(main, "SeenHero", {0, -180}, {300, 120});
     auto* buy = holder.gameObject().AddComponent<Lobby::Lobby_BuyHeroButton>();
     platform::Button& face = ButtonOn(holder, "SeenHeroButton", "", {}, {300, 120}, Palette::secondaryButton);
     auto& faceRect = *face.gameObject().GetComponent<RectTransform>();
