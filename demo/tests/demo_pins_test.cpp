@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "df19a9b68fcffeb7", "5c204241714fb221"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "5195090ab8fd46e4", "3001434ef90fa7c0"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "584b06490e9d6276", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "9e24e7720de928c3"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "6fbdfb3c1dc75636"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "40b70a1f4ea7f429", "3c9b40942151391f"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "652c671c01bd7ded", "5b501f50828ebc19"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "af785c8a8a6d8b10", "b0bedf4b04f38c56"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "8e2106557bffbb76", "85cfd7bd5ee657c6"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "5ba53ed2da148de0"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "a2b7945048ae8d41"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "be6d502ac780a6b6", "a7f88f58db4a3a32"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "f33e3c129c1ca57c", "e6be9bace8a3435c"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "af785c8a8a6d8b10", "be45ced51c9fb3c7"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "8e2106557bffbb76", "9e1c24c919adac97"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"754b9640eecc9212"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"55a3c469489b7971"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,17 +48,17 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"6723a1a99b859558"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"269b8d38f39d03fd"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"4686227437c73ae7"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"3c1a2f2085187b93"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"5124412e126555a0"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6278564f77c3e6f9"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"4cecee8eb53f5295"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"6bf0258d480bdbbb"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"dabb10f28f34afca"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"8a3a0691404ad59c"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"1b5bde606698382b"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"99d7ddff2c9b8b0c"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"607b4f2e81e856aa"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"0daa9200aef8f3a7"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"47c54f9e233e96eb"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"ae7f7cc84dbc780a"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "715ae7649f9d23a5"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "b81beb4cac8a5762"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
 const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "340852392152f7ba", "bac9af073facfd19", "192fe9b163c2272e", "0c52d15d15bf5d08"}, true};
