@@ -23,11 +23,7 @@ protected:
     void Boot(const char* faults = nullptr) {
         if (faults) {
             std::ofstream(dataDir_ / platform::ServiceFaults::kFileName) << faults;
-            world_.reset();
-            platform::WorldOptions options;
-            options.dataDir = dataDir_;
-            options.echoLog = false;
-            world_ = std::make_unique<platform::World>(options);
+            RestartWorld();
         }
         content::RegisterGameContent(world());
         content::InstallConsentAutoAccept(world());
@@ -58,11 +54,7 @@ TEST_F(ConsentRunTest, TheStandInAcceptsASecondAfterTheWindowShowsAndASecondStar
     EXPECT_TRUE(platform::ServicesOf(world()).ads().IsInitialized());
 
     // Same data folder, a new start: no window.
-    world_.reset();
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_ = std::make_unique<platform::World>(options);
+    RestartWorld();
     Boot();
     EXPECT_GE(SecondsUntil(Unlocked, 5), 0);
     EXPECT_TRUE(world().log().Contains("Found GDPR consent, skip the step."));

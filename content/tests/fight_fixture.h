@@ -69,11 +69,7 @@ protected:
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
     // The game closes: a new world reads the files the old one wrote.
     void Restart() {
-        platform::WorldOptions options;
-        options.dataDir = dataDir_;
-        options.echoLog = false;
-        world_.reset();
-        world_ = std::make_unique<platform::World>(options);
+        RestartWorld();
         content::RegisterGameContent(world());
         root = Template::Scriptable::GameDataObject::GetData();
         root->main.startByTap = false;

@@ -25,11 +25,7 @@ protected:
     // The game closes and starts again on the same data folder: a new world with the content registered and
     // its root asset read from the files, as a restart after a kill finds them.
     void Restart() {
-        platform::WorldOptions options;
-        options.dataDir = dataDir_;
-        options.echoLog = false;
-        world_.reset();
-        world_ = std::make_unique<platform::World>(options);
+        RestartWorld();
         content::RegisterGameContent(world());
         root = Template::Scriptable::GameDataObject::GetData();
         Template::Managers::GameManager::GameData = root;

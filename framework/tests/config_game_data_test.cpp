@@ -115,12 +115,9 @@ TEST_F(GameDataAssetsTest, AuthoredAssetsLoadAndFitTogether) {
 }
 
 TEST_F(GameDataAssetsTest, MissingRootAssetGivesOneSharedDefault) {
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
+    platform::WorldOptions options = Options();
     options.assetsDir = dataDir_ / "no_assets";
-    options.echoLog = false;
-    world_.reset();
-    world_ = std::make_unique<platform::World>(options);
+    RestartWorld(options);
     auto data = GameDataObject::GetData(true);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->maxArrowsCount, 100);

@@ -71,10 +71,7 @@ TEST_F(ConstantsTest, RemoteConfigurationServiceFeedsTheValues) {
 
 TEST_F(ConstantsTest, NewWorldStartsFromDefaults) {
     Constants::InterstitialCooldown = 99;
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    platform::World fresh(options);
+    platform::World fresh(Options());
     EXPECT_EQ(Constants::InterstitialCooldown, 30);
 }
 

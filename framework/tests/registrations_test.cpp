@@ -70,11 +70,7 @@ TEST_F(RegistrationsTest, ANewWorldStartsWithoutRegistrationsOrHolds) {
     content::InstallGameLinks();
     platform::GameObject& owner = world().CreateObject("Owner");
     BattleInputHold::Lock(owner);
-    world_.reset();
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_ = std::make_unique<platform::World>(options);
+    RestartWorld();
     EXPECT_TRUE(LevelEndSteps::All().empty());
     EXPECT_FALSE(BattleInputHold::IsHeld());
 }
@@ -115,11 +111,7 @@ TEST_F(RegistrationsTest, TheHooksOfTheLowerLayersAreFilledAtStartUpAndEmptyInAN
     };
     content::InstallGameLinks();
     for (const Hook& h : hooks) EXPECT_TRUE(h.filled()) << h.name;
-    world_.reset();
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
-    world_ = std::make_unique<platform::World>(options);
+    RestartWorld();
     for (const Hook& h : hooks) EXPECT_FALSE(h.filled()) << h.name;
 }
 

@@ -177,9 +177,7 @@ std::vector<Vector3> RunScene(const WorldOptions& options) {
 }
 
 TEST_F(BodyTest, SameSceneSamePosesInFreshWorlds) {
-    WorldOptions options;
-    options.dataDir = dataDir_;
-    options.echoLog = false;
+    const WorldOptions options = Options();
     const std::vector<Vector3> a = RunScene(options);
     const std::vector<Vector3> b = RunScene(options);
     ASSERT_EQ(a.size(), b.size());

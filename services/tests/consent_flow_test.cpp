@@ -190,12 +190,9 @@ TEST_F(ConsentFlowTest, TheWindowSurvivesTheChangeOfScene) {
 TEST_F(ConsentFlowTest, MissingSettingsEndTheFlowAtOnce) {
     const auto empty = dataDir_ / "no_assets";
     std::filesystem::create_directories(empty);
-    world_.reset();
-    platform::WorldOptions options;
-    options.dataDir = dataDir_;
+    platform::WorldOptions options = Options();
     options.assetsDir = empty;
-    options.echoLog = false;
-    world_ = std::make_unique<platform::World>(options);
+    RestartWorld(options);
     bool finished = false;
     UserConsentManager::Instance().StartFlow([&] { finished = true; });
     EXPECT_TRUE(finished);

@@ -22,11 +22,7 @@ protected:
     // A new world over the same data folder, which now holds `faults`.
     void StartWith(const std::string& faults) {
         std::ofstream(dataDir_ / platform::ServiceFaults::kFileName) << faults;
-        world_.reset();
-        platform::WorldOptions options;
-        options.dataDir = dataDir_;
-        options.echoLog = false;
-        world_ = std::make_unique<platform::World>(options);
+        RestartWorld();
         world().CreateObject("Print").AddComponent<Print>()->gameDataObject = &data_;
         analytics = &platform::ServicesOf(world()).Install<platform::ScriptedAnalytics>(world().dispatcher());
         services_testing::StoreConsentAnswers(world());
