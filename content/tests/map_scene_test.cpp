@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "world_map/figures/map_boss.h"
+#include "world_map/figures/map_character_anim.h"
 #include "world_map/figures/map_hero.h"
 #include "world_map/input/map_input.h"
 #include "world_map/items/map_get_item_ui.h"
@@ -153,9 +154,18 @@ TEST_F(MapSceneTest, TheRegionChoiceLosesToADecoyThenConquersAndFightLoadsTheNex
     ASSERT_TRUE(StepUntil([&] { return Map()->myState == mapManager::State::chooseRegion; }, 60 * 30));
     EXPECT_FALSE(Map()->hero->swordObj->activeSelf());  // the sword goes with the lost fight
     EXPECT_EQ(Highlighted(), (std::vector<int>{1, 2}));
+    // The region touches are listened to once; the strike and its hit once a fight, not once more per fight.
+    const auto once = [&](const char* when) {
+        EXPECT_LE(Map()->interactive->OnTouchRegNumbReturn.Count(), 1u) << when;
+        EXPECT_LE(Map()->uiManager->OnPressAttackButton.Count(), 1u) << when;
+        EXPECT_LE(Map()->hero->OnSwordHit.Count(), 1u) << when;
+        if (auto* anim = Map()->hero->heroAnim.get()) EXPECT_LE(anim->OnSwordAttack.Count(), 1u) << when;
+    };
+    once("after the lost fight");
 
     TouchRegion(1);
     PressAttack();
+    once("in the second fight");
     ASSERT_TRUE(StepUntil([&] { return !Saved().finishRegion; }, 60 * 30));
     const mapData saved = Saved();
     EXPECT_EQ(saved.curRegionNumber, 1);
@@ -264,9 +274,20 @@ TEST_F(MapSceneTest, TheLobbysMapSlotsShowAndHideTheMapOverALevel) {
     platform::Camera* mapCamera = Map()->camParent->GetCamera();
     EXPECT_NE(levelCamera, mapCamera);
 
-    for (int round = 0; round < 2; ++round) {  // a second showing as the first
+    // What listens to the map's input: added at the first showing, never again.
+    const auto listeners = [&] {
+        const mapInput& in = *Map()->myInput;
+        return std::vector<std::size_t>{in.OnStartTouch.Count(),       in.OnTouchUpdate.Count(),
+                                        in.OnStopTouch.Count(),        in.OnStartMultyTouch.Count(),
+                                        in.OnMultyTouchUpdate.Count(), in.OnStopMultyTouch.Count(),
+                                        in.OnClick.Count()};
+    };
+    std::vector<std::size_t> first;
+    for (int round = 0; round < 3; ++round) {  // later showings as the first
         links.showMap();
         world().Step(fight_testing::kFrame);
+        if (round == 0) first = listeners();
+        EXPECT_EQ(listeners(), first) << round;
         EXPECT_TRUE(Map()->Shown()) << round;
         EXPECT_EQ(platform::Camera::main(), mapCamera) << round;
         EXPECT_TRUE(Map()->myInput->enabled()) << round;
