@@ -5,6 +5,7 @@
 #include "arena/items/arena_item_choice.h"
 #include "arena/view/arena_view_character_builder.h"
 #include "framework/popups/ad_calls.h"
+#include "framework/popups/rewarded_press.h"
 #include "framework/popups/tickets_rewarded_data.h"
 
 namespace ArenaView {
@@ -42,27 +43,7 @@ void ArenaViewGetRandomButton::UpdateButton() {
 }
 
 void ArenaViewGetRandomButton::OnClick() {
-    reciveAd = false;
-    if (ticketsData && ticketsData->IsHaveTickets()) {
-        // A ticket pays for an item given, never for nothing.
-        if (AddRandomItem()) ticketsData->SubTickets(-1);
-        return;
-    }
-    rewardedButton.SetInteractive(false);
-    Template::AdCalls* ads = Template::AdCalls::Installed();
-    if (!ads) {
-        OnRewardHidden();
-        return;
-    }
-    const platform::Ref<ArenaViewGetRandomButton> self(this);
-    ads->ShowRewardedAndInvokeCallbacks(
-        kPlacement,
-        [self] {
-            if (self) self->OnRewardRecieved();
-        },
-        [self] {
-            if (self) self->OnRewardHidden();
-        });
+    Keldrath_Game::PressRewarded(*this, ticketsData, rewardedButton, kPlacement, [this] { return AddRandomItem(); });
 }
 
 void ArenaViewGetRandomButton::OnRewardHidden() {

@@ -4,6 +4,7 @@
 #include "framework/config/game_data_object.h"
 #include "framework/config/super_weapon_object.h"
 #include "framework/flow/game_manager.h"
+#include "framework/popups/rewarded_press.h"
 #include "framework/popups/tickets_rewarded_data.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/ui/ui_weapon_drawer.h"
@@ -70,26 +71,7 @@ void WeaponsAd::UpdateButton() {
 
 void WeaponsAd::AddWeapon() {
     if (WeaponLeft() == -1) return;
-    reciveAd = false;
-    if (ticketsData && ticketsData->IsHaveTickets()) {
-        if (AddWeaponReward()) ticketsData->SubTickets(-1);
-        return;
-    }
-    rewardedButton.SetInteractive(false);
-    Template::AdCalls* ads = Template::AdCalls::Installed();
-    if (!ads) {
-        OnRewardHidden();
-        return;
-    }
-    const platform::Ref<WeaponsAd> self(this);
-    ads->ShowRewardedAndInvokeCallbacks(
-        kPlacement,
-        [self] {
-            if (self) self->OnRewardRecieved();
-        },
-        [self] {
-            if (self) self->OnRewardHidden();
-        });
+    Keldrath_Game::PressRewarded(*this, ticketsData, rewardedButton, kPlacement, [this] { return AddWeaponReward(); });
 }
 
 void WeaponsAd::OnRewardHidden() {
