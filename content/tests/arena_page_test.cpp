@@ -307,7 +307,10 @@ TEST_F(ArenaPageTest, TheEquipmentLessonRunsOnceAfterAMatchUntilAHelmetIsWorn) {
         }
         PressArenaTab();
         world().StepSeconds(1.0f);
-        auto* lesson = ui->tutorialEquip.get();
+        // The tab may have loaded the page again meanwhile: ask for it now.
+        ui = ArenaViewManager::UIManager();
+        auto* lesson = ui ? ui->tutorialEquip.get() : nullptr;
+        if (!k.runs && !lesson) continue;
         ASSERT_NE(lesson, nullptr);
         EXPECT_EQ(lesson->IsRunning(), k.runs);
         if (!k.runs) continue;
