@@ -140,6 +140,7 @@ private:
     bool live_ = false;  // OnEnable ran and OnDisable has not
     bool pendingStart_ = false;
     int liveIndex_ = -1;
+    int steppingIndex_ = -1;
 };
 
 }  // namespace platform

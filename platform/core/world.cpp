@@ -133,6 +133,10 @@ void World::Activate(Component& c) {
     c.live_ = true;
     c.liveIndex_ = static_cast<int>(live_.size());
     live_.push_back(&c);
+    if (c.steps_ != 0) {
+        c.steppingIndex_ = static_cast<int>(stepping_.size());
+        stepping_.push_back(&c);
+    }
     RunGuarded("OnEnable", &c, [&] { c.OnEnable(); });
     if (alive && !c.started_ && !c.pendingStart_) {
         c.pendingStart_ = true;
@@ -145,6 +149,10 @@ void World::Unregister(Component& c) {
         live_[c.liveIndex_] = nullptr;
         liveHoles_ = true;
         c.liveIndex_ = -1;
+    }
+    if (c.steppingIndex_ >= 0) {
+        stepping_[c.steppingIndex_] = nullptr;
+        c.steppingIndex_ = -1;
     }
 }
 
@@ -164,6 +172,13 @@ void World::CompactLive() {
         live_[w++] = c;
     }
     live_.resize(w);
+    w = 0;
+    for (Component* c : stepping_) {
+        if (!c) continue;
+        c->steppingIndex_ = static_cast<int>(w);
+        stepping_[w++] = c;
+    }
+    stepping_.resize(w);
     liveHoles_ = false;
 }
 
@@ -416,15 +431,21 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) {
 // ---- the frame -------------------------------------------------------------
 
 template <class F>
-void World::ForEachLive(std::string_view step, F&& f, unsigned char only) {
+void World::ForEach(std::vector<Component*>& list, std::string_view step, F&& f, unsigned char only) {
     ++iterating_;
-    const std::size_t count = live_.size();
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
+        Component* c = list[i];
         if (c && c->started_ && (c->steps_ & only)) RunGuarded(step, c, [&] { f(*c); });
     }
     --iterating_;
     CompactLive();
+}
+
+template <class F>
+void World::ForEachLive(std::string_view step, F&& f, unsigned char only) {
+    // A frame step goes only to the components that have one; other calls go to every live one.
+    ForEach(only == 0xff ? live_ : stepping_, step, std::forward<F>(f), only);
 }
 
 void World::RunPhase(FramePhase phase) {

@@ -181,6 +181,8 @@ private:
     void ProcessDestroys();
     template <class F>
     void ForEachLive(std::string_view step, F&& f, unsigned char only = 0xff);
+    template <class F>
+    void ForEach(std::vector<Component*>& list, std::string_view step, F&& f, unsigned char only);
 
     WorldOptions options_;
     World* previous_ = nullptr;
@@ -212,6 +214,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<const GameObject*, std::size_t> objectIndex_;
     std::vector<Component*> live_;
+    // The live components whose type has a frame step, in the order of live_: most components (transforms,
+    // renderers, colliders, UI parts) have none, and the frame would otherwise look at each of them
+    // three times.
+    std::vector<Component*> stepping_;
     bool liveHoles_ = false;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;
