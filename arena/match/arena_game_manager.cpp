@@ -6,6 +6,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/items/arena_fighter_stats.h"
+#include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "framework/level_end/ui_manager.h"
 #include "framework/popups/ad_calls.h"
@@ -91,9 +92,11 @@ void ArenaGameManager::Start() {
     Active(exitButton.get(), false);
     if (arrow) arrow->gameObject().SetActive(false);
     ShowDamage("");
-    ShowGauge("");
     ShowTurn("");
     ShowHealth();
+    if (UIAngleLine* gauge = angleLine.get()) gauge->Init(*this);
+    for (const auto& part : afterInit)
+        if (ArenaAfterInit* p = part.get()) p->Init(*this);
     if (ArenaAnalytics* a = analytics.get()) a->OnArenaStartReport();
     if (InputService* input = inputService.get()) {
         // Touches on any of the match's canvases are the UI's.
@@ -221,6 +224,7 @@ void ArenaGameManager::OnStartAim() {
     pressing_ = true;
     // The box fighter has no aim pose to wait for: its bow is ready at the press.
     if (InputService* input = inputService.get()) input->PlayerReady(true);
+    OnPlayerStateChanged.Raise(true);
     ShowAim();
 }
 
@@ -235,25 +239,21 @@ void ArenaGameManager::OnRelease() {
     pressing_ = false;
     HideAim();
     Fire(true, aimAngle_);
+    OnPlayerStateChanged.Raise(false);
 }
 
 void ArenaGameManager::OnInputEnded() {
     if (!pressing_) return;
     pressing_ = false;
     HideAim();
+    OnPlayerStateChanged.Raise(false);
 }
 
-void ArenaGameManager::ShowAim() {
-    char gauge[16];
-    std::snprintf(gauge, sizeof gauge, "%.0f\xC2\xB0", aimAngle_);
-    ShowGauge(gauge);
-    DrawArc();
-}
+void ArenaGameManager::ShowAim() { DrawArc(); }
 
 void ArenaGameManager::HideAim() {
     if (arc) arc->SetPositionCount(0);
     if (oldArc) oldArc->SetPositionCount(0);
-    ShowGauge("");
 }
 
 void ArenaGameManager::DrawArc() {
@@ -348,6 +348,7 @@ void ArenaGameManager::Landed(bool hit, bool head) {
         ArenaFighterHealth& target = byPlayer ? enemyHealth_ : playerHealth_;
         const bool killed = target.Damage(amount);
         ShowHealth();
+        (byPlayer ? OnEnemyDamage : OnPlayerDamage).Raise(amount);
         if (byPlayer)
             if (CameraService* c = cameraService.get()) c->OnEnemyDamaged();
         if (killed) return Finish(byPlayer);
@@ -396,11 +397,6 @@ void ArenaGameManager::ShowTurn(const std::string& text) {
     Active(turnPanel.get(), !text.empty());
 }
 
-void ArenaGameManager::ShowGauge(const std::string& text) {
-    Show(gaugeText.get(), text);
-    Active(gaugePanel.get(), !text.empty());
-}
-
 void ArenaGameManager::ShowDamage(const std::string& text) {
     Show(damageText.get(), text);
     Active(damagePanel.get(), !text.empty());
@@ -437,8 +433,9 @@ void ArenaGameManager::Finish(bool won) {
             d.AddWinStreak();
             if (r->arenaDataObject) d.AddItemProgress(*r->arenaDataObject);
         } else {
-            // The rating never goes below 0.
-            d.RemoveRating(std::min(ratingPoints, std::max(d.ratingScores, 0)));
+            // No floor: a loss at 3 leaves -7 at a step of 10; the league lookup
+            // puts ratings under the first range in the first league.
+            d.RemoveRating(ratingPoints);
             d.BreakWinStreak();
         }
         after = d.ratingScores;

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "arena/match/arena_accounts_builder_service.h"
+#include "arena/match/arena_after_init.h"
 #include "arena/match/arena_analytics.h"
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_bot_data_object.h"
@@ -14,6 +17,7 @@
 #include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
 #include "platform/core/component.h"
+#include "platform/core/event.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/math/color.h"
@@ -32,6 +36,7 @@ class LoaderManagerBase;
 namespace Arena {
 
 class Arena_DataController;
+class UIAngleLine;
 class UIArenaCrossSceneMove;
 
 // Root of the "ArenaMode" scene: the duel from the matchmaking countdown to
@@ -61,8 +66,7 @@ public:
     platform::Ref<ArenaEnvironmentService> environmentService;
     platform::Ref<CameraService> cameraService;
     platform::Ref<InputService> inputService;
-    platform::Ref<platform::Text> gaugeText;
-    platform::Ref<platform::GameObject> gaugePanel;
+    platform::Ref<UIAngleLine> angleLine;
     platform::Ref<platform::GameObject> damagePanel;
     platform::Ref<platform::Text> turnText;
     platform::Ref<platform::GameObject> turnPanel;
@@ -80,6 +84,14 @@ public:
     platform::Ref<Loader::LoaderManagerBase> loader;
     // The rating star that goes on into the level's arena tab.
     platform::Ref<UIArenaCrossSceneMove> crossSceneMove;
+    // Scene parts set up once every service above is, in this order.
+    std::vector<platform::Ref<ArenaAfterInit>> afterInit;
+
+    // A hit on either fighter, with the damage it took.
+    platform::Event<float> OnPlayerDamage;
+    platform::Event<float> OnEnemyDamage;
+    // The player's fighter took up its aim (true) or left it, by a shot or a cancel.
+    platform::Event<bool> OnPlayerStateChanged;
 
     float arrowSpeed = 20;
     float gravity = 9.81f;
@@ -116,6 +128,7 @@ public:
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
     [[nodiscard]] float lastAngle() const noexcept { return lastAngle_; }
+    [[nodiscard]] bool playerAiming() const noexcept { return pressing_; }
 
     // The end screen's way out: the interstitial ("ARENA_INTER") when the
     // save allows one, then NextLevel. Leaving runs once, however often the
@@ -144,7 +157,6 @@ private:
     void Landed(bool hit, bool head);
     void EnemyAim();
     void ShowHealth();
-    void ShowGauge(const std::string& text);
     void ShowTurn(const std::string& text);
     void ShowDamage(const std::string& text);
     void DrawArc();

@@ -6,6 +6,7 @@
 
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_fighter_health.h"
+#include "arena/match/ui_angle_line.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ TEST(ArenaBallisticsTest, ThePerfectAngleFliesThroughItsTargetBothWays) {
     }
     EXPECT_FALSE(ArenaPerfectAngle({0, 0}, {60, 0}, 20, 9.81f));  // beyond the longest throw
     EXPECT_FALSE(ArenaPerfectAngle({0, 0}, {0, 5}, 20, 9.81f));   // straight up is no aim
+}
+
+// The gauge's marker spans -60 to 60 degrees over twice its range, and rests at
+// its ends beyond them.
+TEST(UIAngleLineTest, TheMarkerMapsMinusSixtyToSixtyOntoTheBar) {
+    struct Case {
+        float angle, height;
+    } cases[] = {{-60, -100}, {-90, -100}, {0, 0}, {30, 50}, {60, 100}, {80, 100}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(Arena::UIAngleLine::MarkerHeight(c.angle, 100), c.height) << c.angle;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "content/arena/arena_scene.h"
 
+#include <memory>
+
 #include "arena/data/arena_data_controller.h"
+#include "arena/match/arena_4_cheers.h"
 #include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_analytics.h"
 #include "arena/match/arena_game_manager.h"
@@ -11,10 +14,13 @@
 #include "arena/match/camera_service.h"
 #include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
+#include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/bonus/bonus_scene_parts.h"
 #include "content/ui_look.h"
 #include "framework/flow/loader_manager_base.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
@@ -167,6 +173,71 @@ void BuildEnvironments(platform::Scene& scene, Arena::ArenaGameManager& manager)
     manager.environmentService = service;
 }
 
+// The spectators' controller: they sit or stand from "StartTrigger" by "Sit"
+// and play cheer "Anim" at each "PlayAnim", then go back to how they were.
+std::shared_ptr<const platform::AnimatorController> SpectatorController() {
+    using Mode = platform::AnimatorConditionMode;
+    using Type = platform::AnimatorControllerParameterType;
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "Spectator";
+    c->AddParameter("Sit", Type::Bool);
+    c->AddParameter("StartTrigger", Type::Trigger);
+    c->AddParameter("PlayAnim", Type::Trigger);
+    c->AddParameter("Anim", Type::Int);
+    c->AddLayer("Base", 1);
+    c->AddState("Stand", 1, true);
+    c->AddState("Sit", 1, true);
+    auto& any = c->layers.front().anyStateTransitions;
+    any.push_back({.destinationState = "Sit", .conditions = {{Mode::If, "StartTrigger"}, {Mode::If, "Sit"}}});
+    any.push_back({.destinationState = "Stand", .conditions = {{Mode::If, "StartTrigger"}, {Mode::IfNot, "Sit"}}});
+    for (int i = 0; i < Arena::Arena4Cheers::kCheers; ++i) {
+        const std::string name = "Cheer" + std::to_string(i);
+        platform::AnimatorState& cheer = c->AddState(name, 1.2f + 0.2f * static_cast<float>(i), false);
+        cheer.transitions.push_back({.destinationState = "Sit", .conditions = {{Mode::If, "Sit"}}, .hasExitTime = true});
+        cheer.transitions.push_back({.destinationState = "Stand", .conditions = {{Mode::IfNot, "Sit"}}, .hasExitTime = true});
+        any.push_back({.destinationState = name,
+                       .conditions = {{Mode::If, "PlayAnim"}, {Mode::Equals, "Anim", static_cast<float>(i)}}});
+    }
+    std::shared_ptr<const platform::AnimatorController> result = c;
+    cached = result;
+    return result;
+}
+
+// A row of spectators along the top of the stands, cheering at every hit.
+void BuildSpectators(platform::Scene& scene, Arena::ArenaGameManager& manager) {
+    platform::GameObject& crowd = scene.CreateObject("Spectators");
+    auto* cheers = crowd.AddComponent<Arena::Arena4Cheers>();
+    const platform::Color shirts[] = {{0.7f, 0.3f, 0.25f, 1}, {0.3f, 0.5f, 0.3f, 1}, {0.35f, 0.35f, 0.6f, 1},
+                                      {0.65f, 0.55f, 0.25f, 1}};
+    for (int i = 0; i < 10; ++i) {
+        const float x = -13.5f + 3.0f * static_cast<float>(i);
+        platform::GameObject& fan = Child(crowd, "Spectator" + std::to_string(i), {x, 6.8f, 8});
+        Box(fan, {0.7f, 1.6f, 0.5f}, shirts[i % 4]);
+        Box(Child(fan, "SpectatorHead", {0, 1.05f, 0}), {0.45f, 0.45f, 0.45f}, {0.9f, 0.75f, 0.6f, 1});
+        auto* animator = fan.AddComponent<platform::Animator>();
+        animator->SetRuntimeAnimatorController(SpectatorController());
+        cheers->animators.emplace_back(animator);
+    }
+    manager.afterInit.emplace_back(cheers);
+}
+
+// The aim gauge at the left: a bar, the marker on it and the angle beside.
+void BuildAngleLine(platform::RectTransform& root, Arena::ArenaGameManager& manager) {
+    platform::Image& panel = Panel(root, "AimGaugePanel", {-330, 330}, {260, 330});
+    platform::RectTransform& p = *panel.rectTransform();
+    auto* gauge = panel.gameObject().AddComponent<Arena::UIAngleLine>();
+    platform::Image& bar = Panel(p, "AimGaugeBar", {-75, 0}, {24, 280}, {0.08f, 0.08f, 0.1f, 1});
+    bar.raycastTarget = false;
+    platform::Image& marker = Panel(*bar.rectTransform(), "AimGaugeMarker", {}, {70, 18}, kGold);
+    marker.raycastTarget = false;
+    gauge->slider = &marker.rectTransform()->transform();
+    gauge->slideRange = 130;
+    gauge->text = &Label(p, "AimGauge", "", {40, 0}, {170, 110}, 64, kGold);
+    manager.angleLine = gauge;
+}
+
 }  // namespace
 
 void BuildArenaScene(platform::Scene& scene) {
@@ -207,6 +278,7 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->enemy = enemy;
     manager->enemyBody = &enemyBody;
     BuildEnvironments(scene, *manager);
+    BuildSpectators(scene, *manager);
     auto* camera = managerObject.AddComponent<Arena::CameraService>();
     camera->camera = &cameraObject.transform();
     camera->playerSpine = player;
@@ -243,9 +315,7 @@ void BuildArenaScene(platform::Scene& scene) {
     platform::Image& turn = Panel(root, "TurnPanel", {0, 580}, {900, 90});
     manager->turnText = &Label(*turn.rectTransform(), "TurnText", "", {}, {900, 90}, 44, kGold);
     manager->turnPanel = &turn.gameObject();
-    platform::Image& gauge = Panel(root, "AimGaugePanel", {-280, 440}, {240, 110});
-    manager->gaugeText = &Label(*gauge.rectTransform(), "AimGauge", "", {}, {240, 110}, 64, kGold);
-    manager->gaugePanel = &gauge.gameObject();
+    BuildAngleLine(root, *manager);
     platform::Image& damage = Panel(root, "DamagePanel", {200, 440}, {280, 110});
     manager->damageText = &Label(*damage.rectTransform(), "DamageText", "", {}, {280, 110}, 64, {1, 0.5f, 0.45f, 1});
     manager->damagePanel = &damage.gameObject();

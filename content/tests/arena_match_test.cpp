@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "arena/data/arena_data_controller.h"
+#include <cmath>
+#include <string>
+
+#include "arena/match/arena_4_cheers.h"
 #include "arena/match/arena_game_manager.h"
+#include "arena/match/ui_angle_line.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "content/tests/fight_fixture.h"
 #include <set>
 
+#include "platform/animation/animator.h"
 #include "platform/core/random.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -192,13 +198,19 @@ TEST_F(ArenaMatchTest, TheStarGivesUpWhenNoLevelShowsUp) {
     EXPECT_FALSE(ref);
 }
 
-TEST_F(ArenaMatchTest, MissingEveryShotLosesWithTheRatingFlooredAndTheStreakBroken) {
+// A loss takes the whole step, below 0 too: such a rating is the first
+// league's, and the next opponent is matched from it.
+TEST_F(ArenaMatchTest, MissingEveryShotLosesTheRatingStepAndBreaksTheStreak) {
     struct Case {
         int rating, streak, after;
-    } cases[] = {{0, 0, 0}, {3, 2, 0}, {25, 3, 13}};
+    } cases[] = {{0, 0, -12}, {3, 2, -9}, {25, 3, 13}, {-12, 0, -24}};
     for (const Case& c : cases) {
         Seed(c.rating, c.streak);
         Load();
+        ASSERT_EQ(manager->ratingPoints, 12);
+        const auto* legue = manager->accountsBuilderService->PlayerLegue();
+        ASSERT_NE(legue, nullptr) << c.rating;
+        if (c.rating < 0) EXPECT_EQ(legue->LegueIndex(), 0);
         const int gems = saves().GetInt(Prefs::Gems);
         for (int shots = 0; shots < 40 && manager->state() != State::End && MyTurn(); ++shots) ShootOver();
         ASSERT_TRUE(Over());
@@ -321,6 +333,81 @@ TEST_F(ArenaMatchTest, TheLastShotsArcShowsFromTheSecondAimOn) {
     ASSERT_TRUE(MyTurn());
     EXPECT_TRUE(aimShows());
     EXPECT_EQ(manager->oldArc->positionCount(), 0);
+}
+
+// The gauge is hidden until the first aim; it reads the angle being aimed, then the
+// last shot's angle until the next aim, its marker on the bar at that angle.
+TEST_F(ArenaMatchTest, TheAimGaugeShowsTheAimThenTheLastShot) {
+    Load();
+    const Arena::UIAngleLine& gauge = *manager->angleLine;
+    const auto reads = [&](float angle) {
+        const std::string text = gauge.text->text();
+        EXPECT_EQ(text, std::to_string(static_cast<int>(std::lround(angle))) + "\xC2\xB0");
+        EXPECT_NEAR(gauge.slider->localPosition().y, Arena::UIAngleLine::MarkerHeight(angle, gauge.slideRange), 1e-3f);
+    };
+    ASSERT_TRUE(MyTurn());
+    EXPECT_FALSE(gauge.gameObject().activeSelf());
+    platform::Input& input = world().input();
+    input.SetPointer({540, 800});
+    input.PressPointer();
+    world().Step(kFrame);
+    for (int i = 0; i < 20; ++i) {
+        input.SetPointer({540, 800.0f - 4.0f * static_cast<float>(i)});
+        world().Step(kFrame);
+    }
+    ASSERT_TRUE(gauge.gameObject().activeInHierarchy());
+    reads(manager->aimAngle());
+    input.ReleasePointer();
+    world().Step(kFrame);
+    const float shot = manager->lastAngle();
+    ASSERT_NE(shot, 0);
+    ASSERT_TRUE(MyTurn());
+    EXPECT_TRUE(gauge.gameObject().activeInHierarchy());
+    reads(shot);
+}
+
+// The spectators sit or stand from the start, drawn from the match's generator, and
+// every one of them plays a cheer at each hit, on either side.
+TEST_F(ArenaMatchTest, TheSpectatorsCheerAtEveryHit) {
+    Load();
+    auto* cheers = world().FindObjectOfType<Arena::Arena4Cheers>();
+    ASSERT_NE(cheers, nullptr);
+    ASSERT_FALSE(cheers->animators.empty());
+    world().Step(kFrame);
+    int sitting = 0;
+    for (const auto& a : cheers->animators) {
+        const bool sits = a->GetBool("Sit");
+        sitting += sits ? 1 : 0;
+        EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(sits ? "Sit" : "Stand"));
+    }
+    EXPECT_GT(sitting, 0);
+    EXPECT_LT(sitting, static_cast<int>(cheers->animators.size()));
+    // Every spectator has just begun the cheer its "Anim" names.
+    const auto cheering = [&] {
+        for (const auto& a : cheers->animators) {
+            const int anim = a->GetInteger("Anim");
+            EXPECT_GE(anim, 0);
+            EXPECT_LT(anim, Arena::Arena4Cheers::kCheers);
+            const auto info = a->GetCurrentAnimatorStateInfo(0);
+            if (!info.IsName("Cheer" + std::to_string(anim)) || info.normalizedTime > 0.2f) return false;
+        }
+        return true;
+    };
+    const auto hits = [&] { return manager->enemyHealth().hitsTaken + manager->playerHealth().hitsTaken; };
+    // Two hits, whoever takes the second: the player aims true at each turn.
+    for (int hit = 1; hit <= 2; ++hit) {
+        while (hits() < hit) {
+            ASSERT_NE(manager->state(), State::End);
+            if (manager->state() == State::PlayerAim) {
+                ShootAimed();
+                ASSERT_TRUE(StepUntil([&] { return manager->state() != State::PlayerFlight; }, 60 * 10));
+            } else {
+                world().Step(kFrame);
+            }
+        }
+        world().Step(kFrame);
+        EXPECT_TRUE(cheering()) << "hit " << hit;
+    }
 }
 
 TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
