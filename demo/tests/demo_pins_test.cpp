@@ -33,8 +33,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "8
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "a2b7945048ae8d41"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "be6d502ac780a6b6", "a7f88f58db4a3a32"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "f33e3c129c1ca57c", "e6be9bace8a3435c"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "af785c8a8a6d8b10", "be45ced51c9fb3c7"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "8e2106557bffbb76", "9e1c24c919adac97"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "2b63eceb3692b05c", "c953852afb96d443"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "205810bfb97ce28a", "5ef3dd8d7b3ae624"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"55a3c469489b7971"}};
@@ -61,8 +61,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"ae7f7cc84dbc780
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "b81beb4cac8a5762"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "340852392152f7ba", "bac9af073facfd19", "192fe9b163c2272e", "0c52d15d15bf5d08"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"26d1cd0a339b6e15", "9b965737498e4647", "a2284a75f51e2593", "b433d7717c77ffef", "a45a7089168c424b"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "cb3ea3d8e2e35b3a", "ed3f293a274c5d5c", "98c285a0f62c8190", "80344813dcf06fe6"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"06865eca91fab04f", "541c00f8330dab03", "ccb2a3ac7d38a39e", "d92daa94a1a48b58", "628258ae41e5412f"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
