@@ -11,6 +11,7 @@
 #include "framework/log/print.h"
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/heroes/heroes_manager.h"
+#include "lobby/skins/skin_view_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/random.h"
@@ -18,6 +19,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/json/json.h"
+#include "platform/physics/cloth.h"
 
 namespace Keldrath_Game {
 
@@ -122,11 +124,31 @@ void BastionSkinsManager::Awake() {
         }
     }
     // Bricks paid at a level end reach the file with that level's save.
-    bricksListener_ = buildData.OnBrickChange.Add([this](int) { WriteRecords(); });
+    // While the build view shows, the build window saves when the button is
+    // let go instead of at every step.
+    bricksListener_ = buildData.OnBrickChange.Add([this](int) {
+        const auto* view = SkinsView::SkinViewManager::Instance.get();
+        if (!view || !view->IsWindowActive()) WriteRecords();
+    });
 }
 
 void BastionSkinsManager::StartObject() {
     if (dontLoadSkin) return;
+    // The podium follows the roster's hero: without the roster the skin would
+    // be put on without it and never hear a hero chosen.
+    if (::Heroes::HeroesManager::Instance) {
+        StartWithHeroes();
+    } else {
+        StartCoroutine(WaitForHeroes());
+    }
+}
+
+platform::Routine BastionSkinsManager::WaitForHeroes() {
+    co_await platform::WaitUntil([] { return static_cast<bool>(::Heroes::HeroesManager::Instance); });
+    StartWithHeroes();
+}
+
+void BastionSkinsManager::StartWithHeroes() {
     LoadSkins();
     auto* saves = Saves();
     if (!saves) return;
@@ -280,7 +302,10 @@ void BastionSkinsManager::ClearOldSkin() {
     for (const auto& podium : mergers)
         if (podium) platform::Destroy(podium.get());
     mergers.clear();
-    if (platform::Transform* t = tower.get()) platform::Destroy(&t->gameObject());
+    if (platform::Transform* t = tower.get()) {
+        RemoveClothes(*t);
+        platform::Destroy(&t->gameObject());
+    }
     tower = nullptr;
     if (platform::Transform* p = heroPodium.get()) platform::Destroy(&p->gameObject());
     heroPodium = nullptr;
@@ -325,6 +350,14 @@ void BastionSkinsManager::CreateNewSkin() {
     }
     // The board shows the podium of its stage and lays its root out for the skin.
     board->UpdatePits(skin);
+}
+
+void BastionSkinsManager::RemoveClothes(platform::Transform& tower) {
+    for (platform::Cloth* cloth : tower.gameObject().GetComponentsInChildren<platform::Cloth>(true)) {
+        platform::GameObject& piece = cloth->gameObject();
+        piece.transform().SetParent(nullptr, true);
+        piece.SetActive(false);
+    }
 }
 
 void BastionSkinsManager::WriteRecords() {

@@ -9,6 +9,7 @@
 #include "framework/flow/init_object.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
+#include "platform/core/routine.h"
 
 namespace platform {
 class GameObject;
@@ -113,17 +114,23 @@ public:
     // it survives the app ending before the next save point.
     void ChooseSkin(int skin);
     [[nodiscard]] const Scriptable::SkinObject* Skin(int id) const;
+    [[nodiscard]] bool IsOpened(int id) const;
     // Both records into their keys, then the save file.
     void Save();
+    // Every cloth piece under the tower leaves it, switched off, so that it
+    // does not go down with the tower.
+    static void RemoveClothes(platform::Transform& tower);
 
     void Awake() override;
     void StartObject() override;
     void OnDestroy() override;
 
 private:
+    // The lists, the hero listener and the skin in use, once the roster exists.
+    void StartWithHeroes();
+    platform::Routine WaitForHeroes();
     void ConfigureSkinsData();
     void ConfigureBuildData();
-    [[nodiscard]] bool IsOpened(int id) const;
     [[nodiscard]] bool InList(int id) const;
     void ClearOldSkin();
     void CreateNewSkin();
