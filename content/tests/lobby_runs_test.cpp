@@ -2,14 +2,18 @@
 // while the lobby shows, and the listeners its loads leave behind.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/merge/merger.h"
 #include "content/tests/fight_fixture.h"
+#include "framework/level_end/ui_manager.h"
 #include "framework/localization/localization_manager.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/quests/quest_events_service.h"
+#include "weapons/super_weapon_manager.h"
 
 namespace {
 
@@ -82,29 +86,35 @@ TEST_F(LobbyRunsTest, ARestartInTheLobbyReadsTheRecordAndRosterBack) {
     EXPECT_TRUE(Record().Data().battlePassRoadData.IsTakedNormal(5));
 }
 
-// Five loads of a level with its lobby: the shared record's change event, the
-// quest channel and the language change hold as many listeners as after the first.
+// Five loads of a level with its lobby, past the quests' and the glory road's
+// openings: the shared record's change event, the quest channel, the language
+// change, the level's merge board, the game's stage and level-end events and
+// the magic's use hold as many listeners as after the first.
 TEST_F(LobbyRunsTest, ListenersStayFlatOverFiveLobbyLoads) {
-    saves().SetPref(Prefs::CompletedLevels, 6);
+    saves().SetPref(Prefs::CompletedLevels, 16);
     saves().SetPref(Prefs::MapOpenTutorShowed, true);
-    std::size_t record = 0, channel = 0, language = 0;
+    std::vector<std::size_t> first;
     for (int load = 0; load < 5; ++load) {
         SCOPED_TRACE(load);
         ToLobby(load % 2 == 0 ? "Level 3" : "Level 4");
         auto* quests = QuestsSystem::QuestEventsService::Instance.get();
         auto* loc = Localization::LocalizationManager::Instance.get();
-        ASSERT_TRUE(quests && loc);
-        const std::size_t counts[] = {Record().OnLobbyDataChanged().Count(), quests->OnLobbyQuestChanged.Count(),
-                                      loc->OnChangeLanguage.Count()};
+        auto* board = Keldrath_Game::Merger::Instance.get();
+        ASSERT_TRUE(quests && loc && board);
+        const std::vector<std::size_t> counts{Record().OnLobbyDataChanged().Count(),
+                                              quests->OnLobbyQuestChanged.Count(),
+                                              loc->OnChangeLanguage.Count(),
+                                              board->OnMerge.Count(),
+                                              board->OnByUnit.Count(),
+                                              board->OnAddToStorage.Count(),
+                                              GameManager::OnChangeGameState.Count(),
+                                              Template::Managers::UIManager::OnAfterCalculations.Count(),
+                                              Keldrath_Game::SuperWeapons::SuperWeaponManager::MagicUsed.Count()};
         if (load == 0) {
-            record = counts[0];
-            channel = counts[1];
-            language = counts[2];
+            first = counts;
             continue;
         }
-        EXPECT_EQ(counts[0], record);
-        EXPECT_EQ(counts[1], channel);
-        EXPECT_EQ(counts[2], language);
+        EXPECT_EQ(counts, first);
     }
 }
 
