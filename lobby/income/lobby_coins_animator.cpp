@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "lobby/income/lobby_coins_manager.h"
+#include "lobby/world/lobby_hidden_figures.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/tween/tween.h"
+#include "platform/core/world.h"
 
 namespace Lobby {
 
@@ -14,8 +15,14 @@ void Lobby_CoinsAnimator::Init(Lobby_CoinsManager& manager) {
     manager.OnChangeMoney.Add(this, &Lobby_CoinsAnimator::UpdateVisual);
     manager.OnAddMoney.Add(this, &Lobby_CoinsAnimator::FlyCoin);
     for (auto& coin : coins)
-        if (coin) coin->gameObject().SetActive(false);
+        if (coin) {
+            coin->gameObject().SetActive(false);
+            hidden_.Add(&coin->gameObject());
+        }
+    flights_.assign(coins.size(), Flight{});
     UpdateVisual();
+    if (pile) hidden_.Add(&pile->gameObject());
+    hidden_.Add(warning.get());
 }
 
 void Lobby_CoinsAnimator::UpdateVisual() {
@@ -25,26 +32,57 @@ void Lobby_CoinsAnimator::UpdateVisual() {
     if (platform::Transform* p = pile.get()) {
         p->gameObject().SetActive(m->CalculatedCoins() > 0);
         // A small pile shows from the first coin; a full one fills the chest's top.
-        const float height = 0.25f + 0.75f * fill;
-        pileTween_.Kill();
-        pileTween_ = platform::Tween::Scale(*p, platform::Vector3{1, height, 1}, 0.3f).SetLink(gameObject());
+        pileFrom_ = p->localScale().y;
+        pileTo_ = 0.25f + 0.75f * fill;
+        pileElapsed_ = 0;
+        pileMoving_ = true;
     }
     if (warning) warning->SetActive(m->IsFull());
 }
 
 void Lobby_CoinsAnimator::FlyCoin(const platform::Transform* from) {
-    if (coins.empty() || !from || !chest) return;
-    platform::Transform* coin = coins[nextCoin_ % coins.size()].get();
+    if (coins.empty() || !from || !chest || flights_.size() != coins.size()) return;
+    const std::size_t i = nextCoin_ % coins.size();
     ++nextCoin_;
+    platform::Transform* coin = coins[i].get();
     if (!coin) return;
     coin->gameObject().SetActive(true);
     coin->SetPosition(from->position());
-    const platform::Ref<platform::GameObject> shown(&coin->gameObject());
-    (void)platform::Tween::Move(*coin, chest->position(), flightTime)
-        .SetLink(coin->gameObject())
-        .OnComplete([shown] {
-            if (shown) shown->SetActive(false);
-        });
+    flights_[i] = Flight{from->position(), 0, true};
+}
+
+int Lobby_CoinsAnimator::Flying() const {
+    return static_cast<int>(std::count_if(flights_.begin(), flights_.end(), [](const Flight& f) { return f.active; }));
+}
+
+void Lobby_CoinsAnimator::Update() {
+    // Hidden again at the second frame, the pile and the warning show as the chest says.
+    if (!hidden_.Done() && hidden_.Step()) UpdateVisual();
+    const float dt = world().time().deltaTime;
+    if (platform::Transform* p = pile.get(); p && pileMoving_) {
+        pileElapsed_ += dt;
+        const float k = std::min(1.0f, pileElapsed_ / kPileSeconds);
+        p->SetLocalScale({1, pileFrom_ + (pileTo_ - pileFrom_) * k, 1});
+        pileMoving_ = k < 1;
+    }
+    for (std::size_t i = 0; i < flights_.size() && i < coins.size(); ++i) {
+        Flight& f = flights_[i];
+        platform::Transform* coin = coins[i].get();
+        if (!f.active) continue;
+        if (!coin || !chest) {
+            f.active = false;
+            continue;
+        }
+        f.elapsed += dt;
+        if (f.elapsed >= flightTime) {
+            coin->SetPosition(chest->position());
+            coin->gameObject().SetActive(false);
+            f.active = false;
+            continue;
+        }
+        // Toward where the chest is now: it may move while the coin flies.
+        coin->SetPosition(platform::Vector3::Lerp(f.from, chest->position(), f.elapsed / flightTime));
+    }
 }
 
 }  // namespace Lobby

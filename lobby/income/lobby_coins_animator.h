@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "lobby/world/lobby_hidden_figures.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "platform/tween/tween_handle.h"
+#include "platform/math/vector3.h"
 
 namespace platform {
 class Transform;
@@ -16,7 +17,8 @@ class Lobby_CoinsManager;
 
 // The income chest's figure in the lobby's world: a pile of coins that grows
 // with the content, a warning while it is full, and a coin flying into the
-// chest from where an ambient archer's arrow landed.
+// chest from where an ambient archer's arrow landed. Both move by the
+// figure's own frames, so the lobby allocates nothing while it runs.
 class Lobby_CoinsAnimator : public platform::Component {
 public:
     platform::Ref<platform::Transform> pile;
@@ -25,15 +27,28 @@ public:
     // The flying coins, reused in turn.
     std::vector<platform::Ref<platform::Transform>> coins;
     float flightTime = 0.6f;
+    static constexpr float kPileSeconds = 0.3f;
 
     void Init(Lobby_CoinsManager& manager);
     void UpdateVisual();
     void FlyCoin(const platform::Transform* from);
+    // The coins in the air.
+    [[nodiscard]] int Flying() const;
+
+    void Update() override;
 
 private:
     platform::Ref<Lobby_CoinsManager> manager_;
+    struct Flight {
+        platform::Vector3 from;
+        float elapsed = 0;
+        bool active = false;
+    };
     std::size_t nextCoin_ = 0;
-    platform::TweenHandle pileTween_;
+    std::vector<Flight> flights_;  // one a coin, sized at Init
+    float pileFrom_ = 1, pileTo_ = 1, pileElapsed_ = 0;
+    bool pileMoving_ = false;
+    HiddenFigures hidden_;
 };
 
 }  // namespace Lobby

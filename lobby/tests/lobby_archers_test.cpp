@@ -1,6 +1,7 @@
 // The lobby world's ambient archers: routes and who leaves, and the arrows' pool.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lobby/world/lobby_archer_shoot_events.h"
 #include "lobby/world/lobby_archers_manager.h"
@@ -73,24 +74,30 @@ TEST_F(LobbyArchersTest, ALoneArcherShootsForeverAndOfThreeOneLeavesAtATime) {
         TearDown();
         SetUp();
         Routes(c.routes);
-        int mostLeaving = 0, fewest = 99, removed = 0;
+        int mostLeaving = 0, fewest = 99, departures = 0;
         std::set<const void*> seen;
+        std::vector<bool> present(archers->paths.size(), false);
         world().StepSeconds(2.0f);
         for (int s = 0; s < 120 * 4; ++s) {
             world().StepSeconds(0.25f);
             mostLeaving = std::max(mostLeaving, Leaving());
             if (s > 40) fewest = std::min(fewest, archers->Archers());
-            for (const auto& p : archers->paths)
+            for (std::size_t i = 0; i < archers->paths.size(); ++i) {
+                const auto& p = archers->paths[i];
                 if (p.spawnedArcher) seen.insert(p.spawnedArcher.get());
+                departures += present[i] && !p.spawnedArcher;
+                present[i] = static_cast<bool>(p.spawnedArcher);
+            }
         }
-        removed = static_cast<int>(seen.size()) - archers->Archers();
         EXPECT_LE(mostLeaving, 1);
         EXPECT_GE(fewest, 1) << "at least one archer always stays";
         if (c.routes == 1) {
-            EXPECT_EQ(removed, 0) << "a lone archer never leaves";
+            EXPECT_EQ(departures, 0) << "a lone archer never leaves";
         } else {
-            EXPECT_GT(removed, 0) << "archers come and go";
+            EXPECT_GT(departures, 0) << "archers come and go";
         }
+        // Each route's archer comes back for its next spawn: nothing is made while the lobby runs.
+        EXPECT_LE(seen.size(), static_cast<std::size_t>(c.routes));
         // The archers shoot: arrows have left the pool for the targets.
         int stuck = 0;
         for (const auto& p : archers->paths)
@@ -110,6 +117,42 @@ TEST_F(LobbyArchersTest, NoRouteDrawsNoArcherAndThePoolHandsOutItsFiftyInTurn) {
     for (int i = 1; i < Lobby::Lobby_ArrowsPool::kSize; ++i) handed.insert(pool->GetArrow());
     EXPECT_EQ(handed.size(), static_cast<std::size_t>(Lobby::Lobby_ArrowsPool::kSize));
     EXPECT_EQ(pool->GetArrow(), first) << "the 51st takes the first again";
+}
+
+TEST_F(LobbyArchersTest, ALoosedArrowSticksInItsTargetWhichShakesBackToItsOwnSize) {
+    Routes(1);
+    platform::Transform& target = *archers->paths[0].target;
+    target.SetLocalScale({2, 2, 2});
+    platform::GameObject* arrow = pool->GetArrow();
+    ASSERT_NE(arrow, nullptr);
+    const platform::Vector3 point{8, 1.1f, 0};
+    pool->Fly(*arrow, point, 0.2f, &target, nullptr);
+    world().StepSeconds(0.1f);
+    EXPECT_EQ(arrow->transform().parent(), &pool->transform()) << "still in the air";
+    EXPECT_GT(platform::Vector3::Distance(arrow->transform().position(), point), 0.01f);
+    world().StepSeconds(0.15f);
+    EXPECT_EQ(arrow->transform().parent(), &target);
+    EXPECT_LT(platform::Vector3::Distance(arrow->transform().position(), point), 0.05f);
+    EXPECT_EQ(pool->Flying(), 0);
+
+    // A second hit while it shakes: the shake starts again from the rest size, not from a swing.
+    platform::GameObject* second = pool->GetArrow();
+    world().StepSeconds(0.05f);
+    EXPECT_NE(target.localScale().x, 2.0f) << "shaking";
+    pool->Fly(*second, point, 0, &target, nullptr);
+    world().StepSeconds(Lobby::Lobby_ArrowsPool::kPunchTime + 0.05f);
+    EXPECT_EQ(target.localScale(), (platform::Vector3{2, 2, 2}));
+
+    // Handed out again while flying, an arrow leaves its flight: it never lands in the old target.
+    platform::GameObject* flying = pool->GetArrow();
+    pool->Fly(*flying, point, 0.5f, &target, nullptr);
+    for (int i = 4; i <= Lobby::Lobby_ArrowsPool::kSize; ++i) (void)pool->GetArrow();
+    ASSERT_EQ(pool->GetArrow(), arrow);
+    ASSERT_EQ(pool->GetArrow(), second);
+    ASSERT_EQ(pool->GetArrow(), flying);
+    EXPECT_EQ(pool->Flying(), 0);
+    world().StepSeconds(1);
+    EXPECT_NE(flying->transform().parent(), &target);
 }
 
 }  // namespace

@@ -1,24 +1,36 @@
 #include "lobby/world/lobby_archer_shoot_events.h"
 
+#include "platform/core/world.h"
+
 namespace Lobby {
 
 void Lobby_ArcherShootEvents::SetShooting(bool shooting) {
     if (shooting_ == shooting) return;
     shooting_ = shooting;
-    ++loop_;
-    if (shooting) StartCoroutine(Loop());
+    beat_ = Beat::Draw;
+    wait_ = drawAfter;
 }
 
-platform::Routine Lobby_ArcherShootEvents::Loop() {
-    const int mine = loop_;
-    while (shooting_ && loop_ == mine) {
-        co_await platform::WaitSeconds(drawAfter);
-        if (!shooting_ || loop_ != mine) break;
-        SpawnArrowInHand();
-        co_await platform::WaitSeconds(releaseAfter);
-        if (!shooting_ || loop_ != mine) break;
-        Shoot();
-        co_await platform::WaitSeconds(restAfter);
+void Lobby_ArcherShootEvents::Update() {
+    if (!shooting_) return;
+    wait_ -= world().time().deltaTime;
+    // One beat a frame at most, as the clip's events come.
+    if (wait_ > 0) return;
+    switch (beat_) {
+        case Beat::Draw:
+            beat_ = Beat::Release;
+            wait_ += releaseAfter;
+            SpawnArrowInHand();
+            break;
+        case Beat::Release:
+            beat_ = Beat::Rest;
+            wait_ += restAfter;
+            Shoot();
+            break;
+        case Beat::Rest:
+            beat_ = Beat::Draw;
+            wait_ += drawAfter;
+            break;
     }
 }
 

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "lobby/world/lobby_hidden_figures.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -20,7 +22,9 @@ class Lobby_Shooter;
 
 // The lobby world's ambient archers: they walk out along the routes, shoot
 // at each route's target, and one at a time walk back and go, so at least
-// one always stays.
+// one always stays. Each route's archer is made once at Init and comes back
+// for every spawn, and the walks run in the manager's frames: the lobby
+// allocates nothing while it runs.
 class Lobby_ArchersManager : public platform::Component {
 public:
     struct Paths {
@@ -31,6 +35,9 @@ public:
     struct Range {
         float min = 10, max = 20;
     };
+    static constexpr float kTurnSeconds = 0.2f;
+    // At the spawn point the archer stays this long before it goes.
+    static constexpr float kGoneAfter = 1.0f;
 
     std::vector<Paths> paths;
     std::string archerPrefab;  // the archer's template, with a Lobby_Shooter
@@ -46,15 +53,33 @@ public:
     void TrySpawn();
     [[nodiscard]] int Archers() const;
 
+    void Update() override;
+
 private:
+    enum class Stage { Away, Out, Turn, Stay, Back, Leaving };
+    struct Walker {
+        platform::Ref<Lobby_Shooter> archer;  // the route's own, hidden while away
+        Stage stage = Stage::Away;
+        std::vector<platform::Vector3> points;  // what is left of the walk, reserved at Init
+        std::size_t next = 0;
+        float wait = 0;
+        platform::Quaternion turnFrom, turnTo;
+    };
+
     platform::Routine SpawnLoop();
-    platform::Routine Walk(platform::Ref<Lobby_Shooter> archer, int route);
-    // Follows `points` from where the archer stands; the path's length, 0 when there is nowhere to go.
-    float WalkAlong(Lobby_Shooter& archer, const std::vector<platform::Vector3>& points);
+    [[nodiscard]] Lobby_Shooter* MakeArcher();
+    // The walk from where the archer stands through `route`'s waypoints, or back through them to the spawn point.
+    void StartWalk(Walker& walker, const Paths& route, bool back);
+    // One frame of the walk; true once it has arrived.
+    bool Walk(Walker& walker, float dt);
+    void Step(int index, Walker& walker, float dt);
+    [[nodiscard]] bool MayLeave(const Lobby_Shooter& archer) const;
     [[nodiscard]] float Draw(const Range& range);
 
     platform::Ref<Lobby_CoinsManager> coins_;
     platform::Ref<Lobby_ArrowsPool> arrows_;
+    std::vector<Walker> walkers_;
+    HiddenFigures hidden_;
 };
 
 }  // namespace Lobby

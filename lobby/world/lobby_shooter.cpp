@@ -6,7 +6,6 @@
 #include "lobby/world/lobby_arrows_pool.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
-#include "platform/tween/tween.h"
 
 namespace Lobby {
 
@@ -16,9 +15,13 @@ void Lobby_Shooter::Init(Lobby_ArchersManager& manager, int route, Lobby_CoinsMa
     route_ = route;
     coins_ = coins;
     arrows_ = arrows;
-    if (Lobby_ArcherShootEvents* e = events.get()) {
+    isGoingBack_ = false;
+    spawnedArrow = nullptr;
+    // The archer walks out again and again: it listens once.
+    if (Lobby_ArcherShootEvents* e = events.get(); e && !listening_) {
         e->OnArrowsSpawnInHands.Add(this, &Lobby_Shooter::SpawnArrow);
         e->OnShoot.Add(this, &Lobby_Shooter::Shoot);
+        listening_ = true;
     }
 }
 
@@ -62,19 +65,7 @@ void Lobby_Shooter::Shoot() {
     platform::Transform& t = arrow->transform();
     t.SetParent(arrows_ ? &arrows_->transform() : nullptr, true);
     t.LookAt(point);
-    const platform::Ref<platform::GameObject> flying(arrow);
-    const platform::Ref<platform::Transform> target = route->target;
-    const platform::Ref<Lobby_CoinsManager> coins = coins_;
-    (void)platform::Tween::Move(t, point, flightTime)
-        .SetLink(*arrow)
-        .OnComplete([flying, target, coins] {
-            if (!flying || !target) return;
-            // It stays stuck in the target until the pool hands it out again.
-            flying->transform().SetParent(target.get(), true);
-            (void)platform::Tween::PunchScale(*target, platform::Vector3{0.15f, 0.15f, 0}, 0.25f)
-                .SetLink(target->gameObject());
-            if (coins && coins->IsChanged()) coins->AddMoney(target.get());
-        });
+    if (Lobby_ArrowsPool* pool = arrows_.get()) pool->Fly(*arrow, point, flightTime, route->target.get(), coins_.get());
 }
 
 }  // namespace Lobby

@@ -40,6 +40,7 @@ private:
     platform::Ref<Lobby_ArrowsPool> arrows_;
     int route_ = -1;
     bool isGoingBack_ = false;
+    bool listening_ = false;
 };
 
 }  // namespace Lobby
