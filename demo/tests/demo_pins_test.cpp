@@ -25,44 +25,44 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "5195090ab8fd46e4", "3001434ef90fa7c0"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "62cab7aece6b7334", "c4962a7056ffd98e"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "584b06490e9d6276", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "5ba53ed2da148de0"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "a2b7945048ae8d41"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"4237caa797654f45", "be6d502ac780a6b6", "a7f88f58db4a3a32"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"abdf81aaf42ce1fb", "f33e3c129c1ca57c", "e6be9bace8a3435c"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"b29e1175edc01335", "2b63eceb3692b05c", "c953852afb96d443"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e33c20b861bf6fa7", "205810bfb97ce28a", "5ef3dd8d7b3ae624"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "2d0c7eca873633aa"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "6c505bd75e4ff43e"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"8e1a60e19060de16", "b60654533aaa2b33", "c086b845d2c029d1"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"638a2fa4fa922524", "079135450d199ac0", "aedb609a0245bf47"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"925a9d85346a27de", "7aa246dba0e1d421", "bbfdc5dc80f179e0"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d3a1b96435332040", "1b9e659ed15ba173", "80b14877172bbc09"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"55a3c469489b7971"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"e88caefff7878996"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"6723a1a99b859558"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"269b8d38f39d03fd"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"1fd181d6a2539e88"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"4686227437c73ae7"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"3c1a2f2085187b93"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"6278564f77c3e6f9"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"520f8562343772c6"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"80f86840a737a9fe"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"99d7ddff2c9b8b0c"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"607b4f2e81e856aa"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"0daa9200aef8f3a7"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"47c54f9e233e96eb"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"ae7f7cc84dbc780a"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"89d45e6cdf6cc91b"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"0fe8f7a599680b0a"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"aafd6c328e172a62"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"a7f0fd6bb3cde821"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"191e587c26d4d12c"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "b81beb4cac8a5762"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "d108f27162b362b3"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
 const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "cb3ea3d8e2e35b3a", "ed3f293a274c5d5c", "98c285a0f62c8190", "80344813dcf06fe6"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"06865eca91fab04f", "541c00f8330dab03", "ccb2a3ac7d38a39e", "d92daa94a1a48b58", "628258ae41e5412f"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"d8d878a7414879a9", "12befc5a9453bc5b", "c30afb7d0a02e312", "bbdc07a7029e2907", "f616295ee3013dc9"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
