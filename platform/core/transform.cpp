@@ -61,7 +61,9 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 void Transform::SetLocalPosition(const Vector3& p) {
-    if (watched_ && p != localPosition_) world().NoteWatchedChange();
+    // The topmost rectangle of a tree (a parent that is not watched) places nothing below it by where it
+    // stands: a world canvas that follows its boss every frame leaves every tree as it was placed.
+    if (watched_ && p != localPosition_ && parent_ && parent_->watched_) world().NoteWatchedChange();
     localPosition_ = p;
     MarkDirty();
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "platform/tests/ui_fixture.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/grid_layout_group.h"
@@ -161,6 +166,97 @@ TEST_F(UILayoutTest, TheFramesLayoutFollowsRowsAddedShownOrRemovedSinceTheLastFr
     late.gameObject().AddComponent<ContentSizeFitter>()->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
     world().Step(1.0f / 60);
     EXPECT_FLOAT_EQ(late.rect().width, 5 * 20 * Text::kGlyphWidth);
+}
+
+// Every rectangle's place and size after one frame must be what a full layout
+// of every canvas from scratch gives: the frame skips the trees in which
+// nothing it reads changed (a world canvas that only follows its carrier, a
+// tree without layout groups or fitters), and each change below must still
+// reach the tree it belongs to by that frame.
+TEST_F(UILayoutTest, AfterEachChangeTheFrameLeavesEveryCanvasAsAFullLayoutWould) {
+    GameObject& carrier = world().CreateObject("carrier");
+    Canvas& bar = ui::CreateCanvas("bar", 0, &carrier.transform());
+    bar.renderMode = Canvas::RenderMode::WorldSpace;
+    RectTransform& barRoot = bar.rectTransform();
+    barRoot.SetSizeDelta({400, 40});
+    RectTransform& fill = ui::CreateRect("fill", barRoot, {}, {380, 30});
+    fill.SetAnchors({0, 0}, {0, 1});
+    RectTransform& a = ui::CreateRect("a", root(), {-300, 0}, {200, 200});
+    RectTransform& icon = ui::CreateRect("icon", a, {10, 0}, {20, 20});
+    RectTransform& content = ui::CreateRect("content", root(), {200, 400}, {300, 0});
+    content.SetPivot({0.5f, 1});
+    content.gameObject().AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    content.gameObject().AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    AddRow(content, 60);
+    RectTransform& loose = *world().CreateObject("loose").AddComponent<RectTransform>();
+    loose.SetAnchors({1, 0}, {1, 0});
+    Text* label = nullptr;
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the carrier moves its world canvas", [&] { carrier.transform().SetPosition({3, 4, 5}); }},
+        {"the world canvas moves itself", [&] { barRoot.transform().SetLocalPosition({0, 2, 0}); }},
+        {"the world canvas moves and its fill is moved by its transform",
+         [&] {
+             barRoot.transform().SetLocalPosition({1, 2, 0});
+             fill.transform().SetLocalPosition({-50, 3, 0});
+         }},
+        {"the world canvas moves and is resized", [&] {
+             barRoot.transform().SetLocalPosition({2, 2, 0});
+             barRoot.SetSizeDelta({500, 40});
+         }},
+        {"an icon of the screen canvas moved by its transform", [&] { icon.transform().SetLocalPosition({40, 5, 0}); }},
+        {"the icon goes into the moving world canvas", [&] {
+             barRoot.transform().SetLocalPosition({3, 2, 0});
+             icon.transform().SetParent(&barRoot.transform(), false);
+         }},
+        {"a rectangle from outside any canvas joins the world canvas",
+         [&] { loose.transform().SetParent(&barRoot.transform(), false); }},
+        {"a new rectangle under the moving world canvas", [&] {
+             barRoot.transform().SetLocalPosition({4, 2, 0});
+             GameObject& o = world().CreateObject("fresh", &barRoot.transform());
+             o.transform().SetLocalPosition({7, 7, 0});
+             o.AddComponent<RectTransform>()->SetAnchors({0, 1}, {0, 1});
+         }},
+        {"the world canvas hangs in the screen canvas", [&] {
+             barRoot.transform().SetParent(&a.transform(), false);
+             barRoot.transform().SetLocalPosition({5, 5, 0});
+         }},
+        {"a row added to the fitted list", [&] { AddRow(content, 25); }},
+        {"a fitted label made in the list", [&] {
+             RectTransform& rt = ui::CreateRect("label", content);
+             label = rt.gameObject().AddComponent<Text>("Hi");
+             label->fontSize = 20;
+         }},
+        {"the label's text changes", [&] { label->SetText("Hello there, a longer line"); }},
+    };
+    const auto rectangles = [&] {
+        std::vector<std::pair<RectTransform*, std::array<float, 4>>> out;
+        world().ForEachObject([&](GameObject& o) {
+            if (auto* rt = o.GetComponent<RectTransform>())
+                out.push_back({rt, {o.transform().localPosition().x, o.transform().localPosition().y,
+                                    rt->rect().width, rt->rect().height}});
+        });
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().StepFrames(2);  // nothing changes: the frames skip every tree
+        c.change();
+        world().Step(1.0f / 60);
+        const auto framed = rectangles();
+        for (Canvas* canvas : world().FindObjectsOfType<Canvas>())
+            if (canvas->isRootCanvas()) LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+        const auto full = rectangles();
+        ASSERT_EQ(framed.size(), full.size());
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            SCOPED_TRACE(full[i].first->gameObject().name);
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(framed[i].second[k], full[i].second[k], 1e-3f) << k;
+        }
+    }
 }
 
 }  // namespace

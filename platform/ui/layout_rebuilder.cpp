@@ -1,5 +1,6 @@
 #include "platform/ui/layout_rebuilder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -46,6 +47,10 @@ void LayoutRebuilder::Run(RectTransform& root, LayoutPlan& plan, RectTransform::
         root.UpdateTreeUnlessPlaced(*placed);
     else
         root.ForceUpdateRectTransforms();
+    // Only the groups compute anything from their elements, and only controllers write sizes: a tree
+    // without one (most HUDs, the boss's health bars) has nothing to lay out.
+    if (std::none_of(plan.parts.begin(), plan.parts.end(), [](const LayoutPlan::Part& p) { return p.controller; }))
+        return;
     const auto elements = [&](auto&& f) {
         for (auto n = plan.nodes.rbegin(); n != plan.nodes.rend(); ++n)
             for (std::size_t i = n->first; i < n->end; ++i)
