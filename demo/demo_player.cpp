@@ -279,6 +279,7 @@ DemoPlayer::DemoPlayer(Options options) : options_(options), boss_(options.bossA
     heroes_.onLine = [this](const std::string& line) {
         if (onHeroes) onHeroes(line);
     };
+    nations_.onLine = heroes_.onLine;
 }
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
@@ -474,6 +475,7 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     };
     if (shop_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), tap, drag)) return true;
     if (heroes_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), levelControls, lobbyTap)) return true;
+    if (nations_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), levelControls, lobbyTap)) return true;
     const bool lobbyTook = lobby_.Step(screen, levelControls, arenaDue, lobbyTap);
     if (const std::string line = lobby_.TakeArenaLine(); !line.empty() && onArenaPage) onArenaPage(line);
     if (lobbyTook) return true;

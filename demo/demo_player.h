@@ -17,6 +17,7 @@
 #include "demo/hero_rules.h"
 #include "demo/lobby_world_rules.h"
 #include "demo/missions_rules.h"
+#include "demo/nation_rules.h"
 #include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
 #include "demo/track_rules.h"
@@ -268,6 +269,7 @@ private:
     LobbyRules lobby_;
     ShopRules shop_;
     HeroRules heroes_;
+    NationRules nations_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

@@ -117,6 +117,7 @@
 #include "platform/render/renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask_2d.h"
@@ -869,6 +870,58 @@ TEST_F(WindowScreensTest, HeroesPageAndViewer) {
     Frames(60);
     EXPECT_FALSE(HeroesView::Lobby_HeroViewer::Instance->IsHeroViewActive());
     EXPECT_TRUE(owned->activeInHierarchy()) << "back on the heroes page";
+}
+
+// The magic tab's nations page (one nation locked), a nation's window with
+// its figure, level and stats, a step to the next level and to the next
+// nation, and the way back to the page.
+TEST_F(WindowScreensTest, NationsPageAndNationWindow) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 7);
+    ToLobby();
+    TapThroughFeatureWindows();
+    auto* board = Keldrath_Game::Merger::Instance.get();
+    ASSERT_NE(board, nullptr);
+    board->openedNations = {EUnitNation::NoNation, EUnitNation::Barbarian, EUnitNation::Viking, EUnitNation::Amazon,
+                            EUnitNation::Georgia};
+    Click(*Find("BottomPanel/Grid/MagicTab"));
+    Frames(40);
+    platform::GameObject* nationsTab = world().Find("NationsTab");
+    ASSERT_NE(nationsTab, nullptr);
+    Click(nationsTab->transform());
+    Frames(40);
+    for (const char* text : {"Highlands", "Fjords", "Desert", "Locked"})
+        EXPECT_NE(ShownText(text), nullptr) << "the nations page shows " << text;
+    CheckAllSizes("nations_page");
+
+    platform::GameObject* locked = world().Find("NationButton 5");
+    ASSERT_NE(locked, nullptr);
+    Click(locked->transform());
+    Frames(30);
+    EXPECT_EQ(ShownText("Level"), nullptr) << "a locked nation opens nothing";
+
+    platform::GameObject* fjords = world().Find("NationButton 3");
+    ASSERT_NE(fjords, nullptr);
+    Click(fjords->transform());
+    Frames(60);
+    for (const char* text : {"Fjords", "Level", "1", "Power", "Health", "Arrows", "Close", "< Nation", "Nation >"})
+        EXPECT_NE(ShownText(text), nullptr) << "the nation window shows " << text;
+    const auto* weapon = world().Find("NationWeapon")->GetComponent<platform::Text>();
+    EXPECT_EQ(weapon->text().rfind("Projectiles: ", 0), 0u) << weapon->text();
+    EXPECT_EQ(ShownText("Highlands"), nullptr) << "the page gives way to the window";
+    CheckAllSizes("nation_window");
+    Click(world().Find("LevelAhead")->transform());
+    Frames(10);
+    EXPECT_NE(ShownText("2"), nullptr) << "the second level";
+    Click(world().Find("NationAhead")->transform());
+    Frames(10);
+    EXPECT_NE(ShownText("Caucasus"), nullptr) << "the next unlocked nation";
+    EXPECT_FALSE(Find("BottomPanel")->gameObject().GetComponent<platform::GraphicRaycaster>()->enabled())
+        << "the tab bar takes no press while the window shows";
+    Click(world().Find("NationClose")->transform());
+    Frames(40);
+    EXPECT_NE(ShownText("Highlands"), nullptr) << "back on the nations page";
+    EXPECT_TRUE(Find("BottomPanel")->gameObject().GetComponent<platform::GraphicRaycaster>()->enabled());
 }
 
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {

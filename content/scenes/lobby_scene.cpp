@@ -10,6 +10,7 @@
 #include "content/scenes/lobby_offer_buttons.h"
 #include "content/scenes/lobby_progress_windows.h"
 #include "content/scenes/lobby_world.h"
+#include "content/scenes/nation_screens.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
 #include "framework/constants/constants.h"
@@ -146,7 +147,8 @@ void BuildStrip(RectTransform& screen, Lobby::Lobby_UIManager& hub) {
 }
 
 // The magic tab: a strip of three pages, the weapons last.
-void BuildMagicPage(RectTransform& page, platform::World& world) {
+void BuildMagicPage(RectTransform& page, platform::Scene& scene) {
+    platform::World& world = scene.world();
     auto* tabs = page.gameObject().AddComponent<UI::UITabsController>();
     const std::array<const char*, 3> names{"Heroes", "Nations", "Weapons"};
     std::array<RectTransform*, 3> pages{};
@@ -157,7 +159,7 @@ void BuildMagicPage(RectTransform& page, platform::World& world) {
         tabs->AddTab(body.gameObject());
     }
     BuildHeroesPage(*pages[0], *tabs, 0);
-    Label(*pages[1], "Soon", "Nations come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
+    BuildNationsPage(*pages[1], scene);
     if (const platform::ObjectTemplate* weapons = world.templates().Find(kWeaponPageTemplate))
         world.Instantiate(*weapons, &pages[2]->transform());
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -236,7 +238,7 @@ void BuildLobby(platform::Scene& scene) {
 
     RectTransform& shop = Page(canvasRect, "ShopPage", "Shop");
     RectTransform& magic = Page(canvasRect, "MagicPage", "Magic");
-    BuildMagicPage(magic, world);
+    BuildMagicPage(magic, scene);
     RectTransform& skins = Page(canvasRect, "SkinsPage", "Skins");
     Label(skins, "Soon", "Skins come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
     RectTransform& map = Page(canvasRect, "MapPage", "Map");
