@@ -52,7 +52,7 @@ void OnPress(platform::Button& button, T& owner, F call) {
 
 UI::UINationInfoWindow& BuildNationWindow(platform::Scene& scene) {
     platform::World& world = scene.world();
-    platform::GameObject& root = scene.CreateObject("NationWindow");
+    platform::GameObject& root = scene.CreateObject("NationInfo");
     platform::Transform& stage = world.CreateObject("NationStage", &root.transform()).transform();
     stage.SetPosition(kStage);
     platform::GameObject& lens = world.CreateObject("NationCamera", &stage);
@@ -65,7 +65,7 @@ UI::UINationInfoWindow& BuildNationWindow(platform::Scene& scene) {
     camera->SetEnabled(false);
     platform::Transform& holder = world.CreateObject("UnitHolder", &stage).transform();
 
-    platform::Canvas& canvas = platform::ui::CreateCanvas("NationWindowCanvas", kWindowSorting, &root.transform());
+    platform::Canvas& canvas = platform::ui::CreateCanvas("NationInfoCanvas", kWindowSorting, &root.transform());
     look::FitWindow(*canvas.GetComponent<platform::CanvasScaler>());
     platform::GameObject& windowObject = canvas.gameObject();
     windowObject.SetActive(false);

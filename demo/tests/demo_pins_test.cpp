@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "62cab7aece6b7334", "c4962a7056ffd98e"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "11024bba129f8ae2", "e56014e2375e7617"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "584b06490e9d6276", "f0ec08debd497257"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "2d0c7eca873633aa"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "6c505bd75e4ff43e"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"8e1a60e19060de16", "b60654533aaa2b33", "c086b845d2c029d1"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"638a2fa4fa922524", "079135450d199ac0", "aedb609a0245bf47"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"925a9d85346a27de", "7aa246dba0e1d421", "bbfdc5dc80f179e0"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"d3a1b96435332040", "1b9e659ed15ba173", "80b14877172bbc09"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "d89c70755b893bd4"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "a554ea81d74c7f8c"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"89ad605e3199f678", "f479bc254f904d45", "6924a7b539484051"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"03392ba1568c8d75", "060fee85a47ce095", "2084ba93a6ce9ee1"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"704b8046e479bc69", "a2498850bfcb0d71", "da2e8fd32421c198"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"f93f90828fe9331e", "cc77c6e4a052afe7", "49116976f47f9fb6"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"e88caefff7878996"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"3511167382cc0ea5"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -45,24 +45,24 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"1fd181d6a2539e88"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"4686227437c73ae7"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"520f8562343772c6"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"80f86840a737a9fe"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"fc854bb2f7c64385"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"89d45e6cdf6cc91b"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"0fe8f7a599680b0a"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"aafd6c328e172a62"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"a7f0fd6bb3cde821"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"191e587c26d4d12c"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"533a8b982b040fc2"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"33832c6a340f8f16"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"06cde4938d7534a1"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"6009b997d8aa55e7"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"c4fc3444463fd79b"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "d108f27162b362b3"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "a43cb8e6e3503841"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"a0fafd363470c6b5", "cb3ea3d8e2e35b3a", "ed3f293a274c5d5c", "98c285a0f62c8190", "80344813dcf06fe6"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"d8d878a7414879a9", "12befc5a9453bc5b", "c30afb7d0a02e312", "bbdc07a7029e2907", "f616295ee3013dc9"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"7a324357ef984007", "86ce4a59e3418bbf", "88a317232edb4a79", "33728c287c1d4eed", "3af3a0847e60bbe8"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"7c3548e35b539d8d", "25996a564eceebf3", "5cc15edab476f33e", "5bfc7aa81e7d13ed", "96d198875e1a3fab"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
