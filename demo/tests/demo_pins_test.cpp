@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "8d09789f38c00b95", "48aa8b19260af7a6", "11024bba129f8ae2", "e56014e2375e7617"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "584b06490e9d6276", "f0ec08debd497257"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "c6ad4fe8fc08103c", "3d50edaa1515b982"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "691d5d319ec56a63", "ecb54dcd5e485a4a"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"3bb2b661b48a1712", "826525011ad95bc7", "d89c70755b893bd4"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"87d108cad9ce6070", "cf2e5f0014527467", "a554ea81d74c7f8c"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"89ad605e3199f678", "f479bc254f904d45", "6924a7b539484051"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"03392ba1568c8d75", "060fee85a47ce095", "2084ba93a6ce9ee1"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"704b8046e479bc69", "a2498850bfcb0d71", "da2e8fd32421c198"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"f93f90828fe9331e", "cc77c6e4a052afe7", "49116976f47f9fb6"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "d61fb52c159aa9e2"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "0ddde5af8fe44deb"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3b0df0cb4e67255c", "b5fb7d2dc7f83d7e", "e815d2364476649e"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"ff34d588db6758c2", "4bdbf3c73d0659ac", "614ac66e9fee7a61"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a7444f77de692f89", "fb3dbc41d19db120", "2c8d264d155d11f7"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"092a2633db36272b", "83e22e8c84a8887d", "f527d65aee7c02a2"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"3511167382cc0ea5"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0972acd47e81a2ab"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,21 +48,21 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"fc854bb2f7c64385"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"09cff2054badbe21"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
 const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"533a8b982b040fc2"}};
 const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"33832c6a340f8f16"}};
 const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"06cde4938d7534a1"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"6009b997d8aa55e7"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"c6b5f9c7bf1493f0"}};
 const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"c4fc3444463fd79b"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "a43cb8e6e3503841"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "9980dcf1889f51ea"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"7a324357ef984007", "86ce4a59e3418bbf", "88a317232edb4a79", "33728c287c1d4eed", "3af3a0847e60bbe8"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"7c3548e35b539d8d", "25996a564eceebf3", "5cc15edab476f33e", "5bfc7aa81e7d13ed", "96d198875e1a3fab"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"342b5e4639e33066", "accbe3bc165250e5", "56ab78074146bbd1", "eb55f0e7894d9e89", "95ce5752861a89be"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"7c3548e35b539d8d", "99a7be17cbf892fd", "b08628f3fcdbe227", "571d5283146fd352", "dde26f83505b6762"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "

@@ -198,7 +198,7 @@ void SteppingWorld::updateAabbs() {
         btCollisionObject* o = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !o->isActive()) continue;
         auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-        if (!continuous && proxy && o->getActivationState() == DISABLE_DEACTIVATION &&
+        if (!continuous && proxy && (o->getActivationState() == DISABLE_DEACTIVATION || o->isKinematicObject()) &&
             proxy->stage == broadphase.m_stageCurrent) {
             btVector3 lo, hi;
             o->getCollisionShape()->getAabb(o->getWorldTransform(), lo, hi);
@@ -651,7 +651,7 @@ void Physics::PushBodyPose(Rigidbody& rb, bool teleport) {
     rb.body_->setWorldTransform(pose);
     // Without the teleport a kinematic body's move gives it the matching velocity.
     if (teleport) rb.body_->setInterpolationWorldTransform(pose);
-    if (!rb.isKinematic_) rb.body_->activate(true);
+    rb.body_->activate(true);
     if (rb.body_->getBroadphaseHandle()) bt_->world.updateSingleAabb(rb.body_.get());
     for (Collider* c : rb.triggers_) PlaceOwnObject(*c);
 }
@@ -873,6 +873,7 @@ void Physics::PreStep(float dt) {
                 if (rb.hasMovePosition_) target.setOrigin(ToBt(rb.movePosition_));
                 if (rb.hasMoveRotation_) target.setRotation(ToBt(rb.moveRotation_));
                 body.setWorldTransform(target);
+                body.activate(true);
             }
             rb.preStepVelocity_ = FromBt(body.getLinearVelocity());
             rb.ClearPending();

@@ -35,7 +35,9 @@ void Rigidbody::ApplyMassAndFlags() {
         b.setMassProps(0, btVector3(0, 0, 0));
         b.setCollisionFlags((b.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
                             btCollisionObject::CF_KINEMATIC_OBJECT);
-        b.forceActivationState(DISABLE_DEACTIVATION);
+        // A kinematic body left alone sleeps like any other; every move wakes it.
+        b.forceActivationState(ACTIVE_TAG);
+        b.setDeactivationTime(0);
     } else {
         // A body without solid colliders spins like a half-unit ball.
         btVector3 inertia(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);
@@ -128,7 +130,9 @@ void Rigidbody::SetVelocity(const Vector3& v) {
         return;
     }
     body_->setLinearVelocity(ToBt(v));
-    if (!isKinematic_ && v != Vector3::Zero()) body_->activate(true);
+    // A kinematic body's velocity is its moves' and is worked out again on its next step, which a
+    // sleeping one would not take.
+    if (isKinematic_ || v != Vector3::Zero()) body_->activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -141,7 +145,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& w) {
         return;
     }
     body_->setAngularVelocity(ToBt(w));
-    if (!isKinematic_ && w != Vector3::Zero()) body_->activate(true);
+    if (isKinematic_ || w != Vector3::Zero()) body_->activate(true);
 }
 
 bool Rigidbody::IsSleeping() const { return body_ && body_->getActivationState() == ISLAND_SLEEPING; }
