@@ -10,6 +10,7 @@
 #include "battle/cutscene/cutscene_links.h"
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
+#include "content/arena/arena_fighter_template.h"
 #include "content/arena/arena_scene.h"
 #include "content/arena/arena_view_scene.h"
 #include "content/bonus/bonus_scenes.h"
@@ -319,6 +320,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterHeroOfferScenes(world);
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
+    RegisterArenaFighterTemplates(world);
     RegisterBossTemplates(world);
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);

@@ -85,6 +85,12 @@ bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap)
     // back straight onto the page): a new visit.
     if (lastSeen_ >= 0 && screen.time - lastSeen_ > kGap) Left();
     lastSeen_ = screen.time;
+    if (coveredByClaim_) {
+        // Back from a claim's reveal: the board is left to settle again.
+        coveredByClaim_ = false;
+        claimed_ = false;
+        quietSince_ = screen.time;
+    }
     if (leaving_) return true;  // the page is on its way out
     if (Hand(screen, tap)) return true;
     if (Shown(screen, "ArenaBuilder", false)) {
@@ -128,12 +134,14 @@ bool ArenaPageRules::Step(const Screen& screen, bool matchDue, const TapFn& tap)
         if (const ScreenElement* button = Shown(screen, claim, true)) {
             tap(button->center(), "arena streak reward");
             line_ += ", streak reward";
+            claimed_ = true;
             quietSince_ = screen.time;
             return true;
         }
     if (const ScreenElement* chest = Shown(screen, "LegueChestClaim", true)) {
         tap(chest->center(), "arena league chest");
         line_ += ", league chest";
+        claimed_ = true;
         quietSince_ = screen.time;
         return true;
     }
@@ -165,10 +173,16 @@ void ArenaPageRules::Finish() {
     visiting_ = false;
     builderSeen_ = false;
     pickerSeen_ = false;
+    claimed_ = false;
+    coveredByClaim_ = false;
     leaving_ = true;
 }
 
-void ArenaPageRules::Left() {
+void ArenaPageRules::Left(bool ended) {
+    if (claimed_ && !leaving_ && !ended) {
+        coveredByClaim_ = true;
+        return;
+    }
     if (!leaving_) Finish();
     leaving_ = false;
 }

@@ -31,8 +31,10 @@ public:
     // what was claimed ("arena page: Wood League, rating 40, place 14, streak
     // 3/10, streak reward"), empty when none is new.
     [[nodiscard]] std::string TakeLine();
-    // Leaves the page: the next look at it is a new visit.
-    void Left();
+    // The page is not shown. After a claim its reveal covers the page, and the
+    // visit goes on when the page is back; else (or when `ended`, a level's
+    // controls show) the next look at it is a new visit.
+    void Left(bool ended = false);
 
 private:
     // The visit ends: its line is ready, and the page is left alone until it has gone.
@@ -46,6 +48,9 @@ private:
     bool leaving_ = false;
     bool visiting_ = false;
     bool builderSeen_ = false;
+    // A reward or chest was claimed this visit; its reveal may hide the page.
+    bool claimed_ = false;
+    bool coveredByClaim_ = false;
     bool pickerSeen_ = false;
     // Where the lesson's hand rested when it was last tapped, and since when.
     bool handTapped_ = false;

@@ -36,7 +36,7 @@ const ScreenElement* UnequippedWeapon(const Screen& screen) {
 }  // namespace
 
 bool LobbyRules::Step(const Screen& screen, bool levelControls, bool arenaDue, const TapFn& tap) {
-    if (!ArenaPageRules::Shows(screen)) arenaPage_.Left();
+    if (!ArenaPageRules::Shows(screen)) arenaPage_.Left(levelControls);
     if (levelControls) {
         arenaTried_ = false;  // a lobby's try ends with it
         return false;

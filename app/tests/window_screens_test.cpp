@@ -1330,6 +1330,11 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     record.roundsPlayed = 4;
     record.isTutorialViewed = true;
     record.isTutorialEquipViewed = true;
+    // Dressed in a weapon, a helmet and plate armour, which the figure wears.
+    record.openedItemsIds = {"bow_wood", "cap_leather", "bow_long", "helm_horned", "plate_steel"};
+    record.playerData.itemHandID = "bow_long";
+    record.playerData.itemHelmetID = "helm_horned";
+    record.playerData.itemBodyID = "plate_steel";
     (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
     ToLobby();
     TapThroughFeatureWindows();
@@ -1351,7 +1356,8 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     ASSERT_TRUE(ArenaView::ArenaViewManager::UIManager()->IsCharacterWindowShowed());
     Click(*world().Find("HolderHelmet")->GetComponent<platform::Transform>());
     Frames(10);
-    for (const char* text : {"Equipment", "Weapon", "Helmet", "Body", "Health", "Damage", "Wooden Bow", "Get",
+    for (const char* text : {"Equipment", "Weapon", "Helmet", "Body", "Health", "Damage", "Longbow", "Horned Helm",
+                             "Steel Plate", "Get",
                              "TICKET", "Locked", "1/1", "Back"})
         EXPECT_NE(ShownText(text), nullptr) << text;
     CheckAllSizes("arena_builder");

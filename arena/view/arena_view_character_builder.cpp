@@ -5,6 +5,7 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/data/arena_data_object.h"
 #include "arena/data/legue_data_object.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_equpment_holder.h"
@@ -13,8 +14,10 @@
 #include "arena/view/arena_view_ui_manager.h"
 #include "arena/view/ui_equipment_drawer.h"
 #include "framework/log/print.h"
+#include "framework/utils/extensions.h"
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
+#include "platform/physics/layer_mask.h"
 
 namespace ArenaView {
 
@@ -28,9 +31,10 @@ void ArenaViewCharacterBuilder::Init(Arena::Arena_DataController& record, ArenaV
     for (const auto& holder : equpmentHolders)
         if (holder) holder->Init(*this);
     if (drawer) drawer->Init(record, *this);
-    if (arenaViewStats) arenaViewStats->Init(record);
+    if (arenaViewStats) arenaViewStats->Init(record, arrowmanbuilder.get());
     RedrawCharacter();
     Hide();
+    if (arrowmanbuilder) arrowmanbuilder->gameObject().SetActive(false);
 }
 
 void ArenaViewCharacterBuilder::Show() {
@@ -53,6 +57,11 @@ void ArenaViewCharacterBuilder::Hide() {
 bool ArenaViewCharacterBuilder::IsShowed() const { return screen && screen->activeSelf(); }
 
 void ArenaViewCharacterBuilder::RedrawCharacter() {
+    if (Arena::ArenaArrowmanBuilder* figure = arrowmanbuilder.get(); figure && record_ && record_->arenaDataObject) {
+        figure->Init(*record_->arenaDataObject, record_->PlayerData());
+        Content::Scripts::Extensions::ChangeLayerWithChilds(figure->gameObject(),
+                                                            platform::LayerMask::NameToLayer("bossDragonBall"));
+    }
     if (arenaViewStats) arenaViewStats->Redraw();
 }
 
@@ -81,9 +90,13 @@ ArenaViewEqupmentHolder* ArenaViewCharacterBuilder::SelectedHolder() const {
 }
 
 void ArenaViewCharacterBuilder::SelectEquipment(ArenaViewEqupmentHolder& clicked) {
-    if (SelectedHolder() == &clicked) {
+    ArenaViewEqupmentHolder* selected = SelectedHolder();
+    // The camera backs away while a picker is open, to show the figure beside it.
+    if (!selected && ui_) ui_->AnimateCamera(1);
+    if (selected == &clicked) {
         clicked.Deselect();
         if (pickerParent) pickerParent->SetActive(false);
+        if (ui_) ui_->AnimateCamera(-1);
         return;
     }
     for (const auto& holder : equpmentHolders)

@@ -12,6 +12,7 @@ class GameObject;
 }
 namespace Arena {
 class Arena_DataController;
+class ArenaArrowmanBuilder;
 }
 namespace UI {
 class UIEquipmentDrawer;
@@ -38,12 +39,15 @@ public:
     platform::Ref<UI::UIEquipmentDrawer> drawer;
     platform::Ref<platform::GameObject> pickerParent;
     platform::Ref<ArenaViewStats> arenaViewStats;
+    // The figure dressed in the player's equipment, drawn by the arena camera.
+    platform::Ref<Arena::ArenaArrowmanBuilder> arrowmanbuilder;
 
     void Init(Arena::Arena_DataController& record, ArenaViewUIManager& ui, ArenaViewAnalytics* analytics);
     void Show();
     void Hide();
     [[nodiscard]] bool IsShowed() const;
     void Redraw();
+    // Dresses the figure in the equipment as it is now, on the arena camera's layer.
     void RedrawCharacter();
     void UpdatePlayerLegue();
     // A holder was pressed: its picker opens, or closes when it was open.

@@ -7,7 +7,10 @@
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/static_reset.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
 
 namespace ArenaView {
 
@@ -15,6 +18,10 @@ KELDRATH_STATIC_RESET(ArenaViewManager) { ArenaViewManager::Instance = nullptr; 
 
 void ArenaViewManager::Awake() {
     Instance = this;
+    if (arenaViewCamera) {
+        arenaViewCamera->SetEnabled(false);
+        cameraHome_ = arenaViewCamera->transform().position();
+    }
     if (Arena::Arena_DataController* record = arenaDataController.get()) {
         record->Init();
         if (ArenaViewAvatar* avatar = avatarManager.get()) avatar->Init();
@@ -52,6 +59,25 @@ void ArenaViewManager::StartArena() {
     if (!ui->OpenArena()) {
         Print::Log("ArenaView: no arena match in this build");
         ui->OpenArenaWindow(true);
+    }
+}
+
+void ArenaViewManager::AnimateCamera(float dir) {
+    platform::Camera* camera = arenaViewCamera.get();
+    if (!camera) return;
+    // From where it was placed, not from where a move under way has got
+    // to: quick presses back and forth leave it where it started.
+    cameraSteps_ += dir;
+    platform::Transform& t = camera->transform();
+    platform::Tween::Kill(&t);
+    platform::Tween::Move(t, cameraHome_ - t.forward() * cameraSteps_, 1.0f).SetLink(camera->gameObject());
+}
+
+void ArenaViewManager::ResetCamera() {
+    cameraSteps_ = 0;
+    if (platform::Camera* camera = arenaViewCamera.get()) {
+        platform::Tween::Kill(&camera->transform());
+        camera->transform().SetPosition(cameraHome_);
     }
 }
 

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "arena/data/arena_data_object.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "platform/ui/text.h"
 
 namespace ArenaView {
 
 Arena::ArenaFighterStats ArenaViewStats::GetStartStats() {
+    if (figure_) return figure_->stats;
     Arena::ArenaFighterStats stats;
     stats.ResetStats(baseHealth, baseDamage);
     if (record_ && record_->arenaDataObject)

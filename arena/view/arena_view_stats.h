@@ -7,6 +7,9 @@
 namespace platform {
 class Text;
 }
+namespace Arena {
+class ArenaArrowmanBuilder;
+}
 
 namespace ArenaView {
 
@@ -19,13 +22,18 @@ public:
     float baseHealth = 100;
     float baseDamage = 25;
 
-    void Init(Arena::Arena_DataController& record) { record_ = &record; }
+    // The figure's stats when it is given, else the equipment's from the base values.
+    void Init(Arena::Arena_DataController& record, Arena::ArenaArrowmanBuilder* figure = nullptr) {
+        record_ = &record;
+        figure_ = figure;
+    }
     void Redraw();
     // Health and damage of the player's equipment.
     [[nodiscard]] Arena::ArenaFighterStats GetStartStats();
 
 private:
     platform::Ref<Arena::Arena_DataController> record_;
+    platform::Ref<Arena::ArenaArrowmanBuilder> figure_;
 };
 
 }  // namespace ArenaView

@@ -1,6 +1,7 @@
 #include "arena/view/arena_view_ui_manager.h"
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/match/arena_match_launch.h"
 #include "arena/view/arena_view_analytics.h"
 #include "arena/view/arena_view_avatar.h"
@@ -11,10 +12,14 @@
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/view/arena_view_streak.h"
 #include "arena/view/arena_view_tutorial_equip.h"
+#include "lobby/lobby_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "framework/log/print.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
 
 namespace ArenaView {
 
@@ -78,9 +83,27 @@ platform::Routine ArenaViewUIManager::WaitForTutorial() {
         tutorialEquip->Init(*record_, *arenaViewCharacterBuilder);
 }
 
+namespace {
+
+// The equipment screen's figure is the arena camera's; the lobby's world is hidden meanwhile.
+void ShowFigure(ArenaViewManager* manager, ArenaViewCharacterBuilder& builder, bool show) {
+    if (builder.arrowmanbuilder) builder.arrowmanbuilder->gameObject().SetActive(show);
+    if (platform::Camera* lobby = Lobby::Lobby_Manager::LobbyCamera()) lobby->SetEnabled(!show);
+    if (platform::Camera* arena = manager ? manager->ArenaViewCamera() : nullptr) arena->SetEnabled(show);
+    if (manager && show) manager->ResetCamera();
+}
+
+}  // namespace
+
+void ArenaViewUIManager::AnimateCamera(float dir) {
+    if (manager_) manager_->AnimateCamera(dir);
+}
+
 void ArenaViewUIManager::OpenCharacterBuilder() {
     if (!arenaViewCharacterBuilder) return;
     if (leaderboardWindow) leaderboardWindow->SetActive(false);
+    if (platform::Scene* own = gameObject().scene()) (void)world().scenes().SetActiveScene(own);
+    ShowFigure(manager_.get(), *arenaViewCharacterBuilder, true);
     arenaViewCharacterBuilder->Show();
     if (auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get()) bar->MoveDownPanel();
 }
@@ -88,6 +111,8 @@ void ArenaViewUIManager::OpenCharacterBuilder() {
 void ArenaViewUIManager::CloseCharacterBuilder() {
     if (!arenaViewCharacterBuilder) return;
     arenaViewCharacterBuilder->Hide();
+    if (platform::Scene* lobby = Lobby::Lobby_Manager::LobbyScene()) (void)world().scenes().SetActiveScene(lobby);
+    ShowFigure(manager_.get(), *arenaViewCharacterBuilder, false);
     if (leaderboardWindow && opened_) {
         leaderboardWindow->SetActive(true);
         if (leaderboard) leaderboard->Redraw();

@@ -55,6 +55,8 @@ public:
     void OpenCharacterBuilder();
     void CloseCharacterBuilder();
     [[nodiscard]] bool IsCharacterWindowShowed() const;
+    // The arena camera backs away (1) or comes back (-1).
+    void AnimateCamera(float dir);
     // A new avatar from the gallery.
     void ChangeAvatar();
     // The name window; the screens are drawn again when it closes.

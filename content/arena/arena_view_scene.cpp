@@ -4,7 +4,9 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/view/arena_legue_chest_widget.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/view/arena_view_analytics.h"
+#include "arena/view/arena_view_camera_frame.h"
 #include "arena/view/arena_view_avatar.h"
 #include "arena/view/arena_view_enter_name.h"
 #include "arena/view/arena_view_character_builder.h"
@@ -20,11 +22,17 @@
 #include "arena/view/arena_view_streak.h"
 #include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
+#include "content/arena/arena_fighter_template.h"
 #include "content/palette.h"
 #include "content/ui_look.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
 #include "platform/core/scene.h"
+#include "platform/core/transform.h"
+#include "platform/core/world.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -105,8 +113,8 @@ ArenaView::ArenaViewLeaderboardItem& Row(RectTransform& parent, const std::strin
         if (ref) ref->ChangeNickname();
     });
     item->editProfileButton = &you;
-    item->ratingText = &Text(rect, "Rating", "", {200, 0}, {140, 64}, 44);
-    item->powerText = &Text(rect, "Power", "", {375, 0}, {230, 64}, 44);
+    item->ratingText = &Text(rect, "Rating", "", {190, 0}, {120, 64}, 44);
+    item->powerText = &Text(rect, "Power", "", {375, 0}, {250, 64}, 44);
     return *item;
 }
 
@@ -220,24 +228,64 @@ ArenaView::ArenaViewEqupmentHolder& Holder(RectTransform& parent, ArenaView::Are
     return *holder;
 }
 
+// Where the equipment screen's figure stands, far below the lobby's world,
+// and the camera that draws it alone.
+platform::Camera& BuildFigureStage(platform::Scene& scene, ArenaView::ArenaViewCharacterBuilder& builder) {
+    const platform::Vector3 stage{0, -500, 0};
+    platform::GameObject& stand = scene.CreateObject("ArenaViewStage");
+    stand.transform().SetPosition(stage);
+    if (const platform::ObjectTemplate* fighter = scene.world().templates().Find(kArenaArrowmanTemplate)) {
+        platform::GameObject& figure = scene.world().Instantiate(*fighter, &stand.transform());
+        figure.transform().SetLocalPosition({});
+        // Facing the camera and the lobby's sun (which shines along +z), a
+        // little turned so that the bow hand and the armour's depth show.
+        figure.transform().SetLocalEulerAngles({0, 160, 0});
+        builder.arrowmanbuilder = figure.GetComponent<Arena::ArenaArrowmanBuilder>();
+    }
+    platform::GameObject& eye = scene.CreateObject("ArenaViewCamera");
+    auto* camera = eye.AddComponent<platform::Camera>();
+    camera->clearFlags = platform::CameraClearFlags::SolidColor;
+    // A light sky behind the figure: its dark leather and iron read on it.
+    camera->backgroundColor = Hex(0x9DB0C8);
+    camera->cullingMask = 1 << platform::LayerMask::NameToLayer("bossDragonBall");
+    camera->fieldOfView = 30;
+    camera->depth = 10;
+    eye.transform().SetPosition(stage + platform::Vector3{0, 1.35f, -5.5f});
+    eye.transform().SetEulerAngles({4, 0, 0});
+    return *camera;
+}
+
 // The equipment screen: the player's row, the fighter's health and damage,
 // the three holders, the picker of the selected one, back and fight.
 void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterBuilder& builder,
-                           ArenaView::ArenaViewUIManager& ui) {
+                           ArenaView::ArenaViewUIManager& ui, platform::Camera& camera) {
     using Slot = Arena::ArenaItemObject::EItemType;
     RectTransform& root = Rect(canvas, "ArenaBuilder", {}, {1080, 1920});
-    look::Fill(root, Palette::panel);
     builder.screen = &root.gameObject();
+    // The page's body around the window the arena camera draws the figure into.
+    const float frameLeft = -500, frameRight = -40, frameBottom = 340, frameTop = 630;
+    const auto body = [&root](const char* name, float x0, float y0, float x1, float y1) {
+        look::Fill(Rect(root, name, {(x0 + x1) / 2, (y0 + y1) / 2}, {x1 - x0, y1 - y0}), Palette::panel).raycastTarget =
+            false;
+    };
+    body("BackTop", -540, frameTop, 540, 960);
+    body("BackBottom", -540, -960, 540, frameBottom);
+    body("BackLeft", -540, frameBottom, frameLeft, frameTop);
+    body("BackRight", frameRight, frameBottom, 540, frameTop);
     Text(root, "BuilderTitle", "Equipment", {0, 770}, {900, 100}, 64);
     builder.leaderboardItem = &Row(root, "BuilderPlayerRow", 670, ui);
 
-    RectTransform& fighter = Rect(root, "Fighter", {0, 480}, {kRowWidth, 240});
+    RectTransform& view = Rect(root, "FighterView", {(frameLeft + frameRight) / 2, (frameBottom + frameTop) / 2},
+                               {frameRight - frameLeft, frameTop - frameBottom});
+    view.gameObject().AddComponent<ArenaView::ArenaViewCameraFrame>()->camera = &camera;
+
+    RectTransform& fighter = Rect(root, "Fighter", {270, 485}, {500, 290});
     look::Fill(fighter, Palette::panelInset).raycastTarget = false;
     auto* stats = fighter.gameObject().AddComponent<ArenaView::ArenaViewStats>();
-    Text(fighter, "HealthTitle", "Health", {-250, 50}, {400, 70}, 44);
-    stats->health = &Text(fighter, "FighterHealth", "", {-250, -40}, {400, 100}, 72);
-    Text(fighter, "DamageTitle", "Damage", {250, 50}, {400, 70}, 44);
-    stats->damage = &Text(fighter, "FighterDamage", "", {250, -40}, {400, 100}, 72);
+    Text(fighter, "HealthTitle", "Health", {-120, 75}, {240, 70}, 44);
+    stats->health = &Text(fighter, "FighterHealth", "", {-120, -15}, {240, 100}, 72);
+    Text(fighter, "DamageTitle", "Damage", {120, 75}, {240, 70}, 44);
+    stats->damage = &Text(fighter, "FighterDamage", "", {120, -15}, {240, 100}, 72);
     builder.arenaViewStats = stats;
 
     RectTransform& holders = Rect(root, "Holders", {0, 180}, {kRowWidth, 300});
@@ -431,7 +479,9 @@ void BuildArenaViewScene(platform::Scene& scene) {
     board->equipNofitification = &look::Mark(*equip.gameObject().GetComponent<RectTransform>(), "EquipBadge",
                                              {230, 40}, {40, 40}, Palette::dropBlocked);
     auto* builder = canvas.gameObject().AddComponent<ArenaView::ArenaViewCharacterBuilder>();
-    BuildCharacterBuilder(canvas, *builder, *ui);
+    platform::Camera& camera = BuildFigureStage(scene, *builder);
+    manager->arenaViewCamera = &camera;
+    BuildCharacterBuilder(canvas, *builder, *ui, camera);
     ui->arenaViewCharacterBuilder = builder;
     equip.onClick.AddListener(ui, [ref = platform::Ref<ArenaView::ArenaViewUIManager>(ui)] {
         if (ref) ref->OpenCharacterBuilder();

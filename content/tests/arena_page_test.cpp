@@ -6,6 +6,8 @@
 #include "arena/data/arena_data_controller.h"
 #include "arena/data/arena_data_object.h"
 #include "arena/data/legues_list_data.h"
+#include "arena/items/arena_arrowman_builder.h"
+#include "arena/items/arena_item_model.h"
 #include "arena/view/arena_legue_chest_widget.h"
 #include "arena/view/arena_view_character_builder.h"
 #include "arena/view/arena_view_equpment_holder.h"
@@ -18,13 +20,18 @@
 #include "arena/view/arena_view_leaderboard_item.h"
 #include "arena/view/arena_view_manager.h"
 #include "arena/view/arena_view_next_legue_screen.h"
+#include "arena/view/arena_view_stats.h"
 #include "arena/view/arena_view_streak.h"
 #include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
+#include "battle/ragdoll/ragdoll_helper.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/data/lobby_data_controller.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
+#include "platform/core/transform.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -286,6 +293,72 @@ TEST_F(ArenaPageTest, TheBuilderEquipsFromThePickerAndATicketPaysOnlyForAnItemGi
     EXPECT_FALSE(builder->IsShowed());
     ui->OpenArenaWindow(true);
     EXPECT_TRUE(ui->leaderboardWindow->activeSelf());
+}
+
+// The builder's figure wears what is equipped, and only the builder shows it:
+// its camera is on while the builder is, in place of the lobby's, backs away
+// while a picker is open and comes back to where it stood.
+TEST_F(ArenaPageTest, TheBuildersFigureWearsTheEquipmentInItsOwnCamera) {
+    using Slot = Arena::ArenaItemObject::EItemType;
+    Open(30, 30, 0);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    auto* builder = ui->arenaViewCharacterBuilder.get();
+    ASSERT_TRUE(builder && builder->arrowmanbuilder);
+    Arena::ArenaArrowmanBuilder& figure = *builder->arrowmanbuilder;
+    platform::Camera* camera = ArenaViewManager::Instance->ArenaViewCamera();
+    platform::Camera* lobby = Lobby::Lobby_Manager::LobbyCamera();
+    ASSERT_TRUE(camera && lobby);
+    EXPECT_FALSE(camera->enabled());
+    const platform::Vector3 home = camera->transform().position();
+    // On the layer its camera draws, and away while the builder is.
+    EXPECT_EQ(figure.gameObject().layer, platform::LayerMask::NameToLayer("bossDragonBall"));
+    EXPECT_FALSE(figure.gameObject().activeInHierarchy());
+
+    ui->OpenCharacterBuilder();
+    EXPECT_TRUE(camera->enabled());
+    EXPECT_FALSE(lobby->enabled());
+    EXPECT_TRUE(figure.gameObject().activeInHierarchy());
+    ASSERT_NE(figure.ModelOf(Slot::Weapon), nullptr) << "the base bow at least";
+    EXPECT_EQ(figure.ModelOf(Slot::Helmet), nullptr);
+
+    auto& helmet = *builder->equpmentHolders[1];
+    auto& body = *builder->equpmentHolders[2];
+    helmet.Click();
+    world().StepSeconds(1.2f);
+    const float away = (camera->transform().position() - home).Magnitude();
+    EXPECT_NEAR(away, 1.0f, 1e-3f);
+    // The base helmet, worn from the picker, is on the figure's head at once.
+    builder->drawer->cells[0]->Select();
+    Arena::ArenaItemModel* worn = figure.ModelOf(Slot::Helmet);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->transform().parent(), figure.Bones()->Head());
+    EXPECT_EQ(worn->gameObject().layer, figure.gameObject().layer);
+    EXPECT_EQ(builder->arenaViewStats->health->text(), std::to_string(std::lround(figure.stats.maxHealth)));
+    // Another holder keeps the camera where it is; the same one twice brings it back,
+    // also when pressed before the move has ended.
+    body.Click();
+    world().StepSeconds(1.2f);
+    EXPECT_NEAR((camera->transform().position() - home).Magnitude(), 1.0f, 1e-3f);
+    body.Click();
+    world().StepSeconds(0.3f);
+    helmet.Click();
+    world().StepSeconds(0.3f);
+    helmet.Click();
+    world().StepSeconds(1.2f);
+    EXPECT_NEAR((camera->transform().position() - home).Magnitude(), 0.0f, 1e-3f);
+
+    // Left with a picker open, the builder opens again with the camera at home.
+    helmet.Click();
+    ui->CloseCharacterBuilder();
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_TRUE(lobby->enabled());
+    ui->OpenCharacterBuilder();
+    EXPECT_NEAR((camera->transform().position() - home).Magnitude(), 0.0f, 1e-3f);
+    ui->OpenArenaWindow(false);
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_TRUE(lobby->enabled());
+    EXPECT_FALSE(figure.gameObject().activeInHierarchy());
 }
 
 TEST_F(ArenaPageTest, TheEquipmentLessonRunsOnceAfterAMatchUntilAHelmetIsWorn) {

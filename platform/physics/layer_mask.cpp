@@ -29,7 +29,7 @@ constexpr std::array<std::string_view, LayerMask::kLayerCount> kNames = {
     "LobbyView",         // 16
     "SkinView",          // 17
     "Shield",            // 18: the shield weapon's dome, met only by enemy projectiles
-    "",                  // 19
+    "bossDragonBall",    // 19: what the arena page's camera draws, the dressed fighter
     "CHAR",              // 20
     "",                  // 21
     "Parts",             // 22: building parts scanned by the tornado rays
