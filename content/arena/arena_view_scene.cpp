@@ -261,6 +261,10 @@ void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterB
                            ArenaView::ArenaViewUIManager& ui, platform::Camera& camera) {
     using Slot = Arena::ArenaItemObject::EItemType;
     RectTransform& root = Rect(canvas, "ArenaBuilder", {}, {1080, 1920});
+    // All but clear, so that the figure's window shows through; it still
+    // takes the taps that would reach the lobby under the page, and a look at
+    // the screen still finds the equipment screen by it.
+    look::Fill(root, {0, 0, 0, 0.02f});
     builder.screen = &root.gameObject();
     // The page's body around the window the arena camera draws the figure into.
     const float frameLeft = -500, frameRight = -40, frameBottom = 340, frameTop = 630;

@@ -33,6 +33,7 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform_utility.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
 
@@ -390,13 +391,22 @@ TEST_F(ArenaPageTest, TheEquipmentLessonRunsOnceAfterAMatchUntilAHelmetIsWorn) {
         EXPECT_TRUE(bar->PanelInClosed()) << "the tab bar takes no presses meanwhile";
         EXPECT_TRUE(lesson->tapToHelmet->gameObject().activeSelf());
         for (const auto& off : lesson->lockedButtons) EXPECT_FALSE(off->interactable()) << off->gameObject().name;
-        ui->OpenCharacterBuilder();
-        world().StepSeconds(0.2f);
         auto* builder = ui->arenaViewCharacterBuilder.get();
-        lesson->helmetsButton->Press();
-        world().StepSeconds(1.2f);
+        // A finger follows the hand where it rests, as a person would: onto
+        // the equipment button, the helmets, then the helmet to wear.
+        const auto tapHand = [&] {
+            world().StepSeconds(1.2f);
+            platform::Vector2 corners[4];
+            ASSERT_TRUE(platform::RectTransformUtility::ScreenCorners(*lesson->tapToHelmet, nullptr, corners));
+            Tap((corners[0] + corners[2]) * 0.5f);
+        };
+        tapHand();
+        ASSERT_TRUE(builder->IsShowed());
+        tapHand();
+        world().StepSeconds(0.2f);
         EXPECT_FALSE(lesson->helmetsButton->interactable()) << "the helmets stay open";
-        builder->drawer->cells[0]->button->Press();
+        EXPECT_TRUE(builder->pickerParent->activeSelf());
+        tapHand();
         world().StepSeconds(0.2f);
         EXPECT_FALSE(lesson->IsRunning());
         EXPECT_FALSE(bar->PanelInClosed());
