@@ -33,11 +33,11 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "0ddde5af8fe44deb"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3b0df0cb4e67255c", "b5fb7d2dc7f83d7e", "e815d2364476649e"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"ff34d588db6758c2", "4bdbf3c73d0659ac", "614ac66e9fee7a61"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a7444f77de692f89", "fb3dbc41d19db120", "2c8d264d155d11f7"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"092a2633db36272b", "83e22e8c84a8887d", "f527d65aee7c02a2"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a7444f77de692f89", "fb3dbc41d19db120", "bd95c8bcc36d7a75"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"092a2633db36272b", "83e22e8c84a8887d", "e02a1bc3826ce8bf"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"0972acd47e81a2ab"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"3b1fb6b2be4472d3"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,20 +48,20 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"09cff2054badbe21"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"87a7ccf5d86f1c93"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"533a8b982b040fc2"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"33832c6a340f8f16"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"06cde4938d7534a1"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"c6b5f9c7bf1493f0"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"c4fc3444463fd79b"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"9a5ac36e2138b61c"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f30ef5d4add128b6"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"b18e777956cabfef"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"7149872c88e2c438"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"55ec463c08bbec7d"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "9980dcf1889f51ea"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "1d597ecddbfe24f2"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"342b5e4639e33066", "accbe3bc165250e5", "56ab78074146bbd1", "eb55f0e7894d9e89", "95ce5752861a89be"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"342b5e4639e33066", "accbe3bc165250e5", "56ab78074146bbd1", "c3314f58a0d46b2e", "9cf254534d735f6f"}, true};
 const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"7c3548e35b539d8d", "99a7be17cbf892fd", "b08628f3fcdbe227", "571d5283146fd352", "dde26f83505b6762"}, true};
 
 constexpr const char* kHowToUpdate =
