@@ -53,6 +53,11 @@ protected:
         pool->Init();
         archers->Init(nullptr, pool);
     }
+    template <class Pred>
+    bool StepUntil(Pred pred, int frames) {
+        for (int i = 0; i < frames && !pred(); ++i) world().Step(1.0f / 60);
+        return pred();
+    }
     int Leaving() const {
         int n = 0;
         for (const auto& p : archers->paths)
@@ -153,6 +158,42 @@ TEST_F(LobbyArchersTest, ALoosedArrowSticksInItsTargetWhichShakesBackToItsOwnSiz
     EXPECT_EQ(pool->Flying(), 0);
     world().StepSeconds(1);
     EXPECT_NE(flying->transform().parent(), &target);
+}
+
+TEST_F(LobbyArchersTest, AnArcherWalksThroughItsWaypointsInItsTimeThenTurnsToItsTarget) {
+    // One route with a bend: spawn (0,0,0) -> (2,0,0) -> (2,0,2), 4 units at 4 a second; the target off to the right.
+    Lobby_ArchersManager::Paths route;
+    for (const platform::Vector3 p : {platform::Vector3{2, 0, 0}, platform::Vector3{2, 0, 2}}) {
+        platform::GameObject& stop = world().CreateObject("Stop");
+        stop.transform().SetPosition(p);
+        route.paths.emplace_back(&stop.transform());
+    }
+    platform::GameObject& target = world().CreateObject("Target");
+    target.transform().SetPosition({8, 3, 2});
+    route.target = &target.transform();
+    archers->paths.push_back(std::move(route));
+    pool->Init();
+    archers->Init(nullptr, pool);
+    ASSERT_TRUE(StepUntil([&] { return archers->Archers() == 1; }, 120));
+    Lobby::Lobby_Shooter& archer = *archers->paths[0].spawnedArcher;
+    Lobby::Lobby_ArcherShootEvents& events = *archer.events;
+
+    float nearBend = 1e9f, shootingAt = -1, t = 0;
+    while (t < 3 && shootingAt < 0) {
+        world().Step(1.0f / 60);
+        t += 1.0f / 60;
+        nearBend = std::min(nearBend, platform::Vector3::Distance(archer.transform().position(), {2, 0, 0}));
+        if (events.IsShooting()) shootingAt = t;
+    }
+    EXPECT_LT(nearBend, 0.05f) << "the curve passes through the waypoint";
+    // The walk's time is its straight length over the speed; it stops 0.1 s short, near the last waypoint.
+    EXPECT_NEAR(shootingAt, 1.0f - 0.1f, 2.0f / 60);
+    EXPECT_LT(platform::Vector3::Distance(archer.transform().position(), {2, 0, 2}), 0.6f);
+    // Within 0.2 s it faces the target at its own height.
+    world().StepSeconds(0.25f);
+    platform::Vector3 toTarget = target.transform().position() - archer.transform().position();
+    toTarget.y = 0;
+    EXPECT_GT(platform::Vector3::Dot(archer.transform().forward(), toTarget.Normalized()), 0.999f);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ void Lobby_ArchersManager::Init(Lobby_CoinsManager* coinsManager, Lobby_ArrowsPo
     for (std::size_t i = 0; i < paths.size(); ++i) {
         Walker& w = walkers_[i];
         // Out: where it stands, the waypoints; back: where it stands, them reversed, the spawn point.
-        w.points.reserve(paths[i].paths.size() + 2);
+        const std::size_t most = paths[i].paths.size() + 2;
+        w.waypoints.reserve(most);
+        w.samples.reserve(most * kCurveSamples);
         w.archer = MakeArcher();
         Lobby_Shooter* a = w.archer.get();
         if (!a) continue;
@@ -92,41 +94,102 @@ platform::Routine Lobby_ArchersManager::SpawnLoop() {
     }
 }
 
-void Lobby_ArchersManager::StartWalk(Walker& w, const Paths& route, bool back) {
-    w.stage = back ? Stage::Back : Stage::Out;
-    w.points.clear();
-    w.next = 0;
-    if (back) {
-        for (auto it = route.paths.rbegin(); it != route.paths.rend(); ++it)
-            if (*it) w.points.push_back((*it)->position());
-        if (archerSpawnPoint) w.points.push_back(archerSpawnPoint->position());
-    } else {
-        for (const auto& p : route.paths)
-            if (p) w.points.push_back(p->position());
-    }
+namespace {
+
+// Uniform Catmull-Rom through `p`, segment `s` at `u`; the ends mirror their neighbour so the curve starts and
+// stops on the points.
+platform::Vector3 CurvePoint(const std::vector<platform::Vector3>& p, std::size_t s, float u) {
+    const platform::Vector3& p1 = p[s];
+    const platform::Vector3& p2 = p[s + 1];
+    const platform::Vector3 p0 = s > 0 ? p[s - 1] : p1 + (p1 - p2);
+    const platform::Vector3 p3 = s + 2 < p.size() ? p[s + 2] : p2 + (p2 - p1);
+    const float u2 = u * u;
+    const float u3 = u2 * u;
+    return 0.5f * ((2.0f * p1) + (p2 - p0) * u + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * u2 +
+                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * u3);
 }
 
-bool Lobby_ArchersManager::Walk(Walker& w, float dt) {
+}  // namespace
+
+void Lobby_ArchersManager::Face(Walker& w, const platform::Transform& t, platform::Vector3 point, float seconds) {
+    w.turnFrom = t.rotation();
+    w.turnTo = w.turnFrom;
+    const platform::Vector3 way = point - t.position();
+    if (way.SqrMagnitude() > 1e-10f) w.turnTo = platform::Quaternion::LookRotation(way);
+    w.turned = 0;
+    w.turnSeconds = seconds;
+}
+
+void Lobby_ArchersManager::StartWalk(Walker& w, const Paths& route, bool back) {
+    w.stage = back ? Stage::Back : Stage::Out;
+    w.waypoints.clear();
+    w.samples.clear();
+    w.next = 0;
+    w.elapsed = w.duration = w.speed = 0;
     Lobby_Shooter* archer = w.archer.get();
-    if (!archer || archerSpeed <= 0) return true;
+    if (!archer) return;
+    const platform::Transform& t = archer->transform();
+    const platform::Vector3 from = t.position();
+    // Its time comes from the straight distances, all points counted; those where it stands are not walked to.
+    float length = 0;
+    platform::Vector3 last = from;
+    w.waypoints.push_back(from);
+    const auto add = [&](platform::Vector3 p) {
+        length += platform::Vector3::Distance(last, p);
+        last = p;
+        if ((p - from).SqrMagnitude() >= 1e-10f) w.waypoints.push_back(p);
+    };
+    if (back) {
+        for (auto it = route.paths.rbegin(); it != route.paths.rend(); ++it)
+            if (*it) add((*it)->position());
+        if (archerSpawnPoint) add(archerSpawnPoint->position());
+    } else {
+        for (const auto& p : route.paths)
+            if (p) add(p->position());
+    }
+    if (w.waypoints.size() < 2 || length <= 0 || archerSpeed <= 0) return;
+    float curve = 0;
+    platform::Vector3 prev = from;
+    for (std::size_t s = 0; s + 1 < w.waypoints.size(); ++s)
+        for (int i = 1; i <= kCurveSamples; ++i) {
+            const platform::Vector3 p = CurvePoint(w.waypoints, s, static_cast<float>(i) / kCurveSamples);
+            curve += platform::Vector3::Distance(prev, p);
+            prev = p;
+            w.samples.push_back(p);
+        }
+    w.duration = length / archerSpeed;
+    w.speed = curve / w.duration;
+    Face(w, t, w.waypoints[1], kWaypointTurnSeconds);
+}
+
+bool Lobby_ArchersManager::Walk(Walker& w, float dt, float stopShort) {
+    Lobby_Shooter* archer = w.archer.get();
+    if (!archer || w.duration <= 0) return true;
     platform::Transform& t = archer->transform();
-    float step = archerSpeed * dt;
-    while (w.next < w.points.size()) {
+    w.elapsed += dt;
+    if (w.turnSeconds > 0) {
+        w.turned += dt;
+        t.SetRotation(platform::Quaternion::Slerp(w.turnFrom, w.turnTo, std::min(1.0f, w.turned / w.turnSeconds)));
+    }
+    float step = w.speed * dt;
+    while (w.next < w.samples.size() && step > 0) {
         const platform::Vector3 at = t.position();
-        const platform::Vector3 to = w.points[w.next];
-        const platform::Vector3 way = to - at;
-        const float left = way.Magnitude();
-        // Facing the way it walks, turned at each waypoint.
-        if (left > 1e-5f) t.SetRotation(platform::Quaternion::LookRotation(way / left));
+        const platform::Vector3 to = w.samples[w.next];
+        const float left = platform::Vector3::Distance(at, to);
         if (left > step) {
-            t.SetPosition(at + way * (step / left));
-            return false;
+            t.SetPosition(at + (to - at) * (step / left));
+            break;
         }
         t.SetPosition(to);
         step -= left;
         ++w.next;
+        // A waypoint reached: the archer turns to the next one.
+        if (w.next % kCurveSamples == 0) {
+            const std::size_t reached = w.next / kCurveSamples;
+            if (reached + 1 < w.waypoints.size()) Face(w, t, w.waypoints[reached + 1], kWaypointTurnSeconds);
+        }
     }
-    return true;
+    return w.elapsed >= w.duration - stopShort;
 }
 
 bool Lobby_ArchersManager::MayLeave(const Lobby_Shooter& archer) const {
@@ -153,22 +216,22 @@ void Lobby_ArchersManager::Step(int index, Walker& w, float dt) {
     switch (w.stage) {
         case Stage::Away: break;
         case Stage::Out:
-            if (!Walk(w, dt)) break;
+            if (!Walk(w, dt, kStopShort)) break;
+            // It stops where it stands and turns to the target at its own height.
             if (Lobby_ArcherShootEvents* e = archer->events.get()) e->SetShooting(true);
-            w.turnFrom = t.rotation();
-            w.turnTo = w.turnFrom;
             if (route.target) {
-                platform::Vector3 face = route.target->position() - t.position();
-                face.y = 0;
-                if (face.SqrMagnitude() > 1e-10f) w.turnTo = platform::Quaternion::LookRotation(face);
+                platform::Vector3 face = route.target->position();
+                face.y = t.position().y;
+                Face(w, t, face, kTurnSeconds);
+            } else {
+                Face(w, t, t.position(), kTurnSeconds);
             }
-            w.wait = 0;
             w.stage = Stage::Turn;
             break;
         case Stage::Turn:
-            w.wait += dt;
-            t.SetRotation(platform::Quaternion::Slerp(w.turnFrom, w.turnTo, std::min(1.0f, w.wait / kTurnSeconds)));
-            if (w.wait < kTurnSeconds) break;
+            w.turned += dt;
+            t.SetRotation(platform::Quaternion::Slerp(w.turnFrom, w.turnTo, std::min(1.0f, w.turned / w.turnSeconds)));
+            if (w.turned < w.turnSeconds) break;
             w.wait = Draw(tryGoingBackUnitTime);
             w.stage = Stage::Stay;
             break;
@@ -185,7 +248,7 @@ void Lobby_ArchersManager::Step(int index, Walker& w, float dt) {
             if (Lobby_ArcherShootEvents* e = archer->events.get()) e->SetShooting(false);
             break;
         case Stage::Back:
-            if (!Walk(w, dt)) break;
+            if (!Walk(w, dt, 0)) break;
             w.wait = kGoneAfter;
             w.stage = Stage::Leaving;
             break;

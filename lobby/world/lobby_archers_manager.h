@@ -35,7 +35,11 @@ public:
     struct Range {
         float min = 10, max = 20;
     };
-    static constexpr float kTurnSeconds = 0.2f;
+    static constexpr float kTurnSeconds = 0.2f;       // to face the target
+    static constexpr float kWaypointTurnSeconds = 0.5f;  // to face the next waypoint
+    static constexpr int kCurveSamples = 10;             // per segment of the walk's curve
+    // The walk out ends this long before its time is up, where the archer stands.
+    static constexpr float kStopShort = 0.1f;
     // At the spawn point the archer stays this long before it goes.
     static constexpr float kGoneAfter = 1.0f;
 
@@ -60,18 +64,23 @@ private:
     struct Walker {
         platform::Ref<Lobby_Shooter> archer;  // the route's own, hidden while away
         Stage stage = Stage::Away;
-        std::vector<platform::Vector3> points;  // what is left of the walk, reserved at Init
-        std::size_t next = 0;
+        // Both reserved at Init: the walk's points from where the archer stood, and its curve's samples.
+        std::vector<platform::Vector3> waypoints, samples;
+        std::size_t next = 0;  // the sample walked to
+        float speed = 0;       // along the samples, so the walk takes its time
+        float elapsed = 0, duration = 0;
         float wait = 0;
         platform::Quaternion turnFrom, turnTo;
+        float turned = 0, turnSeconds = 0;
     };
 
     platform::Routine SpawnLoop();
     [[nodiscard]] Lobby_Shooter* MakeArcher();
     // The walk from where the archer stands through `route`'s waypoints, or back through them to the spawn point.
     void StartWalk(Walker& walker, const Paths& route, bool back);
-    // One frame of the walk; true once it has arrived.
-    bool Walk(Walker& walker, float dt);
+    // One frame of the walk; true once its time is up, `stopShort` seconds early.
+    bool Walk(Walker& walker, float dt, float stopShort);
+    static void Face(Walker& walker, const platform::Transform& archer, platform::Vector3 point, float seconds);
     void Step(int index, Walker& walker, float dt);
     [[nodiscard]] bool MayLeave(const Lobby_Shooter& archer) const;
     [[nodiscard]] float Draw(const Range& range);
