@@ -1,5 +1,6 @@
 // The income chest: its content by time since its start, its capacities of
-// zero, its damaged or far starts and the take.
+// zero, its damaged or far starts, the take, and the coins its growth sends
+// into its figure.
 #include <cmath>
 #include <string>
 
@@ -8,13 +9,17 @@
 #include "framework/save/abstract_saves_data_object.h"
 #include "lobby/config/lobby_lobby_data_so.h"
 #include "lobby/data/lobby_data_controller.h"
+#include "lobby/income/lobby_coins_animator.h"
 #include "lobby/income/lobby_coins_manager.h"
+#include "lobby/world/lobby_arrows_pool.h"
 #include "lobby/income/lobby_ui_chest_window.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "lobby/quests/quest_events_service.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/io/clock.h"
 #include "platform/tests/world_fixture.h"
@@ -172,6 +177,42 @@ TEST_F(IncomeChestTest, TheWindowsBarsShowTheContentAndTheButtonTakesIt) {
     EXPECT_EQ(saves->GetInt(Prefs::Points), coins + 250);
     EXPECT_EQ(window->goldBar.text->text(), "0/500");
     EXPECT_FALSE(window->button->interactable());
+}
+
+// Arrows landing in a target feed the chest's figure: one coin flies after the chest grew, none after that
+// until it grows again, and the coin ends hidden in the chest.
+TEST_F(IncomeChestTest, OnlyTheFirstLandingAfterTheChestGrewSendsACoin) {
+    world().templates().Register("Arrow", [](platform::GameObject&) {});
+    auto* pool = world().CreateObject("Arrows").AddComponent<Lobby::Lobby_ArrowsPool>();
+    pool->arrow = "Arrow";
+    pool->Init();
+    platform::Transform& target = world().CreateObject("Target").transform();
+    target.SetPosition({5, 0, 0});
+    auto* figure = world().CreateObject("Figure").AddComponent<Lobby::Lobby_CoinsAnimator>();
+    figure->chest = &world().CreateObject("Pile").transform();
+    platform::GameObject& coin = world().CreateObject("Coin");
+    figure->coins.emplace_back(&coin.transform());
+    Start(now.ToString("G"));
+    chest->maxMoney = 500;
+    figure->Init(*chest);
+    world().StepFrames(3);
+    const auto land = [&] {
+        pool->Fly(*pool->GetArrow(), target.position(), 0, &target, chest);
+        return figure->Flying();
+    };
+    EXPECT_EQ(land(), 0) << "nothing grew yet";
+    At(60);
+    world().StepFrames(1);
+    ASSERT_TRUE(chest->IsChanged());
+    EXPECT_EQ(land(), 1);
+    EXPECT_FALSE(chest->IsChanged());
+    world().StepSeconds(figure->flightTime + 0.1f);
+    EXPECT_EQ(figure->Flying(), 0);
+    EXPECT_FALSE(coin.activeSelf()) << "in the chest";
+    EXPECT_EQ(land(), 0) << "the chest has not grown since";
+    At(120);
+    world().StepFrames(1);
+    EXPECT_EQ(land(), 1);
 }
 
 }  // namespace
