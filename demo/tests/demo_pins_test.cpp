@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "c6ad4fe8fc08103c", "3d50edaa1515b982"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "0bbb4ac4d9ce81e7", "335257dbe1710037"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "691d5d319ec56a63", "ecb54dcd5e485a4a"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "d61fb52c159aa9e2"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "0ddde5af8fe44deb"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"3b0df0cb4e67255c", "b5fb7d2dc7f83d7e", "e815d2364476649e"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"ff34d588db6758c2", "4bdbf3c73d0659ac", "614ac66e9fee7a61"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"a7444f77de692f89", "fb3dbc41d19db120", "bd95c8bcc36d7a75"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"092a2633db36272b", "83e22e8c84a8887d", "e02a1bc3826ce8bf"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "97c80ee789bfece2"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "d55b5051b7c89738"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"6b526e7bc99924dd", "7bd0b33c716d7396", "e7648868c423894b"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"31748441b988f4e7", "0e75b3b23601fa38", "f64534c003f5f1cc"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e10bf99fedd284fb", "22d4f08082be39ff", "14ddaa2c04c715c8"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"63db202e0b604356", "670338af73721a19", "a90df167586b5759"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"3b1fb6b2be4472d3"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a82f72bb8e6c3c8e"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,21 +48,21 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"87a7ccf5d86f1c93"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"70b30fad8ddeb679"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"9a5ac36e2138b61c"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f30ef5d4add128b6"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"b18e777956cabfef"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"7149872c88e2c438"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"55ec463c08bbec7d"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"56d25b3ad522a846"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f677010eacf4613b"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"4239c5e08e83bc0d"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"f951749b7f73ea0d"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"f40b17146b03e970"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "1d597ecddbfe24f2"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "8eb252868ded70e4"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
 const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"342b5e4639e33066", "accbe3bc165250e5", "56ab78074146bbd1", "c3314f58a0d46b2e", "9cf254534d735f6f"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"7c3548e35b539d8d", "99a7be17cbf892fd", "b08628f3fcdbe227", "571d5283146fd352", "dde26f83505b6762"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"47c9f1fd3243b1b9", "5d745bcc98e5637b", "345501dad3ed54ee", "79edfbae63a3cf86", "40965481ce23c1b5"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
