@@ -81,7 +81,7 @@ TEST_F(DailyMissionsTest, MissionsCountFromTheirIssueAndANeedOfZeroCountsAsOne) 
     EXPECT_FLOAT_EQ(merge.CheckOld(), 0.0f);
 }
 
-TEST_F(DailyMissionsTest, EachMissionAndTheBonusPayOnceAndASavedPresetIndexIsChecked) {
+TEST_F(DailyMissionsTest, EachMissionAndTheBonusPayOnceAndSavedIndexAndBonusAreChecked) {
     DailyMissions& m = Make();
     const int coins = saves->GetInt(Prefs::Points);
     EXPECT_FALSE(m.PayMission(0)) << "not reached";
@@ -102,6 +102,11 @@ TEST_F(DailyMissionsTest, EachMissionAndTheBonusPayOnceAndASavedPresetIndexIsChe
     EXPECT_FALSE(again.PayMission(0));
     EXPECT_FALSE(again.PayBonus());
     EXPECT_EQ(saves->GetInt(Prefs::Points), coins + 130);
+
+    // A stored bonus of 0 is the set's preset's own again.
+    again.quests.reward = 0;
+    again.Save();
+    EXPECT_EQ(Make().quests.reward, 100);
 
     // Presets shortened since the save: the next set starts at the first.
     again.quests.last = 7;

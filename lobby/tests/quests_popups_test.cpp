@@ -63,6 +63,23 @@ TEST_F(QuestsPopupsTest, ABattlesAdvancedQuestsQueueOnePopupEachCountingToTheTar
     EXPECT_TRUE(none.empty());
 }
 
+TEST_F(QuestsPopupsTest, TwoAdvancedQuestsWithOneTextMakeOnePopup) {
+    // The daily set's merge quest reads as its kill quest.
+    auto same = std::make_shared<QuestsSystem::QuestDataSO>(*ConfigAssets::Find<QuestsSystem::QuestDataSO>("quests/Merge"));
+    same->questText = "text_Kill";
+    ConfigAssets::Put("quests/Merge", same);
+    QuestsSystem::QuestsManager* quests = Load();
+    ASSERT_EQ(quests->DailyQuests().size(), 2u);
+    const UIQuestsPopups::Snapshot cached = UIQuestsPopups::Take(*quests);
+    channel->KillEnemy(2);
+    channel->MergeUnit();
+    std::deque<UIQuestsPopups::PopupData> out;
+    UIQuestsPopups::Compare(cached, *quests, out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out.front().questName, "text_Kill");
+    EXPECT_EQ(out.front().endValue, 2) << "the first of them";
+}
+
 TEST_F(QuestsPopupsTest, APopupCountsItsProgressUpAfterTheBattle) {
     QuestsSystem::QuestsManager* quests = Load();
     ASSERT_TRUE(quests->HasSets());
