@@ -217,9 +217,10 @@ void BM_BossGenieTowerBlow(benchmark::State& state) {
 }
 BENCHMARK(BM_BossGenieTowerBlow)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-// The same in bare Bullet: the field, the genie's six bones, the other towers'
-// 16 parts, and 120 kinematic parts that turn dynamic one a frame with the
-// blow's speed; 150 frames of 1/60 s at the engine's 0.02 s step.
+// The same in bare Bullet with the scene's bodies: the field, the genie's six
+// bones, and the three genie towers' 120 kinematic parts each, of which the
+// first tower's turn dynamic one a frame with the blow's speed; 150 frames of
+// 1/60 s at the engine's 0.02 s step.
 void BM_RawBulletGenieTowerBlow(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -230,16 +231,14 @@ void BM_RawBulletGenieTowerBlow(benchmark::State& state) {
         raw->Add(shapes.back().get(), {0, -0.5f, 120}, 0, false, false);
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 2.5f, 1)));
         for (int i = 0; i < 6; ++i) raw->Add(shapes.back().get(), {static_cast<float>(i - 3), 2.5f + i, 60}, 20, true, false);
-        shapes.push_back(std::make_unique<btBoxShape>(btVector3(1, 0.9f, 1)));
-        for (float x : {2.0f, 20.0f})
-            for (int i = 0; i < 8; ++i) raw->Add(shapes.back().get(), {x + (i % 2) * 2 - 1, 0.9f + (i / 4) * 1.75f, 30}, 1, true, false);
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(0.5f, 0.29f, 0.4f)));
         std::vector<btRigidBody*> parts;
-        for (int i = 0; i < 120; ++i)
-            parts.push_back(raw->Add(shapes.back().get(),
-                                     {-17.5f + static_cast<float>(i % 4), 0.3f + 0.58f * static_cast<float>(i / 20),
-                                      28.4f + 0.8f * static_cast<float>((i / 4) % 5)},
-                                     1, true, false));
+        for (float x : {-16.0f, 2.0f, 20.0f})
+            for (int i = 0; i < 120; ++i)
+                parts.push_back(raw->Add(shapes.back().get(),
+                                         {x - 1.5f + static_cast<float>(i % 4), 0.3f + 0.58f * static_cast<float>(i / 20),
+                                          28.4f + 0.8f * static_cast<float>((i / 4) % 5)},
+                                         1, true, false));
         state.ResumeTiming();
         for (int f = 0; f < 150; ++f) {
             if (f < 120) {

@@ -88,7 +88,8 @@ void BossGameplay_Boss::FindNextTarget() {
         StopDecisions();
         return;
     }
-    std::vector<BossGameplay_Tower*> candidates;
+    std::vector<BossGameplay_Tower*>& candidates = candidates_;
+    candidates.clear();
     for (auto& t : manager->_bossGameplayTowers)
         if (t) candidates.push_back(t.get());
     int busy = 0;

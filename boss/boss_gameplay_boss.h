@@ -150,4 +150,6 @@ protected:
     std::unique_ptr<BossGameplay_Boss_HPBar> hpBar_;
     platform::RoutineHandle decisions_;
     platform::MaterialPropertyBlock _materialPropertyBlock;
+    // The towers a target is chosen among, kept between choices.
+    std::vector<BossGameplay_Tower*> candidates_;
 };

@@ -14,11 +14,15 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
+#include "platform/tween/easing.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_value.h"
 
 void BossGameplay_Tower_Jenie::Initialize(BossGameplay_Manager& manager) {
     BossGameplay_Tower::Initialize(manager);
     _tempRigidbodies = _partsRigidbodies;
+    shrinking_.clear();
+    shrinking_.reserve(_partsRigidbodies.size());
 }
 
 void BossGameplay_Tower_Jenie::AttackedByBoss() {
@@ -76,16 +80,55 @@ void BossGameplay_Tower_Jenie::BlowPart(platform::Rigidbody& body, platform::Vec
     const platform::Vector3 p = body.transform().position();
     body.SetIsKinematic(false);
     body.SetVelocity(platform::Vector3{p.x - from.x, 0, p.z - from.z} * random.Range(6.0f, 8.0f));
-    platform::Ref<platform::Rigidbody> ref(&body);
-    platform::Ref<platform::GameObject> object(&body.gameObject());
-    platform::Tween::Scale(body.transform(), platform::Vector3::One() * 0.01f, 0.35f)
-        .SetDelay(random.Range(2.0f, 3.0f))
-        .SetEase(platform::Ease::InOutQuad)
-        .SetLink(body.gameObject())
-        .OnStart([ref] {
-            if (ref) ref->SetIsKinematic(true);
-        })
-        .OnComplete([object] {
-            if (object) object->SetActive(false);
-        });
+    Shrink shrink;
+    shrink.body = &body;
+    shrink.object = &body.gameObject();
+    shrink.delay = random.Range(kShrinkDelayMin, kShrinkDelayMax);
+    shrinking_.push_back(shrink);
+    // One endless tween steps every shrinking part in the tween pass; made at the first blow, where the
+    // first part's own tween would have stood.
+    if (!shrinkStep_) {
+        platform::Ref<BossGameplay_Tower_Jenie> self(this);
+        shrinkStep_ = platform::Tween::Float(0, 1, 1, [](float) {})
+                          .SetLoops(-1)
+                          .SetLink(gameObject())
+                          .OnUpdate([self] {
+                              if (self) self->StepShrinks(self->world().time().deltaTime);
+                          });
+    }
+}
+
+void BossGameplay_Tower_Jenie::StepShrinks(float dt) {
+    std::erase_if(shrinking_, [dt](Shrink& s) { return !StepShrink(s, dt); });
+    if (shrinking_.empty() && _tempRigidbodies.empty()) shrinkStep_.Kill();
+}
+
+bool BossGameplay_Tower_Jenie::StepShrink(Shrink& s, float dt) {
+    // Float sums of frame times land a hair short of a boundary (as the tweens allow for).
+    constexpr float kEpsilon = 1e-5f;
+    if (!s.object || !s.body) return false;
+    if (!s.started) {
+        s.waited += dt;
+        if (s.waited + kEpsilon < s.delay) return true;
+        dt = std::max(0.0f, s.waited - s.delay);
+        s.waited = s.delay;
+        s.from = s.body->transform().localScale();
+        s.started = true;
+        s.body->SetIsKinematic(true);
+        if (!s.object || !s.body) return false;
+    }
+    const platform::Vector3 to = platform::Vector3::One() * 0.01f;
+    const float elapsed = std::max(0.0f, s.position + dt);
+    platform::Transform& t = s.body->transform();
+    if (elapsed + kEpsilon >= kShrinkSeconds) {
+        t.SetLocalScale(platform::TweenValue<platform::Vector3>::Lerp(
+            s.from, to, platform::Easing::Evaluate(platform::Ease::InOutQuad, 1)));
+        s.object->SetActive(false);
+        return false;
+    }
+    const float fraction = std::min(1.0f, elapsed / kShrinkSeconds);
+    s.position = fraction * kShrinkSeconds;
+    t.SetLocalScale(platform::TweenValue<platform::Vector3>::Lerp(
+        s.from, to, platform::Easing::Evaluate(platform::Ease::InOutQuad, fraction)));
+    return true;
 }

@@ -67,4 +67,35 @@ TEST_F(BossTowerJenieTest, ItsPartsLeaveAboutSixtyASecondNearestToTheHeadFirst) 
     EXPECT_TRUE(tower->_tempRigidbodies.empty()) << "a second blow changes nothing";
 }
 
+// Each blown part flies for its own 2 to 3 s, then stops (kinematic), shrinks
+// to a hundredth in 0.35 s and hides; the last ones shrink long after the blow
+// itself has ended.
+TEST_F(BossTowerJenieTest, EachBlownPartFliesTwoToThreeSecondsThenShrinksAndHides) {
+    world().Step(kFrame);
+    tower->AttackedByBoss();
+    const int n = static_cast<int>(bodies.size());
+    std::vector<int> blown(n, -1), stopped(n, -1), hidden(n, -1);
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int i = 0; i < n; ++i) {
+            platform::Rigidbody* b = bodies[static_cast<std::size_t>(i)];
+            if (blown[i] < 0 && !b->isKinematic()) blown[i] = frame;
+            if (blown[i] >= 0 && stopped[i] < 0 && b->isKinematic()) stopped[i] = frame;
+            if (hidden[i] < 0 && !b->gameObject().activeSelf()) hidden[i] = frame;
+        }
+        world().Step(kFrame);
+    }
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GE(blown[i], 0);
+        ASSERT_GT(stopped[i], blown[i]);
+        ASSERT_GT(hidden[i], stopped[i]);
+        const float flight = static_cast<float>(stopped[i] - blown[i]) * kFrame;
+        EXPECT_GE(flight, BossGameplay_Tower_Jenie::kShrinkDelayMin - 2 * kFrame);
+        EXPECT_LE(flight, BossGameplay_Tower_Jenie::kShrinkDelayMax + 2 * kFrame);
+        EXPECT_NEAR(static_cast<float>(hidden[i] - stopped[i]) * kFrame, BossGameplay_Tower_Jenie::kShrinkSeconds,
+                    1.5f * kFrame);
+        EXPECT_NEAR(bodies[static_cast<std::size_t>(i)]->transform().localScale().x, 0.01f, 1e-6f);
+    }
+}
+
 }  // namespace

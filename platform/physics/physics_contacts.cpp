@@ -319,6 +319,8 @@ void Physics::GatherContacts(std::vector<TouchingPair>& out) {
                 p.points = std::move(bt_->pointLists.back());
                 bt_->pointLists.pop_back();
             }
+            // Room for a manifold's four points at once, rather than growing by one, two and four.
+            if (!p.trigger && p.points.capacity() < 4) p.points.reserve(4);
             out.push_back(std::move(p));
         }
         TouchingPair& p = out.back();
