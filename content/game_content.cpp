@@ -334,6 +334,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);
+    RegisterArenaTemplates(world);
     world.scenes().Register(Arena::ArenaMatchLaunch::kScene, BuildArenaScene);
     world.scenes().Register(std::string(Constants::ArenaViewSceneName), BuildArenaViewScene);
     world.scenes().Register(std::string(Constants::MapSceneName), BuildMapScene);

@@ -36,8 +36,8 @@ void Arena4Cheers::Init(ArenaGameManager& manager) {
         animator->SetBool(Hashes().sit, random.Value() < 0.5f);
         animator->SetTrigger(Hashes().startTrigger);
     }
-    manager.OnPlayerDamage.Add(this, [this](float) { Cheer(); });
-    manager.OnEnemyDamage.Add(this, [this](float) { Cheer(); });
+    for (ArenaArrowman* fighter : {manager.playerFighter(), manager.enemyFighter()})
+        if (fighter) fighter->OnDamage.Add(this, [this](float) { Cheer(); });
 }
 
 void Arena4Cheers::Cheer() {

@@ -22,8 +22,9 @@ std::optional<platform::Vector2> ArenaShot::FirstHit(const ArenaTargetBox& box, 
     platform::Vector2 p = from;
     platform::Vector2 v = Velocity();
     for (int i = 0; i < maxSteps; ++i) {
-        p = p + v * dt;
+        // Velocity first, then position, as the physics moves an arrow.
         v.y -= gravity * dt;
+        p = p + v * dt;
         if (box.Contains(p)) return p;
         if (p.y < floor) return std::nullopt;
     }

@@ -24,8 +24,9 @@ struct ArenaShot {
     float facing = 1;
 
     [[nodiscard]] platform::Vector2 Velocity() const noexcept;
-    // Steps the flight by `dt` until it enters the box (its point returned),
-    // falls below `floor` or runs out of `maxSteps`.
+    // Steps the flight by `dt` as the physics does (the velocity, then the
+    // position) until it enters the box (its point returned), falls below
+    // `floor` or runs out of `maxSteps`.
     [[nodiscard]] std::optional<platform::Vector2> FirstHit(const ArenaTargetBox& box, float dt, int maxSteps,
                                                             float floor = 0) const noexcept;
 };

@@ -6,6 +6,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/items/arena_fighter_stats.h"
+#include "arena/match/arena_arrow.h"
 #include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "framework/level_end/ui_manager.h"
@@ -20,6 +21,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -32,8 +34,10 @@ namespace {
 
 using platform::Vector2;
 
-constexpr float kStep = 0.02f;        // the arcs' and predictions' step
-constexpr int kArcSteps = 200;        // four seconds of flight
+constexpr float kArcSeconds = 4;      // the arcs' length in flight time
+constexpr float kArcDotEvery = 0.08f; // seconds of flight between two points of an arc
+constexpr float kPredictSeconds = 5;  // the opponent's test of a forced miss
+constexpr float kLongestFlight = 8;   // an arrow still flying then is ended where it is
 constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
 constexpr const char* kYourTurn = "Your turn: drag, then let go";
 constexpr const char* kInterPlacement = "ARENA_INTER";
@@ -76,7 +80,21 @@ void ArenaGameManager::Start() {
         Print::LogError("ArenaGameManager: no accounts builder or record; the opponent is a beginner");
     }
     if (ArenaEnvironmentService* environment = environmentService.get()) environment->Init();
+    // The arcs and the opponent's aim fly as the arrows do.
+    const platform::Vector3 g = platform::Physics::gravity();
+    platform::Physics::SetGravity2D({g.x, g.y});
+    gravity = -g.y;
     SetStats();
+    for (const bool side : {true, false}) {
+        ArenaArrowman* fighter = side ? playerFighter() : enemyFighter();
+        if (!fighter) {
+            Print::LogError(std::string("ArenaGameManager: no ") + (side ? "player" : "opponent") + " fighter");
+            continue;
+        }
+        fighter->OnDamage.Add(this, [this, side](float amount) { OnFighterDamaged(side, amount); });
+        // The player's death is the loss, the opponent's the win.
+        fighter->OnDeath.Add(this, [this, side] { Finish(!side); });
+    }
     if (UIArenaCrossSceneMove* move = crossSceneMove.get()) move->ratingPoints = ratingPoints;
     platform::Random& random = world().random();
     const float perfect = EnemyPerfectAngle();
@@ -90,7 +108,6 @@ void ArenaGameManager::Start() {
     stateTime_ = 0;
     Active(endScreen.get(), false);
     Active(exitButton.get(), false);
-    if (arrow) arrow->gameObject().SetActive(false);
     ShowDamage("");
     ShowTurn("");
     ShowHealth();
@@ -137,7 +154,7 @@ void ArenaGameManager::SetStats() {
     if (config && record) player.SetStatsBy(record->PlayerData(), *config, baseHealth, baseDamage);
     if (config && accountsBuilderService)
         enemy.SetStatsBy(accountsBuilderService->EnemyEquipmentData(), *config, baseHealth, baseDamage);
-    float enemyHealth = healthModify * enemy.maxHealth;
+    float enemyHealth = (enemySpawn ? enemySpawn->healthModify : 1.0f) * enemy.maxHealth;
     // The opponents of the first wins have their health authored.
     if (config && record) {
         const auto& custom = config->CustomHealth();
@@ -145,10 +162,30 @@ void ArenaGameManager::SetStats() {
         if (wins >= 0 && static_cast<std::size_t>(wins) < custom.size()) enemyHealth = custom[static_cast<std::size_t>(wins)];
     }
     // Health floors at 1 whatever the modifiers and authored figures.
-    playerHealth_.Init(player.maxHealth, 0);
-    enemyHealth_.Init(enemyHealth, 0);
-    playerDamage_ = player.damage;
-    enemyDamage_ = enemy.damage;
+    if (ArenaArrowman* p = playerFighter()) {
+        p->health().Init(player.maxHealth, 0);
+        p->damage = player.damage;
+    }
+    if (ArenaArrowman* e = enemyFighter()) {
+        e->health().Init(enemyHealth, 0);
+        e->damage = enemy.damage;
+    }
+}
+
+ArenaArrowman* ArenaGameManager::playerFighter() const { return playerSpawn ? playerSpawn->spawnedPlayer.get() : nullptr; }
+
+ArenaArrowman* ArenaGameManager::enemyFighter() const { return enemySpawn ? enemySpawn->spawnedPlayer.get() : nullptr; }
+
+const ArenaFighterHealth& ArenaGameManager::playerHealth() const {
+    static const ArenaFighterHealth kNone;
+    const ArenaArrowman* p = playerFighter();
+    return p ? p->health() : kNone;
+}
+
+const ArenaFighterHealth& ArenaGameManager::enemyHealth() const {
+    static const ArenaFighterHealth kNone;
+    const ArenaArrowman* e = enemyFighter();
+    return e ? e->health() : kNone;
 }
 
 void ArenaGameManager::OnDestroy() {
@@ -156,19 +193,29 @@ void ArenaGameManager::OnDestroy() {
     if (Instance.get() == this) Instance = {};
 }
 
-float ArenaGameManager::EnemyPerfectAngle() const {
-    // Out of reach at the opponent's speed reads 0, as no aim at all.
-    return ArenaPerfectAngle(ShotOf(false, 0).from, BodyOf(true).center, arrowSpeed, gravity).value_or(0.0f);
+float ArenaGameManager::EnemyPerfectAngle() {
+    // From where its next arrow leaves (worked out at a level aim, as the opponent stands
+    // before it turns) to the player's spine; out of reach reads 0, as no aim at all.
+    if (enemySpawn) (void)enemySpawn->GetArrowSpawnPoint(0);
+    const ArenaArrowman* target = playerFighter();
+    const platform::Transform* spine = target ? target->spine.get() : nullptr;
+    const Vector2 at = spine ? Flat(spine) : BodyOf(true).center;
+    return ArenaPerfectAngle(ShotOf(false, 0).from, at, arrowSpeed, gravity).value_or(0.0f);
+}
+
+float ArenaGameManager::FixedStep() const {
+    const float step = world().time().fixedDeltaTime;
+    return step > 0 ? step : 0.02f;
 }
 
 bool ArenaGameManager::PredictsPlayerHit(float angle) const {
-    // Five seconds of flight in twentieths, down to three units under the player's feet.
-    constexpr float kPredictStep = 0.05f;
-    constexpr int kPredictSteps = 100;
+    // Five seconds of flight at the physics' step, down to three units under the player's feet.
+    const float dt = FixedStep();
+    const int steps = static_cast<int>(std::ceil(kPredictSeconds / dt));
     const ArenaShot shot = ShotOf(false, angle);
     const float floor = Flat(player.get()).y - 3;
-    return shot.FirstHit(BodyOf(true), kPredictStep, kPredictSteps, floor).has_value() ||
-           shot.FirstHit(HeadOf(true), kPredictStep, kPredictSteps, floor).has_value();
+    return shot.FirstHit(BodyOf(true), dt, steps, floor).has_value() ||
+           shot.FirstHit(HeadOf(true), dt, steps, floor).has_value();
 }
 
 ArenaTargetBox ArenaGameManager::BodyOf(bool playerSide) const {
@@ -182,10 +229,16 @@ ArenaTargetBox ArenaGameManager::HeadOf(bool playerSide) const {
 }
 
 ArenaShot ArenaGameManager::ShotOf(bool byPlayer, float angle) const {
-    const Vector2 at = Flat(byPlayer ? player.get() : enemy.get());
     ArenaShot shot;
     shot.facing = byPlayer ? 1.0f : -1.0f;
-    shot.from = {at.x + 0.6f * shot.facing, at.y + 1.6f};
+    const SpawnServiceBase* side = byPlayer ? static_cast<const SpawnServiceBase*>(playerSpawn.get()) : enemySpawn.get();
+    if (side) {
+        const platform::Vector3 from = side->LaunchPoint(angle);
+        shot.from = {from.x, from.y};
+    } else {
+        const Vector2 at = Flat(byPlayer ? player.get() : enemy.get());
+        shot.from = {at.x + shot.facing, at.y + 1.6f};
+    }
     shot.angleDegrees = angle;
     shot.speed = arrowSpeed;
     shot.gravity = gravity;
@@ -212,7 +265,7 @@ void ArenaGameManager::Update() {
             break;
         case State::PlayerFlight:
         case State::EnemyFlight:
-            Fly();
+            WatchFlight();
             break;
         case State::End:
             break;
@@ -260,7 +313,9 @@ void ArenaGameManager::DrawArc() {
     const ArenaShot shot = ShotOf(true, aimAngle_);
     const ArenaTargetBox body = BodyOf(false);
     const ArenaTargetBox head = HeadOf(false);
-    const bool meets = shot.FirstHit(body, kStep, kArcSteps).has_value() || shot.FirstHit(head, kStep, kArcSteps).has_value();
+    const float dt = FixedStep();
+    const int steps = static_cast<int>(std::ceil(kArcSeconds / dt));
+    const bool meets = shot.FirstHit(body, dt, steps).has_value() || shot.FirstHit(head, dt, steps).has_value();
     if (meets != enemyAimed_) {
         enemyAimed_ = meets;
         if (platform::Renderer* r = enemyBody.get())
@@ -268,52 +323,63 @@ void ArenaGameManager::DrawArc() {
     }
     LayArc(arc.get(), shot);
     // The previous shot's arc, to correct from; none before the first shot.
-    if (lastAngle_ != 0) LayArc(oldArc.get(), ShotOf(true, lastAngle_));
+    if (lastAngle() != 0) LayArc(oldArc.get(), ShotOf(true, lastAngle()));
 }
 
 void ArenaGameManager::LayArc(platform::LineRenderer* line, const ArenaShot& shot) const {
     if (!line) return;
     const ArenaTargetBox body = BodyOf(false);
     const ArenaTargetBox head = HeadOf(false);
-    // Every fourth step of the flight, to the ground or the opponent.
+    // Stepped as the physics moves the arrow, a point every few steps, to the ground or the opponent.
+    const float dt = FixedStep();
+    const int steps = static_cast<int>(std::ceil(kArcSeconds / dt));
+    const int every = std::max(1, static_cast<int>(std::lround(kArcDotEvery / dt)));
+    const int points = steps / every + 1;
     Vector2 p = shot.from;
     Vector2 v = shot.Velocity();
     int n = 0;
-    line->SetPositionCount(kArcSteps / 4);
-    for (int i = 0; i < kArcSteps && n < kArcSteps / 4; ++i) {
-        p = p + v * kStep;
-        v.y -= shot.gravity * kStep;
-        if (i % 4 == 0) line->SetPosition(n++, {p.x, p.y, 0});
+    line->SetPositionCount(points);
+    for (int i = 0; i < steps && n < points; ++i) {
+        v.y -= shot.gravity * dt;
+        p = p + v * dt;
+        if (i % every == 0) line->SetPosition(n++, {p.x, p.y, 0});
         if (p.y < 0 || body.Contains(p) || head.Contains(p)) break;
     }
     line->SetPositionCount(n);
 }
 
 void ArenaGameManager::Fire(bool byPlayer, float angle) {
-    const ArenaShot shot = ShotOf(byPlayer, angle);
-    arrowPos_ = shot.from;
-    arrowVel_ = shot.Velocity();
-    arrowByPlayer_ = byPlayer;
     // The last hit's label stays until the next arrow leaves.
     ShowDamage("");
-    if (byPlayer) {
-        ++shots_;
-        lastAngle_ = angle;
-    }
-    if (arrow) {
-        arrow->gameObject().SetActive(true);
-        arrow->SetPosition({arrowPos_.x, arrowPos_.y, 0});
-    }
     if (platform::Renderer* r = enemyBody.get())
         if (platform::Material* m = r->material()) m->SetColor(enemyColor);
     enemyAimed_ = false;
+    ArenaArrowman* shooter = byPlayer ? playerFighter() : enemyFighter();
+    const float damage = shooter ? shooter->damage : baseDamage;
+    ArenaArrow* launched = nullptr;
+    if (byPlayer) {
+        ++shots_;
+        if (PlayerSpawnService* side = playerSpawn.get()) launched = side->Shoot(angle, arrowSpeed, damage);
+    } else if (EnemySpawnService* side = enemySpawn.get()) {
+        launched = side->SpawnArrow(angle, side->Force(), damage);
+    }
     state_ = byPlayer ? State::PlayerFlight : State::EnemyFlight;
     stateTime_ = 0;
-    if (CameraService* c = cameraService.get(); c && arrow) {
+    if (!launched) {
+        // Logged by the side; the turn passes as after a miss at the shooter's feet.
+        TurnAfterArrow(byPlayer, false, Flat(byPlayer ? player.get() : enemy.get()).x);
+        return;
+    }
+    flying_ = platform::Ref<ArenaArrow>(launched);
+    const platform::Ref<ArenaArrow> ref(launched);
+    launched->OnArrowEnd.Add(this, [this, byPlayer, ref] {
+        if (ref) ArrowEnded(byPlayer, *ref);
+    });
+    if (CameraService* c = cameraService.get()) {
         if (byPlayer)
-            c->ArrowRisedPlayer(*arrow);
+            c->ArrowRisedPlayer(launched->transform());
         else
-            c->ArrowRisedEnemy(*arrow);
+            c->ArrowRisedEnemy(launched->transform());
     }
 }
 
@@ -321,44 +387,42 @@ void ArenaGameManager::TurnChanged(bool enemyShoots) {
     if (CameraService* c = cameraService.get()) c->OnArenaStateChanged(enemyShoots);
 }
 
-void ArenaGameManager::Fly() {
-    const float dt = world().time().deltaTime;
-    arrowPos_ = arrowPos_ + arrowVel_ * dt;
-    arrowVel_.y -= gravity * dt;
-    if (arrow) {
-        arrow->SetPosition({arrowPos_.x, arrowPos_.y, 0});
-        const float deg = std::atan2(arrowVel_.y, arrowVel_.x) * 57.29578f;
-        arrow->SetEulerAngles({0, 0, deg});
+void ArenaGameManager::WatchFlight() {
+    // An arrow that neither met anything nor fell off the world in this long is ended where it is.
+    if (ArenaArrow* a = flying_.get()) {
+        if (stateTime_ > kLongestFlight) a->ArrowDisableOff();
+        return;
     }
-    const bool targetPlayer = !arrowByPlayer_;
-    if (HeadOf(targetPlayer).Contains(arrowPos_)) return Landed(true, true);
-    if (BodyOf(targetPlayer).Contains(arrowPos_)) return Landed(true, false);
-    // Fallen short or far past the arena: a miss where it stopped.
-    if (arrowPos_.y < 0 || std::abs(arrowPos_.x) > 60 || stateTime_ > 8) Landed(false, false);
+    // Gone without its end (destroyed from outside): a miss where its shooter stands.
+    const bool byPlayer = state_ == State::PlayerFlight;
+    TurnAfterArrow(byPlayer, false, Flat(byPlayer ? player.get() : enemy.get()).x);
 }
 
-void ArenaGameManager::Landed(bool hit, bool head) {
-    const bool byPlayer = arrowByPlayer_;
-    if (hit && arrow) arrow->gameObject().SetActive(false);
-    if (hit) {
-        const float amount = (byPlayer ? playerDamage_ : enemyDamage_) * (head ? headFactor : 1.0f);
-        char label[16];
-        std::snprintf(label, sizeof label, "-%.1f", amount);
-        ShowDamage(label);
-        ArenaFighterHealth& target = byPlayer ? enemyHealth_ : playerHealth_;
-        const bool killed = target.Damage(amount);
-        ShowHealth();
-        (byPlayer ? OnEnemyDamage : OnPlayerDamage).Raise(amount);
-        if (byPlayer)
-            if (CameraService* c = cameraService.get()) c->OnEnemyDamaged();
-        if (killed) return Finish(byPlayer);
-        if (byPlayer)
-            enemyControl_.OnDamageEnemy();
-        else
-            enemyControl_.OnDamagePlayer(world().random());
+void ArenaGameManager::OnFighterDamaged(bool playerSide, float amount) {
+    char label[16];
+    std::snprintf(label, sizeof label, "-%.1f", amount);
+    ShowDamage(label);
+    ShowHealth();
+    if (!playerSide)
+        if (CameraService* c = cameraService.get()) c->OnEnemyDamaged();
+    // A killing hit ends the match: the opponent's aim has nothing left to learn.
+    if (playerSide) {
+        if (!playerHealth().dead) enemyControl_.OnDamagePlayer(world().random());
+    } else if (!enemyHealth().dead) {
+        enemyControl_.OnDamageEnemy();
     }
+}
+
+void ArenaGameManager::ArrowEnded(bool byPlayer, ArenaArrow& ended) {
+    if (flying_.get() == &ended) flying_ = {};
+    TurnAfterArrow(byPlayer, ended.IsHitPlayer(), ended.transform().position().x);
+}
+
+void ArenaGameManager::TurnAfterArrow(bool byPlayer, bool hit, float stoppedAt) {
+    flying_ = {};
+    if (state_ == State::End) return;
     if (!byPlayer)
-        enemyControl_.CalculateNextAngle(arrowPos_.x, Flat(player.get()).x, EnemyPerfectAngle(), world().random());
+        enemyControl_.CalculateNextAngle(stoppedAt, Flat(player.get()).x, EnemyPerfectAngle(), world().random());
     stateTime_ = 0;
     if (byPlayer) {
         // The player watches where its miss came down before the turn passes.
@@ -409,10 +473,10 @@ void ArenaGameManager::ShowHealth() {
         s.x = ratio;
         t->SetLocalScale(s);
     };
-    bar(playerBar.get(), playerHealth_.Ratio());
-    bar(enemyBar.get(), enemyHealth_.Ratio());
-    Show(playerHealthText.get(), std::to_string(static_cast<int>(std::ceil(playerHealth_.health))));
-    Show(enemyHealthText.get(), std::to_string(static_cast<int>(std::ceil(enemyHealth_.health))));
+    bar(playerBar.get(), playerHealth().Ratio());
+    bar(enemyBar.get(), enemyHealth().Ratio());
+    Show(playerHealthText.get(), std::to_string(static_cast<int>(std::ceil(playerHealth().health))));
+    Show(enemyHealthText.get(), std::to_string(static_cast<int>(std::ceil(enemyHealth().health))));
 }
 
 void ArenaGameManager::Finish(bool won) {
@@ -420,7 +484,8 @@ void ArenaGameManager::Finish(bool won) {
     state_ = State::End;
     stateTime_ = 0;
     if (arc) arc->SetPositionCount(0);
-    if (arrow) arrow->gameObject().SetActive(false);
+    // The end screen stands alone.
+    if (UIAngleLine* gauge = angleLine.get()) gauge->gameObject().SetActive(false);
     std::int32_t after = 0;
     std::int32_t streak = 0;
     if (Arena_DataController* r = record.get()) {

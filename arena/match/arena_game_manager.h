@@ -7,6 +7,7 @@
 #include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_after_init.h"
 #include "arena/match/arena_analytics.h"
+#include "arena/match/arena_arrowman.h"
 #include "arena/match/arena_ballistics.h"
 #include "arena/match/arena_bot_data_object.h"
 #include "arena/match/arena_fighter_health.h"
@@ -14,8 +15,10 @@
 #include "arena/match/arena_health_display.h"
 #include "arena/match/camera_service.h"
 #include "arena/match/enemy_control_service.h"
+#include "arena/match/enemy_spawn_service.h"
 #include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
+#include "arena/match/player_spawn_service.h"
 #include "platform/core/component.h"
 #include "platform/core/event.h"
 #include "platform/core/ref.h"
@@ -35,6 +38,7 @@ class LoaderManagerBase;
 
 namespace Arena {
 
+class ArenaArrow;
 class Arena_DataController;
 class UIAngleLine;
 class UIArenaCrossSceneMove;
@@ -44,7 +48,8 @@ class UIArenaCrossSceneMove;
 // aims by dragging vertically anywhere on the screen while the dotted arc
 // shows where the arrow goes (the opponent tints when it meets it), the
 // opponent aims at the flatter perfect angle with an error that shrinks with
-// each of its misses. Only the two death handlers write the arena record.
+// each of its misses. Arrows fly under the physics; the turn passes at each
+// arrow's end. Only the two death handlers write the arena record.
 class ArenaGameManager : public platform::Component {
 public:
     static inline platform::Ref<ArenaGameManager> Instance;
@@ -55,7 +60,9 @@ public:
     platform::Ref<platform::Transform> player;
     platform::Ref<platform::Transform> enemy;
     platform::Ref<platform::Renderer> enemyBody;
-    platform::Ref<platform::Transform> arrow;
+    // The two sides: their fighters and the arrows they launch.
+    platform::Ref<PlayerSpawnService> playerSpawn;
+    platform::Ref<EnemySpawnService> enemySpawn;
     platform::Ref<platform::LineRenderer> arc;
     // The player's previous shot, shown while it aims again.
     platform::Ref<platform::LineRenderer> oldArc;
@@ -87,20 +94,14 @@ public:
     // Scene parts set up once every service above is, in this order.
     std::vector<platform::Ref<ArenaAfterInit>> afterInit;
 
-    // A hit on either fighter, with the damage it took.
-    platform::Event<float> OnPlayerDamage;
-    platform::Event<float> OnEnemyDamage;
     // The player's fighter took up its aim (true) or left it, by a shot or a cancel.
     platform::Event<bool> OnPlayerStateChanged;
 
     float arrowSpeed = 20;
     float gravity = 9.81f;
-    // A fighter's health and damage before what it wears; a head hit counts this many times.
+    // A fighter's health and damage before what it wears.
     float baseHealth = 100;
     float baseDamage = 20;
-    float headFactor = 1.6f;
-    // The opponent's health from its equipment, times this.
-    float healthModify = 1;
     // The aim's bounds.
     float minAngle = 5;
     float maxAngle = 80;
@@ -112,8 +113,10 @@ public:
     platform::Color enemyAimedColor{0.2f, 0.85f, 0.25f, 1};
 
     [[nodiscard]] State state() const noexcept { return state_; }
-    [[nodiscard]] const ArenaFighterHealth& playerHealth() const noexcept { return playerHealth_; }
-    [[nodiscard]] const ArenaFighterHealth& enemyHealth() const noexcept { return enemyHealth_; }
+    [[nodiscard]] ArenaArrowman* playerFighter() const;
+    [[nodiscard]] ArenaArrowman* enemyFighter() const;
+    [[nodiscard]] const ArenaFighterHealth& playerHealth() const;
+    [[nodiscard]] const ArenaFighterHealth& enemyHealth() const;
     [[nodiscard]] int shots() const noexcept { return shots_; }
     [[nodiscard]] bool won() const noexcept { return won_; }
     [[nodiscard]] bool hard() const noexcept { return hard_; }
@@ -123,11 +126,11 @@ public:
     [[nodiscard]] bool enemyTurning() const noexcept { return state_ == State::EnemyAim && waitAfterMiss_ <= 0; }
     // Gems the win pays: the reward of the player's league at the match's start.
     [[nodiscard]] std::int32_t winGems() const noexcept { return winGems_; }
-    [[nodiscard]] float playerDamage() const noexcept { return playerDamage_; }
-    [[nodiscard]] float enemyDamage() const noexcept { return enemyDamage_; }
+    // The arrow in flight, while there is one.
+    [[nodiscard]] ArenaArrow* flyingArrow() const noexcept { return flying_.get(); }
     // The player's aim, as the gauge shows it.
     [[nodiscard]] float aimAngle() const noexcept { return aimAngle_; }
-    [[nodiscard]] float lastAngle() const noexcept { return lastAngle_; }
+    [[nodiscard]] float lastAngle() const noexcept { return playerSpawn ? playerSpawn->LastAngle() : 0; }
     [[nodiscard]] bool playerAiming() const noexcept { return pressing_; }
 
     // The end screen's way out: the interstitial ("ARENA_INTER") when the
@@ -153,8 +156,10 @@ private:
     void ShowAim();
     void HideAim();
     void Fire(bool byPlayer, float angle);
-    void Fly();
-    void Landed(bool hit, bool head);
+    void WatchFlight();
+    void OnFighterDamaged(bool player, float amount);
+    void ArrowEnded(bool byPlayer, ArenaArrow& arrow);
+    void TurnAfterArrow(bool byPlayer, bool hit, float stoppedAt);
     void EnemyAim();
     void ShowHealth();
     void ShowTurn(const std::string& text);
@@ -170,17 +175,15 @@ private:
     [[nodiscard]] ArenaShot ShotOf(bool byPlayer, float angle) const;
     [[nodiscard]] ArenaTargetBox BodyOf(bool playerSide) const;
     [[nodiscard]] ArenaTargetBox HeadOf(bool playerSide) const;
-    [[nodiscard]] float EnemyPerfectAngle() const;
+    [[nodiscard]] float EnemyPerfectAngle();
+    // The physics' step: the arcs and the opponent's tests fly as the arrows do.
+    [[nodiscard]] float FixedStep() const;
     [[nodiscard]] bool PredictsPlayerHit(float angle) const;
 
     State state_ = State::Matchmaking;
     float stateTime_ = 0;
-    ArenaFighterHealth playerHealth_;
-    ArenaFighterHealth enemyHealth_;
     bool pressing_ = false;
     float aimAngle_ = 30;
-    // 0 before the first shot.
-    float lastAngle_ = 0;
     bool enemyAimed_ = false;
     int shots_ = 0;
     EnemyControlService enemyControl_;
@@ -188,9 +191,7 @@ private:
     bool enemyStarted_ = false;
     float fireWait_ = -1;
     std::int32_t enemyRating_ = 0;
-    platform::Vector2 arrowPos_{};
-    platform::Vector2 arrowVel_{};
-    bool arrowByPlayer_ = false;
+    platform::Ref<ArenaArrow> flying_;
     float waitAfterMiss_ = 0;
     bool won_ = false;
     bool hard_ = false;
@@ -199,8 +200,6 @@ private:
     float matchStart_ = 0;
     std::int32_t ratingBefore_ = 0;
     std::int32_t winGems_ = 0;
-    float playerDamage_ = 20;
-    float enemyDamage_ = 20;
 };
 
 }  // namespace Arena

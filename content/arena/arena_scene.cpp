@@ -6,14 +6,18 @@
 #include "arena/match/arena_4_cheers.h"
 #include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_analytics.h"
+#include "arena/match/arena_arrow.h"
+#include "arena/match/arena_arrowman.h"
 #include "arena/match/arena_game_manager.h"
 #include "arena/match/arena_environment_service.h"
 #include "arena/match/arena_health_display.h"
 #include "arena/match/arena_time_service.h"
 #include "arena/match/arena_turmleweed.h"
 #include "arena/match/camera_service.h"
+#include "arena/match/enemy_spawn_service.h"
 #include "arena/match/input_service.h"
 #include "arena/match/matchmaking_window.h"
+#include "arena/match/player_spawn_service.h"
 #include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/bonus/bonus_scene_parts.h"
@@ -22,6 +26,12 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
+#include "platform/core/world.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/render/line_renderer.h"
@@ -42,18 +52,57 @@ namespace {
 using namespace bonus_parts;
 
 constexpr float kFighterX = 8;
+// A head hit counts this many times.
+constexpr float kHeadFactor = 1.6f;
 
-// A fighter standing at x: its body (what the arcs meet) and head.
+// A box part of a fighter that arrows strike, on the fighter's layer.
+platform::MeshRenderer& Part(platform::GameObject& fighter, const std::string& name, platform::Vector3 at,
+                             platform::Vector3 size, platform::Color color, float modify, Arena::ArenaArrowman& man) {
+    platform::GameObject& part = Child(fighter, name, at);
+    part.layer = fighter.layer;
+    platform::MeshRenderer& look = Box(part, size, color);
+    auto* collider = part.AddComponent<platform::BoxCollider>();
+    collider->SetSize(size);
+    man.bodyModifiers.push_back({collider, modify});
+    return look;
+}
+
+// A fighter standing at x: its body (what the arcs meet) and head, the spine its arrows leave from.
 platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, float x, platform::Color color,
-                                     platform::Transform*& root) {
+                                     const char* layer, platform::Transform*& root, Arena::ArenaArrowman*& fighter) {
     platform::GameObject& o = scene.CreateObject(name);
+    o.layer = platform::LayerMask::NameToLayer(layer);
     o.transform().SetPosition({x, 0, 0});
     root = &o.transform();
-    platform::MeshRenderer& body = Box(Child(o, std::string(name) + "Body", {0, 1, 0}), {0.9f, 2, 0.6f}, color);
-    Box(Child(o, std::string(name) + "Head", {0, 2.3f, 0}), {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1});
+    fighter = o.AddComponent<Arena::ArenaArrowman>();
+    platform::MeshRenderer& body = Part(o, std::string(name) + "Body", {0, 1, 0}, {0.9f, 2, 0.6f}, color, 1, *fighter);
+    Part(o, std::string(name) + "Head", {0, 2.3f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1}, kHeadFactor, *fighter)
+        .gameObject()
+        .tag = Arena::ArenaArrowman::kHeadTag;
+    fighter->spine = &Child(o, std::string(name) + "Spine", {0, 1.6f, 0}).transform();
     Box(Child(o, std::string(name) + "Bow", {x < 0 ? 0.6f : -0.6f, 1.6f, 0}), {0.08f, 1.3f, 0.08f},
         {0.45f, 0.3f, 0.15f, 1});
     return body;
+}
+
+// Which layers the duel's arrows meet: each side's arrows pass through their own fighter and
+// meet the other and the ground; ended arrows meet nothing.
+void SetupArenaLayers() {
+    using platform::LayerMask;
+    using platform::Physics;
+    const int player = LayerMask::NameToLayer("Player");
+    const int enemy = LayerMask::NameToLayer("Enemie");
+    const int playerArrows = LayerMask::NameToLayer("ArrowsPlayer");
+    const int enemyArrows = LayerMask::NameToLayer("ArrowsEnemy");
+    const int ground = LayerMask::NameToLayer("Default");
+    Physics::IgnoreLayerCollision(playerArrows, player);
+    Physics::IgnoreLayerCollision(enemyArrows, enemy);
+    Physics::IgnoreLayerCollision(playerArrows, enemy, false);
+    Physics::IgnoreLayerCollision(enemyArrows, player, false);
+    Physics::IgnoreLayerCollision(playerArrows, ground, false);
+    Physics::IgnoreLayerCollision(enemyArrows, ground, false);
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
+        Physics::IgnoreLayerCollision(Arena::ArenaArrow::kEndedLayer, layer);
 }
 
 // A health bar over its side of the screen: a dark back, the fill scaled by the health left, the number.
@@ -154,7 +203,10 @@ void BuildEnvironments(platform::Scene& scene, Arena::ArenaGameManager& manager)
         data->options = stage.look;
         platform::GameObject& ground = Child(root, std::string(stage.name) + "Ground", {0, -0.05f, 0});
         Box(ground, {90, 0.1f, 70}, stage.ground);
-        Box(Child(root, std::string(stage.name) + "Stands", {0, 3, 8}), {60, 6, 1}, stage.stands);
+        ground.AddComponent<platform::BoxCollider>()->SetSize({90, 0.1f, 70});
+        platform::GameObject& stands = Child(root, std::string(stage.name) + "Stands", {0, 3, 8});
+        Box(stands, {60, 6, 1}, stage.stands);
+        stands.AddComponent<platform::BoxCollider>()->SetSize({60, 6, 1});
         // Close enough that the player's view holds both fighters in an upright window.
         int n = 0;
         for (float x : {-8.0f, -7.5f, -7.0f})
@@ -238,7 +290,28 @@ void BuildAngleLine(platform::RectTransform& root, Arena::ArenaGameManager& mana
     manager.angleLine = gauge;
 }
 
+void BuildArenaArrow(platform::GameObject& root) {
+    // A shaft along its flight; the trigger as long, so no step of a flight at the match's
+    // speed passes a head without touching it.
+    constexpr platform::Vector3 kShaft{0.9f, 0.08f, 0.08f};
+    Box(Child(root, "ArenaArrowShaft"), kShaft, {0.95f, 0.9f, 0.75f, 1});
+    auto* body = root.AddComponent<platform::Rigidbody>();
+    body->SetMass(0.1f);
+    body->SetFreezeRotation(true);
+    body->SetIsKinematic(true);
+    auto* trigger = root.AddComponent<platform::BoxCollider>();
+    trigger->SetSize({kShaft.x, 0.2f, 0.2f});
+    trigger->SetIsTrigger(true);
+    auto* arrow = root.AddComponent<Arena::ArenaArrow>();
+    arrow->rb = body;
+    arrow->collider = trigger;
+}
+
 }  // namespace
+
+void RegisterArenaTemplates(platform::World& world) {
+    world.templates().Register(Arena::SpawnServiceBase::kArrowTemplate, BuildArenaArrow);
+}
 
 void BuildArenaScene(platform::Scene& scene) {
     platform::GameObject& cameraObject = AddCameraAndServices(scene, {0, 5, -30}, {6, 0, 0});
@@ -258,8 +331,6 @@ void BuildArenaScene(platform::Scene& scene) {
     manager->loader = &AddBonusLoader(scene);
     // The opponent's aim over its skill (0 for a new player's ratings, 1 near the top league): a wide
     // first offset and coarse corrections at 0, nearly true at 1.
-    // Generated opponents stand about twice the hits of the scripted first ones.
-    manager->healthModify = 1.6f;
     auto& bot = manager->bot;
     bot.firstShotAngleOffset = {7, 1.5f};
     bot.missAngleLower = platform::AnimationCurve::Linear(0, 1.5f, 1, 0.5f);
@@ -270,13 +341,28 @@ void BuildArenaScene(platform::Scene& scene) {
     bot.lerpShotsForHit = platform::AnimationCurve::Linear(0, 4, 1, 2);
     bot.force = manager->arrowSpeed;
 
+    SetupArenaLayers();
     platform::Transform* player = nullptr;
     platform::Transform* enemy = nullptr;
-    BuildFighter(scene, "ArenaPlayer", -kFighterX, {0.2f, 0.4f, 0.75f, 1}, player);
-    platform::MeshRenderer& enemyBody = BuildFighter(scene, "ArenaEnemy", kFighterX, manager->enemyColor, enemy);
+    Arena::ArenaArrowman* playerFighter = nullptr;
+    Arena::ArenaArrowman* enemyFighter = nullptr;
+    BuildFighter(scene, "ArenaPlayer", -kFighterX, {0.2f, 0.4f, 0.75f, 1}, "Player", player, playerFighter);
+    platform::MeshRenderer& enemyBody =
+        BuildFighter(scene, "ArenaEnemy", kFighterX, manager->enemyColor, "Enemie", enemy, enemyFighter);
     manager->player = player;
     manager->enemy = enemy;
     manager->enemyBody = &enemyBody;
+    auto* playerSpawn = Child(managerObject, "PlayerSpawnService").AddComponent<Arena::PlayerSpawnService>();
+    playerSpawn->spawnedPlayer = playerFighter;
+    playerSpawn->arrowLayer = platform::LayerMask::NameToLayer("ArrowsPlayer");
+    manager->playerSpawn = playerSpawn;
+    auto* enemySpawn = Child(managerObject, "EnemySpawnService").AddComponent<Arena::EnemySpawnService>();
+    enemySpawn->spawnedPlayer = enemyFighter;
+    enemySpawn->arrowLayer = platform::LayerMask::NameToLayer("ArrowsEnemy");
+    enemySpawn->force = manager->arrowSpeed;
+    // Generated opponents stand about twice the hits of the scripted first ones.
+    enemySpawn->healthModify = 1.6f;
+    manager->enemySpawn = enemySpawn;
     BuildEnvironments(scene, *manager);
     BuildSpectators(scene, *manager);
     auto* camera = managerObject.AddComponent<Arena::CameraService>();
@@ -284,10 +370,6 @@ void BuildArenaScene(platform::Scene& scene) {
     camera->playerSpine = player;
     camera->enemySpine = enemy;
     manager->cameraService = camera;
-
-    platform::GameObject& arrow = scene.CreateObject("ArenaArrow");
-    Box(Child(arrow, "ArenaArrowShaft"), {0.9f, 0.08f, 0.08f}, {0.95f, 0.9f, 0.75f, 1});
-    manager->arrow = &arrow.transform();
 
     platform::GameObject& arcObject = scene.CreateObject("AimArc");
     auto* arc = arcObject.AddComponent<platform::LineRenderer>();
