@@ -20,12 +20,15 @@ void Lobby_CoinsAnimator::Init(Lobby_CoinsManager& manager) {
             hidden_.Add(&coin->gameObject());
         }
     flights_.assign(coins.size(), Flight{});
-    UpdateVisual();
+    // The lobby opens on the chest as it is: the pile shows the content at once.
+    Show(false);
     if (pile) hidden_.Add(&pile->gameObject());
     hidden_.Add(warning.get());
 }
 
-void Lobby_CoinsAnimator::UpdateVisual() {
+void Lobby_CoinsAnimator::UpdateVisual() { Show(true); }
+
+void Lobby_CoinsAnimator::Show(bool grow) {
     Lobby_CoinsManager* m = manager_.get();
     if (!m) return;
     const float fill = m->FullCoinsPercent();
@@ -35,7 +38,8 @@ void Lobby_CoinsAnimator::UpdateVisual() {
         pileFrom_ = p->localScale().y;
         pileTo_ = 0.25f + 0.75f * fill;
         pileElapsed_ = 0;
-        pileMoving_ = true;
+        pileMoving_ = grow;
+        if (!grow) p->SetLocalScale({1, pileTo_, 1});
     }
     if (warning) warning->SetActive(m->IsFull());
 }
@@ -57,7 +61,7 @@ int Lobby_CoinsAnimator::Flying() const {
 
 void Lobby_CoinsAnimator::Update() {
     // Hidden again at the second frame, the pile and the warning show as the chest says.
-    if (!hidden_.Done() && hidden_.Step()) UpdateVisual();
+    if (!hidden_.Done() && hidden_.Step()) Show(false);
     const float dt = world().time().deltaTime;
     if (platform::Transform* p = pile.get(); p && pileMoving_) {
         pileElapsed_ += dt;

@@ -38,6 +38,9 @@ public:
     void Update() override;
 
 private:
+    // The pile and the warning as the chest stands; `grow` moves the pile to its new height.
+    void Show(bool grow);
+
     platform::Ref<Lobby_CoinsManager> manager_;
     struct Flight {
         platform::Vector3 from;

@@ -215,4 +215,27 @@ TEST_F(IncomeChestTest, OnlyTheFirstLandingAfterTheChestGrewSendsACoin) {
     EXPECT_EQ(land(), 1);
 }
 
+TEST_F(IncomeChestTest, TheLobbyOpensOnTheChestsPileAsItStandsAndFliesNoCoinForIt) {
+    auto* figure = world().CreateObject("Figure").AddComponent<Lobby::Lobby_CoinsAnimator>();
+    figure->pile = &world().CreateObject("Pile").transform();
+    figure->chest = figure->pile;
+    figure->coins.emplace_back(&world().CreateObject("Coin").transform());
+    Start(now.AddSeconds(-25 * 60).ToString("G"));  // half full
+    chest->maxMoney = 500;
+    chest->CalculateItems();
+    figure->Init(*chest);
+    EXPECT_TRUE(figure->pile->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(figure->pile->localScale().y, 0.25f + 0.75f * 0.5f) << "at once";
+    world().StepSeconds(1);
+    EXPECT_FLOAT_EQ(figure->pile->localScale().y, 0.25f + 0.75f * 0.5f);
+    EXPECT_FALSE(chest->IsChanged());
+    EXPECT_EQ(figure->Flying(), 0);
+    // Full: the pile grows to the chest's top over a moment.
+    At(50 * 60);
+    world().StepFrames(1);
+    EXPECT_LT(figure->pile->localScale().y, 1.0f);
+    world().StepSeconds(Lobby::Lobby_CoinsAnimator::kPileSeconds);
+    EXPECT_FLOAT_EQ(figure->pile->localScale().y, 1.0f);
+}
+
 }  // namespace
