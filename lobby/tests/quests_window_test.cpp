@@ -13,9 +13,12 @@
 #include "platform/json/json.h"
 #include "platform/text/date_time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_builder.h"
 
 namespace {
 
@@ -140,6 +143,47 @@ TEST_F(QuestsWindowTest, TheBadgeFollowsClaimableQuestsAndTheButtonTheSets) {
     (void)saves->SetPref(Prefs::QuestsSave, PrefValue(std::string()));
     indicator->Init(Load(), *controller);
     EXPECT_FALSE(button.activeSelf());
+}
+
+TEST_F(QuestsWindowTest, TheSpecialListScrollsToItsEndOnlyForAClaimAmongTheLastThreeOfFourOrMore) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> special;
+        int completed;  // the special quest made claimable
+        float position;
+    };
+    Asset("Income2", 201, "QuestBaseCollectIncome", 50, 10);
+    Asset("Magic2", 202, "QuestBaseUseMagic", 2, 10);
+    const std::vector<std::string> five{"Income", "Magic", "Levels", "Income2", "Magic2"};
+    for (const Case& c : {Case{"three, the last claimable", {"Income", "Magic", "Levels"}, 2, 1},
+                          Case{"five, the fourth claimable", five, 3, 0}, Case{"five, the second claimable", five, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        lobbyData->specialQuestsControlled = {Pool{c.special}};
+        world().StepFrames(2);  // the last sets written
+        (void)saves->SetPref(Prefs::QuestsSave, PrefValue(std::string()));
+        // A new run: the assets of every pool are gathered again.
+        QuestsSystem::QuestsManager::AllQuests().clear();
+        quests = Load();
+        ASSERT_EQ(quests->SpecialQuests().size(), c.special.size());
+        auto& quest = *quests->SpecialQuests()[static_cast<std::size_t>(c.completed)];
+        quest.AddValue(quest.TargetValue());
+
+        platform::Canvas& canvas = platform::ui::CreateCanvas("Window");
+        platform::RectTransform& view = platform::ui::CreateRect("View", canvas.rectTransform(), {}, {600, 500});
+        platform::RectTransform& content = platform::ui::CreateRect("Content", view, {}, {0, 1500});
+        content.SetAnchors({0, 1}, {1, 1});
+        content.SetPivot({0, 1});
+        content.SetAnchoredPosition({0, 0});
+        auto* window = canvas.gameObject().AddComponent<Lobby_QuestsWindow>();
+        window->scroll = view.gameObject().AddComponent<platform::ScrollRect>();
+        window->scroll->content = &content;
+        window->scroll->horizontal = false;
+        window->Init(quests, *controller, *hub);
+        ASSERT_FLOAT_EQ(window->scroll->verticalNormalizedPosition(), 1);
+        window->ScrollToBottom();
+        EXPECT_FLOAT_EQ(window->scroll->verticalNormalizedPosition(), c.position);
+        world().DestroyNow(canvas.gameObject());
+    }
 }
 
 }  // namespace
