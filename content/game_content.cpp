@@ -11,6 +11,7 @@
 #include "bonus/bonus_links.h"
 #include "boss/boss_links.h"
 #include "content/arena/arena_fighter_template.h"
+#include "content/arena/arena_item_reveal.h"
 #include "content/arena/arena_scene.h"
 #include "content/arena/arena_view_scene.h"
 #include "content/bonus/bonus_scenes.h"
@@ -321,6 +322,7 @@ void RegisterGameContent(platform::World& world) {
     RegisterWeaponTemplates(world);
     RegisterSkinTowers(world);
     RegisterArenaFighterTemplates(world);
+    RegisterArenaItemReveal(world);
     RegisterBossTemplates(world);
     RegisterChestOpening(world);
     RegisterTimeChestSlot(world);

@@ -21,9 +21,11 @@
 #include "arena/match/arena_match_launch.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "arena/view/arena_view_manager.h"
+#include "arena/view/get_arena_item_chest_animate_window.h"
 #include "arena/view/arena_view_next_legue_screen.h"
 #include "arena/board/on_merge_arena_equip_overlay.h"
 #include "arena/view/arena_view_enter_name.h"
+#include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "platform/json/json.h"
 #include "battle/bastion/aim_drag.h"
@@ -1361,6 +1363,14 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
                              "TICKET", "Locked", "1/1", "Back"})
         EXPECT_NE(ShownText(text), nullptr) << text;
     CheckAllSizes("arena_builder");
+    // The ticket pays for the weakest helmet not owned, revealed over the page.
+    Click(*world().Find("GetItem")->GetComponent<platform::Transform>());
+    Frames(5);
+    ASSERT_TRUE(UI::GetArenaItemChestAnimateWindow::IsAnimated());
+    EXPECT_NE(ShownText("Wool Hood"), nullptr);
+    CheckAllSizes("arena_item_reveal");
+    ASSERT_TRUE(FramesUntil([] { return !UI::GetArenaItemChestAnimateWindow::IsAnimated(); }, 400));
+    Frames(30);
     Click(*world().Find("BuilderBack")->GetComponent<platform::Transform>());
     Frames(10);
     EXPECT_TRUE(ArenaView::ArenaViewManager::IsActive());
@@ -1397,6 +1407,42 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     EXPECT_NE(ShownText("Stone League"), nullptr);
     EXPECT_NE(ShownText("Tap to continue"), nullptr);
     CheckAllSizes("arena_next_league");
+}
+
+// The equipment lesson after the first match: its hand leads from the
+// Equipment button to the helmets' holder, the other controls switched off.
+TEST_F(WindowScreensTest, ArenaEquipmentLessonHand) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 14);
+    Arena::Arena_DataController::ArenaData record;
+    record.ratingScores = record.oldRatingScores = 12;
+    record.winStreak = 1;
+    record.roundsPlayed = 1;
+    record.isTutorialViewed = true;
+    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
+    ToLobby();
+    TapThroughFeatureWindows();
+    ASSERT_TRUE(FramesUntil([] { return ArenaView::ArenaViewManager::Instance; }, 300));
+    Click(*Find("BottomPanel/Grid/ArenaTab"));
+    ASSERT_TRUE(FramesUntil(
+        [] {
+            auto* ui = ArenaView::ArenaViewManager::UIManager();
+            return ui && ui->tutorialEquip && ui->tutorialEquip->IsRunning();
+        },
+        400));
+    Frames(30);
+    platform::RectTransform* hand = ArenaView::ArenaViewManager::UIManager()->tutorialEquip->tapToHelmet.get();
+    ASSERT_NE(hand, nullptr);
+    Click(*world().Find("ArenaEquip")->GetComponent<platform::Transform>());
+    Frames(90);  // the hand's way onto the helmets takes a second
+    const Box at = ScreenBox(*hand);
+    const Box helmets = ScreenBox(*world().Find("HolderHelmet")->GetComponent<platform::RectTransform>());
+    const float cx = (at.x0 + at.x1) / 2, cy = (at.y0 + at.y1) / 2;
+    EXPECT_TRUE(cx > helmets.x0 && cx < helmets.x1 && cy > helmets.y0 && cy < helmets.y1)
+        << "the hand rests on the helmets";
+    EXPECT_NE(ShownText("Tap"), nullptr);
+    CheckAllSizes("arena_lesson");
 }
 
 // The arena duel: the matchmaking window with both names and the

@@ -12,10 +12,12 @@
 #include "arena/view/arena_view_leaderboard_item.h"
 #include "arena/view/arena_view_stats.h"
 #include "arena/view/arena_view_ui_manager.h"
+#include "arena/view/get_arena_item_chest_animate_window.h"
 #include "arena/view/ui_equipment_drawer.h"
 #include "framework/log/print.h"
 #include "framework/utils/extensions.h"
 #include "platform/core/game_object.h"
+#include "platform/core/object_template.h"
 #include "platform/core/world.h"
 #include "platform/physics/layer_mask.h"
 
@@ -129,6 +131,14 @@ void ArenaViewCharacterBuilder::EquipItem(const Arena::ArenaItemObject* item, Sl
 
 void ArenaViewCharacterBuilder::ScrollToItem(const Arena::ArenaItemObject* item) {
     if (drawer) drawer->OpenPage(drawer->FindPageWithItem(item));
+}
+
+void ArenaViewCharacterBuilder::ShowItemReveal(const Arena::ArenaItemObject& item) {
+    const platform::ObjectTemplate* tmpl =
+        itemRevealTemplate.empty() ? nullptr : world().templates().Find(itemRevealTemplate);
+    if (!tmpl) return;
+    if (auto* reveal = world().Instantiate(*tmpl).GetComponent<UI::GetArenaItemChestAnimateWindow>())
+        reveal->Init(item);
 }
 
 bool ArenaViewCharacterBuilder::OpenArena() { return Arena::ArenaMatchLaunch::Open(world()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/config/arena_item_object.h"
@@ -41,6 +42,8 @@ public:
     platform::Ref<ArenaViewStats> arenaViewStats;
     // The figure dressed in the player's equipment, drawn by the arena camera.
     platform::Ref<Arena::ArenaArrowmanBuilder> arrowmanbuilder;
+    // The reveal shown for an item the get-item button gave (an object template's name).
+    std::string itemRevealTemplate;
 
     void Init(Arena::Arena_DataController& record, ArenaViewUIManager& ui, ArenaViewAnalytics* analytics);
     void Show();
@@ -57,6 +60,8 @@ public:
     // Equips (null empties a helmet or body), reports, redraws and saves.
     void EquipItem(const Arena::ArenaItemObject* item, Arena::ArenaItemObject::EItemType slot);
     void ScrollToItem(const Arena::ArenaItemObject* item);
+    // The reveal of a newly owned item, over every screen.
+    void ShowItemReveal(const Arena::ArenaItemObject& item);
     // Into a match; false without a match scene.
     bool OpenArena();
     [[nodiscard]] ArenaViewEqupmentHolder* SelectedHolder() const;

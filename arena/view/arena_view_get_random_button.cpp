@@ -60,11 +60,12 @@ bool ArenaViewGetRandomButton::AddRandomItem() {
     const Item item = Arena::ArenaItemChoice::Weakest(IsHaveAvailableItems());
     if (!item || !record_) return false;
     record_->Data().OpenItem(*item, false);
+    record_->Save();
     if (ArenaViewCharacterBuilder* builder = builder_.get()) {
         builder->Redraw();
         builder->ScrollToItem(item.get());
+        builder->ShowItemReveal(*item);
     }
-    record_->Save();
     UpdateButton();
     return true;
 }

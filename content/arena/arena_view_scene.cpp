@@ -23,6 +23,7 @@
 #include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
 #include "content/arena/arena_fighter_template.h"
+#include "content/arena/arena_item_reveal.h"
 #include "content/palette.h"
 #include "content/ui_look.h"
 #include "lobby/ui/ui_bottom_panel.h"
@@ -266,6 +267,7 @@ void BuildCharacterBuilder(RectTransform& canvas, ArenaView::ArenaViewCharacterB
     // the screen still finds the equipment screen by it.
     look::Fill(root, {0, 0, 0, 0.02f});
     builder.screen = &root.gameObject();
+    builder.itemRevealTemplate = kArenaItemRevealTemplate;
     // The page's body around the window the arena camera draws the figure into.
     const float frameLeft = -500, frameRight = -40, frameBottom = 340, frameTop = 630;
     const auto body = [&root](const char* name, float x0, float y0, float x1, float y1) {

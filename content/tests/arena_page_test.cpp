@@ -24,6 +24,7 @@
 #include "arena/view/arena_view_streak.h"
 #include "arena/view/arena_view_tutorial_equip.h"
 #include "arena/view/arena_view_ui_manager.h"
+#include "arena/view/get_arena_item_chest_animate_window.h"
 #include "battle/ragdoll/ragdoll_helper.h"
 #include "lobby/chest/lobby_chest_opener.h"
 #include "lobby/data/lobby_data_controller.h"
@@ -294,6 +295,43 @@ TEST_F(ArenaPageTest, TheBuilderEquipsFromThePickerAndATicketPaysOnlyForAnItemGi
     EXPECT_FALSE(builder->IsShowed());
     ui->OpenArenaWindow(true);
     EXPECT_TRUE(ui->leaderboardWindow->activeSelf());
+}
+
+// An item the get-item button gives is revealed over every screen, through a
+// scene load too, and the reveal goes at its end: however many items are won,
+// none is left behind.
+TEST_F(ArenaPageTest, AGivenItemIsRevealedThenTheRevealGoes) {
+    using Reveal = UI::GetArenaItemChestAnimateWindow;
+    Open(30, 30, 0);
+    PressArenaTab();
+    world().StepSeconds(0.7f);
+    ui->OpenCharacterBuilder();
+    auto* builder = ui->arenaViewCharacterBuilder.get();
+    builder->equpmentHolders[1]->Click();
+    Template::Scriptable::TicketsRewardedData::Current()->AddTickets(2);
+    auto* get = builder->drawer->rewardButton.get();
+    const auto firstItem = Arena::ArenaItemChoice::Weakest(get->IsHaveAvailableItems());
+    const std::string first = firstItem->itemName;
+    get->OnClick();
+    world().Step(fight_testing::kFrame);
+    ASSERT_EQ(world().FindObjectsOfType<Reveal>().size(), 1u);
+    EXPECT_TRUE(Reveal::IsAnimated());
+    EXPECT_EQ(world().FindObjectOfType<Reveal>()->text->text(), first);
+    const ArenaData stored = Stored();
+    EXPECT_NE(std::find(stored.openedItemsIds.begin(), stored.openedItemsIds.end(), firstItem->guid),
+              stored.openedItemsIds.end())
+        << "owned and saved before it shows";
+    get->OnClick();
+    world().Step(fight_testing::kFrame);
+    EXPECT_EQ(world().FindObjectsOfType<Reveal>().size(), 2u);
+    // The level loaded again under them: they wait for its lobby, then end.
+    world().scenes().LoadScene("Level 3");
+    world().StepSeconds(0.5f);
+    EXPECT_EQ(world().FindObjectsOfType<Reveal>().size(), 2u) << "a reveal outlives the load";
+    ASSERT_TRUE(StepUntil([] { return UIBottomPanel::Instance && Lobby::Lobby_Manager::Instance; }, 600));
+    world().StepSeconds(4.0f);
+    EXPECT_FALSE(Reveal::IsAnimated());
+    EXPECT_TRUE(world().FindObjectsOfType<Reveal>(true).empty()) << "the reveals went at their end";
 }
 
 // The builder's figure wears what is equipped, and only the builder shows it:
