@@ -4,6 +4,7 @@
 #include "content/tests/fight_fixture.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "arena/board/on_merge_arena_equip_overlay.h"
@@ -102,6 +103,43 @@ TEST_F(ArenaBoardItemsTest, AMergeAfterThePageChangedTheRecordKeepsBothAndAResta
     Restart();
     EXPECT_TRUE(Has(Stored(), item));
     EXPECT_EQ(Stored().nickname, "Robin");
+}
+
+// The game killed while a merge's cards fly: what was on disk at that moment
+// is all the next start has. The item is owned, the arena tab's badge shows
+// it again, and the same merge gives it no second time.
+TEST_F(ArenaBoardItemsTest, AKillWhileTheCardsFlyKeepsTheItemAndShowsItsBadgeAgain) {
+    Open(14);
+    const auto [unit, item] = Carrier();
+    overlay->TryToCreateACardOfArenaArmor(unit);
+    world().StepSeconds(1.0f);
+    ASSERT_TRUE(Locked()) << "the cards are on their way";
+    ASSERT_EQ(overlay->CardsShown(), 1);
+    // What a kill leaves: the data folder as it is now, the running game gone with nothing more written.
+    const std::filesystem::path killed = dataDir_.string() + "_killed";
+    std::filesystem::remove_all(killed);
+    std::filesystem::copy(dataDir_, killed, std::filesystem::copy_options::recursive);
+    platform::WorldOptions options = Options();
+    options.dataDir = killed;
+    RestartWorld(options);
+    content::RegisterGameContent(world());
+    root = Template::Scriptable::GameDataObject::GetData();
+    root->main.startByTap = false;
+
+    const ArenaData d = Stored();
+    EXPECT_EQ(std::count(d.openedItemsIds.begin(), d.openedItemsIds.end(), item), 1);
+    EXPECT_TRUE(d.hasNotViewedItems);
+    world().scenes().LoadScene("Level 3");
+    ASSERT_TRUE(StepUntil([] { return Merger::Instance && UIBottomPanel::Instance && UIBottomPanel::Instance->IsInited(); }, 600));
+    world().StepSeconds(0.5f);
+    EXPECT_TRUE(UIBottomPanel::Instance->arenaWarningIcon->activeSelf()) << "the badge the card was carrying";
+    overlay = world().FindObjectOfType<OnMergeArenaEquipOverlay>();
+    ASSERT_NE(overlay, nullptr);
+    overlay->TryToCreateACardOfArenaArmor(unit);
+    world().StepSeconds(0.2f);
+    EXPECT_EQ(overlay->CardsShown(), 0) << "nothing new: no card";
+    EXPECT_EQ(Stored().openedItemsIds, d.openedItemsIds);
+    std::filesystem::remove_all(killed);
 }
 
 }  // namespace
