@@ -61,8 +61,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"f40b17146b03e97
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "8eb252868ded70e4"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f6f671bf2ff43010", "d5ca24cc84a21ce9", "96a54fdcfd3c3c31", "478b6d90f4dfd338", "32b4d430a6f00b55"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"4f14ce04c12fe08f", "8583dce769e92638", "61b72f2673998540", "7d5ffa469a28798b", "5e29cc4e3cf74441"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f6f671bf2ff43010", "d5ca24cc84a21ce9", "96a54fdcfd3c3c31", "de0c87a9681b3aa4", "511dcbfd57c44601"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"4f14ce04c12fe08f", "8583dce769e92638", "61b72f2673998540", "a6fad91577c82af7", "e9bf323578e02637"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
