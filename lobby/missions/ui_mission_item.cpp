@@ -80,10 +80,15 @@ void UIMissionItem::UpdateBar(bool isOpenWindow) {
 platform::Routine UIMissionItem::CountUp(int from, int to, int needed) {
     const platform::Ref<platform::Text> shown = valueText;
     co_await platform::WaitRealSeconds(kWaitBeforeFill);
+    // A full bar counts in kCountTime whatever the need: a large one counts several a frame.
     const float step = kCountTime / static_cast<float>(std::max(needed, 1));
+    float elapsed = 0;
     for (int v = from; v < to;) {
-        co_await platform::WaitRealSeconds(step);
-        ++v;
+        co_await platform::NextFrame();
+        elapsed += world().time().unscaledDeltaTime;
+        const int reached = std::min(to, from + static_cast<int>(elapsed / step));
+        if (reached == v) continue;
+        v = reached;
         if (shown) shown->SetText(std::to_string(v));
     }
 }

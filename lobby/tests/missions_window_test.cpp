@@ -20,6 +20,7 @@
 #include "platform/text/date_time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace {
 
@@ -166,6 +167,27 @@ TEST_F(MissionsWindowTest, ATicketSkipsOneMissionOrTheWholeSet) {
     EXPECT_FALSE(missions->quests.quests[1].completed);
     ASSERT_EQ(window->items.size(), 3u);
     EXPECT_TRUE(window->items[1]->gameObject().activeSelf());
+}
+
+TEST_F(MissionsWindowTest, ARowCountsItsProgressUpInTheSameTimeWhateverItsNeed) {
+    for (const int need : {10, 100}) {
+        SCOPED_TRACE(need);
+        TearDown();
+        SetUp();
+        Make(1);
+        missions->quests.quests[0].value = need;
+        UIMissionItem& row = *window->items[0];
+        row.valueText = world().CreateObject("Count").AddComponent<platform::Text>();
+        animations->ShowWindow();
+        Run(0.5f);
+        // Half way: after the row's wait the count runs 0.2 s (a full bar takes 0.4 s).
+        (void)saves->SetPref(Prefs::MergeCount, PrefValue(saves->GetInt(Prefs::MergeCount) + need / 2));
+        window->UpdateVisual(true);
+        Run(0.5f + 0.1f);
+        EXPECT_LT(std::stoi(row.valueText->text()), need / 2) << "still counting";
+        Run(0.15f);
+        EXPECT_EQ(row.valueText->text(), std::to_string(need / 2));
+    }
 }
 
 }  // namespace
