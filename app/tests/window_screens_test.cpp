@@ -1484,8 +1484,12 @@ TEST_F(WindowScreensTest, ArenaMatch) {
     };
     bool checked = false;
     for (int turn = 0; turn < 12 && match->state() != State::End; ++turn) {
-        ASSERT_TRUE(FramesUntil([&] { return match->state() == State::PlayerAim || match->state() == State::End; },
-                                60 * 20));
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                return (match->state() == State::PlayerAim && !match->playerFighter()->isRagdolled()) ||
+                       match->state() == State::End;
+            },
+            60 * 20));
         if (match->state() == State::End) break;
         // The turn is drawn once a hit has left its label on both bars.
         shoot(!checked && match->enemyHealth().hitsTaken > 0 && match->playerHealth().hitsTaken > 0);

@@ -40,6 +40,7 @@ constexpr float kPredictSeconds = 5;  // the opponent's test of a forced miss
 constexpr float kLongestFlight = 8;   // an arrow still flying then is ended where it is
 constexpr float kMissWait = 1;        // the player's miss is watched before the turn passes
 constexpr const char* kYourTurn = "Your turn: drag, then let go";
+constexpr const char* kGettingUp = "Getting up...";
 constexpr const char* kInterPlacement = "ARENA_INTER";
 constexpr float kLeaveDelay = 1;  // real seconds between the end screen's button and the level's load
 
@@ -252,6 +253,8 @@ void ArenaGameManager::Update() {
         case State::Matchmaking:
             break;
         case State::PlayerAim:
+            // Knocked down, the player aims again once it stands.
+            if (PlayerDown() != showedDown_) ShowPlayerTurn();
             break;
         case State::EnemyAim:
             if (waitAfterMiss_ > 0) {
@@ -273,7 +276,7 @@ void ArenaGameManager::Update() {
 }
 
 void ArenaGameManager::OnStartAim() {
-    if (state_ != State::PlayerAim || pressing_) return;
+    if (state_ != State::PlayerAim || pressing_ || PlayerDown()) return;
     pressing_ = true;
     // The box fighter has no aim pose to wait for: its bow is ready at the press.
     if (InputService* input = inputService.get()) input->PlayerReady(true);
@@ -432,12 +435,24 @@ void ArenaGameManager::TurnAfterArrow(bool byPlayer, bool hit, float stoppedAt) 
         if (hit) TurnChanged(true);
     } else {
         state_ = State::PlayerAim;
-        ShowTurn(kYourTurn);
+        ShowPlayerTurn();
         TurnChanged(false);
     }
 }
 
+bool ArenaGameManager::PlayerDown() const {
+    const ArenaArrowman* p = playerFighter();
+    return p && p->isRagdolled();
+}
+
+void ArenaGameManager::ShowPlayerTurn() {
+    showedDown_ = PlayerDown();
+    ShowTurn(showedDown_ ? kGettingUp : kYourTurn);
+}
+
 void ArenaGameManager::EnemyAim() {
+    // Knocked down, it takes up its aim once it stands.
+    if (const ArenaArrowman* e = enemyFighter(); e && e->isRagdolled()) return;
     if (!enemyStarted_) {
         enemyStarted_ = true;
         fireWait_ = -1;

@@ -160,6 +160,8 @@ private:
     void OnFighterDamaged(bool player, float amount);
     void ArrowEnded(bool byPlayer, ArenaArrow& arrow);
     void TurnAfterArrow(bool byPlayer, bool hit, float stoppedAt);
+    [[nodiscard]] bool PlayerDown() const;
+    void ShowPlayerTurn();
     void EnemyAim();
     void ShowHealth();
     void ShowTurn(const std::string& text);
@@ -183,6 +185,8 @@ private:
     State state_ = State::Matchmaking;
     float stateTime_ = 0;
     bool pressing_ = false;
+    // The turn line told the player it is getting up.
+    bool showedDown_ = false;
     float aimAngle_ = 30;
     bool enemyAimed_ = false;
     int shots_ = 0;

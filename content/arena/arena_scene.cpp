@@ -4,6 +4,7 @@
 
 #include "arena/data/arena_data_controller.h"
 #include "arena/match/arena_4_cheers.h"
+#include "battle/ragdoll/ragdoll_helper.h"
 #include "arena/match/arena_accounts_builder_service.h"
 #include "arena/match/arena_analytics.h"
 #include "arena/match/arena_arrow.h"
@@ -32,6 +33,7 @@
 #include "platform/physics/layer_mask.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/physics/rigidbody_constraints.h"
 #include "platform/core/scene.h"
 #include "platform/core/transform.h"
 #include "platform/render/line_renderer.h"
@@ -67,21 +69,74 @@ platform::MeshRenderer& Part(platform::GameObject& fighter, const std::string& n
     return look;
 }
 
-// A fighter standing at x: its body (what the arcs meet) and head, the spine its arrows leave from.
+// The fighter's controller: it stands, and gets up from a fall.
+std::shared_ptr<const platform::AnimatorController> FighterController() {
+    static std::weak_ptr<const platform::AnimatorController> cached;
+    if (auto c = cached.lock()) return c;
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "Arena Fighter";
+    c->AddLayer("Base", 1);
+    c->AddState("Idle", 1, true);
+    platform::AnimatorState& up = c->AddState("StandUpSpine", 1, false);
+    up.transitions.push_back({.destinationState = "Idle", .hasExitTime = true});
+    std::shared_ptr<const platform::AnimatorController> result = c;
+    cached = result;
+    return result;
+}
+
+// A fighter standing at x, facing the other: its body (what the arcs meet) and head, the spine
+// its arrows leave from. They ride on its ragdoll, one rigid body in the duel's plane turning
+// about the feet, held still until a hit knocks it over: it comes down where it stood.
 platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, float x, platform::Color color,
                                      const char* layer, platform::Transform*& root, Arena::ArenaArrowman*& fighter) {
     platform::GameObject& o = scene.CreateObject(name);
     o.layer = platform::LayerMask::NameToLayer(layer);
     o.transform().SetPosition({x, 0, 0});
+    // Its right is the way it shoots, its back the way a hit pushes it.
+    if (x > 0) o.transform().SetEulerAngles({0, 180, 0});
     root = &o.transform();
     fighter = o.AddComponent<Arena::ArenaArrowman>();
-    platform::MeshRenderer& body = Part(o, std::string(name) + "Body", {0, 1, 0}, {0.9f, 2, 0.6f}, color, 1, *fighter);
-    Part(o, std::string(name) + "Head", {0, 2.3f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1}, kHeadFactor, *fighter)
-        .gameObject()
-        .tag = Arena::ArenaArrowman::kHeadTag;
-    fighter->spine = &Child(o, std::string(name) + "Spine", {0, 1.6f, 0}).transform();
-    Box(Child(o, std::string(name) + "Bow", {x < 0 ? 0.6f : -0.6f, 1.6f, 0}), {0.08f, 1.3f, 0.08f},
-        {0.45f, 0.3f, 0.15f, 1});
+    fighter->isBot = x > 0;
+    platform::GameObject& torso = Child(o, std::string(name) + "Ragdoll");
+    torso.layer = o.layer;
+    auto* rb = torso.AddComponent<platform::Rigidbody>();
+    rb->SetMass(40);
+    rb->SetIsKinematic(true);
+    rb->SetConstraints(platform::RigidbodyConstraints::FreezePositionZ | platform::RigidbodyConstraints::FreezeRotationX |
+                       platform::RigidbodyConstraints::FreezeRotationY);
+    platform::MeshRenderer& body = Part(torso, std::string(name) + "Body", {0, 1, 0}, {0.9f, 2, 0.6f}, color, 1, *fighter);
+    platform::MeshRenderer& head =
+        Part(torso, std::string(name) + "Head", {0, 2.3f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1}, kHeadFactor, *fighter);
+    head.gameObject().tag = Arena::ArenaArrowman::kHeadTag;
+    fighter->spine = &Child(torso, std::string(name) + "Spine", {0, 1.6f, 0}).transform();
+    Box(Child(torso, std::string(name) + "Bow", {0.6f, 1.6f, 0}), {0.08f, 1.3f, 0.08f}, {0.45f, 0.3f, 0.15f, 1});
+
+    auto* animator = o.AddComponent<platform::Animator>();
+    animator->SetRuntimeAnimatorController(FighterController());
+    auto* ragdoll = o.AddComponent<RagdollHelper>();
+    ragdoll->animator = animator;
+    ragdoll->SetParts({RagdollHelperBase::BodyPart(rb, {}, platform::Quaternion::Identity())});
+    ragdoll->SetTransition(0.5f);
+    ragdoll->SetAnimationTime(0.5f);
+    auto* reactions = o.AddComponent<RagdollAnimator>();
+    reactions->ragdollHelper = ragdoll;
+    // Lifted a little and turned over backwards: a head hit turns it faster.
+    auto& h = reactions->headAnimation;
+    h.colliders = {head.gameObject().GetComponent<platform::Collider>()};
+    h.part = rb;
+    h.upForce = 40;
+    h.backForce = 10;
+    h.rotateForce = 60;
+    h.noGravityTime = 0.2f;
+    auto& t = reactions->torsoAnimation;
+    t.colliders = {body.gameObject().GetComponent<platform::Collider>()};
+    t.part = rb;
+    t.upForce = 40;
+    t.backForce = 10;
+    t.rotateForce = 40;
+    t.noGravityTime = 0.2f;
+    fighter->ragdollHelper = ragdoll;
+    fighter->ragdollAnimator = reactions;
     return body;
 }
 
@@ -212,8 +267,12 @@ void BuildEnvironments(platform::Scene& scene, Arena::ArenaGameManager& manager)
         for (float x : {-8.0f, -7.5f, -7.0f})
             data->playerSpawnPoint.emplace_back(&Child(root, "PlayerSpawn" + std::to_string(n++), {x, 0, 0}).transform());
         n = 0;
-        for (float x : {8.0f, 7.5f, 7.0f})
-            data->enemySpawnPoint.emplace_back(&Child(root, "EnemySpawn" + std::to_string(n++), {x, 0, 0}).transform());
+        for (float x : {8.0f, 7.5f, 7.0f}) {
+            // Facing the player, as the opponent is placed with the point's turn.
+            platform::Transform& point = Child(root, "EnemySpawn" + std::to_string(n++), {x, 0, 0}).transform();
+            point.SetEulerAngles({0, 180, 0});
+            data->enemySpawnPoint.emplace_back(&point);
+        }
         if (stage.tumbleweeds)
             for (float x : {-3.0f, 4.0f}) {
                 platform::GameObject& weed = Child(root, "Tumbleweed", {x, 0.4f, -14 + x});

@@ -16,7 +16,12 @@
 #include "content/tests/fight_fixture.h"
 #include <set>
 
+#include "arena/match/arena_arrowman.h"
 #include "platform/animation/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/core/transform.h"
 #include "platform/core/random.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/material.h"
@@ -45,7 +50,11 @@ protected:
         const platform::Material* m = manager->enemyBody->material();
         return m && m->color().g > 0.6f;
     }
-    bool MyTurn() { return StepUntil([&] { return manager->state() == State::PlayerAim; }, 60 * 20); }
+    // The player's turn, once it stands: a knocked-down player gets up first.
+    bool MyTurn() {
+        return StepUntil([&] { return manager->state() == State::PlayerAim && !manager->playerFighter()->isRagdolled(); },
+                         60 * 20);
+    }
     // Presses, drags by `dy` pixels a step until `stop` holds (or `steps` ran out), lets go.
     template <class Stop>
     void Drag(float dy, int steps, Stop stop) {
@@ -398,7 +407,7 @@ TEST_F(ArenaMatchTest, TheSpectatorsCheerAtEveryHit) {
     for (int hit = 1; hit <= 2; ++hit) {
         while (hits() < hit) {
             ASSERT_NE(manager->state(), State::End);
-            if (manager->state() == State::PlayerAim) {
+            if (manager->state() == State::PlayerAim && !manager->playerFighter()->isRagdolled()) {
                 ShootAimed();
                 ASSERT_TRUE(StepUntil([&] { return manager->state() != State::PlayerFlight; }, 60 * 10));
             } else {
@@ -407,6 +416,70 @@ TEST_F(ArenaMatchTest, TheSpectatorsCheerAtEveryHit) {
         }
         world().Step(kFrame);
         EXPECT_TRUE(cheering()) << "hit " << hit;
+    }
+}
+
+// A hit knocks a fighter down; once its body has settled (or a few seconds at most) it lies
+// two seconds, the player one, and stands up on the ground where it fell, or where it lies when
+// there is no ground under it. A hit while down takes health only; a dead fighter stays down.
+TEST_F(ArenaMatchTest, AHitKnocksAFighterDownAndItStandsUpWhereItFell) {
+    struct Case {
+        const char* name;
+        bool player;
+        bool offTheGround;
+        int hits;
+        float amount;
+        bool standsUp;
+    } cases[] = {
+        {"opponent", false, false, 1, 1, true},  {"player", true, false, 1, 1, true},
+        {"hit twice", false, false, 2, 1, true}, {"no ground", false, true, 1, 1, true},
+        {"killed", false, false, 1, 5000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        ASSERT_TRUE(MyTurn());
+        Arena::ArenaArrowman& fighter = c.player ? *manager->playerFighter() : *manager->enemyFighter();
+        platform::Transform& root = fighter.transform();
+        if (c.offTheGround) root.SetPosition({c.player ? -100.0f : 100.0f, 0, 0});
+        const float startX = root.position().x;
+        const auto& part = fighter.bodyModifiers.front().collider->gameObject();
+        auto* body = part.GetComponentInParent<platform::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        float stood = -1;
+        fighter.OnDeragdolled.Add([&] { stood = world().time().time; });
+        const float hit = world().time().time;
+        const float health = fighter.health().health;
+        for (int i = 0; i < c.hits; ++i) {
+            fighter.Damage(&part, c.amount);
+            world().Step(kFrame);
+        }
+        EXPECT_TRUE(fighter.isRagdolled());
+        EXPECT_FALSE(body->isKinematic());
+        EXPECT_FLOAT_EQ(fighter.health().health, std::max(0.0f, health - c.amount * static_cast<float>(c.hits)));
+        // The longest fall watched, the wait, the way back into the pose and the stand.
+        const float latest = Arena::ArenaArrowman::kLongestFall + fighter.GetUpWait() + 1.5f;
+        StepUntil([&] { return stood >= 0; }, static_cast<int>(60 * (latest + 3) / 1.5f));
+        if (!c.standsUp) {
+            EXPECT_LT(stood, 0);
+            EXPECT_TRUE(fighter.isRagdolled());
+            continue;
+        }
+        ASSERT_GE(stood, 0);
+        EXPECT_GE(stood - hit, fighter.GetUpWait() + 0.5f);
+        EXPECT_LE(stood - hit, latest);
+        EXPECT_FALSE(fighter.isRagdolled());
+        EXPECT_TRUE(body->isKinematic());
+        EXPECT_LT(body->transform().localPosition().Magnitude(), 1e-3f);
+        const platform::Vector3 at = root.position();
+        if (c.offTheGround) {
+            // Fallen far below the field, it stands where its root was.
+            EXPECT_EQ(at, platform::Vector3(startX, 0, 0));
+        } else {
+            // Turned over about its feet, it stands up on the ground about where it stood.
+            EXPECT_LT(std::abs(at.x - startX), 1);
+            EXPECT_NEAR(at.y, 0, 0.01f);
+        }
     }
 }
 
