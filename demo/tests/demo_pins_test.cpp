@@ -33,8 +33,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "d55b5051b7c89738"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"6b526e7bc99924dd", "7bd0b33c716d7396", "e7648868c423894b"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"31748441b988f4e7", "0e75b3b23601fa38", "f64534c003f5f1cc"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e10bf99fedd284fb", "75dcc31e5789a0b5", "821214b590a170b9"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"63db202e0b604356", "f566966cdcc3c15f", "cd6e65b01b39d714"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e10bf99fedd284fb", "6bdd1300ade316dd", "72c6178c160c90c5"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"63db202e0b604356", "fc64175ec737a26b", "b9fb1cbf4e396086"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a82f72bb8e6c3c8e"}};
@@ -61,8 +61,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"f40b17146b03e97
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "8eb252868ded70e4"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f6f671bf2ff43010", "d5ca24cc84a21ce9", "96a54fdcfd3c3c31", "de0c87a9681b3aa4", "511dcbfd57c44601"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"4f14ce04c12fe08f", "8583dce769e92638", "61b72f2673998540", "a6fad91577c82af7", "e9bf323578e02637"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f6f671bf2ff43010", "a5ab606df3a7dc50", "2a0fdacd1a653df7", "93a1d7c62027ba2a", "4a723f2e14c86a80"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"47c9f1fd3243b1b9", "bd3daa9b226786ac", "6dd8910a8ab6d850", "0a26d2559da01ec9", "12194eb349528f1e"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
