@@ -17,6 +17,7 @@
 #include "platform/render/renderer.h"
 #include "platform/tween/path_options.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_value.h"
 
 namespace {
 
@@ -128,16 +129,31 @@ platform::Routine BossGameplay_Archer::Aiming() {
         bow->Stop();
     }
     SetRigWeight(0, 1, true);
-    _aimTargetMoveTween.Kill();
+    ReturnAim(*aim);
+    aiming_ = {};
+}
+
+void BossGameplay_Archer::ReturnAim(platform::Transform& aim) {
+    aimFrom_ = aim.localPosition();
+    if (_aimTargetMoveTween) {
+        _aimTargetMoveTween.Restart();
+        return;
+    }
     platform::Ref<BossGameplay_Archer> self(this);
-    _aimTargetMoveTween = platform::Tween::LocalMove(*aim, _aimTransformDefaultLocalPosition, 0.6f)
+    _aimTargetMoveTween = platform::Tween::Float(0, 1, 0.6f,
+                                                 [self](float k) {
+                                                     platform::Transform* a = self ? self->_aimTargetTransform.get() : nullptr;
+                                                     if (a)
+                                                         a->SetLocalPosition(platform::TweenValue<platform::Vector3>::Lerp(
+                                                             self->aimFrom_, self->_aimTransformDefaultLocalPosition, k));
+                                                 })
                               .SetEase(platform::Ease::InOutQuad)
+                              .SetAutoKill(false)
                               .SetLink(gameObject())
                               .OnComplete([self] {
                                   if (self && self->_playerAnimator)
                                       self->_playerAnimator->SetTrigger(BossGameplay_Manager::Anim().Idle);
                               });
-    aiming_ = {};
 }
 
 float BossGameplay_Archer::GetShootForce() {

@@ -60,6 +60,7 @@ public:
     State _currentState = State::Default;
     platform::Ref<BossGameplay_Arrow> _currentArrow;
     platform::Vector3 _aimTransformDefaultLocalPosition;
+    // The aim's way back is kept for the archer's life and restarted after each shot.
     platform::TweenHandle _rigWeightTween, _aimTargetMoveTween, _rotateTween, _pathTween;
     platform::MaterialPropertyBlock _materialPropertyBlock;
     platform::Color _defaultArcherColor = platform::Color::White();
@@ -98,7 +99,10 @@ private:
     platform::Routine Aiming();
     void StopRoutines();
     void SetRigWeight(float weight, float seconds, bool thenReady);
+    // Its aim back to where it rests, in 0.6 s, then idle.
+    void ReturnAim(platform::Transform& aim);
     void Fall();
     void Bounce();
     platform::RoutineHandle aiming_, startAiming_;
+    platform::Vector3 aimFrom_;
 };

@@ -21,6 +21,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/tween.h"
+#include "platform/tween/tween_value.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ void BossGameplay_Arrow::SpawnInLongbow(BossGameplay_CharInterface& owner, platf
     t.SetParent(&longbowTransform, false);
     t.SetLocalPosition(arrowStartPosition.localPosition());
     t.SetLocalRotation(arrowStartPosition.localRotation());
-    _scaleTween.Kill();
+    _scaleTween.Pause();
     const platform::Vector3 scale = arrowStartPosition.localScale();
     if (scaleFromZero) {
         t.SetLocalScale(scale * 0.001f);
-        _scaleTween = platform::Tween::Scale(t, scale, 0.4f).SetEase(platform::Ease::InOutQuad).SetLink(gameObject());
+        GrowInBow(t.localScale(), scale);
     } else {
         t.SetLocalScale(scale);
     }
@@ -60,10 +61,29 @@ void BossGameplay_Arrow::SpawnInLongbow(BossGameplay_CharInterface& owner, platf
     OnArrowActivated.Raise();
 }
 
+void BossGameplay_Arrow::GrowInBow(platform::Vector3 from, platform::Vector3 to) {
+    growFrom_ = from;
+    growTo_ = to;
+    if (_scaleTween) {
+        _scaleTween.Restart();
+        return;
+    }
+    platform::Ref<BossGameplay_Arrow> self(this);
+    _scaleTween = platform::Tween::Float(0, 1, 0.4f,
+                                         [self](float k) {
+                                             if (self)
+                                                 self->transform().SetLocalScale(platform::TweenValue<platform::Vector3>::Lerp(
+                                                     self->growFrom_, self->growTo_, k));
+                                         })
+                      .SetEase(platform::Ease::InOutQuad)
+                      .SetAutoKill(false)
+                      .SetLink(gameObject());
+}
+
 void BossGameplay_Arrow::Shoot(platform::Vector3 direction, bool soundHalfVolume) {
     BossGameplay_Manager* manager = _bossGameplayManager.get();
     _CurrentState = State::Flying;
-    _scaleTween.Kill();
+    _scaleTween.Pause();
     transform().SetParent(nullptr, true);
     if (auto* trigger = _trigger.get()) trigger->SetEnabled(true);
     if (auto* trail = _trailRenderer.get()) {
@@ -229,7 +249,7 @@ void BossGameplay_Arrow::OnTriggerEnter(platform::Collider& other) {
     _triggered = true;
     _CurrentState = State::Triggered;
     StopFlight();
-    _scaleTween.Kill();
+    _scaleTween.Pause();
     if (auto* trigger = _trigger.get()) trigger->SetEnabled(false);
     if (auto* body = _rigidbody.get()) {
         body->SetCollisionDetectionMode(platform::CollisionDetectionMode::Discrete);

@@ -86,9 +86,14 @@ protected:
 
 private:
     void StopFlight();
+    // Grows from `from` to `to` in the bow, in 0.4 s.
+    void GrowInBow(platform::Vector3 from, platform::Vector3 to);
     BossGameplay_CharInterface* owner_ = nullptr;
     platform::Ref<platform::Component> ownerRef_;
     platform::RoutineHandle flight_;
     platform::DelayHandle reset_;
+    // Kept for the projectile's life and restarted at each spawn in a bow (paused, not killed, when it
+    // leaves): a tower archer's every shot would otherwise make a new one.
     platform::TweenHandle _scaleTween;
+    platform::Vector3 growFrom_, growTo_;
 };
