@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -29,37 +31,71 @@ std::string ReadFile(const fs::path& path) {
     return s.str();
 }
 
-// Starts the game on `data`, its output going to `log`; kills it after `after` unless it ended first.
-void RunAndKill(const fs::path& data, const fs::path& log, std::chrono::milliseconds after) {
+// Starts the game on `data` with `args` after the data folder, its output going to `log`, and kills it as
+// soon as `due()` holds, unless it ended first. True when it was killed.
+template <class Due>
+bool RunAndKillWhen(const fs::path& data, const fs::path& log, const std::vector<std::string>& args, Due due) {
+    std::vector<std::string> all{KELDRATH_EXE, "--assets", KELDRATH_ASSETS, "--data-dir", data.string()};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    EXPECT_GE(child, 0);
+    if (child < 0) return false;
     if (child == 0) {
         std::FILE* out = std::freopen(log.c_str(), "w", stdout);
         if (!out) ::_exit(127);
-        ::execl(KELDRATH_EXE, KELDRATH_EXE, "--assets", KELDRATH_ASSETS, "--data-dir", data.c_str(), "--levels", "3",
-                "--seed", "1", "--quiet", static_cast<char*>(nullptr));
+        ::execv(KELDRATH_EXE, argv.data());
         ::_exit(127);
     }
-    const auto end = std::chrono::steady_clock::now() + after;
     int status = 0;
     while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() >= end) {
+        if (due()) {
             ::kill(child, SIGKILL);
             ::waitpid(child, &status, 0);
-            return;
+            return true;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed before it was killed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed before it was killed";
+    return false;
+}
+
+// Kills the game after `after` unless it ended first.
+void RunAndKill(const fs::path& data, const fs::path& log, std::chrono::milliseconds after) {
+    const auto end = std::chrono::steady_clock::now() + after;
+    (void)RunAndKillWhen(data, log, {"--levels", "3", "--seed", "1", "--quiet"},
+                         [end] { return std::chrono::steady_clock::now() >= end; });
+}
+
+// The stored value of a key of the save; null when it holds none.
+const nlohmann::json* Pref(const nlohmann::json& save, int key) {
+    const auto& keys = save.at("prefsValue");
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].get<int>() == key) return &save.at("prefsData").at(i);
+    return nullptr;
 }
 
 // The completed levels the save holds (the key the level strip and the map read).
 long CompletedLevels(const nlohmann::json& save) {
     constexpr int kCompletedLevels = 1;
-    const auto& keys = save.at("prefsValue");
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        if (keys[i].get<int>() == kCompletedLevels) return save.at("prefsData").at(i).at("intVal").get<long>();
-    return -1;
+    const nlohmann::json* value = Pref(save, kCompletedLevels);
+    return value ? value->at("intVal").get<long>() : -1;
+}
+
+// The arena record a save holds (key 65), or null when it does not read.
+nlohmann::json ArenaRecord(const fs::path& saveFile) {
+    constexpr int kArenaData = 65;
+    const auto save = nlohmann::json::parse(ReadFile(saveFile), nullptr, false);
+    const nlohmann::json* value = save.is_discarded() ? nullptr : Pref(save, kArenaData);
+    return value ? nlohmann::json::parse(value->at("strVal").get<std::string>(), nullptr, false) : nlohmann::json();
+}
+
+bool Owns(const nlohmann::json& record, const std::string& item) {
+    if (!record.is_object() || !record.contains("openedItemsIds")) return false;
+    const auto& ids = record.at("openedItemsIds");
+    return std::count(ids.begin(), ids.end(), item) > 0;
 }
 
 TEST(SaveKillTest, AKillAtAnyMomentLeavesReadableFilesWithEveryFinishedLevel) {
@@ -97,6 +133,48 @@ TEST(SaveKillTest, AKillAtAnyMomentLeavesReadableFilesWithEveryFinishedLevel) {
     }
     std::error_code ec;
     fs::remove_all(base, ec);
+}
+
+// Killed while a merge's arena cards fly to the arena tab: the item was saved at the merge, so the next
+// start has it once, with the arena tab's badge to show, and going on gives it no second time.
+TEST(SaveKillTest, AKillWhileArenaCardsFlyKeepsTheItemOnce) {
+    const fs::path data = fs::temp_directory_path() / ("keldrath_kill_cards_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    // The kept save after fourteen levels, its board holding two equal archers whose merge carries an item.
+    auto save = nlohmann::json::parse(ReadFile(KELDRATH_ARENA_SAVE));
+    constexpr int kBoard = 4;
+    nlohmann::json* board = nullptr;
+    for (std::size_t i = 0; i < save.at("prefsValue").size(); ++i)
+        if (save["prefsValue"][i].get<int>() == kBoard) board = &save["prefsData"][i];
+    ASSERT_NE(board, nullptr);
+    auto units = nlohmann::json::parse(board->at("strVal").get<std::string>());
+    for (auto& unit : units.at("units"))
+        if (unit.at("pos") == nlohmann::json{{"x", 1}, {"y", 0}}) unit = {{"pos", unit["pos"]}, {"level", 2}, {"nation", 0}};
+    (*board)["strVal"] = units.dump();
+    std::ofstream(data / "Save.json") << save.dump();
+    const std::string item = "vest_cloth";
+    ASSERT_FALSE(Owns(ArenaRecord(data / "Save.json"), item));
+
+    const bool killed = RunAndKillWhen(data, data / "run.log", {"--levels", "1", "--seed", "1", "--quiet"},
+                                       [&] { return Owns(ArenaRecord(data / "Save.json"), item); });
+    ASSERT_TRUE(killed) << "the level ended before the merge was saved";
+    const nlohmann::json record = ArenaRecord(data / "Save.json");
+    ASSERT_TRUE(record.is_object()) << "the save reads whole";
+    const auto& ids = record.at("openedItemsIds");
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), item), 1);
+    EXPECT_TRUE(record.at("hasNotViewedItems").get<bool>()) << "the badge the cards were carrying";
+
+    // The next start plays on from there.
+    EXPECT_FALSE(RunAndKillWhen(data, data / "again.log", {"--levels", "1", "--seed", "1", "--quiet"}, [] { return false; }));
+    const nlohmann::json after = ArenaRecord(data / "Save.json");
+    ASSERT_TRUE(after.is_object());
+    std::vector<std::string> owned = after.at("openedItemsIds").get<std::vector<std::string>>();
+    std::sort(owned.begin(), owned.end());
+    EXPECT_EQ(std::adjacent_find(owned.begin(), owned.end()), owned.end()) << "no item is owned twice";
+    EXPECT_TRUE(std::binary_search(owned.begin(), owned.end(), item));
+    std::error_code ec;
+    fs::remove_all(data, ec);
 }
 
 }  // namespace
