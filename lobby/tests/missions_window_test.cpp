@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_template.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 #include "platform/io/clock.h"
 #include "platform/tests/world_fixture.h"
 #include "platform/text/date_time.h"
@@ -148,12 +149,24 @@ TEST_F(MissionsWindowTest, TheChestBarIsSetAtOnceWhileHiddenAndFullWithoutASet) 
     EXPECT_NEAR(chest->Fill(), 2.0f / 3.0f, 1e-3f) << "hidden: no tween";
 }
 
-TEST_F(MissionsWindowTest, ATicketSkipsOneMissionOrTheWholeSet) {
+TEST_F(MissionsWindowTest, ATicketSkipsOneMissionOrTheWholeSetButNotUnderASecondFinger) {
     Make(3);
     animations->ShowWindow();
     auto* tickets = Template::Scriptable::TicketsRewardedData::Of(root.get());
     tickets->AddTickets(2 - tickets->TicketsCount());
     const int coins = saves->GetInt(Prefs::Points);
+    // A second finger on the screen while the skip is pressed: nothing happens.
+    world().input().BeginTouch(0, {100, 100});
+    world().input().BeginTouch(1, {300, 300});
+    world().Step(1.0f / 60);
+    ASSERT_EQ(world().input().touchCount(), 2);
+    window->items[1]->Skip();
+    EXPECT_EQ(tickets->TicketsCount(), 2);
+    EXPECT_FALSE(missions->quests.quests[1].rewarded);
+    world().input().EndTouch(0);
+    world().input().EndTouch(1);
+    world().StepFrames(2);
+    ASSERT_EQ(world().input().touchCount(), 0);
     window->items[1]->Skip();
     EXPECT_EQ(tickets->TicketsCount(), 1);
     EXPECT_TRUE(missions->quests.quests[1].rewarded);
