@@ -413,6 +413,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
     };
     if (heroOffers_.Step(screen, tap)) return true;
+    // A launch offer over the lobby: closed.
+    if (launchOffers_.Step(screen, tap)) return true;
     // A chest reveal: opened, watched and closed.
     if (chestReveal_.Step(screen, tap)) return true;
     // The timed chests, when the lobby's button shows its badge.

@@ -14,6 +14,7 @@
 #include "demo/bonus_rules.h"
 #include "demo/chest_reveal_rules.h"
 #include "demo/hero_offer_rules.h"
+#include "demo/launch_offer_rules.h"
 #include "demo/hero_rules.h"
 #include "demo/lobby_world_rules.h"
 #include "demo/missions_rules.h"
@@ -259,6 +260,7 @@ private:
     };
     DragHand dragHand_;
     HeroOfferRules heroOffers_;
+    LaunchOfferRules launchOffers_;
     ChestRevealRules chestReveal_;
     TimeChestsRules timeChests_;
     QuestsRules quests_;

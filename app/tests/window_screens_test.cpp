@@ -77,6 +77,8 @@
 #include "lobby/quests/quest_events_service.h"
 #include "lobby/quests/quests_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
+#include "shop/offers/ui_launch_offer_pack_chest.h"
+#include "shop/offers/ui_launch_offer_vip_sub.h"
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
 #include "shop/window/ui_shop_get_reward_window.h"
@@ -172,11 +174,26 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::StartWait; }, 900));
         Frames(120);
     }
-    // The same from six completed levels on, where the level opens in the lobby.
-    void ToLobby() {
+    // The same from six completed levels on, where the level opens in the
+    // lobby; from seven on, the run's launch offer covers it and is closed
+    // unless the test looks at it.
+    void ToLobby(bool closeLaunchOffer = true) {
         world().scenes().LoadScene(content::kBootScene);
         ASSERT_TRUE(FramesUntil([] { return GameManager::GameStage == GameStage::Lobby && Lobby::Lobby_Manager::Instance; }, 900));
         Frames(120);
+        if (closeLaunchOffer) CloseLaunchOffer();
+    }
+    UI_LaunchOffer_PackUI* ShownLaunchOffer() {
+        for (auto* o : world().FindObjectsOfType<UI_LaunchOffer_PackUI>())
+            if (o->gameObject().activeInHierarchy()) return o;
+        return nullptr;
+    }
+    void CloseLaunchOffer() {
+        if (UI_LaunchOffer_PackUI* offer = ShownLaunchOffer()) {
+            Click(offer->_closeButton->transform());
+            Frames(30);
+            EXPECT_FALSE(offer->gameObject().activeSelf());
+        }
     }
     void StartFight() {
         platform::Transform* start = Find(content::kStartButtonName);
@@ -1063,26 +1080,45 @@ TEST_F(WindowScreensTest, VipBlockDetailWindowAndChestButton) {
     CheckAllSizes("lobby_vip_countdown");
 }
 
-// The lobby's pack button opens the pack offer over the battle page: the
-// header and art, then the reward grid, then Buy with the price under the old one.
-TEST_F(WindowScreensTest, ThePackButtonsLaunchOffer) {
+// The run's first lobby from seven levels on shows the launch offer, here
+// the pack as a chest: its slots burst out over the ray, then Buy. Closed,
+// the lobby's pack button opens the pack offer over the battle page: the
+// header and art, then the reward grid, then Buy with the price under the
+// old one. From 61 levels the VIP offer lists the VIP chest with the terms.
+TEST_F(WindowScreensTest, TheLaunchOffers) {
     Open("returning");
-    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 8);
-    ToLobby();
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 8);
+    ToLobby(false);
+    auto* chest = dynamic_cast<UI::Shop::UI_LaunchOffer_PackChest*>(ShownLaunchOffer());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return chest->_purchaseButtonObject->activeInHierarchy(); }, 60 * 4));
+    Frames(30);
+    CheckAllSizes("launch_offer_chest");
+    CloseLaunchOffer();
+
     auto* hub = Lobby::Lobby_Manager::LobbyUIManager();
     auto* pack = hub->specialOfferButton->GetComponent<UI_SpecialOfferButton>();
-    ASSERT_TRUE(pack && pack->_button->gameObject().activeInHierarchy());
+    ASSERT_TRUE(FramesUntil([&] { return pack && pack->_button->gameObject().activeInHierarchy(); }, 120));
     Click(pack->_button->transform());
     Frames(60 * 4);
-    UI_LaunchOffer_PackUI* offer = nullptr;
-    for (auto* o : world().FindObjectsOfType<UI_LaunchOffer_PackUI>())
-        if (o->gameObject().activeInHierarchy()) offer = o;
+    UI_LaunchOffer_PackUI* offer = ShownLaunchOffer();
     ASSERT_NE(offer, nullptr);
     ASSERT_TRUE(offer->_purchaseButtonObject->activeInHierarchy());
     CheckAllSizes("launch_offer_pack");
-    Click(offer->_closeButton->transform());
-    Frames(5);
-    EXPECT_FALSE(offer->gameObject().activeSelf());
+    CloseLaunchOffer();
+
+    (void)saves.SetPref(Prefs::CompletedLevels, 62);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_NE(shop, nullptr);
+    shop->CreateOfferWindow({shop->_uiLaunchOffers.at(3)}, false);
+    auto* vip = dynamic_cast<UI_LaunchOffer_VIPSubUI*>(ShownLaunchOffer());
+    ASSERT_NE(vip, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return vip->_purchaseButtonObject->activeInHierarchy(); }, 60 * 4));
+    Frames(30);
+    EXPECT_NE(vip->_costText->text().find("1 month / "), std::string::npos) << vip->_costText->text();
+    CheckAllSizes("launch_offer_vip");
+    CloseLaunchOffer();
 }
 
 // The starter pack bought from the shop's pack block: the congrats window

@@ -35,6 +35,7 @@
 #include "platform/physics/physics.h"
 #include "platform/tests/world_fixture.h"
 #include "services/tests/consent_answers.h"
+#include "shop/window/ui_shop_window.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -65,6 +66,9 @@ protected:
         root->main.startByTap = false;
         // Past the aiming and merge lessons: the first levels wait for the start button.
         root->main.saves->SetPref(Prefs::TutorEnd, true);
+        // This process's one launch offer went at an earlier lobby: none
+        // holds the input over a level these tests start from the lobby.
+        UI::Shop::UIShopWindow::_launchOfferShown = true;
     }
     Template::Scriptable::AbstractSavesDataObject& saves() { return *root->main.saves; }
     // The game closes: a new world reads the files the old one wrote.
@@ -73,6 +77,7 @@ protected:
         content::RegisterGameContent(world());
         root = Template::Scriptable::GameDataObject::GetData();
         root->main.startByTap = false;
+        UI::Shop::UIShopWindow::_launchOfferShown = true;
     }
     std::string ActiveScene() {
         auto* s = world().scenes().GetActiveScene();

@@ -40,16 +40,16 @@ bool Bought(const ShopSettingsSO::ShopSet* set) {
     return set && saves && saves->GetBool(set->GetSpecialOfferSettings().GetSavePrefs());
 }
 
-void OfferClosed() {
-    if (auto* shop = UI::Shop::UIShopWindow::Instance.get()) shop->OnLaunchOfferClosed();
-}
-
 }  // namespace
 
 namespace UI::Shop {
 
 void UI_LaunchOffer::Initialize(bool) {
     if (auto* window = _windowAnimations.get()) window->ShowWindow();
+}
+
+void UI_LaunchOffer::OfferClosed() {
+    if (auto* shop = UIShopWindow::Instance.get()) shop->OnLaunchOfferClosed();
 }
 
 void UI_LaunchOffer::SendAnalitycs(const std::string& offerType) {
@@ -106,7 +106,7 @@ void UI_LaunchOffer_PackUI::Initialize(bool secondPackForced) {
         case Choice::None: break;
     }
     // Both packs bought: nothing to sell, nothing to fill from.
-    if (!_selectedShopSet) {
+    if (!_selectedShopSet && SellsPack()) {
         platform::LogWarning("Shop: a pack offer opened with both packs bought; it closes");
         OnCloseButtonPressed();
         return;
@@ -184,6 +184,14 @@ void UI_LaunchOffer_PackUI::OnCloseButtonPressed() {
     if (auto* window = _windowAnimations.get()) window->Unblock();
     gameObject().SetActive(false);
     OfferClosed();
+}
+
+int UI_LaunchOffer_PackUI::ShownSlots() const {
+    int shown = 0;
+    if (auto* grid = _rewardsGridContainer.get())
+        for (const auto& entry : grid->GetRewardsItems())
+            if (const auto* slot = entry.GetItem(); slot && slot->IsActive()) ++shown;
+    return shown;
 }
 
 // ---- the hero ----------------------------------------------------------------

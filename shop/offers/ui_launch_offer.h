@@ -40,6 +40,10 @@ public:
 
     // The press of an offer's buy button, with the level's context.
     static void SendAnalitycs(const std::string& offerType);
+
+protected:
+    // The shop window brings the lobby's offer buttons back.
+    static void OfferClosed();
 };
 
 }  // namespace UI::Shop
@@ -78,6 +82,11 @@ public:
 
 protected:
     virtual platform::Routine Reveal();
+    // The VIP offers sell no pack: a pack offer with nothing left to sell
+    // closes, they do not.
+    [[nodiscard]] virtual bool SellsPack() const { return true; }
+    // The grid's shown slots, in grid order.
+    [[nodiscard]] int ShownSlots() const;
 
     const Set* _selectedShopSet = nullptr;
     bool _showVideoOffer = false;

@@ -1,11 +1,12 @@
 // The launch offers' choice: which positions the remote text allows and
-// which set's pack the pack offer sells.
+// which set's pack the pack offer sells; the chest offer's sound.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "shop/offers/ui_launch_offer.h"
+#include "shop/offers/ui_launch_offer_pack_chest.h"
 #include "shop/window/ui_shop_window.h"
 
 namespace {
@@ -37,6 +38,13 @@ TEST(LaunchOffers, ThePackOfferSellsAPackNotYetBought) {
     for (const auto& c : cases)
         EXPECT_EQ(UI_LaunchOffer_PackUI::ChoosePack(c.currentBought, c.secondBought, c.forced, c.draw), c.choice)
             << c.currentBought << c.secondBought << c.forced << " " << c.draw;
+}
+
+TEST(LaunchOffers, TheChestOffersSoundFollowsItsSlots) {
+    using Fx = audioManager::FxType;
+    for (const auto& [slots, fx] : {std::pair{3, Fx::onSpecialPack}, std::pair{4, Fx::onStarterPack},
+                                    std::pair{5, Fx::onSpecialPack}, std::pair{0, Fx::onSpecialPack}})
+        EXPECT_EQ(UI::Shop::UI_LaunchOffer_PackChest::RevealSound(slots), fx) << slots;
 }
 
 }  // namespace

@@ -136,30 +136,18 @@ void UI_Shop_CongratsWindow::Initialize(const Pack& pack) {
     reveal_ = StartCoroutine(Reveal());
 }
 
-platform::Routine UI_Shop_CongratsWindow::Reveal() {
-    co_await platform::WaitSeconds(1.2f);
-    if (_header) _header->SetActive(true);
-    if (_chestRay) _chestRay->SetActive(true);
-    if (_gridLayoutGroup) _gridLayoutGroup->SetEnabled(false);
-    co_await platform::NextFrame();
-    struct Placed {
-        Ref<RectTransform> rect;
-        Vector2 at;
-        platform::Vector3 scale;
-    };
-    std::vector<Placed> placed;
-    if (_rewardsGridContainer)
-        for (const auto& entry : _rewardsGridContainer->GetRewardsItems()) {
-            UI_Shop_SpecialPackItem* slot = entry.GetItem();
-            RectTransform* rect = slot && slot->IsActive() ? slot->GetRectTransform() : nullptr;
-            if (!rect) continue;
-            const platform::Vector3 world = rect->transform().position();
-            rect->SetAnchors({0, 0}, {0, 0});
-            rect->transform().SetPosition(world);
-            placed.push_back({rect, rect->anchoredPosition(), rect->transform().localScale()});
-            rect->SetAnchoredPosition(kGatherAt);
-        }
-    if (_canvasGroup) _canvasGroup->alpha = 1;
+std::vector<UI_Shop_CongratsWindow::PlacedSlot> UI_Shop_CongratsWindow::GatherSlots(UI_Shop_RewardsGridContainer& grid) {
+    std::vector<PlacedSlot> placed;
+    for (const auto& entry : grid.GetRewardsItems()) {
+        UI_Shop_SpecialPackItem* slot = entry.GetItem();
+        RectTransform* rect = slot && slot->IsActive() ? slot->GetRectTransform() : nullptr;
+        if (!rect) continue;
+        const platform::Vector3 world = rect->transform().position();
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->transform().SetPosition(world);
+        placed.push_back({rect, rect->anchoredPosition(), rect->transform().localScale()});
+        rect->SetAnchoredPosition(kGatherAt);
+    }
     for (std::size_t k = 0; k < placed.size(); ++k) {
         platform::Transform& t = placed[k].rect->transform();
         t.SetLocalScale(platform::Vector3::One() * 0.00001f);
@@ -167,9 +155,40 @@ platform::Routine UI_Shop_CongratsWindow::Reveal() {
             .SetDelay(static_cast<float>(k) * 0.15f)
             .SetEase(platform::Ease::OutBack);
     }
-    co_await platform::NextFrame();
-    for (const Placed& p : placed)
+    return placed;
+}
+
+void UI_Shop_CongratsWindow::JumpSlotsHome(const std::vector<PlacedSlot>& slots) {
+    for (const PlacedSlot& p : slots)
         if (p.rect) JumpTo(p.rect, kGatherAt, p.at, 150, 0.5f);
+}
+
+void UI_Shop_CongratsWindow::RevealPackCards(const Pack& pack) {
+    std::vector<Lobby::ProgressionReward> archers;
+    for (const Reward& r : pack._rewards)
+        if (r._rewardType == RewardType::Unit) archers.emplace_back(r._unitLevel, r._unitNation);
+    RevealArchers(std::move(archers));
+}
+
+void UI_Shop_CongratsWindow::KillSlotTweens(UI_Shop_RewardsGridContainer& grid) {
+    for (const auto& entry : grid.GetRewardsItems())
+        if (auto* slot = entry.GetItem()) {
+            if (slot->GetRectTransform()) platform::Tween::Kill(slot->GetRectTransform());
+            platform::Tween::Kill(&slot->transform());
+        }
+}
+
+platform::Routine UI_Shop_CongratsWindow::Reveal() {
+    co_await platform::WaitSeconds(1.2f);
+    if (_header) _header->SetActive(true);
+    if (_chestRay) _chestRay->SetActive(true);
+    if (_gridLayoutGroup) _gridLayoutGroup->SetEnabled(false);
+    co_await platform::NextFrame();
+    std::vector<PlacedSlot> placed;
+    if (_rewardsGridContainer) placed = GatherSlots(*_rewardsGridContainer);
+    if (_canvasGroup) _canvasGroup->alpha = 1;
+    co_await platform::NextFrame();
+    JumpSlotsHome(placed);
     co_await platform::WaitSeconds(1.0f);
     bool spawned = false;
     if (_rewardsGridContainer) ShowRewardsParticles(pack_, *_rewardsGridContainer, spawned);
@@ -186,12 +205,9 @@ platform::Routine UI_Shop_CongratsWindow::Reveal() {
 }
 
 void UI_Shop_CongratsWindow::OnOpenNowButtonPressed() {
-    std::vector<Lobby::ProgressionReward> archers;
-    for (const Reward& r : pack_._rewards)
-        if (r._rewardType == RewardType::Unit) archers.emplace_back(r._unitLevel, r._unitNation);
+    const Pack pack = pack_;
     Close();
-    // The pack's chests went to the timed chests with the grant: they open there.
-    RevealArchers(std::move(archers));
+    RevealPackCards(pack);
 }
 
 void UI_Shop_CongratsWindow::OnContinueButtonPressed() { Close(); }
@@ -204,13 +220,7 @@ void UI_Shop_CongratsWindow::Close() {
 }
 
 void UI_Shop_CongratsWindow::OnDestroy() {
-    if (_rewardsGridContainer)
-        for (const auto& entry : _rewardsGridContainer->GetRewardsItems())
-            if (auto* slot = entry.GetItem(); slot && slot->GetRectTransform())
-                platform::Tween::Kill(slot->GetRectTransform());
-    if (_rewardsGridContainer)
-        for (const auto& entry : _rewardsGridContainer->GetRewardsItems())
-            if (auto* slot = entry.GetItem()) platform::Tween::Kill(&slot->transform());
+    if (_rewardsGridContainer) KillSlotTweens(*_rewardsGridContainer);
 }
 
 }  // namespace UI::Shop

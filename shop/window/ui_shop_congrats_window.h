@@ -2,8 +2,11 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include <vector>
+
 #include "platform/core/routine.h"
 #include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
 #include "shop/config/shop_settings_so.h"
 
 namespace platform {
@@ -11,6 +14,7 @@ class Button;
 class CanvasGroup;
 class GameObject;
 class GridLayoutGroup;
+class RectTransform;
 }  // namespace platform
 
 namespace UI::Shop {
@@ -50,6 +54,23 @@ public:
     // The coins and gems slots shown: the counters take the pack's coins and gems.
     static void ShowRewardsParticles(const Pack& pack, UI_Shop_RewardsGridContainer& grid, bool& particlesSpawned);
     static void MoveCardToCenter(UI_Shop_RewardsGridContainer& grid);
+
+    // The slot burst the chest offer shares: every shown slot is anchored at
+    // the grid's bottom-left keeping its place, parked at kGatherAt and grown
+    // from nothing in turn; JumpSlotsHome sends them back along one arc.
+    struct PlacedSlot {
+        platform::Ref<platform::RectTransform> rect;
+        platform::Vector2 at;
+        platform::Vector3 scale;
+    };
+    [[nodiscard]] static std::vector<PlacedSlot> GatherSlots(UI_Shop_RewardsGridContainer& grid);
+    static void JumpSlotsHome(const std::vector<PlacedSlot>& slots);
+    // Open now: the grant paid every card of the pack, so the pack's archers
+    // are only shown, one reveal after another (its chests wait with the
+    // timed chests).
+    static void RevealPackCards(const Pack& pack);
+    // The tweens a window started on its grid's slots.
+    static void KillSlotTweens(UI_Shop_RewardsGridContainer& grid);
 
     void OnDestroy() override;
 

@@ -213,18 +213,18 @@ void UI_Shop_VIPSubsriptionDetailWindow::OnPurchaseComplete(bool purchased) {
     if (auto* shop = UI::Shop::UIShopWindow::Instance.get()) shop->OnVIPSubscriptionPurchase();
 }
 
-void UI_Shop_VIPSubsriptionDetailWindow::OpenLink(bool terms) {
+void UI_Shop_VIPSubsriptionDetailWindow::OpenLink(platform::World& world, bool terms) {
     const auto settings = UCM::UserConsentSettings::Load();
     if (!settings) {
         platform::LogWarning("VIP: no consent settings; no link to open");
         return;
     }
-    const bool ios = world().device().IsIOS();
+    const bool ios = world.device().IsIOS();
     const std::string& link = terms ? (ios && !settings->termsLinkIos.empty() ? settings->termsLinkIos : settings->termsLink)
                                     : (ios && !settings->privacyLinkIos.empty() ? settings->privacyLinkIos
                                                                                  : settings->privacyLink);
-    if (!link.empty()) world().device().OpenURL(link);
+    if (!link.empty()) world.device().OpenURL(link);
 }
 
-void UI_Shop_VIPSubsriptionDetailWindow::OnTermsButtonPressed() { OpenLink(true); }
-void UI_Shop_VIPSubsriptionDetailWindow::OnPolicyButtonPressed() { OpenLink(false); }
+void UI_Shop_VIPSubsriptionDetailWindow::OnTermsButtonPressed() { OpenLink(world(), true); }
+void UI_Shop_VIPSubsriptionDetailWindow::OnPolicyButtonPressed() { OpenLink(world(), false); }

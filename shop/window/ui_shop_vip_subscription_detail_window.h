@@ -13,6 +13,7 @@ namespace platform {
 class Button;
 class GameObject;
 class Text;
+class World;
 }  // namespace platform
 
 namespace Lobby {
@@ -57,8 +58,10 @@ public:
                                               const Lobby::Lobby_LobbyDataSO* lobbyData);
     [[nodiscard]] static bool CompareEnums(RewardType gridType, Lobby::ProgressionReward::ERewardType cardType);
     static void UpdateTermsText(platform::Text* termsText, const std::string& rewardsText);
+    // The consent settings' terms or privacy link in the device's browser
+    // (the VIP launch offers open the same ones).
+    static void OpenLink(platform::World& world, bool terms);
 
 private:
     void Purchase(const std::string& productID);
-    void OpenLink(bool terms);
 };

@@ -22,6 +22,7 @@
 #include "framework/constants/constants.h"
 #include "framework/levels/levels_regions_data.h"
 #include "platform/core/random.h"
+#include "platform/core/static_reset.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
 #include "shop/offers/ui_launch_offer.h"
 #include "shop/store/in_app_manager.h"
@@ -32,6 +33,9 @@
 #include "shop/window/ui_shop_heroes_container.h"
 #include "shop/window/ui_shop_no_ads_container.h"
 #include "shop/window/ui_shop_vip_subscription_container.h"
+
+// A new world starts like a new process: its first lobby may show a launch offer.
+KELDRATH_STATIC_RESET(UIShopWindow) { UI::Shop::UIShopWindow::_launchOfferShown = false; }
 
 namespace UI::Shop {
 
