@@ -78,6 +78,7 @@
 #include "lobby/quests/quests_manager.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "shop/offers/ui_launch_offer_pack_chest.h"
+#include "shop/preview/ui_shop_offer_preview_window.h"
 #include "shop/offers/ui_launch_offer_vip_sub.h"
 #include "shop/window/ui_shop_congrats_window.h"
 #include "shop/window/ui_shop_containers.h"
@@ -1119,6 +1120,39 @@ TEST_F(WindowScreensTest, TheLaunchOffers) {
     EXPECT_NE(vip->_costText->text().find("1 month / "), std::string::npos) << vip->_costText->text();
     CheckAllSizes("launch_offer_vip");
     CloseLaunchOffer();
+}
+
+// A pack with the laser tower opens its video from the shop's pack block:
+// the frames over the page, the price with the old one on Buy, and Close.
+TEST_F(WindowScreensTest, TheLaserTowerPacksVideo) {
+    Open("returning");
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::CompletedLevels, 8);
+    ToLobby();
+    const auto settings = ShopSettingsSO::OfGame();
+    auto& pack = const_cast<ShopSettingsSO::ShopSet*>(settings->GetCurrentPremiumPackShopSet())->_specialOfferSettings;
+    if (!UI::Shop::UI_Shop_PremiumPackContainer::RewardsHaveLaserTower(pack._rewards)) {
+        pack._rewards.emplace_back();
+        pack._rewards.back()._rewardType = ShopSettingsSO::ShopSet::SpecialOfferSettings::Reward::RewardType::LaserTower;
+    }
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    ASSERT_NE(bar, nullptr);
+    bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::SHOP_INDEX);
+    Frames(120);
+    auto* shop = UI::Shop::UIShopWindow::Instance.get();
+    ASSERT_TRUE(shop && shop->_premiumPackContainer);
+    shop->_premiumPackContainer->UpdateContainer();
+    Frames(2);
+    platform::Transform* buy = shop->_premiumPackContainer->transform().Find("PackBuyButton");
+    ASSERT_NE(buy, nullptr);
+    Click(*buy);
+    auto& preview = *shop->_premiumPackContainer->_offerPreviewWindow;
+    ASSERT_TRUE(preview.IsShowed());
+    Frames(90);
+    EXPECT_FALSE(preview._costText->text().empty());
+    CheckAllSizes("shop_offer_preview");
+    Click(preview._closeButton->transform());
+    Frames(60);
+    EXPECT_FALSE(preview.IsShowed());
 }
 
 // The starter pack bought from the shop's pack block: the congrats window

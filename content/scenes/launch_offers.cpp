@@ -3,6 +3,8 @@
 #include <tuple>
 
 #include "content/palette.h"
+#include "content/scenes/offer_preview.h"
+#include "shop/preview/ui_shop_offer_preview_window.h"
 #include "content/scenes/shop_pack.h"
 #include "content/ui_look.h"
 #include "framework/popups/window_animations.h"
@@ -98,12 +100,14 @@ Shell BuildShell(platform::GameObject& root, UI_LaunchOffer_PackUI& offer, const
     return {&body, &buy};
 }
 
-// The art panel the reveal shows before the grid.
+// The art panel the reveal shows before the grid; its picture gives way to
+// the laser tower's video.
 void BuildArt(UI_LaunchOffer_PackUI& offer, RectTransform& body, const std::string& caption, float y, float height) {
     RectTransform& art = platform::ui::CreateRect("MainArt", body, {0, y}, {900, height});
-    offer._backArtImage = &look::Fill(art, Palette::panelInset);
+    RectTransform& picture = platform::ui::CreateRect("BackArt", art, {}, {900, height});
+    offer._backArtImage = &look::Fill(picture, Palette::panelInset);
     offer._backArtImage->raycastTarget = false;
-    look::Label(art, "Caption", caption, {}, {880, 120}, look::kTitleSize);
+    look::Label(picture, "Caption", caption, {}, {880, 120}, look::kTitleSize);
     offer._mainArt = &art.gameObject();
     art.gameObject().SetActive(false);
 }
@@ -113,6 +117,7 @@ void BuildPackOffer(platform::GameObject& root) {
     auto* offer = root.AddComponent<UI_LaunchOffer_PackUI>();
     const Shell shell = BuildShell(root, *offer, "", {0, -190});
     BuildArt(*offer, *shell.body, "Special offer", 280, 300);
+    offer->_offerPreviewWindow = &BuildInPlacePreview(*shell.body, {0, 280}, {900, 300});
     offer->_rewardsGrid->SetActive(false);
 }
 

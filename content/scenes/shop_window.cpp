@@ -4,6 +4,8 @@
 
 #include "content/palette.h"
 #include "content/scenes/launch_offers.h"
+#include "content/scenes/offer_preview.h"
+#include "shop/preview/ui_shop_offer_preview_window.h"
 #include "content/scenes/shop_pack.h"
 #include "content/scenes/vip_detail_window.h"
 #include "content/ui_look.h"
@@ -229,6 +231,7 @@ void BuildShopWindow(platform::GameObject& root) {
     window->_gemsContainer = &gems;
 
     BuildRewardWindow(rect, *window);
+    window->_premiumPackContainer->_offerPreviewWindow = &BuildOfferPreviewWindow(rect);
     window->_uiLaunchOffers = LaunchOfferPositions();
 }
 
@@ -239,6 +242,7 @@ void RegisterShopWindow(platform::World& world) {
     world.templates().Register(UI::Shop::UI_Shop_HeroItem::kTemplate, BuildHeroItem);
     RegisterCongratsWindow(world);
     RegisterLaunchOffers(world);
+    RegisterOfferVideoFrames(world);
 }
 
 }  // namespace content

@@ -16,6 +16,7 @@
 #include "platform/ui/rect_transform.h"
 #include "services/ads/analytics_manager.h"
 #include "shop/offers/ui_heroes_offers_manager.h"
+#include "shop/preview/ui_shop_offer_preview_window.h"
 #include "shop/store/in_app_manager.h"
 #include "shop/window/ui_shop_premium_pack_container.h"
 #include "shop/window/ui_shop_special_pack_item.h"
@@ -137,7 +138,10 @@ platform::Routine UI_LaunchOffer_PackUI::Reveal() {
     co_await platform::WaitSeconds(StartDelay());
     for (auto* o : {_header.get(), _mainArt.get()})
         if (o) o->SetActive(true);
-    if (!_showVideoOffer && _blinkParticles) _blinkParticles->SetActive(true);
+    if (_showVideoOffer && _offerPreviewWindow)
+        _offerPreviewWindow->ShowOffer({});
+    else if (_blinkParticles)
+        _blinkParticles->SetActive(true);
     co_await platform::WaitSeconds(1.5f);
     if (_rewardsGrid) _rewardsGrid->SetActive(true);
     if (_rewardsGridContainer) {
@@ -182,6 +186,8 @@ void UI_LaunchOffer_PackUI::OnPurchaseComplete(bool purchased) {
 
 void UI_LaunchOffer_PackUI::OnCloseButtonPressed() {
     if (auto* window = _windowAnimations.get()) window->Unblock();
+    // Before the offer hides: the video's close unloads its frames.
+    if (_showVideoOffer && _offerPreviewWindow) _offerPreviewWindow->CloseOffer();
     gameObject().SetActive(false);
     OfferClosed();
 }

@@ -25,6 +25,7 @@ class Lobby_LobbyDataSO;
 
 namespace UI::Shop {
 
+class UI_Shop_OfferPreviewWindow;
 class UI_Shop_RewardsGridContainer;
 
 // A pop-up over the lobby selling a pack or a hero. The shop window asks the
@@ -62,6 +63,8 @@ public:
     // Hidden in the template, shown by the reveal.
     platform::Ref<platform::GameObject> _header, _purchaseButtonObject, _mainArt, _rewardsGrid;
     platform::Ref<platform::GameObject> _blinkParticles;
+    // The laser tower's video, shown in place of the art.
+    platform::Ref<UI::Shop::UI_Shop_OfferPreviewWindow> _offerPreviewWindow;
 
     void Initialize(bool secondPackForced) override;
     [[nodiscard]] bool IsAvailable() const override;

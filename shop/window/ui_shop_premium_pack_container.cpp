@@ -1,5 +1,7 @@
 #include "shop/window/ui_shop_premium_pack_container.h"
 
+#include "shop/preview/ui_shop_offer_preview_window.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -171,6 +173,13 @@ void UI_Shop_PremiumPackContainer::Initialize(UIShopWindow& window) {
             if (self) self->OnMainButtonPressed();
         });
     }
+    if (auto* preview = _offerPreviewWindow.get(); preview && preview->_buyButton) {
+        const platform::Ref<UI_Shop_PremiumPackContainer> self(this);
+        preview->_buyButton->onClick.RemoveAllListeners();
+        preview->_buyButton->onClick.AddListener(this, [self] {
+            if (self) self->OnPurchaseButtonFromOfferPressed();
+        });
+    }
     UpdateContainer();
 }
 
@@ -195,8 +204,13 @@ void UI_Shop_PremiumPackContainer::UpdateContainer() {
 
 void UI_Shop_PremiumPackContainer::OnMainButtonPressed() {
     platform::LogInfo("OnMainButtonPressed");
-    // The laser tower's pack is sold through its preview where there is one;
-    // this page has none, so the press buys as the preview's button would.
+    const auto settings = ShopSettingsSO::OfGame();
+    const Set* set = settings ? settings->GetCurrentPremiumPackShopSet() : nullptr;
+    // The laser tower's pack shows its video first; the video's Buy buys it.
+    if (set && _offerPreviewWindow && RewardsHaveLaserTower(set->_specialOfferSettings._rewards)) {
+        _offerPreviewWindow->ShowOffer(ProductId(set->_specialOfferSettings));
+        return;
+    }
     Purchase();
 }
 
@@ -217,6 +231,7 @@ void UI_Shop_PremiumPackContainer::Purchase() {
 void UI_Shop_PremiumPackContainer::OnPurchaseComplete(bool purchased) {
     UpdateContainer();
     if (!purchased || !_uiShopWindow) return;
+    if (_offerPreviewWindow) _offerPreviewWindow->CloseOffer();
     _uiShopWindow->StackContainers();
     _uiShopWindow->OnGemsPurchased();
     const auto settings = ShopSettingsSO::OfGame();

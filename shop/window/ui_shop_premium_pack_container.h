@@ -19,6 +19,7 @@ class Text;
 
 namespace UI::Shop {
 
+class UI_Shop_OfferPreviewWindow;
 class UI_Shop_RewardsGridContainer;
 
 // The special pack of the current shop set at the top of the shop page, until
@@ -34,6 +35,8 @@ public:
     platform::Ref<platform::Text> _titleText, _costText, _saleText;
     platform::Ref<platform::GameObject> _saleObject;
     platform::Ref<UI_Shop_RewardsGridContainer> _rewardsGridContainer;
+    // The laser tower's pack is sold through its video; its Buy is bound here.
+    platform::Ref<UI_Shop_OfferPreviewWindow> _offerPreviewWindow;
 
     void Initialize(UIShopWindow& window) override;
     void UpdateContainer() override;
