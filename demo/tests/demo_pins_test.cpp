@@ -25,19 +25,19 @@ struct Pinned {
 };
 
 const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "0bbb4ac4d9ce81e7", "335257dbe1710037"}};
+                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "ecef6c039cc1e531", "648dcbd9adeed327"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "691d5d319ec56a63", "ecb54dcd5e485a4a"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "97c80ee789bfece2"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "d55b5051b7c89738"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"6b526e7bc99924dd", "7bd0b33c716d7396", "e7648868c423894b"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"31748441b988f4e7", "0e75b3b23601fa38", "f64534c003f5f1cc"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"e10bf99fedd284fb", "6bdd1300ade316dd", "72c6178c160c90c5"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"63db202e0b604356", "fc64175ec737a26b", "b9fb1cbf4e396086"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "731f2715fa360b64"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "2b1064f97e6ad346"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f5d3fa968f41bf20", "047ae840d79c0e00", "a0275d3becf9c15d"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b61966582634dd70", "69348a53eba4fc8f", "a90b57fd801f7aa9"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cc9b27f2b5b5c4db", "1d57f09d02aac5a6", "36fa9f34e5e23213"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e771658a47cae118", "9c01d94a9b7c3bc1", "8bc81d89f9325d1c"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a82f72bb8e6c3c8e"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"9712fc36a2228ce0"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,21 +48,21 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"70b30fad8ddeb679"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"375131e4c1fc2904"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"56d25b3ad522a846"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"f677010eacf4613b"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"4239c5e08e83bc0d"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"f951749b7f73ea0d"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"f40b17146b03e970"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"0b9469cdaac05a18"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"7ff92810224dbcb9"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"8ce18c3aa18bcc53"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"ca674b30eb285893"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"d48fb3bd337e5908"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "8eb252868ded70e4"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "0d1d31d968d57a0b"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"f6f671bf2ff43010", "a5ab606df3a7dc50", "2a0fdacd1a653df7", "93a1d7c62027ba2a", "4a723f2e14c86a80"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"47c9f1fd3243b1b9", "bd3daa9b226786ac", "6dd8910a8ab6d850", "0a26d2559da01ec9", "12194eb349528f1e"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"4d1882175a18032b", "bbf6d619bc55741c", "2f6402458b997801", "79abb007ff714397", "5fbde35c7acebaa2"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"cfc324877bd62057", "8179fdc6e2faf26c", "f3bfcb070fb1536a", "05f9af2ac2b05eb6", "32d08c2e69b08130"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
