@@ -75,20 +75,33 @@ void BossGameplay_Archer::AimReadyEvent() {
 }
 
 void BossGameplay_Archer::SetRigWeight(float weight, float seconds, bool thenReady) {
-    _rigWeightTween.Kill();
     platform::Rig* rig = _hipsRig.get();
-    const float from = rig ? rig->weight : 0;
+    rigFrom_ = rig ? rig->weight : 0;
+    rigTo_ = weight;
+    rigThenReady_ = thenReady;
+    // The shots' one-second turns restart the kept tween from where the weight stands.
+    const bool kept = seconds == kRigSeconds;
+    if (kept && rigKept_ && _rigWeightTween) {
+        _rigWeightTween.Restart();
+        return;
+    }
+    _rigWeightTween.Kill();
     platform::Ref<BossGameplay_Archer> self(this);
-    _rigWeightTween = platform::Tween::Float(from, weight, seconds, [self](float w) {
-                          if (self && self->_hipsRig) self->_hipsRig->weight = w;
-                      })
+    _rigWeightTween = platform::Tween::Float(0, 1, seconds,
+                                             [self](float k) {
+                                                 if (self && self->_hipsRig)
+                                                     self->_hipsRig->weight = platform::TweenValue<float>::Lerp(
+                                                         self->rigFrom_, self->rigTo_, k);
+                                             })
                           .SetEase(platform::Ease::InOutQuad)
                           .SetUpdate(platform::TweenUpdate::Fixed)
-                          .SetLink(gameObject());
-    if (thenReady)
-        _rigWeightTween.OnComplete([self] {
-            if (self && self->_currentState == State::Shooting) self->_currentState = State::ReadyForShoot;
-        });
+                          .SetAutoKill(!kept)
+                          .SetLink(gameObject())
+                          .OnComplete([self] {
+                              if (self && self->rigThenReady_ && self->_currentState == State::Shooting)
+                                  self->_currentState = State::ReadyForShoot;
+                          });
+    rigKept_ = kept;
 }
 
 platform::Routine BossGameplay_Archer::Aiming() {

@@ -105,4 +105,9 @@ private:
     void Bounce();
     platform::RoutineHandle aiming_, startAiming_;
     platform::Vector3 aimFrom_;
+    // The rig weight's turn: from, to, and whether the archer is ready to shoot again at its end. The
+    // shots' one-second turns share one tween, kept for the archer's life.
+    static constexpr float kRigSeconds = 1;
+    float rigFrom_ = 0, rigTo_ = 0;
+    bool rigThenReady_ = false, rigKept_ = false;
 };
