@@ -412,6 +412,17 @@ protected:
             Frames(90);
         }
     }
+    // The kept returning player after fourteen levels with this arena record,
+    // in the lobby once the arena page is loaded.
+    void ToArenaLobby(const Arena::Arena_DataController::ArenaData& record) {
+        Open("returning");
+        auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+        (void)saves.SetPref(Prefs::CompletedLevels, 14);
+        (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
+        ToLobby();
+        TapThroughFeatureWindows();
+        ASSERT_TRUE(FramesUntil([] { return ArenaView::ArenaViewManager::Instance; }, 300));
+    }
     // The lobby at `completed` levels, its pages reached by clicks: the
     // battle page with the level's caption, Play and the tab names; the magic
     // tab's weapons page with the weapon's header; the shop's titled page.
@@ -1393,9 +1404,6 @@ TEST_F(WindowScreensTest, MapRegionChoiceAndAttack) {
 // name and colours, the top three, the player's row with name, rating, flag
 // and power, the streak bar and a claimable reward; then a promotion's screen.
 TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
-    Open("returning");
-    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
-    (void)saves.SetPref(Prefs::CompletedLevels, 14);
     Arena::Arena_DataController::ArenaData record;
     record.ratingScores = record.oldRatingScores = 45;
     record.winStreak = 3;
@@ -1407,10 +1415,7 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     record.playerData.itemHandID = "bow_long";
     record.playerData.itemHelmetID = "helm_horned";
     record.playerData.itemBodyID = "plate_steel";
-    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
-    ToLobby();
-    TapThroughFeatureWindows();
-    ASSERT_TRUE(FramesUntil([] { return ArenaView::ArenaViewManager::Instance; }, 300));
+    ASSERT_NO_FATAL_FAILURE(ToArenaLobby(record));
     platform::Transform* tab = Find("BottomPanel/Grid/ArenaTab");
     ASSERT_NE(tab, nullptr);
     Click(*tab);
@@ -1467,7 +1472,8 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
     // A won match past the league's top: the next-league screen over the tab bar.
     record.ratingScores = 105;
     record.oldRatingScores = 95;
-    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
+    (void)Template::Scriptable::GameDataObject::GetData()->main.saves->SetPref(Prefs::ArenaData,
+                                                                                PrefValue(platform::ToJson(record)));
     Click(*Find("BottomPanel/Grid/BattleTab"));
     Frames(30);
     Click(*tab);
@@ -1482,18 +1488,12 @@ TEST_F(WindowScreensTest, ArenaLeaderboardAndNextLeague) {
 // The equipment lesson after the first match: its hand leads from the
 // Equipment button to the helmets' holder, the other controls switched off.
 TEST_F(WindowScreensTest, ArenaEquipmentLessonHand) {
-    Open("returning");
-    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
-    (void)saves.SetPref(Prefs::CompletedLevels, 14);
     Arena::Arena_DataController::ArenaData record;
     record.ratingScores = record.oldRatingScores = 12;
     record.winStreak = 1;
     record.roundsPlayed = 1;
     record.isTutorialViewed = true;
-    (void)saves.SetPref(Prefs::ArenaData, PrefValue(platform::ToJson(record)));
-    ToLobby();
-    TapThroughFeatureWindows();
-    ASSERT_TRUE(FramesUntil([] { return ArenaView::ArenaViewManager::Instance; }, 300));
+    ASSERT_NO_FATAL_FAILURE(ToArenaLobby(record));
     Click(*Find("BottomPanel/Grid/ArenaTab"));
     ASSERT_TRUE(FramesUntil(
         [] {
