@@ -231,4 +231,23 @@ TEST_F(LaunchOffersLobbyTest, TheVipOfferSellsTheMonthAndBringsTheVipChestButton
     EXPECT_FALSE(offer->IsAvailable()) << "a subscriber is offered no subscription";
 }
 
+// The VIP chest's offer: the same offer revealed later (its header past
+// 1.23 s), reporting its own kind at the press.
+TEST_F(LaunchOffersLobbyTest, TheVipChestOfferRevealsLaterAndReportsItsOwnKind) {
+    RemoteOffers("4");
+    ToLobby(62, 13);
+    auto* offer = ShownPackOffer<UI_LaunchOffer_VIPSubChest>();
+    ASSERT_NE(offer, nullptr);
+    // Made half a second after the store started; the lobby stood a second past it.
+    world().StepSeconds(0.4f);
+    EXPECT_FALSE(offer->_header->activeSelf()) << "the VIP offer's own would show by now";
+    world().StepSeconds(0.5f);
+    EXPECT_TRUE(offer->_header->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return offer->_purchaseButtonObject->activeSelf(); }, 60 * 5));
+    const int chest = Reports("vip_chest"), plain = Reports("vip_ui");
+    offer->_purchaseButton->onClick.Invoke();
+    EXPECT_EQ(Reports("vip_chest"), chest + 1);
+    EXPECT_EQ(Reports("vip_ui"), plain);
+}
+
 }  // namespace
