@@ -20,6 +20,8 @@ class RagdollHelperBase;
 
 namespace Arena {
 
+class ArenaArrowmanBuilder;
+
 // One fighter of the duel: its health and damage for the match, the body
 // parts an arrow can strike (each with its damage factor; the one tagged
 // "Head" also counts as a headshot) and the spine its arrows leave from.
@@ -45,6 +47,8 @@ public:
     bool isBot = false;
     platform::Ref<RagdollHelperBase> ragdollHelper;
     platform::Ref<RagdollAnimator> ragdollAnimator;
+    // The figure that wears what the fighter fights in (the opponent: the look it shows).
+    platform::Ref<ArenaArrowmanBuilder> arenaArrowmanBuilder;
 
     // Every hit with its damage, then the death (once), then a headshot.
     platform::Event<float> OnDamage;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/items/arena_fighter_stats.h"
 #include "arena/match/arena_arrow.h"
 #include "arena/match/ui_angle_line.h"
@@ -86,6 +87,7 @@ void ArenaGameManager::Start() {
     platform::Physics::SetGravity2D({g.x, g.y});
     gravity = -g.y;
     SetStats();
+    Dress();
     for (const bool side : {true, false}) {
         ArenaArrowman* fighter = side ? playerFighter() : enemyFighter();
         if (!fighter) {
@@ -171,6 +173,16 @@ void ArenaGameManager::SetStats() {
         e->health().Init(enemyHealth, 0);
         e->damage = enemy.damage;
     }
+}
+
+void ArenaGameManager::Dress() {
+    const ArenaDataObject* config = record ? record->arenaDataObject.get() : nullptr;
+    if (!config) return;
+    if (ArenaArrowman* p = playerFighter())
+        if (ArenaArrowmanBuilder* figure = p->arenaArrowmanBuilder.get()) figure->Init(*config, record->PlayerData());
+    if (ArenaArrowman* e = enemyFighter(); e && accountsBuilderService)
+        if (ArenaArrowmanBuilder* figure = e->arenaArrowmanBuilder.get())
+            figure->Init(*config, accountsBuilderService->RandomEquipment());
 }
 
 ArenaArrowman* ArenaGameManager::playerFighter() const { return playerSpawn ? playerSpawn->spawnedPlayer.get() : nullptr; }

@@ -171,6 +171,8 @@ private:
     void Finish(bool won);
     void MoveToBaseGame();
     void SetStats();
+    // Both figures in what they wear: the player's equipment, the opponent's look.
+    void Dress();
     void UnlockControls();
     void TurnChanged(bool enemyShoots);
     platform::Routine LeaveAfter(float realSeconds);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "arena/data/arena_data_controller.h"
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/match/arena_4_cheers.h"
 #include "battle/ragdoll/ragdoll_helper.h"
 #include "arena/match/arena_accounts_builder_service.h"
@@ -21,6 +22,7 @@
 #include "arena/match/player_spawn_service.h"
 #include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
+#include "content/arena/arena_fighter_template.h"
 #include "content/bonus/bonus_scene_parts.h"
 #include "content/ui_look.h"
 #include "framework/flow/loader_manager_base.h"
@@ -109,7 +111,17 @@ platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, f
         Part(torso, std::string(name) + "Head", {0, 2.3f, 0}, {0.6f, 0.6f, 0.6f}, {0.9f, 0.75f, 0.6f, 1}, kHeadFactor, *fighter);
     head.gameObject().tag = Arena::ArenaArrowman::kHeadTag;
     fighter->spine = &Child(torso, std::string(name) + "Spine", {0, 1.6f, 0}).transform();
-    Box(Child(torso, std::string(name) + "Bow", {0.6f, 1.6f, 0}), {0.08f, 1.3f, 0.08f}, {0.45f, 0.3f, 0.15f, 1});
+    // What shows is the dressed figure; of the parts' boxes only the opponent's body stays, see-through,
+    // the mark the arc tints when it meets the opponent.
+    head.SetEnabled(false);
+    if (x < 0) body.SetEnabled(false);
+    if (const platform::ObjectTemplate* look = scene.world().templates().Find(kArenaArrowmanTemplate)) {
+        platform::GameObject& figure = scene.world().Instantiate(*look, &torso.transform());
+        figure.transform().SetLocalPosition({});
+        // Facing the other fighter, a little turned to the camera.
+        figure.transform().SetLocalEulerAngles({0, x < 0 ? 120.0f : 60.0f, 0});
+        fighter->arenaArrowmanBuilder = figure.GetComponent<Arena::ArenaArrowmanBuilder>();
+    }
 
     auto* animator = o.AddComponent<platform::Animator>();
     animator->SetRuntimeAnimatorController(FighterController());
@@ -401,6 +413,8 @@ void BuildArenaScene(platform::Scene& scene) {
     bot.force = manager->arrowSpeed;
 
     SetupArenaLayers();
+    manager->enemyColor = {0.8f, 0.2f, 0.15f, 0.25f};
+    manager->enemyAimedColor = {0.2f, 0.9f, 0.25f, 0.45f};
     platform::Transform* player = nullptr;
     platform::Transform* enemy = nullptr;
     Arena::ArenaArrowman* playerFighter = nullptr;

@@ -16,6 +16,7 @@
 #include "content/tests/fight_fixture.h"
 #include <set>
 
+#include "arena/items/arena_arrowman_builder.h"
 #include "arena/match/arena_arrowman.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
@@ -481,6 +482,36 @@ TEST_F(ArenaMatchTest, AHitKnocksAFighterDownAndItStandsUpWhereItFell) {
             EXPECT_NEAR(at.y, 0, 0.01f);
         }
     }
+}
+
+// The figures wear what their fighters show: the player its equipment, the opponent the look
+// its card shows; an empty hand holds the base bow.
+TEST_F(ArenaMatchTest, BothFiguresWearWhatTheirCardsShow) {
+    using Slot = Arena::ArenaItemObject::EItemType;
+    // Past the scripted first opponents: the look is drawn from the collection, all three slots.
+    auto* c = world().CreateObject("Seed").AddComponent<Arena::Arena_DataController>();
+    c->saveData = root->main.saves.get();
+    c->Load();
+    c->Data().roundsPlayed = 10;
+    c->Save();
+    Load();
+    const auto& look = manager->accountsBuilderService->RandomEquipment();
+    struct Side {
+        const char* name;
+        Arena::ArenaArrowman* fighter;
+        bool helmet, body;
+    } sides[] = {{"player", manager->playerFighter(), false, false},
+                 {"opponent", manager->enemyFighter(), !look.itemHelmetID.empty(), !look.itemBodyID.empty()}};
+    for (const Side& side : sides) {
+        SCOPED_TRACE(side.name);
+        const Arena::ArenaArrowmanBuilder* figure = side.fighter->arenaArrowmanBuilder.get();
+        ASSERT_NE(figure, nullptr);
+        EXPECT_NE(figure->ModelOf(Slot::Weapon), nullptr);
+        EXPECT_EQ(figure->ModelOf(Slot::Helmet) != nullptr, side.helmet);
+        EXPECT_EQ(figure->ModelOf(Slot::Body) != nullptr, side.body);
+    }
+    EXPECT_FALSE(look.itemHelmetID.empty());
+    EXPECT_FALSE(look.itemBodyID.empty());
 }
 
 TEST_F(ArenaMatchTest, TheFifthMatchOfAStreakIsHard) {
