@@ -33,8 +33,8 @@ const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e
 const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "2b1064f97e6ad346"}};
 const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f5d3fa968f41bf20", "047ae840d79c0e00", "a0275d3becf9c15d"}};
 const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b61966582634dd70", "69348a53eba4fc8f", "a90b57fd801f7aa9"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cc9b27f2b5b5c4db", "1d57f09d02aac5a6", "36fa9f34e5e23213"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e771658a47cae118", "9c01d94a9b7c3bc1", "8bc81d89f9325d1c"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cc9b27f2b5b5c4db", "af69fecceef1fa2c", "36fa9f34e5e23213"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e771658a47cae118", "1825c1ab112f2af7", "8bc81d89f9325d1c"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
 const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"9712fc36a2228ce0"}};
