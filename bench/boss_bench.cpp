@@ -118,7 +118,8 @@ void BM_BossVolleyFrame(benchmark::State& state) {
     volley.stepAllocations = 0;
     for (auto _ : state) volley.Frame();
     // Inside World::Step only: throwing the landed ones again is the bench's own doing.
-    // What a step still allocates comes from the tower archers' new tweens at each shot.
+    // What a step still allocates comes from the tower archers' turns toward their next boss
+    // (a tween each) and, once the boss breaks a tower, its falling parts' first contacts.
     state.counters["allocations_per_step"] =
         benchmark::Counter(static_cast<double>(volley.stepAllocations) / static_cast<double>(state.iterations()));
     state.counters["landed_per_frame"] =
@@ -127,7 +128,9 @@ void BM_BossVolleyFrame(benchmark::State& state) {
     // Not 6 (dead): the boss is on its way or at a tower.
     state.counters["boss_state"] = static_cast<double>(volley.manager->_bossGameplayBosses.front()->_currentState);
 }
-BENCHMARK(BM_BossVolleyFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+// A fixed count of frames: the fight moves on while it is measured (the boss reaches and breaks a
+// tower), so a count that followed the machine's speed measured a different fight on a busy machine.
+BENCHMARK(BM_BossVolleyFrame)->Unit(benchmark::kMillisecond)->Iterations(4000)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The same bodies in bare Bullet: the boss's six kinematic bones, three
 // towers of eight kinematic parts, the field, 30 thin trigger projectiles with
