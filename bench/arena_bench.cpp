@@ -100,7 +100,7 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     state.counters["arcs"] = static_cast<double>((match->arc->positionCount() > 0) + (match->oldArc->positionCount() > 0));
     state.counters["relaunches"] = static_cast<double>(relaunches);
 }
-BENCHMARK(BM_ArenaMatchFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ArenaMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The match's bodies in bare Bullet at its step: the ground and stands, two fighters' body and head,
 // one arrow trigger in flight.
@@ -132,7 +132,7 @@ void BM_RawBulletArenaFrame(benchmark::State& state) {
         if (arrow->getWorldTransform().getOrigin().y() < 0) launch();
     }
 }
-BENCHMARK(BM_RawBulletArenaFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawBulletArenaFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 
