@@ -23,6 +23,7 @@
 #include "arena/match/ui_angle_line.h"
 #include "arena/match/ui_arena_cross_scene_move.h"
 #include "content/arena/arena_fighter_template.h"
+#include "content/arena/arena_layers.h"
 #include "content/bonus/bonus_scene_parts.h"
 #include "content/ui_look.h"
 #include "framework/flow/loader_manager_base.h"
@@ -150,26 +151,6 @@ platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, f
     fighter->ragdollHelper = ragdoll;
     fighter->ragdollAnimator = reactions;
     return body;
-}
-
-// Which layers the duel's arrows meet: each side's arrows pass through their own fighter and
-// meet the other and the ground; ended arrows meet nothing.
-void SetupArenaLayers() {
-    using platform::LayerMask;
-    using platform::Physics;
-    const int player = LayerMask::NameToLayer("Player");
-    const int enemy = LayerMask::NameToLayer("Enemie");
-    const int playerArrows = LayerMask::NameToLayer("ArrowsPlayer");
-    const int enemyArrows = LayerMask::NameToLayer("ArrowsEnemy");
-    const int ground = LayerMask::NameToLayer("Default");
-    Physics::IgnoreLayerCollision(playerArrows, player);
-    Physics::IgnoreLayerCollision(enemyArrows, enemy);
-    Physics::IgnoreLayerCollision(playerArrows, enemy, false);
-    Physics::IgnoreLayerCollision(enemyArrows, player, false);
-    Physics::IgnoreLayerCollision(playerArrows, ground, false);
-    Physics::IgnoreLayerCollision(enemyArrows, ground, false);
-    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer)
-        Physics::IgnoreLayerCollision(Arena::ArenaArrow::kEndedLayer, layer);
 }
 
 // A health bar over its side of the screen: a dark back, the fill scaled by the health left, the number.
@@ -412,7 +393,7 @@ void BuildArenaScene(platform::Scene& scene) {
     bot.lerpShotsForHit = platform::AnimationCurve::Linear(0, 4, 1, 2);
     bot.force = manager->arrowSpeed;
 
-    SetupArenaLayers();
+    managerObject.AddComponent<ArenaLayers>()->Apply();
     manager->enemyColor = {0.8f, 0.2f, 0.15f, 0.25f};
     manager->enemyAimedColor = {0.2f, 0.9f, 0.25f, 0.45f};
     platform::Transform* player = nullptr;

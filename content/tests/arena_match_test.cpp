@@ -6,6 +6,7 @@
 #include "arena/data/arena_data_controller.h"
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "arena/match/arena_4_cheers.h"
 #include "arena/match/arena_game_manager.h"
@@ -17,10 +18,12 @@
 #include <set>
 
 #include "arena/items/arena_arrowman_builder.h"
+#include "arena/match/arena_arrow.h"
 #include "arena/match/arena_arrowman.h"
 #include "platform/animation/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/core/transform.h"
 #include "platform/core/random.h"
@@ -246,6 +249,29 @@ TEST_F(ArenaMatchTest, AMatchLeftBeforeItsEndLeavesTheRecordAndTheClockAsTheyWer
     EXPECT_EQ(saves().GetString(Prefs::ArenaData), before);
     EXPECT_EQ(world().time().timeScale, 1);
     EXPECT_EQ(world().time().fixedDeltaTime, 0.02f);
+}
+
+// The duel's layer rules go with its scene: the levels after a match meet on every layer as before it.
+TEST_F(ArenaMatchTest, TheDuelsLayerRulesEndWithItsScene) {
+    using platform::Physics;
+    const auto matrix = [] {
+        std::vector<bool> m;
+        for (int i = 0; i < 32; ++i)
+            for (int j = 0; j < 32; ++j) m.push_back(Physics::GetIgnoreLayerCollision(i, j));
+        return m;
+    };
+    const int rested = Arena::ArenaArrow::kEndedLayer;
+    world().scenes().LoadScene("Level 1");
+    world().Step(kFrame);
+    const std::vector<bool> before = matrix();
+    ASSERT_FALSE(Physics::GetIgnoreLayerCollision(rested, 0));
+    Load();
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(rested, 0));
+    ASSERT_TRUE(MyTurn());
+    ShootAimed();
+    world().scenes().LoadScene("Level 1");
+    world().Step(kFrame);
+    EXPECT_EQ(matrix(), before);
 }
 
 // The start report goes with the record as the match found it, the end one after the death's save.

@@ -61,8 +61,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"d48fb3bd337e590
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "0d1d31d968d57a0b"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"4d1882175a18032b", "bbf6d619bc55741c", "2f6402458b997801", "79abb007ff714397", "5fbde35c7acebaa2"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"cfc324877bd62057", "8179fdc6e2faf26c", "f3bfcb070fb1536a", "05f9af2ac2b05eb6", "32d08c2e69b08130"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"4d1882175a18032b", "bbf6d619bc55741c", "2f6402458b997801", "b3f412d97322f74a", "6375f8f474db2e86"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"cfc324877bd62057", "8179fdc6e2faf26c", "f3bfcb070fb1536a", "78861f204742861a", "1501b6f712bf8182"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
