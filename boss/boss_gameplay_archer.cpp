@@ -252,7 +252,9 @@ void BossGameplay_Archer::Fall() {
     const float last = keys.empty() ? 1 : keys.back().time;
     const float first = keys.empty() ? 1 : keys.front().value;
     const float r1 = random.Range(1.05f, 1.2f), r2 = random.Range(1.05f, 1.2f);
-    std::vector<platform::Vector3> path{p0};
+    std::vector<platform::Vector3> path;
+    path.reserve(10);
+    path.push_back(p0);
     for (int i = 1; i <= 9; ++i) {
         const float s = static_cast<float>(i) * last / 9;
         const float height = first != 0 ? r2 * (p0.y / first) * _diePathCurve.Evaluate(s) : 0;
