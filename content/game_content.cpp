@@ -29,6 +29,7 @@
 #include "content/scenes/level_scripts.h"
 #include "content/scenes/map_scene.h"
 #include "content/scenes/hero_screens.h"
+#include "content/scenes/skins_screens.h"
 #include "content/scenes/lobby_scene.h"
 #include "content/scenes/loader_scene.h"
 #include "content/templates/battle_templates.h"
@@ -333,6 +334,7 @@ void RegisterGameContent(platform::World& world) {
     world.scenes().Register(kLoaderSceneName, BuildLoaderScene);
     RegisterLobbyScene(world);
     RegisterHeroScreens(world);
+    RegisterSkinsScreens(world);
     RegisterFirstRegion(world);
     RegisterLaterRegions(world);
     RegisterBonusScenes(world);

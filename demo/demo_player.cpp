@@ -280,6 +280,9 @@ DemoPlayer::DemoPlayer(Options options) : options_(options), boss_(options.bossA
         if (onHeroes) onHeroes(line);
     };
     nations_.onLine = heroes_.onLine;
+    skins_.onLine = [this](const std::string& line) {
+        if (onSkins) onSkins(line);
+    };
 }
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
@@ -374,7 +377,7 @@ bool DemoPlayer::SeesPlay(const Screen& screen) {
 
 bool DemoPlayer::WantsToLook(int frame, float time) const {
     if (!plan_.empty()) return false;
-    if (aim_.active || flight_.watching || boss_.aiming()) return true;
+    if (aim_.active || flight_.watching || boss_.aiming() || skins_.holding()) return true;
     return time >= idleUntil_ && frame >= nextLook_;
 }
 
@@ -397,6 +400,14 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
             });
     };
     if (boss_.aiming()) return bossRules();
+    const auto skinsRules = [&](const SkinsRules::TapFn& tap) {
+        return skins_.Step(screen, tap, [&](InputEvent::Kind kind, Vector2 at, const char* rule) {
+            Emit(kind, at, screen, out);
+            Applied(screen, rule);
+        });
+    };
+    // A finger on the build button: nothing else is pressed until it is lifted.
+    if (skins_.holding()) return skinsRules([](Vector2, const char*) {});
     if (screen.time < idleUntil_) return true;
     if (screen.scene == ArenaRules::kScene) return ArenaAct(screen);
     if (IsBonusScene(screen.scene)) return BonusAct(screen);
@@ -476,6 +487,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
         Applied(screen, rule);
     };
     if (shop_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), tap, drag)) return true;
+    // The skins tab: the build button held while bricks are in hand.
+    if (!levelControls && skinsRules(lobbyTap)) return true;
     if (heroes_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), levelControls, lobbyTap)) return true;
     if (nations_.Step(screen, !levelControls && screen.FindNamed("PlayButton"), levelControls, lobbyTap)) return true;
     const bool lobbyTook = lobby_.Step(screen, levelControls, arenaDue, lobbyTap);

@@ -28,6 +28,7 @@
 #include "demo/lobby_rules.h"
 #include "demo/screen.h"
 #include "demo/shop_rules.h"
+#include "demo/skins_rules.h"
 
 namespace demo {
 
@@ -123,6 +124,8 @@ public:
     std::function<void(const std::string&)> onArenaPage;
     // A line per deed of the heroes page ("heroes: chose Torus").
     std::function<void(const std::string&)> onHeroes;
+    // A line per deed of the skins tab ("skins: built 125 bricks").
+    std::function<void(const std::string&)> onSkins;
 
     [[nodiscard]] bool stuck() const noexcept { return stuck_; }
     // What the screen held when the player got stuck.
@@ -272,6 +275,7 @@ private:
     ShopRules shop_;
     HeroRules heroes_;
     NationRules nations_;
+    SkinsRules skins_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

@@ -236,6 +236,7 @@ RunResult Run(RunOptions o) {
         player.onShop = [&](const std::string& line) { Print(o.out, line); };
         player.onArenaPage = [&](const std::string& line) { Print(o.out, line); };
         player.onHeroes = [&](const std::string& line) { Print(o.out, line); };
+        player.onSkins = [&](const std::string& line) { Print(o.out, line); };
         player.onArena = [&](const std::string& line) {
             ++result.arenaMatches;
             Print(o.out, line + ", " + std::to_string(static_cast<long>(MillisecondsSince(levelWall))) + " ms");

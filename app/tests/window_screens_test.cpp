@@ -136,6 +136,7 @@
 #include "framework/tests/lobby_pass.h"
 #include "shop/offers/ui_hero_window.h"
 #include "lobby/heroes/lobby_hero_viewer.h"
+#include "lobby/skins/skin_view_manager.h"
 #include "shop/store/in_app_products_list.h"
 #include "world_map/input/map_interactive.h"
 #include "world_map/manager/map_manager.h"
@@ -953,6 +954,44 @@ TEST_F(WindowScreensTest, NationsPageAndNationWindow) {
     Frames(40);
     EXPECT_NE(ShownText("Highlands"), nullptr) << "back on the nations page";
     EXPECT_TRUE(Find("BottomPanel")->gameObject().GetComponent<platform::GraphicRaycaster>()->enabled());
+}
+
+// The skins tab: the tower being built in its view with the bricks in hand,
+// what it still needs, the build button and the skin ad; then the grid of
+// cards slid in over it with the names, the tower being built and the skin in use.
+TEST_F(WindowScreensTest, SkinsWindowBuildAndGrid) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 7);
+    (void)saves.SetPref(Prefs::OpenedSkins, std::string("[0]"));
+    (void)saves.SetPref(Prefs::PlayerBuildSkins,
+                        std::string(R"({"lastBuildSkin":1,"bricksCount":120,"builds":[{"towerID":1,"bricks":100},)"
+                                    R"({"towerID":2,"bricks":0},{"towerID":3,"bricks":0},{"towerID":4,"bricks":0}]})"));
+    ToLobby();
+    TapThroughFeatureWindows();
+    auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+    ASSERT_NE(bar, nullptr);
+    if (bar->ActiveTabIndex() != Keldrath_Game::UI::UIBottomPanel::SKINS_INDEX) {
+        platform::Transform* tab = Find("BottomPanel/Grid/SkinsTab");
+        ASSERT_NE(tab, nullptr);
+        Click(*tab);
+    }
+    ASSERT_TRUE(FramesUntil([] {
+        auto* view = SkinsView::SkinViewManager::Instance.get();
+        return view && view->IsWindowActive() && view->Tower();
+    }, 180));
+    Frames(40);
+    for (const char* text : {"Skins", "Bricks", "120", "To build", "150", "Hold to build", "AD", "All skins"})
+        EXPECT_NE(ShownText(text), nullptr) << "the skins window shows " << text;
+    CheckAllSizes("skins_build");
+
+    platform::GameObject* toggle = world().Find("SkinsToggle");
+    ASSERT_NE(toggle, nullptr);
+    Click(toggle->transform());
+    Frames(40);
+    for (const char* text : {"Stone", "Wood", "Archer", "Building", "In use"})
+        EXPECT_NE(ShownText(text), nullptr) << "the grid shows " << text;
+    CheckAllSizes("skins_grid");
 }
 
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {

@@ -11,6 +11,7 @@
 #include "content/scenes/lobby_progress_windows.h"
 #include "content/scenes/lobby_world.h"
 #include "content/scenes/nation_screens.h"
+#include "content/scenes/skins_screens.h"
 #include "content/ui_look.h"
 #include "content/templates/weapon_page.h"
 #include "framework/constants/constants.h"
@@ -22,6 +23,7 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/heroes/lobby_buy_hero_button.h"
 #include "lobby/lobby_ui_manager.h"
+#include "lobby/skins/skins_window.h"
 #include "lobby/ui/lobby_ui_display_level_text.h"
 #include "lobby/ui/ui_bottom_panel.h"
 #include "lobby/ui/ui_level_visual.h"
@@ -240,7 +242,7 @@ void BuildLobby(platform::Scene& scene) {
     RectTransform& magic = Page(canvasRect, "MagicPage", "Magic");
     BuildMagicPage(magic, scene);
     RectTransform& skins = Page(canvasRect, "SkinsPage", "Skins");
-    Label(skins, "Soon", "Skins come soon", {0, 200}, {900, 100}, 52, Palette::textOnDark);
+    Keldrath_Game::UI::Skins::SkinsWindow& skinsWindow = BuildSkinsWindow(skins);
     RectTransform& map = Page(canvasRect, "MapPage", "Map");
     RectTransform& arena = Page(canvasRect, "ArenaPage", "Arena");
     // The arena page's match button (the tab opens from thirteen completed levels).
@@ -259,6 +261,13 @@ void BuildLobby(platform::Scene& scene) {
     BindPage(bar->_onShopShow, bar->_onShopHide, shop.gameObject());
     BindPage(bar->_onMagicShow, bar->_onMagicHide, magic.gameObject());
     BindPage(bar->_onSkinsWindowShow, bar->_onSkinsWindowHide, skins.gameObject());
+    const platform::Ref<Keldrath_Game::UI::Skins::SkinsWindow> skinsRef(&skinsWindow);
+    bar->_onSkinsWindowShow.Add(&skinsWindow, [skinsRef] {
+        if (skinsRef) skinsRef->OnShow();
+    });
+    bar->_onSkinsWindowHide.Add(&skinsWindow, [skinsRef] {
+        if (skinsRef) skinsRef->OnHide();
+    });
     // The map and the arena bring their own scenes; until then a titled page.
     if (!links.showMap) BindPage(bar->_onMapWindowShow, bar->_onMapWindowHide, map.gameObject());
     if (!world.scenes().Exists(std::string(Constants::ArenaViewSceneName)))
@@ -272,6 +281,11 @@ void BuildLobby(platform::Scene& scene) {
         });
     }
     main.gameObject().SetActive(bar->ActiveTabIndex() == UIBottomPanel::BATTLE_INDEX || bar->ActiveTabIndex() < 0);
+    // The bar may have opened the skins tab before this scene was built.
+    if (bar->ActiveTabIndex() == UIBottomPanel::SKINS_INDEX) {
+        skins.gameObject().SetActive(true);
+        skinsWindow.OnShow();
+    }
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace Keldrath_Game::UI {
 class UIButtons : public platform::Component {
 public:
     // Unloaded at the start of a fight when the lobby is loaded, in this order.
-    static constexpr std::array<const char*, 4> kLobbyScenes{"LobbyTab", "ChestOpening", "ArenaView", "HeroPreview"};
+    static constexpr std::array<const char*, 5> kLobbyScenes{"LobbyTab", "ChestOpening", "ArenaView", "HeroPreview",
+                                                             "SkinsView"};
 
     // What the ability button does. The super weapons sit above these
     // controls: they supply it (MakeAbilityRole, filled at start-up) and it

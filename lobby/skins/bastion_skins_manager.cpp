@@ -204,6 +204,14 @@ int BastionSkinsManager::NotUsedSkinID() {
     return -1;
 }
 
+bool BastionSkinsManager::HasSkinToOpen() {
+    LoadSkins();
+    return std::any_of(notOpened.begin(), notOpened.end(), [this](int id) {
+        const Scriptable::SkinObject* skin = Skin(id);
+        return !skin || !skin->hided;
+    });
+}
+
 void BastionSkinsManager::LoadSkins() {
     if (isLoadedSkins) return;
     isLoadedSkins = true;

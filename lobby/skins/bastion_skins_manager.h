@@ -95,6 +95,9 @@ public:
     [[nodiscard]] int ArchersTowerID() const;
     // A drawn skin not opened and not hidden (up to five draws), -1 when none.
     [[nodiscard]] int NotUsedSkinID();
+    // Whether a skin not opened and not hidden is left (what NotUsedSkinID
+    // draws from), without a draw.
+    [[nodiscard]] bool HasSkinToOpen();
     // The opened skins and the build record from the save, once per manager.
     void LoadSkins();
     // The tower to build next: the one being built while it is still to

@@ -105,6 +105,8 @@ void SkinViewManager::ConvertMaterials(platform::Transform& model) {
                 if (material) {
                     copy->name = material->name + " (Dissolve)";
                     copy->SetColor(material->color());
+                    // Lit materials colour through "_BaseColor".
+                    if (material->HasProperty("_BaseColor")) copy->SetColor("_BaseColor", material->GetColor("_BaseColor"));
                     const std::string texture = material->GetTexture("_MainTex");
                     copy->SetTexture("_MainTex", texture);
                     copy->SetTexture(kEmissionMap, texture);
@@ -127,7 +129,7 @@ void SkinViewManager::GenerateSkin() {
         OnChangeSkin.Raise();
         return;
     }
-    if (!firstEnter || manager->NotUsedSkinID() == -1) manager->CheckBuildSkin();
+    if (!firstEnter || !manager->HasSkinToOpen()) manager->CheckBuildSkin();
     firstEnter = true;
     const int target = manager->buildData.lastBuildSkin;
     const Keldrath_Game::Scriptable::SkinObject* skin = manager->Skin(target);

@@ -84,13 +84,16 @@ void SkinsBuild::Listen() {
     view_ = view;
     view->OnChangeSkin.Add(this, &SkinsBuild::OnChangeSkin);
     view->OnChangeState.Add(this, [this](bool on) {
-        if (on || touches.empty()) return;
-        // The window hides under the fingers: let go as if they were lifted.
-        // The player is leaving the tab already.
-        touches.clear();
-        backToBattle = false;
-        BuildEnd(platform::PointerEventData{});
+        // The window hides under the fingers; the player is leaving the tab already.
+        if (!on) LetGo();
     });
+}
+
+void SkinsBuild::LetGo() {
+    if (touches.empty()) return;
+    touches.clear();
+    backToBattle = false;
+    BuildEnd(platform::PointerEventData{});
 }
 
 void SkinsBuild::Update() {

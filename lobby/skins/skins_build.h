@@ -78,6 +78,11 @@ public:
     void BackToBattle();
     void ParticleFinish();
     void ActiveHoldToBuild(bool /*state*/) {}
+    // Every finger let go as if lifted (the controls go away under them).
+    void LetGo();
+    // Hears the tower view once its scene is there; the window asks before it
+    // shows the view, so the first tower shown reaches the controls.
+    void Listen();
     [[nodiscard]] bool Listening() const { return static_cast<bool>(view_); }
     [[nodiscard]] bool BuildLoopRuns() const;
 
@@ -88,8 +93,6 @@ public:
 private:
     [[nodiscard]] BastionSkinsManager* Skins() const;
     [[nodiscard]] SkinsView::SkinViewManager* View() const { return view_.get(); }
-    void Listen();
-    platform::Routine WaitForView();
     platform::Routine BuildLoop();
     void BuildAnimation(BastionSkinsManager& manager, const Scriptable::SkinObject& tower,
                         SkinsView::SkinViewManager& view);

@@ -109,6 +109,9 @@ void UIPageDrawer::OpenPage(int id) {
         platform::Tween::Float(from, PageX(id), 0.2f, [ref](float x) {
             if (ref) ref->SetAnchoredPosition({x, ref->anchoredPosition().y});
         }).SetTarget(holder);
+    } else if (holder) {
+        // A single page stands where the strip shows it.
+        holder->SetAnchoredPosition({PageX(0), holder->anchoredPosition().y});
     }
     const auto arrow = [count](platform::Transform* t, bool hidden) {
         if (!t) return;
