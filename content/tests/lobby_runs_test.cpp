@@ -13,6 +13,10 @@
 #include "lobby/heroes/heroes_manager.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/quests/quest_events_service.h"
+#include "lobby/skins/skin_view_manager.h"
+#include "lobby/ui/ui_bottom_panel.h"
+#include "framework/popups/tickets_rewarded_data.h"
+#include "services/ads/analytics_manager.h"
 #include "weapons/super_weapon_manager.h"
 
 namespace {
@@ -115,6 +119,41 @@ TEST_F(LobbyRunsTest, ListenersStayFlatOverFiveLobbyLoads) {
             continue;
         }
         EXPECT_EQ(counts, first);
+    }
+}
+
+// Five loads with the skins tab shown: its view comes and goes with the
+// lobby, and the ticket record, the ad hooks and the level's frame event
+// hold as many listeners as after the first.
+TEST_F(LobbyRunsTest, TheSkinsTabLeavesNoListenersOverFiveLobbyLoads) {
+    saves().SetPref(Prefs::CompletedLevels, 16);
+    saves().SetPref(Prefs::MapOpenTutorShowed, true);
+    std::vector<std::size_t> byLevel[2];
+    for (int load = 0; load < 5; ++load) {
+        SCOPED_TRACE(load);
+        ToLobby(load % 2 == 0 ? "Level 3" : "Level 4");
+        auto* bar = Keldrath_Game::UI::UIBottomPanel::Instance.get();
+        ASSERT_NE(bar, nullptr);
+        bar->TabPressed(Keldrath_Game::UI::UIBottomPanel::SKINS_INDEX);
+        ASSERT_TRUE(StepUntil(
+            [] {
+                auto* view = SkinsView::SkinViewManager::Instance.get();
+                return view && view->IsWindowActive();
+            },
+            120));
+        world().StepSeconds(0.3f);
+        auto* tickets = Template::Scriptable::TicketsRewardedData::Current();
+        auto* ads = AnalyticsManager::Instance.get();
+        auto* gm = GameManager::Instance.get();
+        ASSERT_TRUE(tickets && ads && gm);
+        const std::vector<std::size_t> counts{tickets->UpdateTickets.Count(), ads->_onRewardedLoaded.Count(),
+                                              ads->_onRewardedHidden.Count(), gm->OnUpdate.Count()};
+        // Each of the two levels against its own first load (their scenes differ).
+        if (load < 2) {
+            byLevel[load] = counts;
+            continue;
+        }
+        EXPECT_EQ(counts, byLevel[load % 2]);
     }
 }
 

@@ -142,11 +142,18 @@ void SkinsBuild::ActiveButtons() {
     (void)world().Delay(kApplyDelay, [self] {
         SkinsBuild* build = self.get();
         if (!build) return;
-        build->ShowBuildControls(false);
         const BastionSkinsManager* skins = build->Skins();
         const int target = skins ? skins->buildData.lastBuildSkin : -1;
+        const Scriptable::SkinObject* skin = skins ? skins->Skin(target) : nullptr;
+        // The target may have changed meanwhile (the ad opened it, a card
+        // picked another): the controls follow the tower now shown.
+        if (!skin || skins->IsOpened(target) || !skins->buildData.IsTowerFinished(target, *skin)) {
+            build->OnChangeSkin();
+            return;
+        }
+        build->ShowBuildControls(false);
         // The skin in use is on the bastion already (nothing left to build).
-        Show(build->applySkinButton.get(), skins && !skins->IsOpened(target) && target != skins->CurrentSkin);
+        Show(build->applySkinButton.get(), target != skins->CurrentSkin);
     }, {.link = &gameObject()});
 }
 

@@ -29,7 +29,13 @@ void UIChangeSkinButton::ActiveSkin() {
     if (!manager || !manager->Skin(ID)) return;
     if (!skins) skins = gameObject().GetComponentInParent<SkinsWindow>(true);
     if (manager->IsOpened(ID)) {
-        if (SkinsWindow* window = skins.get()) window->ChangeSkin(ID);
+        if (SkinsWindow* window = skins.get()) {
+            window->ChangeSkin(ID);
+        } else {
+            // A grid without its window: the same choice, written at once.
+            manager->ChooseSkin(ID);
+            if (auto* view = SkinsView::SkinViewManager::Instance.get()) view->GenerateSkin();
+        }
     } else {
         manager->buildData.lastBuildSkin = ID;
         if (auto* view = SkinsView::SkinViewManager::Instance.get()) view->GenerateSkin();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "lobby/heroes/heroes_manager.h"
 #include "lobby/skins/skins_build_button.h"
 #include "lobby/tests/skins_view_fixture.h"
 #include "platform/audio/audio_source.h"
@@ -192,6 +193,24 @@ TEST_F(SkinsBuildTest, OnlyAFinishedTowerShowsTheApplyButton) {
     EXPECT_EQ(m.CurrentSkin, 0);
 }
 
+// The tower finished by the last step is opened by other means before the
+// apply button comes (the skin ad): the button stays away and the next
+// tower's controls show.
+TEST_F(SkinsBuildTest, ATowerOpenedMeanwhileShowsNoApplyButton) {
+    Open(30, 90);
+    auto finger = Finger(1);
+    button->OnPointerDown(finger);
+    for (int i = 0; i < 600 && Laid() < 100; ++i) world().Step(kFrame);
+    ASSERT_EQ(Laid(), 100);
+    skins->AddSkin(1, true);
+    skins->CheckBuildSkin();
+    Frames(0.3f);
+    button->OnPointerUp(finger);
+    EXPECT_FALSE(build->applySkinButton->gameObject().activeSelf());
+    EXPECT_TRUE(build->button->gameObject().activeSelf());
+    EXPECT_EQ(skins->buildData.lastBuildSkin, 2);
+}
+
 // The window hides under the fingers: they are forgotten, the release
 // saves, the hammers go and the building sound fades out.
 TEST_F(SkinsBuildTest, HidingTheWindowWhileBuildingLetsGo) {
@@ -243,6 +262,38 @@ TEST_F(SkinsBuildTest, APressBeforeTheViewLoadsDoesNothing) {
     Frames(0.3f);
     b.BuildEnd(finger);
     EXPECT_LT(m.buildData.bricksCount, 500);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace skins_testing;
+
+// The app ends at once after the apply: the restarted game puts the same
+// tower on the bastion and builds the next one.
+TEST_F(SkinsViewTest, AnAppliedSkinIsOnTheBastionAfterARestart) {
+    Store("[0]", Record(1, 0, 100));
+    BastionSkinsManager& m = Skins(3);
+    m.LoadSkins();
+    m.buildData.lastBuildSkin = 1;
+    SkinsView::SkinViewManager& v = View();
+    SkinsBuild& b = Build();
+    v.SetCameraActive(true);
+    b.ApplySkin();
+    world().Step(kFrame);
+
+    RestartWorld();
+    Template::Managers::GameManager::GameData = Template::Scriptable::GameDataObject::GetData();
+    saves = Template::Managers::GameManager::GameData->main.saves;
+    world().CreateObject("Heroes").AddComponent<Heroes::HeroesManager>();
+    BastionSkinsManager& again = Skins(3);
+    again.StartObject();
+    EXPECT_EQ(again.CurrentSkin, 1);
+    ASSERT_TRUE(again.tower);
+    EXPECT_EQ(again.tower->gameObject().name, "Tower1 (Clone)");
+    EXPECT_EQ(again.buildData.lastBuildSkin, 2);
+    EXPECT_EQ(again.openedSkins, (std::vector<std::int32_t>{0})) << "a built tower is applied, not opened";
 }
 
 }  // namespace
