@@ -20,15 +20,18 @@ bool SkinsAd::Offered() const {
     return skin && !skin->hided && !skins->IsOpened(target) && !skins->buildData.IsTowerFinished(target, *skin);
 }
 
-void SkinsAd::Start() {
-    ticketsData = Template::Scriptable::TicketsRewardedData::Current();
+void SkinsAd::Start() { Subscribe(); }
+
+// Heard only while the window shows: a lobby left on another tab keeps no
+// listener on the records that outlive it.
+void SkinsAd::Subscribe() {
+    if (!ticketsData) ticketsData = Template::Scriptable::TicketsRewardedData::Current();
     const platform::Ref<SkinsAd> self(this);
-    // Both records outlive the lobby's scenes: the listeners go on destroy.
-    if (ticketsData)
+    if (ticketsData && !ticketsListener_)
         ticketsListener_ = ticketsData->AddToEvent([self] {
             if (self) self->UpdateButton();
         });
-    if (Template::AdCalls* ads = Template::AdCalls::Installed()) {
+    if (Template::AdCalls* ads = Template::AdCalls::Installed(); ads && !adHooked_) {
         adHooked_ = true;
         adHooks_ = ads->AddRewardedHooks(*this, [self] {
             if (self) self->UpdateButton();
@@ -36,6 +39,16 @@ void SkinsAd::Start() {
     }
     Listen();
     UpdateButton();
+}
+
+void SkinsAd::Unsubscribe() {
+    if (ticketsData && ticketsListener_) ticketsData->RemoveFromEvent(ticketsListener_);
+    ticketsListener_ = 0;
+    if (adHooked_)
+        if (Template::AdCalls* ads = Template::AdCalls::Installed()) ads->RemoveRewardedHooks(adHooks_);
+    adHooked_ = false;
+    if (SkinsView::SkinViewManager* view = heard_.get()) view->OnChangeSkin.RemoveOwner(this);
+    heard_ = nullptr;
 }
 
 // The offer follows the tower shown.
@@ -48,22 +61,15 @@ void SkinsAd::Listen() {
 }
 
 void SkinsAd::OnEnable() {
-    if (!started()) return;
-    Listen();
-    UpdateButton();
+    if (started()) Subscribe();
 }
 
-void SkinsAd::OnDestroy() {
-    if (ticketsData && ticketsListener_) ticketsData->RemoveFromEvent(ticketsListener_);
-    ticketsListener_ = 0;
-    if (adHooked_)
-        if (Template::AdCalls* ads = Template::AdCalls::Installed()) ads->RemoveRewardedHooks(adHooks_);
-    adHooked_ = false;
-    if (SkinsView::SkinViewManager* view = heard_.get()) view->OnChangeSkin.RemoveOwner(this);
-}
+void SkinsAd::OnDisable() { Unsubscribe(); }
+
+void SkinsAd::OnDestroy() { Unsubscribe(); }
 
 void SkinsAd::UpdateButton() {
-    Listen();
+    if (isActiveAndEnabled()) Listen();
     if (Offered()) {
         rewardedButton.On();
         rewardedButton.RewardedButtonConfigure(ticketsData);

@@ -48,9 +48,12 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void Subscribe();
+    void Unsubscribe();
     void Listen();
     platform::ListenerId ticketsListener_ = 0;
     bool adHooked_ = false;
