@@ -24,20 +24,19 @@ struct Pinned {
     bool matches = false;
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl",
-                       {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "ecef6c039cc1e531", "648dcbd9adeed327"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "5f197a7f11e4689c", "9d27fd93f69895bc"}};
 const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "691d5d319ec56a63", "ecb54dcd5e485a4a"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "731f2715fa360b64"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "2b1064f97e6ad346"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"f5d3fa968f41bf20", "047ae840d79c0e00", "a0275d3becf9c15d"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b61966582634dd70", "69348a53eba4fc8f", "a90b57fd801f7aa9"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"cc9b27f2b5b5c4db", "af69fecceef1fa2c", "36fa9f34e5e23213"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"e771658a47cae118", "1825c1ab112f2af7", "8bc81d89f9325d1c"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "091572b128c9a5d7"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "c89cf4f10c0a4fa7"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"8e3346255d029e37", "2d797d5583700699", "2f8f6306e8386025"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b7f6828d88e779a8", "f62377a57fa1becc", "c5691c03c6029cb3"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"35634cd5f53d02d7", "5bdf76a21213e56f", "c9cf9d7d5f7f3a07"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"2109a4b9d96b2c76", "4e28111fa2b8e686", "c10a5603897bf2b1"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"9712fc36a2228ce0"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a32e33460b47e719"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
 const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
@@ -48,21 +47,21 @@ const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
 const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
 const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
 const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"375131e4c1fc2904"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"7af3ee7c46f1525b"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"0b9469cdaac05a18"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"7ff92810224dbcb9"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"8ce18c3aa18bcc53"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"ca674b30eb285893"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"d48fb3bd337e5908"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"4cc752690ee624b7"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"43ad0b1fb367dbea"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"42224ce4615854b2"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"74360203f2074586"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"abd482eb9408b84f"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "0d1d31d968d57a0b"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "1953532394e68c77"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"4d1882175a18032b", "bbf6d619bc55741c", "2f6402458b997801", "b3f412d97322f74a", "6375f8f474db2e86"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"cfc324877bd62057", "8179fdc6e2faf26c", "f3bfcb070fb1536a", "78861f204742861a", "1501b6f712bf8182"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"b4076ab726e2bf9d", "567ad5fdfaa86e60", "d2b3fdbda7be5cf9", "2c21a860916c770d", "9a531f96d478e26b"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"1f013d24c4acd743", "5df36ae7e15cce5c", "896866883ff6be16", "580c4cd88e2425cf", "7e37fd36b0b8ab84"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
