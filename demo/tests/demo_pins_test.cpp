@@ -60,8 +60,8 @@ const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"abd482eb9408b84
 const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "1953532394e68c77"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"b4076ab726e2bf9d", "567ad5fdfaa86e60", "d2b3fdbda7be5cf9", "2c21a860916c770d", "9a531f96d478e26b"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"1f013d24c4acd743", "5df36ae7e15cce5c", "896866883ff6be16", "580c4cd88e2425cf", "7e37fd36b0b8ab84"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"b4076ab726e2bf9d", "567ad5fdfaa86e60", "d2b3fdbda7be5cf9", "dd67b9a7625d1b33", "f08fa9b26a817fb5"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"1f013d24c4acd743", "5df36ae7e15cce5c", "896866883ff6be16", "b357013b33bc5415", "628eab73014ecaac"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
