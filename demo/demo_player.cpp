@@ -283,6 +283,7 @@ DemoPlayer::DemoPlayer(Options options) : options_(options), boss_(options.bossA
     skins_.onLine = [this](const std::string& line) {
         if (onSkins) onSkins(line);
     };
+    upgradeLesson_.onLine = heroes_.onLine;
 }
 
 void DemoPlayer::Emit(InputEvent::Kind kind, Vector2 at, const Screen& screen, std::vector<InputEvent>& out) {
@@ -428,6 +429,8 @@ bool DemoPlayer::Act(const Screen& screen, std::vector<InputEvent>& out) {
     if (launchOffers_.Step(screen, tap)) return true;
     // A chest reveal: opened, watched and closed.
     if (chestReveal_.Step(screen, tap)) return true;
+    // The upgrade lesson, over every lobby rule while it shows: its hand leads.
+    if (upgradeLesson_.Step(screen, tap)) return true;
     // The timed chests, when the lobby's button shows its badge.
     if (timeChests_.Step(screen, tap)) return true;
     // The battle pass and the glory road, when their buttons show their badges.

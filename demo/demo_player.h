@@ -22,6 +22,7 @@
 #include "demo/quests_rules.h"
 #include "demo/time_chests_rules.h"
 #include "demo/track_rules.h"
+#include "demo/upgrade_tutorial_rules.h"
 #include "demo/boss_rules.h"
 #include "demo/input_event.h"
 #include "demo/map_rules.h"
@@ -276,6 +277,7 @@ private:
     HeroRules heroes_;
     NationRules nations_;
     SkinsRules skins_;
+    UpgradeTutorialRules upgradeLesson_;
     float tutorialTapAt_ = -1;  // game seconds of the last tap a lesson's hand asked for
     // The bonus mode being played, and the number the last level's label showed.
     std::unique_ptr<BonusRules> bonus_;

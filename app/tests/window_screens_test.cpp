@@ -137,6 +137,7 @@
 #include "shop/offers/ui_hero_window.h"
 #include "lobby/heroes/lobby_hero_viewer.h"
 #include "lobby/skins/skin_view_manager.h"
+#include "lobby/heroes/upgrade_hero_tutorial.h"
 #include "shop/store/in_app_products_list.h"
 #include "world_map/input/map_interactive.h"
 #include "world_map/manager/map_manager.h"
@@ -992,6 +993,42 @@ TEST_F(WindowScreensTest, SkinsWindowBuildAndGrid) {
     for (const char* text : {"Stone", "Wood", "Archer", "Building", "In use"})
         EXPECT_NE(ShownText(text), nullptr) << "the grid shows " << text;
     CheckAllSizes("skins_grid");
+// The upgrade lesson at a level start with an upgrade possible: the screen
+// dimmed but for the tab bar, the hand on the magic tab; then its hand on the
+// viewer's upgrade button.
+TEST_F(WindowScreensTest, UpgradeLessonHandOverTheDimming) {
+    Open("returning");
+    auto& saves = *Template::Scriptable::GameDataObject::GetData()->main.saves;
+    (void)saves.SetPref(Prefs::CompletedLevels, 7);
+    (void)saves.SetPref(Prefs::HeroesData,
+                        std::string(R"({"playerHeroes":[{"id":1,"have":true,"offerSaw":false,"xp":3,"level":0}],)"
+                                    R"("selectedHeroID":-1,"oneTryHero":{"level":0,"id":0},"levelsHeroOwned":[],"tutorial":false})"));
+    UI::UpgradeHeroTutorial::isFirstEnter = true;
+    ToLobby();
+    auto* lesson = world().FindObjectOfType<UI::UpgradeHeroTutorial>(true);
+    ASSERT_NE(lesson, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return lesson->hand && lesson->hand->activeInHierarchy(); }, 240));
+    Frames(30);
+    EXPECT_TRUE(lesson->background->gameObject().activeInHierarchy());
+    EXPECT_NE(ShownText("Magic"), nullptr) << "the tab bar reads over the dimming";
+    CheckAllSizes("upgrade_lesson");
+    Click(*Find("BottomPanel/Grid/MagicTab"));
+    ASSERT_TRUE(FramesUntil([&] { return lesson->hand->activeInHierarchy() && !lesson->background->gameObject().activeInHierarchy(); }, 120));
+    platform::GameObject* heroes = world().Find("HeroesTab");
+    ASSERT_NE(heroes, nullptr);
+    Click(heroes->transform());
+    Frames(20);
+    platform::GameObject* owned = world().Find("HeroButton 0");
+    ASSERT_NE(owned, nullptr);
+    Click(owned->transform());
+    ASSERT_TRUE(FramesUntil([] { return HeroesView::Lobby_HeroViewer::Instance && HeroesView::Lobby_HeroViewer::Instance->IsHeroViewActive(); }, 60));
+    Frames(30);
+    EXPECT_TRUE(lesson->hand->activeInHierarchy()) << "the hand on the upgrade button";
+    CheckAllSizes("upgrade_lesson_viewer");
+    Click(world().Find("UpgradeButton")->transform());
+    Frames(20);
+    EXPECT_FALSE(lesson->IsRunning());
+    EXPECT_NE(ShownText("2"), nullptr) << "the second level";
 }
 
 TEST_F(WindowScreensTest, BattlePassAndItsBuyWindow) {

@@ -8,6 +8,7 @@
 
 #include "arena/tutorials/arena_open_tutor.h"
 #include "content/templates/level_canvas.h"
+#include "content/templates/upgrade_hero_lesson.h"
 #include "framework/constants/constants.h"
 #include "framework/flow/initer.h"
 #include "framework/level_end/ui_manager.h"
@@ -161,6 +162,7 @@ void BuildTapTutors(RectTransform& root, Initer& initer) {
         Find(root, std::string(kPitButtonName) + "/Button"), initer);
     Tutor<Tutorials::UnitTutor>(h, Window(root, kNationWindowName, "", ""), Find(root, kBuyButtonName), initer);
     BuildStorageLesson(root, h, initer);
+    BuildUpgradeHeroLesson(root, h, initer);
 }
 
 }  // namespace content
