@@ -194,7 +194,11 @@ platform::Routine UpgradeHeroTutorial::Sequence() {
         platform::Transform& h = hand->transform();
         h.SetLocalRotation(h.localRotation() * platform::Quaternion::Euler({0, 0, kHandTurn}));
     }
-    platform::RectTransform* heroButton = heroesWindow ? heroesWindow->GetHeroesItemForUpgrade() : nullptr;
+    // A hero's button opens nothing until the viewer's scene has loaded: the
+    // lesson waits for it as the hub does, and ends without it.
+    for (int frame = 0; frame < kViewerWait && !Viewer(); ++frame) co_await platform::NextFrame();
+    platform::RectTransform* heroButton =
+        heroesWindow && Viewer() ? heroesWindow->GetHeroesItemForUpgrade() : nullptr;
     if (!heroButton) {
         StopTutorial();
         co_return;

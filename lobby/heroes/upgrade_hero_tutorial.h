@@ -44,6 +44,7 @@ public:
     static constexpr float kDimOut = 0.3f;
     static constexpr float kPause = 0.5f;
     static constexpr float kHandTurn = 210;
+    static constexpr int kViewerWait = 600;  // frames
 
     // Whether this launch has already considered the lesson once.
     static inline bool isFirstEnter = false;
