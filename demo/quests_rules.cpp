@@ -8,6 +8,7 @@ namespace {
 constexpr float kSettle = 0.6f;
 // A badge that stays lit with nothing to press is not opened again at once.
 constexpr float kReopenAfter = 20.0f;
+constexpr int kMostClaimsHere = 3;
 
 }  // namespace
 
@@ -23,7 +24,15 @@ bool QuestsRules::Step(const Screen& screen, const TapFn& tap) {
         return true;
     }
     if (!settled) return true;
-    if (const ScreenElement* claim = screen.FindNamed(kClaim); claim && claim->interactable) {
+    const ScreenElement* claim = screen.FindNamed(kClaim);
+    if (claim && claim->interactable) {
+        const platform::Vector2 at = claim->center();
+        claimsHere_ = at.x == claimAt_.x && at.y == claimAt_.y ? claimsHere_ + 1 : 1;
+        claimAt_ = at;
+    }
+    // A claim pressed again and again where it stays takes no press (its row
+    // lies out of the list's view): the window is closed instead.
+    if (claim && claim->interactable && claimsHere_ <= kMostClaimsHere) {
         lastTapAt_ = screen.time;
         tap(claim->center(), "claim quest");
         return true;
@@ -37,6 +46,7 @@ bool QuestsRules::Step(const Screen& screen, const TapFn& tap) {
         }
     if (const ScreenElement* close = screen.FindNamed(kClose); close && close->interactable) {
         lastTapAt_ = closedAt_ = screen.time;
+        claimsHere_ = 0;
         tap(close->center(), "close quests");
         return true;
     }

@@ -29,6 +29,9 @@ private:
     float lastTapAt_ = -1;
     float closedAt_ = -1;
     bool wentOnce_ = false;
+    // Claims pressed in a row at one place: a claim that never goes is given up on.
+    int claimsHere_ = 0;
+    platform::Vector2 claimAt_{};
 };
 
 }  // namespace demo
