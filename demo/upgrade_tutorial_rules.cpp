@@ -27,7 +27,7 @@ bool UpgradeTutorialRules::Step(const Screen& screen, const TapFn& tap) {
                 return true;
             }
     }
-    const bool dimmed = screen.FindNamed(kDimmer) != nullptr;
+    const bool dimmed = screen.FindNamed(kDimmer) != nullptr || screen.FindNamed(kCaption) != nullptr;
     if (!hand) {
         handTapped_ = false;
         if (dimmed) {

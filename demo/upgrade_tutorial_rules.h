@@ -7,8 +7,8 @@
 
 namespace demo {
 
-// The demo player's part in the upgrade lesson: while its dimming or its hand
-// shows (and for a moment after the hand goes, while the lesson moves it on)
+// The demo player's part in the upgrade lesson: while its caption, dimming or
+// hand shows (and for a moment after the hand goes, while the lesson moves it on)
 // the lesson owns the look; the control under the hand is tapped once the
 // hand rests, once per resting place, again after a while if nothing came
 // of it. Once the lesson has gone, the viewer it ended in is left by Back.
@@ -17,6 +17,7 @@ public:
     using TapFn = std::function<void(platform::Vector2 at, const char* rule)>;
 
     static constexpr const char* kDimmer = "UpgradeDimmer";
+    static constexpr const char* kCaption = "UpgradeLessonCaption";
     static constexpr const char* kHand = "UpgradeHand";
     static constexpr const char* kBack = "BackButton";
     // Game seconds the lesson may take between two places of its hand.

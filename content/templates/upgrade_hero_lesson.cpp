@@ -16,6 +16,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_builder.h"
 
 namespace content {
@@ -45,8 +46,9 @@ void BuildUpgradeHeroLesson(RectTransform& root, platform::GameObject& holder, I
     auto* dimCanvas = dimmer.gameObject().AddComponent<platform::Canvas>();
     dimCanvas->overrideSorting = true;
     dimCanvas->sortingOrder = kDimmerSorting;
-    dimmer.gameObject().AddComponent<platform::GraphicRaycaster>();
+    // It only dims: a window that opens meanwhile (a launch offer) still takes its presses.
     platform::Image& dim = look::Fill(dimmer, platform::Color::Black());
+    dim.raycastTarget = false;
     dim.SetAlpha(0);
     dimmer.gameObject().SetActive(false);
 
@@ -66,6 +68,13 @@ void BuildUpgradeHeroLesson(RectTransform& root, platform::GameObject& holder, I
     RectTransform& tip = platform::ui::CreateRect("Tip", finger, {}, {44, 44});
     look::Fill(tip, Palette::textOnDark).raycastTarget = false;
     hand.gameObject().SetActive(false);
+    // The lesson's caption, just over the tab bar, shown until the viewer opens.
+    RectTransform& plate = platform::ui::CreateRect(kUpgradeCaptionName, window, {0, -700}, {600, 70});
+    auto* plateCanvas = plate.gameObject().AddComponent<platform::Canvas>();
+    plateCanvas->overrideSorting = true;
+    plateCanvas->sortingOrder = kDimmerSorting + 1;
+    look::Fill(plate, Palette::panel).raycastTarget = false;
+    look::Label(plate, "Text", "Upgrade your hero", {}, {580, 70}).color = Palette::textOnDark;
     window.gameObject().SetActive(false);
 
     auto* lesson = holder.AddComponent<UI::UpgradeHeroTutorial>();
@@ -73,6 +82,7 @@ void BuildUpgradeHeroLesson(RectTransform& root, platform::GameObject& holder, I
     lesson->background = &dim;
     lesson->hand = &hand.gameObject();
     lesson->handLayer = &layer.gameObject();
+    lesson->caption = &plate.gameObject();
     lesson->magicButton = Find(root, std::string(kTabsName) + "/MagicTab");
     if (auto* bar = root.gameObject().GetComponentInChildren<Keldrath_Game::UI::UIBottomPanel>(true)) {
         if (bar->canvas) lesson->bottomPanelCanvas.emplace_back(bar->canvas.get());

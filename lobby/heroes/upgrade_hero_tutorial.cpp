@@ -142,6 +142,7 @@ platform::Routine UpgradeHeroTutorial::Sequence() {
     if (handLayer && handLayer->transform().parent()) handLayer->transform().SetParent(nullptr, false);
     if (optionsButton) optionsButton->SetInteractable(false);
     ShowWindow(true);
+    if (caption) caption->SetActive(true);
     if (platform::Image* dim = background.get()) {
         dim->gameObject().SetActive(true);
         dim->SetAlpha(0);
@@ -215,6 +216,7 @@ platform::Routine UpgradeHeroTutorial::Sequence() {
         co_await platform::NextFrame();
     }
     const int level = Viewer()->GetSelectedHeroLevel();
+    if (caption) caption->SetActive(false);
     PointAt(nullptr);
     co_await platform::NextFrame();
 

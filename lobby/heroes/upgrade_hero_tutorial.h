@@ -57,6 +57,8 @@ public:
     platform::Ref<platform::GameObject> hand;
     // The hand's canvas, made a root of its own while the lesson runs.
     platform::Ref<platform::GameObject> handLayer;
+    // Shown from the start until the viewer opens (the viewer's buttons take its place).
+    platform::Ref<platform::GameObject> caption;
     platform::Ref<UICountersWidget> countersWidget;
     platform::Ref<platform::Button> optionsButton;
     // The lobby's side, found once the lobby is there when not authored: the
