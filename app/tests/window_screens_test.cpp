@@ -993,6 +993,8 @@ TEST_F(WindowScreensTest, SkinsWindowBuildAndGrid) {
     for (const char* text : {"Stone", "Wood", "Archer", "Building", "In use"})
         EXPECT_NE(ShownText(text), nullptr) << "the grid shows " << text;
     CheckAllSizes("skins_grid");
+}
+
 // The upgrade lesson at a level start with an upgrade possible: the screen
 // dimmed but for the tab bar, the hand on the magic tab; then its hand on the
 // viewer's upgrade button.
