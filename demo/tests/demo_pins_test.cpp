@@ -24,44 +24,44 @@ struct Pinned {
     bool matches = false;
 };
 
-const Pinned kAt60 = {"first_levels_60.jsonl", {"19c8d8362a46c77b", "20c29763ecb13467", "ad9d6a653977eb9e", "ce55d11f7f9ab667", "5f197a7f11e4689c", "9d27fd93f69895bc"}};
-const Pinned kAt30 = {"first_levels_30.jsonl", {"4aea025db1bb2765", "691d5d319ec56a63", "ecb54dcd5e485a4a"}};
+const Pinned kAt60 = {"first_levels_60.jsonl", {"1c34108e365fa19b", "c1cb7dd60651a64f", "ad9d6a653977eb9e", "513bdb14873be0cb", "4349c60f9d7b7de8", "691b30edc19c1c1c"}};
+const Pinned kAt30 = {"first_levels_30.jsonl", {"1996ee261a1a6849", "ee1163546f8a7387", "ecb54dcd5e485a4a"}};
 // From a save before the level a bonus level follows: that level, the bonus
 // level and the level after it.
-const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "e56f2031ac05434a", "091572b128c9a5d7"}};
-const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "a592ca34310e985c", "c89cf4f10c0a4fa7"}};
-const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"8e3346255d029e37", "2d797d5583700699", "2f8f6306e8386025"}};
-const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b7f6828d88e779a8", "f62377a57fa1becc", "c5691c03c6029cb3"}};
-const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"35634cd5f53d02d7", "5bdf76a21213e56f", "c9cf9d7d5f7f3a07"}};
-const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"2109a4b9d96b2c76", "4e28111fa2b8e686", "c10a5603897bf2b1"}};
+const Pinned kCrossbowAt60 = {"bonus_crossbow_60.jsonl", {"883a5bf7954aa29b", "42c414dfa951eb8a", "b61eea1a6d4b756b"}};
+const Pinned kCrossbowAt30 = {"bonus_crossbow_30.jsonl", {"1e336079ae258d53", "b42d237e3dcc7438", "3be73d2b0191fdab"}};
+const Pinned kRopeAt60 = {"bonus_rope_60.jsonl", {"8e3346255d029e37", "26da1949ab66f795", "ca2d98ac06a37b31"}};
+const Pinned kRopeAt30 = {"bonus_rope_30.jsonl", {"b7f6828d88e779a8", "e8d8ceb6547b6664", "6ce4909d29fdbd87"}};
+const Pinned kCrowdAt60 = {"bonus_crowd_60.jsonl", {"35634cd5f53d02d7", "5bdf76a21213e56f", "a2d662c306cb795f"}};
+const Pinned kCrowdAt30 = {"bonus_crowd_30.jsonl", {"2109a4b9d96b2c76", "4e28111fa2b8e686", "09d6ac8e4368067d"}};
 // From a save before "Level 10" (nine completed levels): the first lobby's
 // shop visit and the level, whose hero offer the player buys.
-const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"a32e33460b47e719"}};
+const Pinned kHeroOffer = {"hero_offer_60.jsonl", {"d95008bc759a4bd5"}};
 
 // The first region's boss level to its end, from a save at its start (boss_level_save.json).
-const Pinned kBossAt60 = {"boss_level_60.jsonl", {"a48e9e429e023609"}};
-const Pinned kBossAt30 = {"boss_level_30.jsonl", {"16ff809583124e7b"}};
+const Pinned kBossAt60 = {"boss_level_60.jsonl", {"8194a3064f78a8ed"}};
+const Pinned kBossAt30 = {"boss_level_30.jsonl", {"c6adca1f47007727"}};
 // The later regions' boss levels to their ends, from saves at their starts
 // (dragon_level_save.json, horse_rider_level_save.json, genie_level_save.json,
 // laser_man_level_save.json).
-const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"c51a6f6ceec91ce6"}};
-const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"7396e10fe6c72559"}};
-const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"0ac2137f32e1fef3"}};
-const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"7af3ee7c46f1525b"}};
+const Pinned kDragonAt60 = {"dragon_level_60.jsonl", {"26b41533e3dfef09"}};
+const Pinned kHorseRiderAt60 = {"horse_rider_level_60.jsonl", {"bba783bdf11a2619"}};
+const Pinned kGenieAt60 = {"genie_level_60.jsonl", {"d8b4cb063241b563"}};
+const Pinned kLaserManAt60 = {"laser_man_level_60.jsonl", {"c745d1b60d770b1b"}};
 // Every boss level from the same saves, lost: the player aims its volleys away
 // (--boss-aim-away) and the bosses wreck the towers.
-const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"4cc752690ee624b7"}};
-const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"43ad0b1fb367dbea"}};
-const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"42224ce4615854b2"}};
-const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"74360203f2074586"}};
-const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"abd482eb9408b84f"}};
+const Pinned kBossLost = {"boss_level_lost_60.jsonl", {"f332213c247306f3"}};
+const Pinned kDragonLost = {"dragon_level_lost_60.jsonl", {"9cb7fd618ba66297"}};
+const Pinned kHorseRiderLost = {"horse_rider_level_lost_60.jsonl", {"e845aeb754ddf441"}};
+const Pinned kGenieLost = {"genie_level_lost_60.jsonl", {"f5dc524be1b37fb4"}};
+const Pinned kLaserManLost = {"laser_man_level_lost_60.jsonl", {"5620b0a764919df7"}};
 // From the first's save: the boss level, the world map's fight after it (a lost
 // attack, a conquest, FIGHT) and the next region's first level.
-const Pinned kMapFight = {"map_fight_60.jsonl", {"a48e9e429e023609", "1953532394e68c77"}};
+const Pinned kMapFight = {"map_fight_60.jsonl", {"8194a3064f78a8ed", "c0c1c87b006d7f8d"}};
 // From the save kept after the first boss level (arena_save.json): five arena
 // matches, one after every won level, won and lost.
-const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"b4076ab726e2bf9d", "567ad5fdfaa86e60", "d2b3fdbda7be5cf9", "dd67b9a7625d1b33", "f08fa9b26a817fb5"}, true};
-const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"1f013d24c4acd743", "5df36ae7e15cce5c", "896866883ff6be16", "b357013b33bc5415", "628eab73014ecaac"}, true};
+const Pinned kArenaAt60 = {"arena_matches_60.jsonl", {"5ec6d57b8911c6bb", "f8e9158f25ae4569", "d4c26b769c3b4a93", "6d654197543ae48d", "e0f30e2ac0da42e2"}, true};
+const Pinned kArenaAt30 = {"arena_matches_30.jsonl", {"824bf118b53bdd64", "abf1f4402d305730", "e9b6b55df06ea829", "d2ff6b840b1d27ea", "d18021fad012a7d1"}, true};
 
 constexpr const char* kHowToUpdate =
     "the pinned run no longer ends in the pinned states. If a change of the game's rules is meant to change "
