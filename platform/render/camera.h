@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/math/color.h"
 #include "platform/math/rect.h"
@@ -8,6 +10,7 @@
 
 namespace platform {
 
+class Material;
 class RenderTexture;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
@@ -28,6 +31,8 @@ public:
     int cullingMask = -1;
     int depthTextureMode = 0;
     RenderTexture* targetTexture = nullptr;
+    // A full-screen effect each drawn frame is copied through; kept for a back end that draws.
+    std::shared_ptr<Material> postEffect;
     // Read only by a drawing back end; the conversions below always use the whole screen.
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};

@@ -51,10 +51,19 @@ public:
         bool enabled = true;
         float radius = 1;
     };
+    // The particles' size over their lifetime, scaled per axis and as a whole.
+    struct SizeOverLifetimeModule {
+        bool enabled = false;
+        float xMultiplier = 1;
+        float yMultiplier = 1;
+        float zMultiplier = 1;
+        float sizeMultiplier = 1;
+    };
 
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    SizeOverLifetimeModule sizeOverLifetime;
     float sizeMultiplier = 1;
     // Played with this system.
     std::vector<Ref<ParticleSystem>> subEmitters;
