@@ -177,4 +177,108 @@ TEST(SaveKillTest, AKillWhileArenaCardsFlyKeepsTheItemOnce) {
     fs::remove_all(data, ec);
 }
 
+long Rounds(const nlohmann::json& record) {
+    return record.is_object() && record.contains("roundsPlayed") ? record.at("roundsPlayed").get<long>() : -1;
+}
+
+// From the kept save (13 levels done, the arena open) with a match after every won level: the first match
+// starts after the second level and is won.
+const std::vector<std::string> kArenaRun{"--levels", "3", "--seed", "1", "--arena-every", "1", "--quiet",
+                                         "--clock", "2026-01-01T12:00:00"};
+constexpr int kGems = 57;
+
+fs::path ArenaData(const std::string& tag) {
+    const fs::path data = fs::temp_directory_path() / ("keldrath_kill_" + tag + "_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data);
+    fs::copy_file(KELDRATH_ARENA_SAVE, data / "Save.json");
+    return data;
+}
+
+// Runs the game on from a killed run, with no match: what the save holds then is what the next start found.
+void PlayOnWithoutMatches(const fs::path& data) {
+    EXPECT_FALSE(RunAndKillWhen(data, data / "again.log",
+                                {"--levels", "1", "--seed", "2", "--arena-every", "0", "--quiet"}, [] { return false; }));
+}
+
+// What only a match's end changes in the record.
+nlohmann::json Result(const nlohmann::json& record) {
+    nlohmann::json result = nlohmann::json::object();
+    if (!record.is_object()) return result;
+    for (const char* field : {"roundsPlayed", "winsPlayed", "ratingScores", "winStreak"})
+        result[field] = record.contains(field) ? record.at(field) : nlohmann::json();
+    return result;
+}
+
+// Killed while the duel runs (the match starts as the level before it prints its line and prints its own at
+// its end): the record holds no result, and the next start plays on from it.
+TEST(SaveKillTest, AKillDuringAnArenaMatchLeavesTheRecordAsBeforeIt) {
+    const nlohmann::json kept = Result(ArenaRecord(KELDRATH_ARENA_SAVE));
+    ASSERT_EQ(kept.at("roundsPlayed"), 0);
+    // Kills early and a little later into the duel, its arrows in flight (a match takes 20 ms or more).
+    for (const int ms : {3, 8}) {
+        SCOPED_TRACE("killed " + std::to_string(ms) + " ms into the match");
+        const fs::path data = ArenaData("match_" + std::to_string(ms));
+        const fs::path log = data / "run.log";
+        std::chrono::steady_clock::time_point started{};
+        bool begun = false, ended = false;
+        const bool killed = RunAndKillWhen(data, log, kArenaRun, [&] {
+            const std::string out = ReadFile(log);
+            if (out.find("\narena 1:") != std::string::npos) ended = true;
+            if (ended || out.find("\nlevel 15 ") == std::string::npos) return false;
+            if (!begun) started = std::chrono::steady_clock::now();
+            begun = true;
+            return std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(ms);
+        });
+        ASSERT_TRUE(killed && !ended) << "the match ended before the kill";
+        const nlohmann::json record = ArenaRecord(data / "Save.json");
+        ASSERT_TRUE(record.is_object()) << "the save reads whole";
+        EXPECT_EQ(Result(record), kept);
+
+        PlayOnWithoutMatches(data);
+        EXPECT_EQ(Result(ArenaRecord(data / "Save.json")), kept) << "no match was played after the kill";
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+}
+
+// Killed as soon as the death handler's save is on disk: the win, its rating and its gems are there together,
+// and the next start counts the match exactly once.
+TEST(SaveKillTest, AKillAfterAnArenaDeathKeepsTheResultOnce) {
+    const fs::path data = ArenaData("death");
+    const long rounds = Rounds(ArenaRecord(data / "Save.json"));
+    ASSERT_GE(rounds, 0);
+    long gemsBefore = -1;
+    nlohmann::json record;
+    long gemsAtKill = -1;
+    const bool killed = RunAndKillWhen(data, data / "run.log", kArenaRun, [&] {
+        // One read of the file serves both values: they must come from the same write.
+        const std::string text = ReadFile(data / "Save.json");
+        const auto save = nlohmann::json::parse(text, nullptr, false);
+        if (save.is_discarded()) return false;
+        const nlohmann::json* arena = Pref(save, 65);
+        const nlohmann::json* gems = Pref(save, kGems);
+        if (!arena || !gems) return false;
+        const auto now = nlohmann::json::parse(arena->at("strVal").get<std::string>(), nullptr, false);
+        if (Rounds(now) == rounds) {
+            gemsBefore = gems->at("intVal").get<long>();
+            return false;
+        }
+        record = now;
+        gemsAtKill = gems->at("intVal").get<long>();
+        return true;
+    });
+    ASSERT_TRUE(killed) << "the run ended with no match finished";
+    EXPECT_EQ(Rounds(record), rounds + 1);
+    EXPECT_EQ(record.at("winsPlayed").get<long>(), 1) << "the kept run wins its first match";
+    EXPECT_GT(gemsAtKill, gemsBefore) << "the win's gems are written with the record";
+
+    PlayOnWithoutMatches(data);
+    const nlohmann::json after = ArenaRecord(data / "Save.json");
+    ASSERT_TRUE(after.is_object());
+    EXPECT_EQ(Result(after), Result(record));
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
+
 }  // namespace
