@@ -36,10 +36,7 @@ void UI_LaunchOffer_VIPSubUI::FillInfo() {
         cost->SetText({});
         if (auto* store = InAppManager::Instance.get()) store->SetProductLocalPrice(cost, MonthProduct());
         if (price_) StopCoroutine(price_);
-        price_ = StartCoroutine([](platform::Ref<platform::Text> label) -> platform::Routine {
-            co_await platform::WaitUntil([label] { return !label || !label->text().empty(); });
-            if (label) label->SetText(MonthText(label->text()));
-        }(platform::Ref<platform::Text>(cost)));
+        price_ = StartCoroutine(WaitForPrice());
     }
     const platform::Ref<UI_LaunchOffer_VIPSubUI> self(this);
     for (auto [button, terms] : {std::pair{_termsButton.get(), true}, std::pair{_policyButton.get(), false}}) {
@@ -57,6 +54,15 @@ void UI_LaunchOffer_VIPSubUI::FillInfo() {
             if (ray) ray->SetActive(true);
         }, {.realTime = true, .fixedStep = true, .link = &gameObject()});
     }
+}
+
+// The store writes the price into the label once it has it; the term goes before it then. A member
+// routine whose wait reads the offer's own handle: the same wait as a lambda routine holding a copy of
+// the handle released it twice when the offer went with the wait still pending (a freed cell at the
+// lobby's teardown, seen under the address sanitizer).
+platform::Routine UI_LaunchOffer_VIPSubUI::WaitForPrice() {
+    co_await platform::WaitUntil([this] { return !_costText || !_costText->text().empty(); });
+    if (auto* label = _costText.get()) label->SetText(MonthText(label->text()));
 }
 
 void UI_LaunchOffer_VIPSubUI::OnPurchaseButtonPressed() {

@@ -27,6 +27,8 @@ protected:
     [[nodiscard]] bool SellsPack() const override { return false; }
 
 private:
+    platform::Routine WaitForPrice();
+
     platform::RoutineHandle price_;
 };
 
