@@ -7,15 +7,9 @@ namespace demo {
 
 namespace {
 
-bool OnScreen(const Screen& screen, const ScreenElement& e) {
-    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
-           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
-           e.rect.xMin() < static_cast<float>(screen.width);
-}
-
 const ScreenElement* Shown(const Screen& screen, std::string_view name, bool interactable) {
     for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->name == name && OnScreen(screen, *it) && (!interactable || it->interactable)) return &*it;
+        if (it->name == name && screen.Shows(*it) && (!interactable || it->interactable)) return &*it;
     return nullptr;
 }
 

@@ -4,24 +4,10 @@ namespace demo {
 
 namespace {
 
-bool OnScreen(const Screen& screen, const ScreenElement& e) {
-    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
-           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
-           e.rect.xMin() < static_cast<float>(screen.width);
-}
-
-// The topmost control of that name that takes a tap at its own centre.
-const ScreenElement* Control(const Screen& screen, std::string_view name) {
-    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->interactable && it->name == name && OnScreen(screen, *it) && screen.ControlAt(it->center()) == &*it)
-            return &*it;
-    return nullptr;
-}
-
 // An owned hero's button: a hero not owned takes no tap.
 const ScreenElement* OwnedHero(const Screen& screen) {
     for (const auto& e : screen.elements)
-        if (e.interactable && e.name.rfind(HeroRules::kHeroButton, 0) == 0 && OnScreen(screen, e) &&
+        if (e.interactable && e.name.rfind(HeroRules::kHeroButton, 0) == 0 && screen.Shows(e) &&
             screen.ControlAt(e.center()) == &e)
             return &e;
     return nullptr;
@@ -37,7 +23,7 @@ std::string NameOn(const Screen& screen, const ScreenElement& button) {
 // The heroes tab shows its badge.
 bool Badged(const Screen& screen) {
     for (const auto& e : screen.elements)
-        if (e.name == "Badge" && e.parent == HeroRules::kMagicTab && OnScreen(screen, e)) return true;
+        if (e.name == "Badge" && e.parent == HeroRules::kMagicTab && screen.Shows(e)) return true;
     return false;
 }
 
@@ -69,13 +55,13 @@ bool HeroRules::Step(const Screen& screen, bool lobbyShows, bool levelControls, 
     switch (stage_) {
         case Stage::NotYet:
             if (!lobbyShows) return false;
-            if (const ScreenElement* magic = Control(screen, kMagicTab)) {
+            if (const ScreenElement* magic = screen.TopControl(kMagicTab)) {
                 stage_ = Stage::Magic;
                 return press(*magic, "heroes tab");
             }
             return false;
         case Stage::Magic:
-            if (const ScreenElement* heroes = Control(screen, kHeroesTab)) {
+            if (const ScreenElement* heroes = screen.TopControl(kHeroesTab)) {
                 stage_ = Stage::Page;
                 return press(*heroes, "heroes page");
             }
@@ -92,17 +78,17 @@ bool HeroRules::Step(const Screen& screen, bool lobbyShows, bool levelControls, 
             // Give the page a moment to draw; no owned hero ends this lobby's try.
             return wait(Stage::TriedThisLobby);
         case Stage::Viewer: {
-            const ScreenElement* back = Control(screen, kBack);
+            const ScreenElement* back = screen.TopControl(kBack);
             if (!back) return wait(Stage::TriedThisLobby);
             if (!chose_) {
                 chose_ = true;
-                if (const ScreenElement* choose = Control(screen, kChoose); choose && ContainsWord(choose->text, "Choose")) {
+                if (const ScreenElement* choose = screen.TopControl(kChoose); choose && ContainsWord(choose->text, "Choose")) {
                     if (onLine) onLine("heroes: chose " + hero_);
                     return press(*choose, "heroes choose");
                 }
             }
             if (upgrades_ < kMostUpgrades)
-                if (const ScreenElement* upgrade = Control(screen, kUpgrade)) {
+                if (const ScreenElement* upgrade = screen.TopControl(kUpgrade)) {
                     ++upgrades_;
                     if (onLine) onLine("heroes: upgraded " + hero_);
                     return press(*upgrade, "heroes upgrade");
@@ -112,7 +98,7 @@ bool HeroRules::Step(const Screen& screen, bool lobbyShows, bool levelControls, 
         }
         case Stage::Leaving:
             // The viewer fades out and the heroes page comes back.
-            if (Control(screen, kBack) && wait(Stage::Done)) return true;
+            if (screen.TopControl(kBack) && wait(Stage::Done)) return true;
             stage_ = Stage::Done;
             return false;
         case Stage::TriedThisLobby:

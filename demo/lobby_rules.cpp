@@ -4,15 +4,9 @@ namespace demo {
 
 namespace {
 
-bool OnScreen(const Screen& screen, const ScreenElement& e) {
-    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
-           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
-           e.rect.xMin() < static_cast<float>(screen.width);
-}
-
 const ScreenElement* Visible(const Screen& screen, std::string_view name) {
     for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->interactable && it->name == name && OnScreen(screen, *it)) return &*it;
+        if (it->interactable && it->name == name && screen.Shows(*it)) return &*it;
     return nullptr;
 }
 
@@ -24,7 +18,7 @@ bool Inside(const ScreenElement& outer, const ScreenElement& inner) {
 // no check mark on it.
 const ScreenElement* UnequippedWeapon(const Screen& screen) {
     for (const auto& card : screen.elements) {
-        if (!card.interactable || !ContainsWord(card.name, "card") || !OnScreen(screen, card)) continue;
+        if (!card.interactable || !ContainsWord(card.name, "card") || !screen.Shows(card)) continue;
         bool closed = false;
         for (const auto& e : screen.elements)
             if ((e.name == "Lock" || e.name == "Check" || e.name == "ComingSoon") && Inside(card, e)) closed = true;

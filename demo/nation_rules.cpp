@@ -4,25 +4,10 @@ namespace demo {
 
 namespace {
 
-bool OnScreen(const Screen& screen, const ScreenElement& e) {
-    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
-           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
-           e.rect.xMin() < static_cast<float>(screen.width);
-}
-
-// The topmost control whose name starts so and that takes a tap at its own centre.
-const ScreenElement* Control(const Screen& screen, std::string_view name) {
-    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->interactable && it->name.rfind(name, 0) == 0 && OnScreen(screen, *it) &&
-            screen.ControlAt(it->center()) == &*it)
-            return &*it;
-    return nullptr;
-}
-
 // What the window's title reads; empty while it does not show.
 std::string Title(const Screen& screen) {
     for (const auto& e : screen.elements)
-        if (e.name == "NationName" && e.parent == "NationHeader" && OnScreen(screen, e)) return e.text;
+        if (e.name == "NationName" && e.parent == "NationHeader" && screen.Shows(e)) return e.text;
     return {};
 }
 
@@ -47,7 +32,7 @@ bool NationRules::Step(const Screen& screen, bool lobbyShows, bool levelControls
     const auto wait = [&] {
         if (++waits_ <= kPatience) return true;
         waits_ = 0;
-        if (const ScreenElement* close = Control(screen, kClose)) {
+        if (const ScreenElement* close = screen.TopControl(kClose, true)) {
             stage_ = Stage::Closing;
             return press(*close, "nations close");
         }
@@ -58,27 +43,27 @@ bool NationRules::Step(const Screen& screen, bool lobbyShows, bool levelControls
     switch (stage_) {
         case Stage::NotYet:
             if (!lobbyShows) return false;
-            if (const ScreenElement* magic = Control(screen, kMagicTab)) {
+            if (const ScreenElement* magic = screen.TopControl(kMagicTab, true)) {
                 stage_ = Stage::Magic;
                 stepped_ = false;
                 return press(*magic, "nations tab");
             }
             return false;
         case Stage::Magic:
-            if (const ScreenElement* page = Control(screen, kNationsTab)) {
+            if (const ScreenElement* page = screen.TopControl(kNationsTab, true)) {
                 stage_ = Stage::Page;
                 return press(*page, "nations page");
             }
             return wait();
         case Stage::Page:
-            if (const ScreenElement* nation = Control(screen, kNationButton)) {
+            if (const ScreenElement* nation = screen.TopControl(kNationButton, true)) {
                 stage_ = Stage::Window;
                 return press(*nation, "nations open");
             }
             return wait();
         case Stage::Window: {
             const std::string title = Title(screen);
-            const ScreenElement* next = Control(screen, kNextLevel);
+            const ScreenElement* next = screen.TopControl(kNextLevel, true);
             if (title.empty() || !next) return wait();
             line_ = "nations: " + title;
             stage_ = Stage::Level;
@@ -87,20 +72,20 @@ bool NationRules::Step(const Screen& screen, bool lobbyShows, bool levelControls
         case Stage::Level: {
             if (!settled()) return true;
             if (const ScreenElement* level = screen.FindNamed("LevelValue")) line_ += ", level " + level->text;
-            if (const ScreenElement* nextNation = Control(screen, kNextNation)) {
+            if (const ScreenElement* nextNation = screen.TopControl(kNextNation, true)) {
                 shownName_ = Title(screen);
                 stage_ = Stage::Next;
                 return press(*nextNation, "nations next nation");
             }
             stage_ = Stage::Closing;
-            if (const ScreenElement* close = Control(screen, kClose)) return press(*close, "nations close");
+            if (const ScreenElement* close = screen.TopControl(kClose, true)) return press(*close, "nations close");
             return true;
         }
         case Stage::Next: {
             if (!settled()) return true;
             const std::string now = Title(screen);
             line_ += ", next " + (now.empty() ? std::string("(no name)") : now);
-            if (const ScreenElement* prev = Control(screen, kPrevNation)) {
+            if (const ScreenElement* prev = screen.TopControl(kPrevNation, true)) {
                 stage_ = Stage::Back;
                 return press(*prev, "nations previous nation");
             }
@@ -112,12 +97,12 @@ bool NationRules::Step(const Screen& screen, bool lobbyShows, bool levelControls
             line_ += ", back " + now;
             stepped_ = now == shownName_;
             stage_ = Stage::Closing;
-            if (const ScreenElement* close = Control(screen, kClose)) return press(*close, "nations close");
+            if (const ScreenElement* close = screen.TopControl(kClose, true)) return press(*close, "nations close");
             return true;
         }
         case Stage::Closing:
             // The window goes and the page comes back.
-            if (Control(screen, kClose)) return wait();
+            if (screen.TopControl(kClose, true)) return wait();
             // The first visit and the one that went round the nations are told.
             if (onLine && !line_.empty() && (!told_ || stepped_)) onLine(line_);
             told_ = true;

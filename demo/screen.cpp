@@ -185,6 +185,19 @@ const ScreenElement* Screen::ControlAt(platform::Vector2 p) const {
     return nullptr;
 }
 
+bool Screen::Shows(const ScreenElement& e) const {
+    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 && e.rect.yMin() < static_cast<float>(height) &&
+           e.rect.xMax() > 0 && e.rect.xMin() < static_cast<float>(width);
+}
+
+const ScreenElement* Screen::TopControl(std::string_view name, bool prefix) const {
+    for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+        const bool named = prefix ? it->name.rfind(name, 0) == 0 : it->name == name;
+        if (it->interactable && named && Shows(*it) && ControlAt(it->center()) == &*it) return &*it;
+    }
+    return nullptr;
+}
+
 bool Screen::IsOverUI(platform::Vector2 p) const {
     for (const auto& e : elements)
         if (e.Contains(p) && e.rect.width < static_cast<float>(width) * 0.9f) return true;

@@ -68,6 +68,11 @@ struct Screen {
     [[nodiscard]] const ScreenElement* FindNamed(std::string_view name) const;
     // The topmost interactable element under a point.
     [[nodiscard]] const ScreenElement* ControlAt(platform::Vector2 p) const;
+    // Whether an element has a size and lies at least partly on the screen.
+    [[nodiscard]] bool Shows(const ScreenElement& e) const;
+    // The topmost control named `name` (starting so, with `prefix`) that is on the screen and takes a
+    // tap at its own centre: what a finger would press.
+    [[nodiscard]] const ScreenElement* TopControl(std::string_view name, bool prefix = false) const;
     [[nodiscard]] bool IsOverUI(platform::Vector2 p) const;
     // Every element and sprite, one per line, for a stuck report.
     [[nodiscard]] std::string Describe() const;

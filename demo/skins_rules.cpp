@@ -10,24 +10,10 @@ namespace {
 constexpr float kAnswer = 0.5f;
 constexpr int kGridPatience = 60;
 
-bool OnScreen(const Screen& screen, const ScreenElement& e) {
-    return e.rect.width > 0 && e.rect.height > 0 && e.rect.yMax() > 0 &&
-           e.rect.yMin() < static_cast<float>(screen.height) && e.rect.xMax() > 0 &&
-           e.rect.xMin() < static_cast<float>(screen.width);
-}
-
-// The topmost control of that name that takes a tap at its own centre.
-const ScreenElement* Control(const Screen& screen, std::string_view name) {
-    for (auto it = screen.elements.rbegin(); it != screen.elements.rend(); ++it)
-        if (it->interactable && it->name == name && OnScreen(screen, *it) && screen.ControlAt(it->center()) == &*it)
-            return &*it;
-    return nullptr;
-}
-
 // The bricks in hand as the window's count reads; -1 when it does not show.
 long Count(const Screen& screen) {
     const ScreenElement* count = screen.FindNamed(SkinsRules::kCount);
-    if (!count || !OnScreen(screen, *count) || count->text.empty()) return -1;
+    if (!count || !screen.Shows(*count) || count->text.empty()) return -1;
     char* end = nullptr;
     const long n = std::strtol(count->text.c_str(), &end, 10);
     return end == count->text.c_str() ? -1 : n;
@@ -40,7 +26,7 @@ bool Inside(const ScreenElement& outer, const ScreenElement& inner) {
 // A card of an opened skin: pressable, not coming soon and not the tower being built.
 const ScreenElement* OpenedCard(const Screen& screen, std::string& name) {
     for (const auto& card : screen.elements) {
-        if (!card.interactable || card.name.rfind(SkinsRules::kCard, 0) != 0 || !OnScreen(screen, card) ||
+        if (!card.interactable || card.name.rfind(SkinsRules::kCard, 0) != 0 || !screen.Shows(card) ||
             screen.ControlAt(card.center()) != &card)
             continue;
         bool other = false;
@@ -64,7 +50,7 @@ bool SkinsRules::Step(const Screen& screen, const TapFn& tapAt, const PointerFn&
     switch (stage_) {
         case Stage::Holding: {
             const long count = Count(screen);
-            const bool done = count == 0 || !Control(screen, kBuild) || screen.time - holdSince_ > kLongestHold;
+            const bool done = count == 0 || !screen.TopControl(kBuild) || screen.time - holdSince_ > kLongestHold;
             // Still down: the look only watches the count.
             if (!done) return true;
             pointer(InputEvent::Kind::Up, holdAt_, "skins release");
@@ -89,22 +75,22 @@ bool SkinsRules::Step(const Screen& screen, const TapFn& tapAt, const PointerFn&
         }
         case Stage::GridClosing:
             stage_ = Stage::Idle;
-            if (const ScreenElement* toggle = Control(screen, kToggle)) return tap(*toggle, "skins grid close");
+            if (const ScreenElement* toggle = screen.TopControl(kToggle)) return tap(*toggle, "skins grid close");
             return false;
         case Stage::Idle: break;
     }
-    if (lastTapAt_ >= 0 && screen.time - lastTapAt_ < kAnswer && (Control(screen, kBuild) || Control(screen, kApply)))
+    if (lastTapAt_ >= 0 && screen.time - lastTapAt_ < kAnswer && (screen.TopControl(kBuild) || screen.TopControl(kApply)))
         return true;
-    if (const ScreenElement* apply = Control(screen, kApply)) {
+    if (const ScreenElement* apply = screen.TopControl(kApply)) {
         if (onLine) onLine("skins: applied");
         return tap(*apply, "skins apply");
     }
-    const ScreenElement* build = Control(screen, kBuild);
+    const ScreenElement* build = screen.TopControl(kBuild);
     if (!build) return false;
     // The offer goes once the tower is given; a tap the window did not take
     // yet (it was still fading in) is tried again.
     if (!adTaken_) {
-        const ScreenElement* ad = Control(screen, kAd);
+        const ScreenElement* ad = screen.TopControl(kAd);
         if (ad && adTaps_ < kAdTries) {
             ++adTaps_;
             return tap(*ad, "skins ad");
@@ -115,7 +101,7 @@ bool SkinsRules::Step(const Screen& screen, const TapFn& tapAt, const PointerFn&
         }
     }
     if (adTaken_ && !gridDone_)
-        if (const ScreenElement* toggle = Control(screen, kToggle)) {
+        if (const ScreenElement* toggle = screen.TopControl(kToggle)) {
             stage_ = Stage::Grid;
             gridWaits_ = 0;
             return tap(*toggle, "skins grid");
