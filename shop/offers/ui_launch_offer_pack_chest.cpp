@@ -55,7 +55,7 @@ platform::Routine UI_LaunchOffer_PackChest::Celebrate() {
                                  std::pair{_continueButton.get(), &UI_LaunchOffer_PackChest::OnContinueButtonPressed}}) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(this, [self, press] {
+        button->onClick.AddListener(this, [self, press = press] {
             if (self) (self.get()->*press)();
         });
     }

@@ -42,7 +42,7 @@ void UI_LaunchOffer_VIPSubUI::FillInfo() {
     for (auto [button, terms] : {std::pair{_termsButton.get(), true}, std::pair{_policyButton.get(), false}}) {
         if (!button) continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(this, [self, terms] {
+        button->onClick.AddListener(this, [self, terms = terms] {
             if (self) UI_Shop_VIPSubsriptionDetailWindow::OpenLink(self->world(), terms);
         });
     }
