@@ -134,20 +134,16 @@ platform::MeshRenderer& BuildFighter(platform::Scene& scene, const char* name, f
     auto* reactions = o.AddComponent<RagdollAnimator>();
     reactions->ragdollHelper = ragdoll;
     // Lifted a little and turned over backwards: a head hit turns it faster.
-    auto& h = reactions->headAnimation;
-    h.colliders = {head.gameObject().GetComponent<platform::Collider>()};
-    h.part = rb;
-    h.upForce = 40;
-    h.backForce = 10;
-    h.rotateForce = 60;
-    h.noGravityTime = 0.2f;
-    auto& t = reactions->torsoAnimation;
-    t.colliders = {body.gameObject().GetComponent<platform::Collider>()};
-    t.part = rb;
-    t.upForce = 40;
-    t.backForce = 10;
-    t.rotateForce = 40;
-    t.noGravityTime = 0.2f;
+    const auto knockOver = [&](RagdollAnimator::RagdollAnimationHead& a, platform::MeshRenderer& struck, float turn) {
+        a.colliders = {struck.gameObject().GetComponent<platform::Collider>()};
+        a.part = rb;
+        a.upForce = 40;
+        a.backForce = 10;
+        a.rotateForce = turn;
+        a.noGravityTime = 0.2f;
+    };
+    knockOver(reactions->headAnimation, head, 60);
+    knockOver(reactions->torsoAnimation, body, 40);
     fighter->ragdollHelper = ragdoll;
     fighter->ragdollAnimator = reactions;
     return body;
